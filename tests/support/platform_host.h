@@ -1,0 +1,23 @@
+// The native stand-in for the platform seam: message boxes are recorded and
+// answered by the test, closing the main window is counted.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace qvtest {
+
+struct ShownBox {
+  std::string text;
+  std::string caption;
+  unsigned type;
+};
+
+// Boxes shown since the last call, oldest first.
+std::vector<ShownBox> TakeShownBoxes();
+// The button every following box answers with (QV_IDOK by default).
+void SetBoxAnswer(int answer);
+// How often the main window was asked to close since the last call.
+int TakeCloseRequests();
+
+}  // namespace qvtest
