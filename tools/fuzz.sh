@@ -1,0 +1,17 @@
+#!/bin/sh
+# Runs every fuzz target (or the ones named) for a while each, starting from
+# its seed corpus; new inputs go to build/fuzz/corpus/<target>.
+#   tools/fuzz.sh [seconds per target, default 300] [target ...]
+set -eu
+cd "$(dirname "$0")/.."
+seconds=${1:-300}
+[ $# -gt 0 ] && shift
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$(nproc)"
+targets=${*:-$(cd build/fuzz/tests/fuzz && ls | grep '_fuzz$' || true)}
+for t in $targets; do
+  work=build/fuzz/corpus/$t
+  mkdir -p "$work"
+  echo "== $t for $seconds s"
+  "build/fuzz/tests/fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 "$work" "tests/fuzz/corpus/$t"
+done
