@@ -13,6 +13,9 @@ for preset in host fuzz win64 win32; do
   cmake --build --preset "$preset" -j "$jobs"
 done
 
+echo "== shipped 32-bit programs"
+file build/win32/bin/*.exe
+
 . ./tools/xvfb.sh
 status=0
 for preset in host fuzz win64; do
@@ -20,7 +23,4 @@ for preset in host fuzz win64; do
   ctest --preset "$preset" -j "$jobs" || status=1
 done
 
-echo "== shipped 32-bit programs"
-file build/win32/bin/*.exe
-[ $status = 0 ] && echo "All tests passed." || echo "Some tests FAILED."
 exit $status
