@@ -3,9 +3,10 @@
 # A folder's library is made of its *.cpp files. Files ending in _win.cpp use
 # the Windows interface and are left out of native (host and fuzz) builds, so
 # everything else in a portable folder must build without <windows.h>.
-# Files ending in _main_win.cpp are program entry points.
+# Files ending in _posix.cpp are the native twins of _win.cpp files and are
+# built only natively. Files ending in _main_win.cpp are program entry points.
 
-set(QV_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
+get_filename_component(QV_ROOT ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 
 function(qv_target_options target)
   target_include_directories(${target} PUBLIC ${QV_ROOT})
@@ -33,7 +34,9 @@ function(qv_folder_sources var dir)
   file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
   # A program's entry point is compiled into the program, not the library.
   list(FILTER srcs EXCLUDE REGEX "_main_win\\.cpp$")
-  if(NOT WIN32)
+  if(WIN32)
+    list(FILTER srcs EXCLUDE REGEX "_posix\\.cpp$")
+  else()
     list(FILTER srcs EXCLUDE REGEX "_win\\.cpp$")
   endif()
   set(${var} ${srcs} PARENT_SCOPE)

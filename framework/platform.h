@@ -1,10 +1,16 @@
 // The seam between portable code and the operating system.
 //
 // Portable code (the data model, file readers, game rules) never includes
-// <windows.h>. What it needs of the platform it asks for here; the Windows
-// programs get these functions from framework/platform_win.cpp, native test
-// programs from tests/support/platform_host.cpp.
+// <windows.h>. What it needs of the platform it asks for here.
+// - Files: framework/files_win.cpp on Windows, framework/files_posix.cpp
+//   natively (where a project path's backslashes become slashes).
+// - The user interface: framework/platform_win.cpp in the programs; native
+//   test programs bring their own (tests/support/platform_host.cpp).
 #pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
 
 // Message box types and results, with the values of the Windows interface so
 // that callers can pass them through unchanged.
@@ -20,8 +26,31 @@ enum : unsigned {
 };
 enum : int { QV_IDOK = 1, QV_IDCANCEL = 2, QV_IDYES = 6, QV_IDNO = 7 };
 
-// Shows a message box owned by the main window; returns the button pressed.
-int PlatformMsgBox(const char* text, const char* caption, unsigned type);
+// --- User interface -------------------------------------------------------
 
-// Closes the program's main window in an orderly way. Safe from any thread.
-void PlatformCloseMainWindow();
+// Shows a message box owned by the thread's active window; returns the
+// button pressed.
+int PlatformMsgBox(const char* pText, const char* pCaption, unsigned nType);
+
+// Closes the program's main window. With bPost, a WM_CLOSE is posted (works
+// from any thread); otherwise the window is destroyed at once when called on
+// its own thread, and WM_CLOSE is posted from any other.
+void PlatformCloseMainWindow(bool bPost);
+
+// --- Files (project paths: relative to the current folder, '\\' between
+// folders, code page 932) ----------------------------------------------------
+
+FILE* PlatformOpenFile(const char* pPath, const char* pMode);
+// Moves pFrom over pTo, replacing it, and makes the move durable.
+bool PlatformReplaceFile(const char* pFrom, const char* pTo);
+bool PlatformRemoveFile(const char* pPath);
+// True when a file or a folder of that name exists.
+bool PlatformExists(const char* pPath);
+bool PlatformIsFolder(const char* pPath);
+// Creates one folder; true when it exists afterwards.
+bool PlatformCreateFolder(const char* pPath);
+// The names (not paths) of the entries of pFolder matching "*.<ext>" in the
+// system's order; false when none matched.
+bool PlatformFindFiles(const char* pFolder, const char* pExt, std::vector<std::string>& vNames);
+// The current folder, without a final separator.
+std::string PlatformCurrentFolder();

@@ -4,15 +4,16 @@
 
 #include "framework/main_window_win.h"
 
-int PlatformMsgBox(const char* text, const char* caption, unsigned type) {
-  return MessageBoxA(g_hMainWnd, text, caption, type);
+int PlatformMsgBox(const char* pText, const char* pCaption, unsigned nType) {
+  return MessageBoxA(GetActiveWindow(), pText, pCaption, nType);
 }
 
-void PlatformCloseMainWindow() {
-  if (g_hMainWnd == nullptr) return;
-  // DestroyWindow only works on the owning thread; a posted WM_CLOSE works anywhere.
-  if (GetWindowThreadProcessId(g_hMainWnd, nullptr) == GetCurrentThreadId())
-    DestroyWindow(g_hMainWnd);
+void PlatformCloseMainWindow(bool bPost) {
+  HWND hWnd = g_hMainWnd;
+  if (hWnd == nullptr) return;
+  // DestroyWindow works only on the window's own thread.
+  if (!bPost && GetWindowThreadProcessId(hWnd, nullptr) == GetCurrentThreadId())
+    DestroyWindow(hWnd);
   else
-    PostMessageA(g_hMainWnd, WM_CLOSE, 0, 0);
+    PostMessageA(hWnd, WM_CLOSE, 0, 0);
 }

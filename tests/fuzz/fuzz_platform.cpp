@@ -2,4 +2,4 @@
 #include "framework/platform.h"
 
 int PlatformMsgBox(const char*, const char*, unsigned) { return QV_IDOK; }
-void PlatformCloseMainWindow() {}
+void PlatformCloseMainWindow(bool) {}

@@ -17,7 +17,7 @@ int PlatformMsgBox(const char* text, const char* caption, unsigned type) {
   return g_answer;
 }
 
-void PlatformCloseMainWindow() {
+void PlatformCloseMainWindow(bool) {
   std::lock_guard<std::mutex> hold(g_lock);
   ++g_closeRequests;
 }

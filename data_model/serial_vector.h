@@ -1,0 +1,100 @@
+// Arrays of records, arrays of plain numbers and optional sub-records in
+// files. Included by serial.h.
+//
+// A stored count of 0 means two things: an array inside a record
+// (ReadVector) is emptied, while a whole-file array (LoadVector) and an array
+// of plain numbers are left as they were.
+#pragma once
+
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+// The smallest record: a count of numbers and a count of strings.
+const uint64_t kMinRecordBytes = 8;
+
+template <class T>
+void ReadVector(std::vector<T>& v, cSerialFile* fp) {
+  uint32_t nCount = 0;
+  if (!fp->ReadU32(nCount) || !fp->CheckCount(nCount, kMinRecordBytes, "record array")) return;
+  if (!fp->Enter()) return;
+  v.clear();
+  v.resize(nCount, T());
+  for (T& e : v) {
+    e.Read(fp);
+    if (fp->IsBad()) break;
+  }
+  fp->Leave();
+}
+
+template <class T>
+void WriteVector(std::vector<T>& v, cSerialFile* fp) {
+  fp->WriteU32(static_cast<uint32_t>(v.size()));
+  for (T& e : v) e.Write(fp);
+}
+
+// A file whose body is one array of records. The array changes only when
+// the whole file was read without fault.
+template <class T>
+int LoadVector(std::vector<T>& v, const char* pPath) {
+  cSerialFile* fp = cSerial::OpenRead(pPath);
+  if (fp == nullptr) return 0;
+  int32_t nCount = 0;
+  if (fp->ReadI32(nCount) && nCount > 0 && fp->CheckCount(static_cast<uint32_t>(nCount), kMinRecordBytes, "record array")) {
+    std::vector<T> vFresh(v);
+    vFresh.resize(static_cast<size_t>(nCount), T());
+    for (T& e : vFresh) {
+      e.Read(fp);
+      if (fp->IsBad()) break;
+      if (cSerial::m_bDelCR) e.DelCR();
+    }
+    if (!fp->IsBad()) v.swap(vFresh);
+  }
+  return cSerial::Close(fp);
+}
+
+template <class T>
+int SaveVector(std::vector<T>& v, const char* pPath) {
+  cSerialFile* fp = cSerial::OpenWrite(pPath);
+  if (fp == nullptr) return 0;
+  WriteVector(v, fp);
+  return cSerial::Close(fp);
+}
+
+// An array of plain numbers: u32 count, then the elements raw.
+template <class T>
+void ReadNumVector(std::vector<T>& v, cSerialFile* fp) {
+  static_assert(std::is_arithmetic<T>::value, "plain numbers only");
+  int32_t nCount = 0;
+  if (!fp->ReadI32(nCount) || nCount <= 0) return;
+  if (!fp->CheckCount(static_cast<uint32_t>(nCount), sizeof(T), "number array")) return;
+  v.resize(static_cast<size_t>(nCount));
+  fp->ReadBytes(v.data(), v.size() * sizeof(T));
+}
+
+template <class T>
+void WriteNumVector(const std::vector<T>& v, cSerialFile* fp) {
+  static_assert(std::is_arithmetic<T>::value, "plain numbers only");
+  fp->WriteU32(static_cast<uint32_t>(v.size()));
+  if (!v.empty()) fp->WriteBytes(v.data(), v.size() * sizeof(T));
+}
+
+// An optional sub-record: u32 presence flag, then the record when present.
+// Reading replaces what the owner held by a new record with its defaults.
+template <class T>
+void ReadOptional(std::shared_ptr<T>& sp, cSerialFile* fp) {
+  uint32_t bPresent = 0;
+  if (!fp->ReadU32(bPresent)) return;
+  sp.reset();
+  if (bPresent == 0) return;
+  if (!fp->Enter()) return;
+  sp = std::make_shared<T>();
+  sp->Read(fp);
+  fp->Leave();
+}
+
+template <class T>
+void WriteOptional(const std::shared_ptr<T>& sp, cSerialFile* fp) {
+  fp->WriteU32(sp ? 1 : 0);
+  if (sp) sp->Write(fp);
+}

@@ -1,0 +1,122 @@
+// The file seam natively: project paths keep their '\\' separators in the
+// data model and become '/' only here.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "framework/path_util.h"
+#include "framework/platform.h"
+
+namespace {
+
+std::string ToHost(const char* pPath) {
+  std::string str(pPath ? pPath : "");
+  for (size_t i : PathSeparators(str)) str[i] = '/';
+  return str;
+}
+
+bool Exists(const std::string& strHost, struct stat* pSt) { return ::stat(strHost.c_str(), pSt) == 0; }
+
+}  // namespace
+
+FILE* PlatformOpenFile(const char* pPath, const char* pMode) { return std::fopen(ToHost(pPath).c_str(), pMode); }
+
+bool PlatformReplaceFile(const char* pFrom, const char* pTo) {
+  std::string strFrom = ToHost(pFrom), strTo = ToHost(pTo);
+  int fd = ::open(strFrom.c_str(), O_RDONLY);
+  if (fd < 0) return false;
+  bool bSynced = ::fsync(fd) == 0;
+  ::close(fd);
+  return bSynced && std::rename(strFrom.c_str(), strTo.c_str()) == 0;
+}
+
+bool PlatformRemoveFile(const char* pPath) { return std::remove(ToHost(pPath).c_str()) == 0; }
+
+bool PlatformExists(const char* pPath) {
+  struct stat st;
+  return Exists(ToHost(pPath), &st);
+}
+
+bool PlatformIsFolder(const char* pPath) {
+  struct stat st;
+  return Exists(ToHost(pPath), &st) && S_ISDIR(st.st_mode);
+}
+
+bool PlatformCreateFolder(const char* pPath) {
+  std::string strHost = ToHost(pPath);
+  ::mkdir(strHost.c_str(), 0777);
+  struct stat st;
+  return Exists(strHost, &st) && S_ISDIR(st.st_mode);
+}
+
+bool PlatformFindFiles(const char* pFolder, const char* pExt, std::vector<std::string>& vNames) {
+  DIR* pDir = ::opendir(ToHost(pFolder).c_str());
+  if (pDir == nullptr) return false;
+  const std::string strSuffix = std::string(".") + pExt;
+  bool bAny = false;
+  while (dirent* pEnt = ::readdir(pDir)) {
+    std::string strName = pEnt->d_name;
+    if (strName.size() > strSuffix.size() &&
+        strName.compare(strName.size() - strSuffix.size(), strSuffix.size(), strSuffix) == 0) {
+      vNames.push_back(strName);
+      bAny = true;
+    }
+  }
+  ::closedir(pDir);
+  return bAny;
+}
+
+std::string PlatformCurrentFolder() {
+  char szBuf[4096];
+  if (::getcwd(szBuf, sizeof(szBuf)) == nullptr) return std::string();
+  std::string str(szBuf);
+  for (char& c : str) {
+    if (c == '/') c = '\\';
+  }
+  if (str.size() > 1 && str.back() == '\\') str.pop_back();
+  return str;
+}
+
+int PathToAbsolute(std::string& strPath) {
+  if (!strPath.empty() && (strPath[0] == '\\' || strPath[0] == '/')) return 1;
+  std::string strCur = PlatformCurrentFolder();
+  if (strCur.empty()) return 0;
+  std::string strFull = strCur + "\\" + strPath;
+  if (strFull.size() >= kMaxPath) return 0;
+  strPath = strFull;
+  return 1;
+}
+
+namespace {
+
+std::vector<std::string> SplitFolders(const std::string& strPath) {
+  std::vector<std::string> v;
+  size_t nStart = 0;
+  for (size_t i : PathSeparators(strPath)) {
+    if (i > nStart) v.push_back(strPath.substr(nStart, i - nStart));
+    nStart = i + 1;
+  }
+  if (nStart < strPath.size()) v.push_back(strPath.substr(nStart));
+  return v;
+}
+
+}  // namespace
+
+int PathToRelative(std::string& strPath) {
+  if (strPath.empty() || (strPath[0] != '\\' && strPath[0] != '/')) return 1;
+  std::vector<std::string> vCur = SplitFolders(PlatformCurrentFolder());
+  std::vector<std::string> vPath = SplitFolders(strPath);
+  size_t nCommon = 0;
+  while (nCommon < vCur.size() && nCommon < vPath.size() && vCur[nCommon] == vPath[nCommon]) ++nCommon;
+  std::string strRel;
+  for (size_t i = nCommon; i < vCur.size(); ++i) strRel += "..\\";
+  for (size_t i = nCommon; i < vPath.size(); ++i) strRel += vPath[i] + (i + 1 < vPath.size() ? "\\" : "");
+  if (strRel.empty()) strRel = ".";
+  if (strRel.size() >= kMaxPath) return 0;
+  strPath = strRel;
+  return 1;
+}

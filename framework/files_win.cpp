@@ -1,0 +1,75 @@
+// The file seam on Windows: project paths go to the ANSI functions as they
+// stand (code page 932).
+#include <shlwapi.h>
+#include <windows.h>
+
+#include <cstdio>
+
+#include "framework/path_util.h"
+#include "framework/platform.h"
+
+FILE* PlatformOpenFile(const char* pPath, const char* pMode) { return std::fopen(pPath, pMode); }
+
+bool PlatformReplaceFile(const char* pFrom, const char* pTo) {
+  return MoveFileExA(pFrom, pTo, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+bool PlatformRemoveFile(const char* pPath) { return DeleteFileA(pPath) != 0; }
+
+bool PlatformExists(const char* pPath) { return GetFileAttributesA(pPath) != INVALID_FILE_ATTRIBUTES; }
+
+bool PlatformIsFolder(const char* pPath) {
+  DWORD dw = GetFileAttributesA(pPath);
+  return dw != INVALID_FILE_ATTRIBUTES && (dw & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+bool PlatformCreateFolder(const char* pPath) {
+  CreateDirectoryA(pPath, nullptr);
+  return PlatformIsFolder(pPath);
+}
+
+bool PlatformFindFiles(const char* pFolder, const char* pExt, std::vector<std::string>& vNames) {
+  std::string strPattern = std::string(pFolder) + "\\*." + pExt;
+  WIN32_FIND_DATAA fd;
+  HANDLE h = FindFirstFileA(strPattern.c_str(), &fd);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  do {
+    vNames.push_back(fd.cFileName);
+  } while (FindNextFileA(h, &fd));
+  FindClose(h);
+  return true;
+}
+
+std::string PlatformCurrentFolder() {
+  char szBuf[MAX_PATH];
+  DWORD n = GetCurrentDirectoryA(MAX_PATH, szBuf);
+  if (n == 0 || n >= MAX_PATH) return std::string();
+  std::string str(szBuf);
+  if (str.size() > 3 && str.back() == '\\') str.pop_back();
+  return str;
+}
+
+int PathToRelative(std::string& strPath) {
+  if (strPath.size() >= kMaxPath) return 0;
+  if (PathIsRelativeA(strPath.c_str())) return 1;
+  char szCur[MAX_PATH];
+  DWORD n = GetCurrentDirectoryA(MAX_PATH, szCur);
+  if (n == 0 || n >= MAX_PATH) return 0;
+  char szRel[MAX_PATH];
+  if (!PathRelativePathToA(szRel, szCur, FILE_ATTRIBUTE_DIRECTORY, strPath.c_str(), FILE_ATTRIBUTE_NORMAL)) return 0;
+  // The system writes ".\\name" for a file in the folder itself.
+  const char* p = szRel;
+  if (p[0] == '.' && p[1] == '\\') p += 2;
+  strPath = p;
+  return 1;
+}
+
+int PathToAbsolute(std::string& strPath) {
+  if (strPath.size() >= kMaxPath) return 0;
+  if (!PathIsRelativeA(strPath.c_str())) return 1;
+  char szFull[MAX_PATH];
+  DWORD n = GetFullPathNameA(strPath.c_str(), MAX_PATH, szFull, nullptr);
+  if (n == 0 || n >= MAX_PATH) return 0;
+  strPath = szFull;
+  return 1;
+}

@@ -1,0 +1,14 @@
+#include "framework/guarded_access.h"
+
+#include <string>
+
+#include "framework/platform.h"
+#include "framework/report.h"
+
+void GuardedAccessFailed(char cKind, int nIndex, int nSize, int nElemSize, eCloseHow how) {
+  std::string strLine;
+  StrFormat(strLine, "err %c[%d] ( %d , %d )", cKind, nIndex, nSize, nElemSize);
+  ErrLog(strLine.c_str());
+  ReportText(strLine.c_str());
+  PlatformCloseMainWindow(how == eCloseHow::Post);
+}

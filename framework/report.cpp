@@ -1,0 +1,180 @@
+#include "framework/report.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <mutex>
+
+#include "framework/platform.h"
+
+const char kErrCaption[] = "エラー";
+
+namespace {
+
+std::string g_strReportPath;
+uint32_t g_bErrLogOn = 0;
+std::string g_strErrLogPath;
+bool g_bErrLogWritten = false;  // the first write of a run truncates the log
+std::mutex g_lock;              // keeps each line whole between threads
+
+// Texts for boxes and the report are cut to this size, as the programs have
+// always done, but never overflow.
+const size_t kBoxTextSize = 1024;
+
+std::string VFormat(const char* pFormat, va_list args) {
+  va_list copy;
+  va_copy(copy, args);
+  char szSmall[512];
+  int n = std::vsnprintf(szSmall, sizeof(szSmall), pFormat, copy);
+  va_end(copy);
+  if (n < 0) return std::string();
+  if (static_cast<size_t>(n) < sizeof(szSmall)) return std::string(szSmall, static_cast<size_t>(n));
+  std::string str(static_cast<size_t>(n) + 1, '\0');
+  std::vsnprintf(&str[0], str.size(), pFormat, args);
+  str.resize(static_cast<size_t>(n));
+  return str;
+}
+
+// Cuts a text to fit a buffer of nSize bytes with its zero, without
+// splitting a double-byte character.
+std::string CutText(std::string str, size_t nSize) {
+  if (str.size() < nSize) return str;
+  size_t nKeep = 0;
+  for (size_t i = 0; i < nSize - 1;) {
+    unsigned char c = static_cast<unsigned char>(str[i]);
+    size_t nChar = ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) ? 2 : 1;
+    if (i + nChar > nSize - 1) break;
+    i += nChar;
+    nKeep = i;
+  }
+  str.resize(nKeep);
+  return str;
+}
+
+// Appends one line to the report; false when it cannot be opened.
+bool AppendReport(const std::string& strLine) {
+  std::lock_guard<std::mutex> hold(g_lock);
+  if (g_strReportPath.empty()) return false;
+  FILE* fp = PlatformOpenFile(g_strReportPath.c_str(), "r+");  // the report must exist
+  if (fp == nullptr) return false;
+  std::fseek(fp, 0, SEEK_END);
+  std::fputs(strLine.c_str(), fp);
+  std::fputs("\n", fp);
+  std::fclose(fp);
+  return true;
+}
+
+void AppendErrLog(const std::string& strLine) {
+  std::lock_guard<std::mutex> hold(g_lock);
+  if (!g_bErrLogOn) return;
+  const bool bFirst = !g_bErrLogWritten;
+  g_bErrLogWritten = true;
+  FILE* fp = PlatformOpenFile(g_strErrLogPath.c_str(), bFirst ? "w" : "a");
+  if (fp == nullptr) return;
+  std::fputs(strLine.c_str(), fp);
+  std::fputs("\n", fp);
+  std::fclose(fp);
+}
+
+}  // namespace
+
+std::string& StrFormat(std::string& out, const char* pFormat, ...) {
+  va_list args;
+  va_start(args, pFormat);
+  out = VFormat(pFormat, args);
+  va_end(args);
+  return out;
+}
+
+int ReportCreate(const char* pPath) {
+  FILE* fp = PlatformOpenFile(pPath, "w");
+  if (fp == nullptr) return 0;
+  std::fclose(fp);
+  std::lock_guard<std::mutex> hold(g_lock);
+  g_strReportPath = pPath;
+  return 1;
+}
+
+const std::string& ReportPath() { return g_strReportPath; }
+
+int ReportText(const char* pText) { return AppendReport(pText) ? 1 : 0; }
+
+int Report(const char* pFormat, ...) {
+  va_list args;
+  va_start(args, pFormat);
+  std::string str = VFormat(pFormat, args);
+  va_end(args);
+  return ReportText(str.c_str());
+}
+
+namespace {
+
+int ReportErrText(const std::string& strText, bool bBox) {
+  if (!AppendReport(strText)) return 0;
+  AppendErrLog(strText);
+  if (bBox) ErrBoxText(strText.c_str());
+  return 1;
+}
+
+}  // namespace
+
+int ReportErr(const char* pFormat, ...) {
+  va_list args;
+  va_start(args, pFormat);
+  std::string str = CutText(VFormat(pFormat, args), kBoxTextSize);
+  va_end(args);
+  return ReportErrText(str, false);
+}
+
+int ReportErrBox(const char* pFormat, ...) {
+  va_list args;
+  va_start(args, pFormat);
+  std::string str = CutText(VFormat(pFormat, args), kBoxTextSize);
+  va_end(args);
+  return ReportErrText(str, true);
+}
+
+void ErrLogSet(uint32_t bOn, const char* pPath) {
+  std::lock_guard<std::mutex> hold(g_lock);
+  g_bErrLogOn = bOn;
+  g_strErrLogPath = pPath ? pPath : "";
+}
+
+uint32_t ErrLogIsOn() { return g_bErrLogOn; }
+
+void ErrLog(const char* pText) { AppendErrLog(pText); }
+
+void ErrLogF(const char* pFormat, ...) {
+  if (!g_bErrLogOn) return;
+  va_list args;
+  va_start(args, pFormat);
+  std::string str = VFormat(pFormat, args);
+  va_end(args);
+  AppendErrLog(str);
+}
+
+int MsgBox(const char* pText, const char* pCaption, unsigned nType) { return PlatformMsgBox(pText, pCaption, nType); }
+
+int ErrBoxText(const char* pText) { return MsgBox(pText, kErrCaption, QV_MB_OK); }
+
+int ErrBox(const char* pFormat, ...) {
+  va_list args;
+  va_start(args, pFormat);
+  std::string str = CutText(VFormat(pFormat, args), kBoxTextSize);
+  va_end(args);
+  return ErrBoxText(str.c_str());
+}
+
+int DebugBox(const char* pFormat, ...) {
+  if (!g_bErrLogOn) return 0;
+  va_list args;
+  va_start(args, pFormat);
+  std::string str = CutText(VFormat(pFormat, args), kBoxTextSize);
+  va_end(args);
+  return ErrBoxText(str.c_str());
+}
+
+int NoMemoryExit() {
+  ErrBoxText("メモリが不足しています！");
+  PlatformCloseMainWindow(true);
+  return 1;
+}
