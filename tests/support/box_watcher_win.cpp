@@ -1,0 +1,115 @@
+// Under Wine the programs' real message boxes appear; a watcher thread finds
+// each one the test process shows, notes its text and caption, and presses
+// the answer the test chose, so portable tests run unchanged on Windows.
+#include <windows.h>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+#include "framework/main_window_win.h"
+#include "framework/platform.h"
+#include "tests/support/platform_host.h"
+
+namespace {
+
+std::mutex g_lock;
+std::vector<qvtest::ShownBox> g_boxes;
+std::atomic<int> g_answer{QV_IDOK};
+std::atomic<int> g_closeRequests{0};
+
+std::string WindowText(HWND hWnd) {
+  char szBuf[2048] = {};
+  GetWindowTextA(hWnd, szBuf, sizeof(szBuf));
+  return szBuf;
+}
+
+std::vector<HWND> g_answered;  // boxes already answered and not yet gone
+
+BOOL CALLBACK AnswerBox(HWND hWnd, LPARAM) {
+  DWORD pid = 0;
+  GetWindowThreadProcessId(hWnd, &pid);
+  char szClass[16] = {};
+  GetClassNameA(hWnd, szClass, sizeof(szClass));
+  if (pid != GetCurrentProcessId() || lstrcmpA(szClass, "#32770") != 0 || !IsWindowVisible(hWnd)) return TRUE;
+  for (HWND h : g_answered) {
+    if (h == hWnd) return TRUE;
+  }
+  g_answered.push_back(hWnd);
+  HWND hText = GetDlgItem(hWnd, 0xFFFF);  // the message text of a message box
+  {
+    std::lock_guard<std::mutex> hold(g_lock);
+    g_boxes.push_back({hText ? WindowText(hText) : std::string(), WindowText(hWnd), 0});
+  }
+  int nAnswer = g_answer.load();
+  HWND hButton = GetDlgItem(hWnd, nAnswer);
+  if (hButton == nullptr) hButton = GetDlgItem(hWnd, IDOK);
+  if (hButton == nullptr) hButton = GetDlgItem(hWnd, IDYES);
+  PostMessageA(hWnd, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hButton), BN_CLICKED), reinterpret_cast<LPARAM>(hButton));
+  return TRUE;
+}
+
+// A stand-in main window on the test's main thread: it counts the ways it
+// is asked to close and never goes away for good.
+LRESULT CALLBACK MainProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
+  if (uMsg == WM_CLOSE || uMsg == WM_DESTROY) {
+    ++g_closeRequests;
+    return 0;
+  }
+  return DefWindowProcA(hWnd, uMsg, wParam, lParam);
+}
+
+void MakeMainWindow() {
+  static bool bRegistered = false;
+  if (!bRegistered) {
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = MainProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "QvTestMain";
+    RegisterClassA(&wc);
+    bRegistered = true;
+  }
+  g_hMainWnd = CreateWindowA("QvTestMain", "", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr,
+                             GetModuleHandleA(nullptr), nullptr);
+}
+
+struct Watcher {
+  Watcher() {
+    MakeMainWindow();
+    std::thread([] {
+      for (;;) {
+        std::vector<HWND> vLive;
+        for (HWND h : g_answered) {
+          if (IsWindow(h)) vLive.push_back(h);
+        }
+        g_answered.swap(vLive);
+        EnumWindows(AnswerBox, 0);
+        // Give the box time to close before looking again.
+        Sleep(20);
+      }
+    }).detach();
+  }
+};
+Watcher g_watcher;
+
+}  // namespace
+
+namespace qvtest {
+
+std::vector<ShownBox> TakeShownBoxes() {
+  std::lock_guard<std::mutex> hold(g_lock);
+  std::vector<ShownBox> out;
+  out.swap(g_boxes);
+  return out;
+}
+
+void SetBoxAnswer(int answer) { g_answer = answer; }
+
+int TakeCloseRequests() {
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+  if (!IsWindow(g_hMainWnd)) MakeMainWindow();
+  return g_closeRequests.exchange(0);
+}
+
+}  // namespace qvtest
