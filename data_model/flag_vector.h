@@ -1,0 +1,30 @@
+// Flag arrays: arrays of bytes stored as a u32 count and the bytes, and the
+// helpers that fill them, read and write them and open a gap in an array
+// when a newer version adds an element in the middle.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "data_model/serial_file.h"
+
+// Sets every element to byValue.
+void FillVector(std::vector<uint8_t>& v, uint8_t byValue);
+// Reads u32 n; n of 1 or more resizes the array to n (new elements 0) and
+// reads the n bytes, a stored count of 0 or less leaves the array as it was.
+void ReadFlagVector(std::vector<uint8_t>& v, cSerialFile* fp);
+// Writes u32 size, then the bytes.
+void WriteFlagVector(const std::vector<uint8_t>& v, cSerialFile* fp);
+
+// Moves elements k to size-2 one place up, losing the last one, so that
+// element k is free for the caller to set; the size does not change.
+// Returns true when element k exists; a position at or past the end moves
+// nothing and gives false, so the caller must not set it.
+template <class T>
+bool InsertAt(std::vector<T>& v, size_t k) {
+  if (k >= v.size()) return false;
+  std::copy_backward(v.begin() + static_cast<std::ptrdiff_t>(k), v.end() - 1, v.end());
+  return true;
+}
