@@ -34,6 +34,30 @@ bool PlatformReplaceFile(const char* pFrom, const char* pTo) {
   return bSynced && std::rename(strFrom.c_str(), strTo.c_str()) == 0;
 }
 
+bool PlatformCopyFile(const char* pFrom, const char* pTo) {
+  int fdIn = ::open(ToHost(pFrom).c_str(), O_RDONLY);
+  if (fdIn < 0) return false;
+  int fdOut = ::open(ToHost(pTo).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+  if (fdOut < 0) {
+    ::close(fdIn);
+    return false;
+  }
+  bool bOk = true;
+  char buf[65536];
+  for (;;) {
+    ssize_t n = ::read(fdIn, buf, sizeof(buf));
+    if (n == 0) break;
+    if (n < 0 || ::write(fdOut, buf, static_cast<size_t>(n)) != n) {
+      bOk = false;
+      break;
+    }
+  }
+  if (::fsync(fdOut) != 0) bOk = false;
+  if (::close(fdOut) != 0) bOk = false;
+  ::close(fdIn);
+  return bOk;
+}
+
 bool PlatformRemoveFile(const char* pPath) { return std::remove(ToHost(pPath).c_str()) == 0; }
 
 bool PlatformExists(const char* pPath) {

@@ -14,6 +14,15 @@ bool PlatformReplaceFile(const char* pFrom, const char* pTo) {
   return MoveFileExA(pFrom, pTo, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
+bool PlatformCopyFile(const char* pFrom, const char* pTo) {
+  if (!CopyFileA(pFrom, pTo, FALSE)) return false;
+  HANDLE h = CreateFileA(pTo, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  bool bFlushed = FlushFileBuffers(h) != 0;
+  CloseHandle(h);
+  return bFlushed;
+}
+
 bool PlatformRemoveFile(const char* pPath) { return DeleteFileA(pPath) != 0; }
 
 bool PlatformExists(const char* pPath) { return GetFileAttributesA(pPath) != INVALID_FILE_ATTRIBUTES; }

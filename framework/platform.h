@@ -8,6 +8,7 @@
 //   test programs bring their own (tests/support/platform_host.cpp).
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -43,6 +44,8 @@ void PlatformCloseMainWindow(bool bPost);
 FILE* PlatformOpenFile(const char* pPath, const char* pMode);
 // Moves pFrom over pTo, replacing it, and makes the move durable.
 bool PlatformReplaceFile(const char* pFrom, const char* pTo);
+// Copies pFrom to pTo, replacing it, and makes the copy durable.
+bool PlatformCopyFile(const char* pFrom, const char* pTo);
 bool PlatformRemoveFile(const char* pPath);
 // True when a file or a folder of that name exists.
 bool PlatformExists(const char* pPath);
@@ -54,3 +57,11 @@ bool PlatformCreateFolder(const char* pPath);
 bool PlatformFindFiles(const char* pFolder, const char* pExt, std::vector<std::string>& vNames);
 // The current folder, without a final separator.
 std::string PlatformCurrentFolder();
+
+// --- Time -----------------------------------------------------------------
+
+// The system's millisecond clock. It wraps to 0 after about 49.7 days, so
+// only differences of two readings mean anything.
+uint32_t PlatformMilliseconds();
+// Gives up the processor for about nMilliseconds.
+void PlatformSleep(uint32_t nMilliseconds);
