@@ -1,0 +1,136 @@
+#include "data_model/stage_file.h"
+
+#include <atomic>
+#include <cstdio>
+
+#include "data_model/serial.h"
+#include "framework/path_util.h"
+#include "framework/platform.h"
+#include "framework/report.h"
+
+namespace {
+
+const char kWorkFolder[] = "data\\work\\";
+const char kOldVersionFolder[] = "data\\lumd\\old_ver\\";
+const char kRecoverCaption[] = "ファイルの復旧";
+
+std::atomic<bool> g_bStageLoadStop{false};
+
+// The last four bytes of a file as a little-endian number: true when the
+// file has them.
+bool ReadLastU32(const char* pPath, uint32_t& dwValue) {
+  FILE* f = PlatformOpenFile(pPath, "rb");
+  if (f == nullptr) return false;
+  unsigned char b[4];
+  bool bOk = std::fseek(f, -4, SEEK_END) == 0 && std::fread(b, 1, 4, f) == 4;
+  std::fclose(f);
+  if (!bOk) return false;
+  dwValue = static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
+            static_cast<uint32_t>(b[2]) << 16 | static_cast<uint32_t>(b[3]) << 24;
+  return true;
+}
+
+bool EndsWithMarker(const char* pPath) {
+  uint32_t dw = 0;
+  return ReadLastU32(pPath, dw) && dw == kStageEndMarker;
+}
+
+// The folder part of a project path without its final separator.
+std::string FolderOf(const std::string& strPath) {
+  std::string str = strPath;
+  CutFileName(str);
+  if (!str.empty()) str.pop_back();
+  return str;
+}
+
+}  // namespace
+
+std::string StageBackupPath(const char* pPath) {
+  std::string strName = pPath ? pPath : "";
+  GetFileName(strName);
+  return std::string(kWorkFolder) + strName;
+}
+
+int IsWholeStageFile(const char* pPath) {
+  cSerialFile* fp = cSerial::OpenRead(pPath);
+  if (fp == nullptr) return 0;
+  cSerial::Close(fp);
+  return EndsWithMarker(pPath) ? 1 : 0;
+}
+
+int RecoverStageFile(const char* pPath) {
+  cSerialFile* fp = cSerial::OpenRead(pPath);
+  if (fp == nullptr) {
+    // Missing or newer: the load says so. A file too short for its header
+    // is damaged like one without its marker.
+    if (cSerial::m_bNewerFile || !PlatformExists(pPath)) return 1;
+  } else {
+    uint32_t dwVersion = cSerial::m_dwReadVersion;
+    cSerial::Close(fp);
+    if (dwVersion < kStageMarkerTestedFromVersion || EndsWithMarker(pPath)) return 1;
+  }
+
+  std::string strCopy = StageBackupPath(pPath);
+  if (!IsWholeStageFile(strCopy.c_str())) {
+    ErrBox("ステージファイル %s は破損しています！\n%s に復旧用のファイルがないため、復旧できませんでした。",
+           pPath, kWorkFolder);
+    return 0;
+  }
+  // The copy replaces the damaged file in one step, so a failure leaves
+  // both as they were.
+  if (!PlatformReplaceFile(strCopy.c_str(), pPath)) {
+    ErrBox("破損ファイルの削除に失敗しました！");
+    return 0;
+  }
+  std::string strText;
+  StrFormat(strText,
+            "破損ファイル %s を復旧しました！\n※ただし、前回の更新内容が保存されていない可能性があります…",
+            pPath);
+  MsgBox(strText.c_str(), kRecoverCaption, QV_MB_OK);
+  return 1;
+}
+
+int SaveStageFileWithBackup(cSerial& stage, const char* pPath) {
+  std::string strCopy = StageBackupPath(pPath);
+  bool bBackedUp = false;
+  if (PlatformExists(pPath)) {
+    PlatformCreateFolder(FolderOf(strCopy).c_str());
+    bBackedUp = PlatformCopyFile(pPath, strCopy.c_str());
+    // The save itself never destroys the old file, so it goes on without
+    // the copy.
+    if (!bBackedUp) ReportErr("%s : バックアップファイルを作成できませんでした", strCopy.c_str());
+  }
+
+  if (!stage.Save(pPath) || !IsWholeStageFile(pPath)) {
+    if (bBackedUp) PlatformReplaceFile(strCopy.c_str(), pPath);
+    return 0;
+  }
+  if (bBackedUp && !PlatformRemoveFile(strCopy.c_str()))
+    DebugBox("バックアップファイルの削除に失敗しました！");
+  return 1;
+}
+
+int DisposeOldStageFile(const char* pOldPath, int nOldStageFile) {
+  if (nOldStageFile == 2) return PlatformRemoveFile(pOldPath) ? 1 : 0;
+  if (nOldStageFile != 0) return 1;
+  std::string strName = pOldPath;
+  GetFileName(strName);
+  PlatformCreateFolder(FolderOf(kOldVersionFolder).c_str());
+  std::string strTo = std::string(kOldVersionFolder) + strName;
+  return PlatformReplaceFile(pOldPath, strTo.c_str()) ? 1 : 0;
+}
+
+int ReadStageRecord(cSerial& stage, const char* pPath) {
+  cSerialFile* fp = cSerial::OpenRead(pPath);
+  if (fp == nullptr) return 0;
+  stage.Read(fp);
+  return cSerial::Close(fp);
+}
+
+void SetStageLoadStop(bool bStop) {
+  g_bStageLoadStop = bStop;
+}
+
+bool StageLoadStopRequested() {
+  return g_bStageLoadStop.load(std::memory_order_relaxed);
+}

@@ -1,0 +1,78 @@
+#include "framework/stage_loader_win.h"
+
+#include <string>
+
+#include "data_model/serial.h"
+#include "data_model/stage_file.h"
+#include "framework/report.h"
+
+cThread g_thStageLoad;
+
+namespace {
+
+// How long a loader asked to stop may take before it is terminated; it
+// looks at the request between records, so it needs far less.
+const DWORD kStopGraceMs = 2000;
+
+struct cStageLoadJob {
+  cSerial* pStage;
+  std::string strPath;
+  int nResult;
+};
+
+unsigned __stdcall StageLoadBody(void* pArg) {
+  cStageLoadJob* pJob = static_cast<cStageLoadJob*>(pArg);
+  pJob->nResult = ReadStageRecord(*pJob->pStage, pJob->strPath.c_str());
+  return 0;
+}
+
+// Removes the waiting posted and input messages of this thread without
+// dispatching them (paint requests stay for later). True, with the exit
+// code, when a WM_QUIT was among them.
+bool DropMessages(int& nExitCode) {
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE | PM_QS_INPUT | PM_QS_POSTMESSAGE)) {
+    if (msg.message == WM_QUIT) {
+      nExitCode = static_cast<int>(msg.wParam);
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+int ReadStageOnLoaderThread(std::unique_ptr<cSerial>& spFresh, const char* pPath) {
+  if (!spFresh) return 0;
+  g_thStageLoad.Exit();  // a loader left from before, if any
+  SetStageLoadStop(false);
+  std::unique_ptr<cStageLoadJob> pJob(new cStageLoadJob{spFresh.get(), pPath, 0});
+  if (!g_thStageLoad.Start(StageLoadBody, pJob.get())) {
+    ReportErr("%s : the stage loader's thread could not be started", pPath);
+    return 0;
+  }
+  HANDLE hThread = g_thStageLoad.Handle();
+  for (;;) {
+    int nExitCode = 0;
+    if (DropMessages(nExitCode)) {
+      ErrLog("msg.message == WM_QUIT");
+      SetStageLoadStop(true);
+      bool bStopped = WaitForSingleObject(hThread, kStopGraceMs) == WAIT_OBJECT_0;
+      g_thStageLoad.Exit();
+      if (!bStopped) {
+        // Killed in the middle of its work: what it held is left alone.
+        pJob.release();
+        spFresh.release();
+      }
+      SetStageLoadStop(false);
+      PostQuitMessage(nExitCode);
+      return 0;
+    }
+    DWORD dw =
+        MsgWaitForMultipleObjectsEx(1, &hThread, INFINITE, QS_INPUT | QS_POSTMESSAGE, MWMO_INPUTAVAILABLE);
+    if (dw == WAIT_OBJECT_0) break;
+    if (dw == WAIT_FAILED) Sleep(1);
+  }
+  g_thStageLoad.Exit();
+  return pJob->nResult;
+}

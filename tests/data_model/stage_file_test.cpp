@@ -1,0 +1,214 @@
+// The end marker, the copy in "data\\work\\" around a save and the restore
+// of a damaged stage file, with the real file functions.
+#include "data_model/stage_file.h"
+
+#include <gtest/gtest.h>
+
+#include "data_model/serial.h"
+#include "framework/platform.h"
+#include "framework/report.h"
+#include "tests/support/platform_host.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using qvtest::ReadFileBytes;
+using qvtest::TakeShownBoxes;
+using qvtest::TempDir;
+using qvtest::WriteFileBytes;
+
+std::string U32(uint32_t v) {
+  std::string s(4, '\0');
+  for (int i = 0; i < 4; ++i) s[i] = static_cast<char>(v >> (8 * i));
+  return s;
+}
+
+const char kStage[] = "data\\lumd\\Stage1.lumd_896";
+const char kCopy[] = "data\\work\\Stage1.lumd_896";
+const char kStageHost[] = "data/lumd/Stage1.lumd_896";
+const char kCopyHost[] = "data/work/Stage1.lumd_896";
+
+// A stand-in stage: one number, then the end marker. It can be told to fail
+// its write or to leave the marker out.
+struct cMarked : public cSerial {
+  SERIAL_RECORD(cMarked)
+  int32_t m_nValue = 0;
+  bool m_bFailWrite = false;
+  bool m_bNoMarker = false;
+  cMarked() { Regist(cSerial::kVersion); }
+  void Regist(uint32_t) override {
+    ResetRegist();
+    RegistInt(&m_nValue);
+  }
+  void Write(cSerialFile* fp) override {
+    cSerial::Write(fp);
+    if (m_bFailWrite) fp->SetBad("told to fail");
+    if (!m_bNoMarker) fp->WriteU32(kStageEndMarker);
+  }
+};
+
+// The bytes cMarked writes, in a file of the given version.
+std::string MarkedFile(uint32_t dwVersion, int32_t nValue) {
+  return U32(dwVersion) + U32(1) + U32(static_cast<uint32_t>(nValue)) + U32(0) + U32(kStageEndMarker);
+}
+
+class StageFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    cSerial::SetSerialVersion(896, 0);
+    ReportCreate("report.txt");
+    PlatformCreateFolder("data");
+    PlatformCreateFolder("data\\lumd");
+    PlatformCreateFolder("data\\work");
+    TakeShownBoxes();
+  }
+  TempDir dir_;
+};
+
+TEST_F(StageFileTest, BackupPathIsTheWorkFolderAndTheName) {
+  EXPECT_EQ(StageBackupPath("data\\lumd\\Stage1.lumd_896"), "data\\work\\Stage1.lumd_896");
+  EXPECT_EQ(StageBackupPath("Stage1.lumd_896"), "data\\work\\Stage1.lumd_896");
+}
+
+TEST_F(StageFileTest, WholeOldOrUnreadableFilesAreLeftAlone) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"whole", MarkedFile(896, 1)},
+      {"version 173 is not tested", MarkedFile(173, 1).substr(0, 18)},
+      {"version 172 has no marker", U32(172) + U32(1) + U32(5) + U32(0)},
+      {"newer than the program", U32(897) + U32(0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFileBytes(kStageHost, c.bytes);
+    WriteFileBytes(kCopyHost, MarkedFile(896, 2));
+    EXPECT_EQ(RecoverStageFile(kStage), 1);
+    EXPECT_EQ(ReadFileBytes(kStageHost), c.bytes);
+    EXPECT_TRUE(TakeShownBoxes().empty());
+  }
+  PlatformRemoveFile(kStage);
+  EXPECT_EQ(RecoverStageFile(kStage), 1);  // missing: the load says so
+  EXPECT_FALSE(PlatformExists(kStage));
+  EXPECT_TRUE(TakeShownBoxes().empty());
+}
+
+TEST_F(StageFileTest, DamagedFileIsRestoredFromAWholeCopy) {
+  const std::string damaged[] = {
+      MarkedFile(896, 1).substr(0, MarkedFile(896, 1).size() - 1),  // cut short by one byte
+      MarkedFile(174, 1).substr(0, 16),                             // cut at the marker
+      std::string("\x80\x03", 2),                                   // too short for its header
+  };
+  for (const std::string& bytes : damaged) {
+    WriteFileBytes(kStageHost, bytes);
+    WriteFileBytes(kCopyHost, MarkedFile(896, 2));
+    EXPECT_EQ(RecoverStageFile(kStage), 1);
+    EXPECT_EQ(ReadFileBytes(kStageHost), MarkedFile(896, 2));
+    EXPECT_FALSE(PlatformExists(kCopy));
+    auto boxes = TakeShownBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "ファイルの復旧");
+    EXPECT_EQ(boxes[0].text,
+              "破損ファイル data\\lumd\\Stage1.lumd_896 を復旧しました！\n"
+              "※ただし、前回の更新内容が保存されていない可能性があります…");
+  }
+}
+
+TEST_F(StageFileTest, DamagedFileIsKeptWithoutAWholeCopy) {
+  const std::string bytes = MarkedFile(896, 1).substr(0, MarkedFile(896, 1).size() - 1);
+  struct Case {
+    const char* name;
+    bool bCopy;
+    std::string copy;
+  } cases[] = {
+      {"no copy", false, ""},
+      {"the copy is damaged too", true, MarkedFile(896, 2).substr(0, 18)},
+      {"the copy is newer", true, MarkedFile(897, 2)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlatformRemoveFile(kCopy);
+    if (c.bCopy) WriteFileBytes(kCopyHost, c.copy);
+    WriteFileBytes(kStageHost, bytes);
+    EXPECT_EQ(RecoverStageFile(kStage), 0);
+    EXPECT_EQ(ReadFileBytes(kStageHost), bytes);
+    if (c.bCopy) {
+      EXPECT_EQ(ReadFileBytes(kCopyHost), c.copy);
+    }
+    auto boxes = TakeShownBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text.find("復旧しました"), std::string::npos);
+    EXPECT_NE(boxes[0].text.find("復旧できませんでした"), std::string::npos);
+  }
+}
+
+TEST_F(StageFileTest, SaveWithoutAnOldFile) {
+  cMarked stage;
+  stage.m_nValue = 5;
+  EXPECT_EQ(SaveStageFileWithBackup(stage, kStage), 1);
+  EXPECT_EQ(ReadFileBytes(kStageHost), MarkedFile(896, 5));
+  EXPECT_FALSE(PlatformExists(kCopy));
+}
+
+TEST_F(StageFileTest, SaveOverAnOldFileReplacesAStaleCopyAndDeletesIt) {
+  WriteFileBytes(kStageHost, MarkedFile(896, 1));
+  WriteFileBytes(kCopyHost, MarkedFile(896, 99));  // left from an earlier save
+  cMarked stage;
+  stage.m_nValue = 5;
+  EXPECT_EQ(SaveStageFileWithBackup(stage, kStage), 1);
+  EXPECT_EQ(ReadFileBytes(kStageHost), MarkedFile(896, 5));
+  EXPECT_FALSE(PlatformExists(kCopy));
+}
+
+TEST_F(StageFileTest, FailedSavePutsTheOldFileBack) {
+  struct Case {
+    const char* name;
+    bool bFailWrite;
+    bool bNoMarker;
+  } cases[] = {
+      {"the write fails", true, false},
+      {"the new file is not whole", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFileBytes(kStageHost, MarkedFile(896, 1));
+    WriteFileBytes(kCopyHost, MarkedFile(896, 99));
+    cMarked stage;
+    stage.m_nValue = 5;
+    stage.m_bFailWrite = c.bFailWrite;
+    stage.m_bNoMarker = c.bNoMarker;
+    EXPECT_EQ(SaveStageFileWithBackup(stage, kStage), 0);
+    EXPECT_EQ(ReadFileBytes(kStageHost), MarkedFile(896, 1));
+    EXPECT_FALSE(PlatformExists((kStage + std::string(".qvtmp")).c_str()));
+  }
+}
+
+TEST_F(StageFileTest, OldVersionFileAfterASave) {
+  const char kOld[] = "data\\lumd\\Stage1.lumd_850";
+  const char kOldHost[] = "data/lumd/Stage1.lumd_850";
+  const std::string bytes = MarkedFile(850, 3);
+
+  WriteFileBytes(kOldHost, bytes);
+  EXPECT_EQ(DisposeOldStageFile(kOld, 1), 1);  // left
+  EXPECT_EQ(ReadFileBytes(kOldHost), bytes);
+
+  EXPECT_EQ(DisposeOldStageFile(kOld, 0), 1);  // moved into old_ver, made when missing
+  EXPECT_FALSE(PlatformExists(kOld));
+  EXPECT_EQ(ReadFileBytes("data/lumd/old_ver/Stage1.lumd_850"), bytes);
+
+  WriteFileBytes(kOldHost, bytes);
+  EXPECT_EQ(DisposeOldStageFile(kOld, 2), 1);  // deleted
+  EXPECT_FALSE(PlatformExists(kOld));
+  EXPECT_EQ(DisposeOldStageFile(kOld, 2), 0);  // nothing left to delete
+}
+
+TEST_F(StageFileTest, ReadStageRecordReadsInPlace) {
+  WriteFileBytes(kStageHost, MarkedFile(896, 42));
+  cMarked stage;
+  EXPECT_EQ(ReadStageRecord(stage, kStage), 1);
+  EXPECT_EQ(stage.m_nValue, 42);
+  EXPECT_EQ(ReadStageRecord(stage, "data\\lumd\\missing.lumd_896"), 0);
+}
+
+}  // namespace
