@@ -2,8 +2,14 @@
 
 #include "data_model/serial.h"
 
-void FillVector(std::vector<uint8_t>& v, uint8_t byValue) { std::fill(v.begin(), v.end(), byValue); }
+void FillVector(std::vector<uint8_t>& v, uint8_t byValue) {
+  std::fill(v.begin(), v.end(), byValue);
+}
 
-void ReadFlagVector(std::vector<uint8_t>& v, cSerialFile* fp) { ReadNumVector(v, fp); }
+void ReadFlagVector(std::vector<uint8_t>& v, cSerialFile* fp) {
+  ReadNumVector(v, fp);
+}
 
-void WriteFlagVector(const std::vector<uint8_t>& v, cSerialFile* fp) { WriteNumVector(v, fp); }
+void WriteFlagVector(const std::vector<uint8_t>& v, cSerialFile* fp) {
+  WriteNumVector(v, fp);
+}

@@ -1,0 +1,85 @@
+// The world map document: a grid of map chips with events on its cells, the
+// template events of the editor's event palette, the start position and the
+// background. Stored in "data\\WorldMap.dat".
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data_model/serial.h"
+#include "data_model/world_event.h"
+
+class cEdWorldMap : public cSerial {
+ public:
+  SERIAL_RECORD(cEdWorldMap)
+  cEdWorldMap();
+  void Init();
+  void Regist(uint32_t dwVersion) override;
+  // A file whose size does not fit the grid limits is refused (marked bad).
+  void Read(cSerialFile* fp) override;
+  void Write(cSerialFile* fp) override;
+
+  // The largest grid; the settings dialog offers 20 to 200 by 15 to 150.
+  static constexpr uint32_t kMaxWidth = 200;
+  static constexpr uint32_t kMaxHeight = 150;
+
+  // Brings the document into a consistent state; run after every read and
+  // before every write.
+  void Validate();
+  // Resizes the grid, keeping the overlapping cells: 1, or 0 for a size of
+  // 0 or beyond the limits, which changes nothing.
+  int SetSize(uint32_t nWidth, uint32_t nHeight);
+  // The smallest power of two not below the width, and its exponent.
+  static void CalcPitch(uint32_t nWidth, uint32_t& nPitch, uint32_t& nShift);
+  // The cells, pitch × height chip numbers; cell (x, y) is (y << shift) + x.
+  std::vector<uint32_t>& GetCells() { return m_vCell; }
+  // The chip of a cell; null for a cell outside the grid or whose chip
+  // number lies beyond the chip list (an empty cell).
+  const cWorldChip* GetChip(uint32_t x, uint32_t y) const;
+
+  int HasEvent(uint32_t x, uint32_t y) const;
+  // The first event at (x, y), or null.
+  cEdWorldEvent* GetEvent(uint32_t x, uint32_t y);
+  // Removes every event at (x, y), gives the event that position and appends
+  // a copy of it. The event may be one of the list.
+  void SetEvent(cEdWorldEvent& event, uint32_t x, uint32_t y);
+  // Removes every event at (x, y); 1 when one was removed.
+  int DeleteEventAt(uint32_t x, uint32_t y);
+  // Removes that very event of the list; 0 when it is not in the list.
+  int DeleteEvent(const cEdWorldEvent* pEvent);
+  // Removes the event at nIndex; 0 when there is none.
+  int EraseEvent(uint32_t nIndex);
+  // The smallest world number 1 to 999 that no world page of a placed event
+  // other than pExcluded uses; 0 when all are used.
+  uint32_t NewEntryNo(const cEdWorldEvent* pExcluded) const;
+  // Gives every world page of the event the number NewEntryNo(pExcluded).
+  void AssignEntryNo(cEdWorldEvent& event, const cEdWorldEvent* pExcluded) const;
+  // 1 when a world page starts with a stage of the stage group strKey (the
+  // start stage path without its extension and without a final "-1",
+  // followed by a point) and has the variation asked for.
+  int IsWorldStartStage(const std::string& strKey, uint32_t bVariation, int32_t nVar, int32_t nValue) const;
+
+  uint32_t m_nWidth;
+  uint32_t m_nHeight;
+  uint32_t m_nPitch;
+  uint32_t m_nPitchShift;
+  uint32_t m_nStartX;
+  uint32_t m_nStartY;
+  uint32_t m_nBackColor;  // palette index
+  uint32_t m_bBackImage;
+  std::string m_strName;
+  std::string m_strBackImage;
+  std::vector<cWorldChip> m_vChip;
+  std::vector<uint32_t> m_vCell;
+  std::vector<cEdWorldEvent> m_vEvent;
+  std::vector<cEdWorldEvent> m_vTemplate;
+
+ private:
+  // The stage group of a start stage path, as IsWorldStartStage compares it.
+  static std::string StageGroupKey(const std::string& strStartStage);
+  // Whether a width, height, pitch and shift describe a grid that the
+  // document can hold.
+  static bool IsGoodSize(uint32_t nWidth, uint32_t nHeight, uint32_t nPitch, uint32_t nShift);
+  uint32_t CellIndex(uint32_t x, uint32_t y) const { return (y << m_nPitchShift) + x; }
+};

@@ -1,0 +1,27 @@
+// The world map reader over any bytes: a file header, then the document.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
+#include "data_model/world_map.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
+  uint32_t dwVersion = 0;
+  if (nSize < 4) return 0;
+  std::memcpy(&dwVersion, pData, 4);
+  if (dwVersion > cSerial::kVersion) return 0;
+  cSerial::SetSerialVersion(cSerial::kVersion, 0);
+  cSerial::m_dwReadVersion = dwVersion;
+  std::unique_ptr<cSerialFile> fp(cSerialFile::FromMemory(pData + 4, nSize - 4));
+  cEdWorldMap map;
+  map.Read(fp.get());
+  // Whatever was read, the document's readers stay inside it.
+  for (uint32_t y = 0; y <= map.m_nHeight; ++y) {
+    for (uint32_t x = 0; x <= map.m_nWidth; ++x) map.GetChip(x, y);
+  }
+  map.SetSize(map.m_nWidth + 1, map.m_nHeight);
+  std::unique_ptr<cSerialFile> out(cSerialFile::ToMemory());
+  map.Write(out.get());
+  return 0;
+}
