@@ -1,0 +1,38 @@
+#include "data_model/stage_labels.h"
+
+namespace {
+
+const char* const kScrollMode[] = {"主人公の位置に合わせてスクロール", "オートスクロール", ""};
+const char* const kExpandWidth[] = {"右方向へ拡張（または右を削除）", "左方向へ拡張（または左を削除）", ""};
+const char* const kExpandHeight[] = {"下方向へ拡張（または下を削除）", "上方向へ拡張（または上を削除）", ""};
+const char* const kHitLevel[] = {
+    "レベル1 (速度制限=60)",  "レベル2 (速度制限=120)",  "レベル3 (速度制限=180)", "レベル4 (速度制限=240)",
+    "レベル5 (速度制限=300)", "レベル6 (速度制限=360)",  "レベル7 (速度制限=420)", "レベル8 (速度制限=480)",
+    "レベル9 (速度制限=540)", "レベル10 (速度制限=600)", "レベル1 (速度制限=600)", "レベル2 (速度制限=600)",
+    "レベル3 (速度制限=600)", "レベル4 (速度制限=600)",  "レベル5 (速度制限=600)", "レベル6 (速度制限=600)",
+    "レベル7 (速度制限=600)", "レベル8 (速度制限=600)",  "レベル9 (速度制限=600)", ""};
+const char* const kShotPrecision[] = {"最大 (当たり判定レベルと同じ)",
+                                      "1 (対応速度=60)",
+                                      "2 (対応速度=最大120)",
+                                      "3 (対応速度=最大180)",
+                                      "4 (対応速度=最大240)",
+                                      "5 (対応速度=最大300)",
+                                      ""};
+const char* const kHitPos[] = {"中央", "下", ""};
+const char* const kHitShow[] = {"表示しない", "表示する", "枠のみ表示", ""};
+const char* const kHitColor[] = {"赤", "緑", "青", "黄", "赤紫", "青紫", "黒", "虹", ""};
+const char* const kWheelDir[] = {"水平方向", "垂直方向", ""};
+const char* const kCharaPos[] = {"中", "下", ""};
+
+}  // namespace
+
+const cLabelTable g_strScrollMode(kScrollMode);
+const cLabelTable g_strExpandWidth(kExpandWidth);
+const cLabelTable g_strExpandHeight(kExpandHeight);
+const cLabelTable g_strHitLevel(kHitLevel);
+const cLabelTable g_strShotPrecision(kShotPrecision);
+const cLabelTable g_strHitPos(kHitPos);
+const cLabelTable g_strHitShow(kHitShow);
+const cLabelTable g_strHitColor(kHitColor);
+const cLabelTable g_strWheelDir(kWheelDir);
+const cLabelTable g_strCharaPos(kCharaPos);
