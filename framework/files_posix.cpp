@@ -144,3 +144,103 @@ int PathToRelative(std::string& strPath) {
   strPath = strRel;
   return 1;
 }
+
+namespace {
+
+bool CopyFileNew(const std::string& strFrom, const std::string& strTo) {
+  int fdIn = ::open(strFrom.c_str(), O_RDONLY);
+  if (fdIn < 0) return false;
+  int fdOut = ::open(strTo.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+  if (fdOut < 0) {
+    ::close(fdIn);
+    return false;
+  }
+  bool bOk = true;
+  char buf[65536];
+  for (;;) {
+    ssize_t n = ::read(fdIn, buf, sizeof(buf));
+    if (n == 0) break;
+    if (n < 0) {
+      bOk = false;
+      break;
+    }
+    for (ssize_t nDone = 0; nDone < n;) {
+      ssize_t w = ::write(fdOut, buf + nDone, static_cast<size_t>(n - nDone));
+      if (w <= 0) {
+        bOk = false;
+        break;
+      }
+      nDone += w;
+    }
+    if (!bOk) break;
+  }
+  ::close(fdIn);
+  if (::close(fdOut) != 0) bOk = false;
+  return bOk;
+}
+
+// strFailed gets the failing path in project form ('\\' between folders).
+bool CopyTreeHost(const std::string& strFrom, const std::string& strTo, std::string& strFailed) {
+  auto fail = [&strFailed](const std::string& strHost) {
+    strFailed = strHost;
+    for (char& c : strFailed) {
+      if (c == '/') c = '\\';
+    }
+    return false;
+  };
+  DIR* pDir = ::opendir(strFrom.c_str());
+  if (pDir == nullptr) return fail(strFrom);
+  bool bOk = true;
+  while (dirent* pEnt = ::readdir(pDir)) {
+    std::string strName = pEnt->d_name;
+    if (strName == "." || strName == "..") continue;
+    std::string strSrc = strFrom + "/" + strName, strDst = strTo + "/" + strName;
+    struct stat st;
+    // Links are followed: the copy holds what they lead to.
+    if (::stat(strSrc.c_str(), &st) != 0) {
+      bOk = fail(strSrc);
+    } else if (S_ISDIR(st.st_mode)) {
+      if (::mkdir(strDst.c_str(), 0777) != 0)
+        bOk = fail(strDst);
+      else
+        bOk = CopyTreeHost(strSrc, strDst, strFailed);
+    } else if (S_ISREG(st.st_mode)) {
+      if (!CopyFileNew(strSrc, strDst)) bOk = fail(strSrc);
+    } else {
+      bOk = fail(strSrc);  // devices and pipes are no project files
+    }
+    if (!bOk) break;
+  }
+  ::closedir(pDir);
+  return bOk;
+}
+
+void RemoveTreeHost(const std::string& strPath) {
+  struct stat st;
+  if (::lstat(strPath.c_str(), &st) != 0) return;
+  if (S_ISDIR(st.st_mode)) {
+    if (DIR* pDir = ::opendir(strPath.c_str())) {
+      while (dirent* pEnt = ::readdir(pDir)) {
+        std::string strName = pEnt->d_name;
+        if (strName != "." && strName != "..") RemoveTreeHost(strPath + "/" + strName);
+      }
+      ::closedir(pDir);
+    }
+    ::rmdir(strPath.c_str());
+  } else {
+    ::unlink(strPath.c_str());
+  }
+}
+
+}  // namespace
+
+bool PlatformCopyTree(const char* pFrom, const char* pTo, std::string& strFailed) {
+  return CopyTreeHost(ToHost(pFrom), ToHost(pTo), strFailed);
+}
+
+bool PlatformRemoveTree(const char* pPath) {
+  std::string strHost = ToHost(pPath);
+  RemoveTreeHost(strHost);
+  struct stat st;
+  return ::lstat(strHost.c_str(), &st) != 0;
+}

@@ -82,3 +82,63 @@ int PathToAbsolute(std::string& strPath) {
   strPath = szFull;
   return 1;
 }
+
+namespace {
+
+bool IsDots(const char* pName) { return lstrcmpA(pName, ".") == 0 || lstrcmpA(pName, "..") == 0; }
+
+}  // namespace
+
+// Plain file calls rather than the shell's copy: each failure is known at
+// once and by name, and no progress or error window can appear.
+bool PlatformCopyTree(const char* pFrom, const char* pTo, std::string& strFailed) {
+  std::string strFrom(pFrom), strTo(pTo);
+  WIN32_FIND_DATAA fd;
+  HANDLE h = FindFirstFileA((strFrom + "\\*").c_str(), &fd);
+  if (h == INVALID_HANDLE_VALUE) {
+    strFailed = strFrom;
+    return false;
+  }
+  bool bOk = true;
+  do {
+    if (IsDots(fd.cFileName)) continue;
+    std::string strSrc = strFrom + "\\" + fd.cFileName, strDst = strTo + "\\" + fd.cFileName;
+    if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+      if (!CreateDirectoryA(strDst.c_str(), nullptr)) {
+        strFailed = strDst;
+        bOk = false;
+      } else {
+        bOk = PlatformCopyTree(strSrc.c_str(), strDst.c_str(), strFailed);
+      }
+    } else if (!CopyFileA(strSrc.c_str(), strDst.c_str(), TRUE)) {
+      strFailed = strSrc;
+      bOk = false;
+    }
+  } while (bOk && FindNextFileA(h, &fd));
+  FindClose(h);
+  return bOk;
+}
+
+bool PlatformRemoveTree(const char* pPath) {
+  std::string strPath(pPath);
+  DWORD dw = GetFileAttributesA(pPath);
+  if (dw == INVALID_FILE_ATTRIBUTES) return true;
+  if (dw & FILE_ATTRIBUTE_READONLY) SetFileAttributesA(pPath, dw & ~FILE_ATTRIBUTE_READONLY);
+  if (!(dw & FILE_ATTRIBUTE_DIRECTORY)) {
+    DeleteFileA(pPath);
+  } else {
+    // A junction is removed as it stands; what it leads to is not ours.
+    if (!(dw & FILE_ATTRIBUTE_REPARSE_POINT)) {
+      WIN32_FIND_DATAA fd;
+      HANDLE h = FindFirstFileA((strPath + "\\*").c_str(), &fd);
+      if (h != INVALID_HANDLE_VALUE) {
+        do {
+          if (!IsDots(fd.cFileName)) PlatformRemoveTree((strPath + "\\" + fd.cFileName).c_str());
+        } while (FindNextFileA(h, &fd));
+        FindClose(h);
+      }
+    }
+    RemoveDirectoryA(pPath);
+  }
+  return GetFileAttributesA(pPath) == INVALID_FILE_ATTRIBUTES;
+}

@@ -32,6 +32,11 @@ enum : int { QV_IDOK = 1, QV_IDCANCEL = 2, QV_IDYES = 6, QV_IDNO = 7 };
 // Shows a message box owned by the thread's active window; returns the
 // button pressed.
 int PlatformMsgBox(const char* pText, const char* pCaption, unsigned nType);
+// The same, owned by the given window (a window handle; null: no owner).
+int PlatformMsgBoxOwned(void* hOwner, const char* pText, const char* pCaption, unsigned nType);
+
+// The size of a full-screen window's client area on the primary display.
+void PlatformFullScreenSize(int& nWidth, int& nHeight);
 
 // Closes the program's main window. With bPost, a WM_CLOSE is posted (works
 // from any thread); otherwise the window is destroyed at once when called on
@@ -57,6 +62,14 @@ bool PlatformCreateFolder(const char* pPath);
 bool PlatformFindFiles(const char* pFolder, const char* pExt, std::vector<std::string>& vNames);
 // The current folder, without a final separator.
 std::string PlatformCurrentFolder();
+// Copies everything inside the folder pFrom, subfolders and all, into the
+// existing folder pTo. Nothing there is overwritten: an entry that exists
+// already counts as a failure. False at the first failure, with the path
+// that failed in strFailed; what was copied until then stays.
+bool PlatformCopyTree(const char* pFrom, const char* pTo, std::string& strFailed);
+// Removes a folder with everything in it, read-only files included; links
+// inside it are removed, never followed. True when it is gone.
+bool PlatformRemoveTree(const char* pPath);
 
 // --- Time -----------------------------------------------------------------
 

@@ -8,6 +8,15 @@ int PlatformMsgBox(const char* pText, const char* pCaption, unsigned nType) {
   return MessageBoxA(GetActiveWindow(), pText, pCaption, nType);
 }
 
+int PlatformMsgBoxOwned(void* hOwner, const char* pText, const char* pCaption, unsigned nType) {
+  return MessageBoxA(static_cast<HWND>(hOwner), pText, pCaption, nType);
+}
+
+void PlatformFullScreenSize(int& nWidth, int& nHeight) {
+  nWidth = GetSystemMetrics(SM_CXFULLSCREEN);
+  nHeight = GetSystemMetrics(SM_CYFULLSCREEN);
+}
+
 void PlatformCloseMainWindow(bool bPost) {
   HWND hWnd = g_hMainWnd;
   if (hWnd == nullptr) return;

@@ -154,6 +154,10 @@ void ErrLogF(const char* pFormat, ...) {
 
 int MsgBox(const char* pText, const char* pCaption, unsigned nType) { return PlatformMsgBox(pText, pCaption, nType); }
 
+int MsgBoxOwned(void* hOwner, const char* pText, const char* pCaption, unsigned nType) {
+  return PlatformMsgBoxOwned(hOwner, pText, pCaption, nType);
+}
+
 int ErrBoxText(const char* pText) { return MsgBox(pText, kErrCaption, QV_MB_OK); }
 
 int ErrBox(const char* pFormat, ...) {

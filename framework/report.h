@@ -39,6 +39,8 @@ uint32_t ErrLogIsOn();
 
 // Message boxes; each returns the button that closed it.
 int MsgBox(const char* pText, const char* pCaption, unsigned nType);
+// The same, owned by the given window (a window handle).
+int MsgBoxOwned(void* hOwner, const char* pText, const char* pCaption, unsigned nType);
 // An error box ("エラー", OK) with the text as it stands.
 int ErrBoxText(const char* pText);
 int ErrBox(const char* pFormat, ...) QV_PRINTF(1, 2);

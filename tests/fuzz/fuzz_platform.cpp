@@ -2,4 +2,9 @@
 #include "framework/platform.h"
 
 int PlatformMsgBox(const char*, const char*, unsigned) { return QV_IDOK; }
+int PlatformMsgBoxOwned(void*, const char*, const char*, unsigned) { return QV_IDOK; }
+void PlatformFullScreenSize(int& nWidth, int& nHeight) {
+  nWidth = 1024;
+  nHeight = 768;
+}
 void PlatformCloseMainWindow(bool) {}

@@ -17,6 +17,15 @@ int PlatformMsgBox(const char* text, const char* caption, unsigned type) {
   return g_answer;
 }
 
+int PlatformMsgBoxOwned(void*, const char* text, const char* caption, unsigned type) {
+  return PlatformMsgBox(text, caption, type);
+}
+
+void PlatformFullScreenSize(int& width, int& height) {
+  width = 1024;
+  height = 768;
+}
+
 void PlatformCloseMainWindow(bool) {
   std::lock_guard<std::mutex> hold(g_lock);
   ++g_closeRequests;

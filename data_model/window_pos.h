@@ -1,0 +1,32 @@
+// The placement of one editor window, kept in the editor configuration.
+#pragma once
+
+#include <cstdint>
+
+#include "data_model/serial.h"
+
+class cWindowPos : public cSerial {
+ public:
+  SERIAL_RECORD(cWindowPos)
+  cWindowPos() {
+    Regist(kVersion);
+    Defaults();
+  }
+  void Regist(uint32_t dwVersion) override;
+  // The base part, then the stored corner pulled back onto the screen.
+  void Read(cSerialFile* fp) override;
+  void Init() {
+    Clear();
+    Defaults();
+  }
+
+  int32_t m_bValid = 0;  // the values below were stored; else the built-in place
+  int32_t m_nX = 0;      // left edge, screen pixels
+  int32_t m_nY = 0;      // top edge
+  int32_t m_nWidth = 0;
+  int32_t m_nHeight = 0;
+  int32_t m_bShow = 1;  // the window is open
+
+ private:
+  void Defaults() { m_bShow = 1; }
+};
