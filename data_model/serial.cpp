@@ -39,6 +39,11 @@ size_t WritableLength(const std::string& str) {
   return nCut;
 }
 
+// The version records are walked for. Global records are built, and may be
+// cleared, before start-up sets m_dwVersion; they must see this release's
+// member list then too.
+uint32_t WalkVersion() { return cSerial::m_dwVersion != 0 ? cSerial::m_dwVersion : cSerial::kVersion; }
+
 }  // namespace
 
 void cSerial::Regist(uint32_t) { ResetRegist(); }
@@ -75,7 +80,7 @@ void cSerial::Read(cSerialFile* fp) {
     ReadStr(fp);
   }
   if (!fp->IsBad() && m_bDelCR) DelCR();
-  if (m_dwVersion != m_dwReadVersion) Regist(m_dwVersion);
+  if (WalkVersion() != m_dwReadVersion) Regist(WalkVersion());
 }
 
 void cSerial::ReadStr(cSerialFile* fp) {
@@ -103,7 +108,7 @@ void cSerial::ReadStr(cSerialFile* fp) {
 }
 
 void cSerial::Write(cSerialFile* fp) {
-  Regist(m_dwVersion);
+  Regist(WalkVersion());
   fp->WriteU32(static_cast<uint32_t>(m_vField.size()));
   for (const Field& f : m_vField) fp->WriteBytes(f.pAddr, static_cast<size_t>(f.nCount) * static_cast<size_t>(f.cSize));
   WriteStr(fp);
@@ -122,15 +127,15 @@ void cSerial::WriteStr(cSerialFile* fp) {
 }
 
 void cSerial::Clear() {
-  Regist(m_dwVersion);
+  Regist(WalkVersion());
   for (const Field& f : m_vField) std::memset(f.pAddr, 0, static_cast<size_t>(f.nCount) * static_cast<size_t>(f.cSize));
   for (std::string* pStr : m_vStr) pStr->clear();
 }
 
 void cSerial::Copy(cSerial& other) {
   if (&other == this) return;
-  Regist(m_dwVersion);
-  other.Regist(m_dwVersion);
+  Regist(WalkVersion());
+  other.Regist(WalkVersion());
   size_t nField = std::min(m_vField.size(), other.m_vField.size());
   for (size_t i = 0; i < nField; ++i) {
     const Field& to = m_vField[i];
@@ -144,8 +149,8 @@ void cSerial::Copy(cSerial& other) {
 }
 
 int cSerial::IsEqual(cSerial& a, cSerial& b) {
-  a.Regist(m_dwVersion);
-  b.Regist(m_dwVersion);
+  a.Regist(WalkVersion());
+  b.Regist(WalkVersion());
   if (a.m_vField.size() != b.m_vField.size() || a.m_vStr.size() != b.m_vStr.size()) return 0;
   for (size_t i = 0; i < a.m_vField.size(); ++i) {
     const Field& fa = a.m_vField[i];

@@ -168,3 +168,18 @@ TEST_F(SerialTest, CarriageReturnsStrippedOnlyInTheGame) {
 }
 
 }  // namespace
+
+namespace {
+
+// Global records are cleared before start-up has set the program's version.
+TEST(SerialBeforeStartUp, ClearWalksThisReleasesMembers) {
+  const uint32_t dwSaved = cSerial::m_dwVersion;
+  cSerial::m_dwVersion = 0;
+  cSample s;
+  s.m_nNew = 3;
+  s.Clear();
+  cSerial::m_dwVersion = dwSaved;
+  EXPECT_EQ(s.m_nNew, 0);
+}
+
+}  // namespace
