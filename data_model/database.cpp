@@ -1,16 +1,13 @@
 #include "data_model/database.h"
 
+#include "data_model/data_path.h"
 #include "framework/guarded_access.h"
 #include "framework/report.h"
 
 namespace {
 
-const char* const kFilePath[cDatabase::kFileCount] = {
-    "data\\database\\AnimeSet.dat",  "data\\database\\Anime.dat",   "data\\database\\Bmp_CharaExc.dat",
-    "data\\database\\SwordType.dat", "data\\database\\Effect.dat",  "data\\database\\CharaEffect.dat",
-    "data\\database\\ScrEffect.dat", "data\\database\\Picture.dat", "data\\database\\Sound.dat",
-    "data\\database\\Bgm.dat",
-};
+static_assert(kPathBgm == kPathAnimeSet + 2 * (cDatabase::kFileCount - 1),
+              "database files in the path table");
 
 // Sword type files from this version on may hold more than the editor's limit.
 const uint32_t kSwordTypeCutVersion = 828;
@@ -58,7 +55,8 @@ void cDatabase::Regist(uint32_t) {
 }
 
 const char* cDatabase::FilePath(int nFile) {
-  return nFile >= 0 && nFile < kFileCount ? kFilePath[nFile] : "";
+  // In the path table each database file is followed by its template.
+  return nFile >= 0 && nFile < kFileCount ? g_DataPath.At(kPathAnimeSet + 2 * nFile) : "";
 }
 
 void cDatabase::Init() {
@@ -115,5 +113,3 @@ void cDatabase::Validate() {
   ValidateEffectList(m_vCharaEffect);
   ValidateEffectList(m_vScrEffect);
 }
-
-cDatabase g_Database;

@@ -53,5 +53,6 @@ class cDatabase : public cSerial {
   std::vector<cBgm> m_vBgm;
 };
 
-// The project's database, one per program.
+// The project's database, one per program (built with the other data
+// objects, in globals.cpp).
 extern cDatabase g_Database;

@@ -5,6 +5,8 @@
 // the editor's own unit; none of these needs them to be built.
 #include "data_model/globals.h"
 
+#include "data_model/database.h"
+
 namespace {
 
 const char* const kFileKind[] = {"tosva", "lumd", "kavr", "rkg"};
@@ -44,4 +46,5 @@ cApp g_App;
 
 // The system data (cSystemData) goes here.
 
-// The databases (cDatabase) go here.
+// The databases.
+cDatabase g_Database;
