@@ -8,10 +8,10 @@ seconds=${1:-300}
 [ $# -gt 0 ] && shift
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)"
-targets=${*:-$(cd build/fuzz/tests/fuzz && ls | grep '_fuzz$' || true)}
+targets=${*:-$(cd build/fuzz/bin && ls | grep '_fuzz$' || true)}
 for t in $targets; do
   work=build/fuzz/corpus/$t
   mkdir -p "$work"
   echo "== $t for $seconds s"
-  "build/fuzz/tests/fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 "$work" "tests/fuzz/corpus/$t"
+  "build/fuzz/bin/$t" -max_total_time="$seconds" -print_final_stats=1 "$work" "tests/fuzz/corpus/$t"
 done
