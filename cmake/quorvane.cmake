@@ -14,7 +14,8 @@ function(qv_target_options target)
     # Sources are UTF-8; the programs speak code page 932.
     target_compile_options(${target} PRIVATE -fexec-charset=CP932)
   endif()
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  # -Wformat-security: a ready-made text passed as a printf format is an error.
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wformat-security -Werror)
   if(WIN32)
     target_compile_definitions(${target} PUBLIC STRICT _WIN32_WINNT=0x0601 WINVER=0x0601)
   endif()

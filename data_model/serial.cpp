@@ -19,26 +19,6 @@ uint16_t g_wSerialDummy = 0;
 
 namespace {
 
-// Strings pass through a working buffer of this size when written.
-const size_t kStrBufSize = 5120;
-
-bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
-
-// The longest prefix of str that fits the working buffer without cutting a
-// double-byte character in two.
-size_t WritableLength(const std::string& str) {
-  size_t n = std::strlen(str.c_str());  // up to the first zero character
-  if (n < kStrBufSize) return n;
-  size_t nCut = 0;
-  for (size_t i = 0; i < kStrBufSize - 1;) {
-    size_t nChar = IsLeadByte(static_cast<unsigned char>(str[i])) ? 2 : 1;
-    if (i + nChar > kStrBufSize - 1) break;
-    i += nChar;
-    nCut = i;
-  }
-  return nCut;
-}
-
 // The version records are walked for. Global records are built, and may be
 // cleared, before start-up sets m_dwVersion; they must see this release's
 // member list then too.
@@ -117,7 +97,9 @@ void cSerial::Write(cSerialFile* fp) {
 void cSerial::WriteStr(cSerialFile* fp) {
   fp->WriteU32(static_cast<uint32_t>(m_vStr.size()));
   for (const std::string* pStr : m_vStr) {
-    size_t n = WritableLength(*pStr);
+    // Up to the first zero character; a long text is written whole rather
+    // than cut, since the format has no limit of its own.
+    size_t n = std::strlen(pStr->c_str());
     fp->WriteU32(static_cast<uint32_t>(n + 1));
     if (n == 0) continue;
     fp->WriteBytes(pStr->data(), n);
@@ -289,7 +271,7 @@ std::string StrMid(const std::string& str, int nStart, int nLength) {
   const int nSize = static_cast<int>(str.size());
   if (nLength == 0) return std::string();
   if (nStart < 0) {
-    if (nLength != -1) {
+    if (nLength >= 0) {
       nLength += nStart;
       if (nLength <= 0) return std::string();
     }

@@ -117,7 +117,8 @@ extern uint16_t g_wSerialDummy;
 
 // A random whole number between a and b, both included, in either order.
 int RandRange(int a, int b);
-// The part of a text from character nStart with nLength characters (-1: the rest).
+// The part of a text from character nStart with nLength characters; a
+// negative nLength (-1) takes the rest, a negative nStart clips at the first.
 std::string StrMid(const std::string& str, int nStart, int nLength);
 
 #include "data_model/serial_vector.h"

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "framework/path_util.h"
 #include "framework/platform.h"
 
 cSerialFile* cSerialFile::FromMemory(const void* pData, size_t nSize) {
@@ -35,9 +36,22 @@ cSerialFile* cSerialFile::OpenFileRead(const char* pPath) {
   return fp;
 }
 
-cSerialFile* cSerialFile::OpenFileWrite(const char* pPath) {
-  // Write beside the target, so that the final move stays on one volume.
+namespace {
+
+// Beside the target, so that the final move stays on one volume; a short
+// name in the same folder when the target's own name leaves no room.
+std::string TempPathFor(const char* pPath) {
   std::string strTmp = std::string(pPath) + ".qvtmp";
+  if (strTmp.size() < kMaxPath) return strTmp;
+  std::string strFolder = pPath;
+  CutFileName(strFolder);
+  return strFolder + "~qvsave.tmp";
+}
+
+}  // namespace
+
+cSerialFile* cSerialFile::OpenFileWrite(const char* pPath) {
+  std::string strTmp = TempPathFor(pPath);
   FILE* f = PlatformOpenFile(strTmp.c_str(), "wb");
   if (f == nullptr) return nullptr;
   cSerialFile* fp = new cSerialFile();

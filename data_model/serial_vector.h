@@ -64,7 +64,8 @@ int SaveVector(std::vector<T>& v, const char* pPath) {
 // An array of plain numbers: u32 count, then the elements raw.
 template <class T>
 void ReadNumVector(std::vector<T>& v, cSerialFile* fp) {
-  static_assert(std::is_arithmetic<T>::value, "plain numbers only");
+  // Not bool: a stored byte other than 0 or 1 would make an invalid bool.
+  static_assert(std::is_arithmetic<T>::value && !std::is_same<T, bool>::value, "plain numbers only");
   int32_t nCount = 0;
   if (!fp->ReadI32(nCount) || nCount <= 0) return;
   if (!fp->CheckCount(static_cast<uint32_t>(nCount), sizeof(T), "number array")) return;

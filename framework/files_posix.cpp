@@ -31,7 +31,16 @@ bool PlatformReplaceFile(const char* pFrom, const char* pTo) {
   if (fd < 0) return false;
   bool bSynced = ::fsync(fd) == 0;
   ::close(fd);
-  return bSynced && std::rename(strFrom.c_str(), strTo.c_str()) == 0;
+  if (!bSynced || std::rename(strFrom.c_str(), strTo.c_str()) != 0) return false;
+  // The rename itself lasts once the folder is on disk.
+  size_t nSlash = strTo.rfind('/');
+  std::string strDir = nSlash == std::string::npos ? "." : nSlash == 0 ? "/" : strTo.substr(0, nSlash);
+  int fdDir = ::open(strDir.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fdDir >= 0) {
+    ::fsync(fdDir);
+    ::close(fdDir);
+  }
+  return true;
 }
 
 bool PlatformCopyFile(const char* pFrom, const char* pTo) {
@@ -103,46 +112,6 @@ std::string PlatformCurrentFolder() {
   }
   if (str.size() > 1 && str.back() == '\\') str.pop_back();
   return str;
-}
-
-int PathToAbsolute(std::string& strPath) {
-  if (!strPath.empty() && (strPath[0] == '\\' || strPath[0] == '/')) return 1;
-  std::string strCur = PlatformCurrentFolder();
-  if (strCur.empty()) return 0;
-  std::string strFull = strCur + "\\" + strPath;
-  if (strFull.size() >= kMaxPath) return 0;
-  strPath = strFull;
-  return 1;
-}
-
-namespace {
-
-std::vector<std::string> SplitFolders(const std::string& strPath) {
-  std::vector<std::string> v;
-  size_t nStart = 0;
-  for (size_t i : PathSeparators(strPath)) {
-    if (i > nStart) v.push_back(strPath.substr(nStart, i - nStart));
-    nStart = i + 1;
-  }
-  if (nStart < strPath.size()) v.push_back(strPath.substr(nStart));
-  return v;
-}
-
-}  // namespace
-
-int PathToRelative(std::string& strPath) {
-  if (strPath.empty() || (strPath[0] != '\\' && strPath[0] != '/')) return 1;
-  std::vector<std::string> vCur = SplitFolders(PlatformCurrentFolder());
-  std::vector<std::string> vPath = SplitFolders(strPath);
-  size_t nCommon = 0;
-  while (nCommon < vCur.size() && nCommon < vPath.size() && vCur[nCommon] == vPath[nCommon]) ++nCommon;
-  std::string strRel;
-  for (size_t i = nCommon; i < vCur.size(); ++i) strRel += "..\\";
-  for (size_t i = nCommon; i < vPath.size(); ++i) strRel += vPath[i] + (i + 1 < vPath.size() ? "\\" : "");
-  if (strRel.empty()) strRel = ".";
-  if (strRel.size() >= kMaxPath) return 0;
-  strPath = strRel;
-  return 1;
 }
 
 namespace {

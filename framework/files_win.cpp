@@ -1,6 +1,5 @@
 // The file seam on Windows: project paths go to the ANSI functions as they
 // stand (code page 932).
-#include <shlwapi.h>
 #include <windows.h>
 
 #include <cstdio>
@@ -11,7 +10,12 @@
 FILE* PlatformOpenFile(const char* pPath, const char* pMode) { return std::fopen(pPath, pMode); }
 
 bool PlatformReplaceFile(const char* pFrom, const char* pTo) {
-  return MoveFileExA(pFrom, pTo, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+  // The new contents reach the disk before the name moves over the old file.
+  HANDLE h = CreateFileA(pFrom, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  BOOL bFlushed = FlushFileBuffers(h);
+  CloseHandle(h);
+  return bFlushed && MoveFileExA(pFrom, pTo, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
 bool PlatformCopyFile(const char* pFrom, const char* pTo) {
@@ -56,31 +60,6 @@ std::string PlatformCurrentFolder() {
   std::string str(szBuf);
   if (str.size() > 3 && str.back() == '\\') str.pop_back();
   return str;
-}
-
-int PathToRelative(std::string& strPath) {
-  if (strPath.size() >= kMaxPath) return 0;
-  if (PathIsRelativeA(strPath.c_str())) return 1;
-  char szCur[MAX_PATH];
-  DWORD n = GetCurrentDirectoryA(MAX_PATH, szCur);
-  if (n == 0 || n >= MAX_PATH) return 0;
-  char szRel[MAX_PATH];
-  if (!PathRelativePathToA(szRel, szCur, FILE_ATTRIBUTE_DIRECTORY, strPath.c_str(), FILE_ATTRIBUTE_NORMAL)) return 0;
-  // The system writes ".\\name" for a file in the folder itself.
-  const char* p = szRel;
-  if (p[0] == '.' && p[1] == '\\') p += 2;
-  strPath = p;
-  return 1;
-}
-
-int PathToAbsolute(std::string& strPath) {
-  if (strPath.size() >= kMaxPath) return 0;
-  if (!PathIsRelativeA(strPath.c_str())) return 1;
-  char szFull[MAX_PATH];
-  DWORD n = GetFullPathNameA(strPath.c_str(), MAX_PATH, szFull, nullptr);
-  if (n == 0 || n >= MAX_PATH) return 0;
-  strPath = szFull;
-  return 1;
 }
 
 namespace {

@@ -1,10 +1,13 @@
 #include "framework/path_util.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "framework/platform.h"
 
-bool IsCp932Lead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+bool IsCp932Lead(unsigned char c) {
+  return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
 
 std::vector<size_t> PathSeparators(const std::string& strPath) {
   std::vector<size_t> v;
@@ -20,6 +23,29 @@ std::vector<size_t> PathSeparators(const std::string& strPath) {
 }
 
 namespace {
+
+bool TooLong(const std::string& str) {
+  return str.size() >= kMaxPath;
+}
+
+// A caller's buffer as a string; false when it holds no zero within
+// kMaxPath bytes. Reads no further than the zero.
+bool FromBuffer(const char* p, std::string& str) {
+  if (p == nullptr) return false;
+  size_t n = 0;
+  while (n < kMaxPath && p[n] != '\0') ++n;
+  if (n == kMaxPath) return false;
+  str.assign(p, n);
+  return true;
+}
+
+// Copies a result into a caller's buffer of kMaxPath bytes; false, with
+// the buffer untouched, when it does not fit.
+bool ToBuffer(char* p, const std::string& str) {
+  if (TooLong(str)) return false;
+  std::memcpy(p, str.c_str(), str.size() + 1);
+  return true;
+}
 
 // Where the file name begins: after the last separator.
 size_t FileNameStart(const std::string& strPath) {
@@ -45,16 +71,36 @@ size_t ExtDot(const std::string& strPath) {
 
 }  // namespace
 
+int PathToRelative(char* pPath) {
+  std::string str;
+  if (!FromBuffer(pPath, str) || !PathToRelative(str)) return 0;
+  return ToBuffer(pPath, str) ? 1 : 0;
+}
+
+int PathToAbsolute(char* pPath) {
+  std::string str;
+  if (!FromBuffer(pPath, str) || !PathToAbsolute(str)) return 0;
+  return ToBuffer(pPath, str) ? 1 : 0;
+}
+
 void GetFileName(std::string& strPath) {
-  if (strPath.size() < 2) return;
+  if (strPath.size() < 2 || TooLong(strPath)) return;
   std::vector<size_t> v = PathSeparators(strPath);
   // A final separator is not taken: "dir\\" keeps its name.
-  while (!v.empty() && v.back() == strPath.size() - 1) v.pop_back();
+  if (!v.empty() && v.back() == strPath.size() - 1) v.pop_back();
   if (v.empty()) return;
   strPath.erase(0, v.back() + 1);
 }
 
+void GetFileName(char* pPath) {
+  std::string str;
+  if (!FromBuffer(pPath, str)) return;
+  GetFileName(str);
+  ToBuffer(pPath, str);
+}
+
 void CutFileName(std::string& strPath) {
+  if (TooLong(strPath)) return;
   std::vector<size_t> v = PathSeparators(strPath);
   if (v.empty()) {
     strPath.clear();
@@ -63,11 +109,25 @@ void CutFileName(std::string& strPath) {
   strPath.resize(v.back() + 1);
 }
 
+void CutFileName(char* pPath) {
+  std::string str;
+  if (!FromBuffer(pPath, str)) return;
+  CutFileName(str);
+  ToBuffer(pPath, str);
+}
+
 int GetExt(std::string& strOut, const std::string& strPath) {
+  if (TooLong(strPath)) return 0;
   size_t nDot = ExtDot(strPath);
   if (nDot == std::string::npos) return 0;
   strOut = strPath.substr(nDot + 1);
   return 1;
+}
+
+int GetExt(char* pOut, const char* pPath) {
+  std::string strPath, strExt;
+  if (!FromBuffer(pPath, strPath) || !GetExt(strExt, strPath)) return 0;
+  return ToBuffer(pOut, strExt) ? 1 : 0;
 }
 
 int HasExt(const std::string& strPath, const std::string& strExt) {
@@ -77,15 +137,22 @@ int HasExt(const std::string& strPath, const std::string& strExt) {
 
 int ChangeExt(std::string& strOut, const std::string& strPath, const char* pExt) {
   strOut = strPath;
+  if (TooLong(strPath)) return 0;
   size_t nDot = ExtDot(strPath);
   if (nDot == std::string::npos) return 0;
-  if (pExt == nullptr) {
-    strOut.resize(nDot);
-  } else {
-    strOut.resize(nDot + 1);
-    strOut += pExt;
-  }
+  std::string strNew = strPath.substr(0, nDot);
+  if (pExt != nullptr) strNew += std::string(".") + pExt;
+  if (TooLong(strNew)) return 0;
+  strOut = strNew;
   return 1;
+}
+
+int ChangeExt(char* pOut, const char* pPath, const char* pExt) {
+  std::string strPath, strOut;
+  if (!FromBuffer(pPath, strPath)) return 0;
+  int nResult = ChangeExt(strOut, strPath, pExt);
+  ToBuffer(pOut, strOut);
+  return nResult;
 }
 
 int RemoveExt(std::string& strPath) {
@@ -95,20 +162,34 @@ int RemoveExt(std::string& strPath) {
   return 1;
 }
 
+int RemoveExt(char* pPath) {
+  std::string str;
+  if (!FromBuffer(pPath, str) || !RemoveExt(str)) return 0;
+  return ToBuffer(pPath, str) ? 1 : 0;
+}
+
 int EnumFiles(std::vector<std::string>& vList, const char* pFolder, const char* pExt) {
+  if (pFolder == nullptr || pExt == nullptr) return 0;
+  const std::string strFolder = pFolder;
+  if (TooLong(strFolder + "\\*." + pExt)) return 0;
   std::vector<std::string> vNames;
   if (!PlatformFindFiles(pFolder, pExt, vNames)) return 0;
-  for (const std::string& strName : vNames) vList.push_back(std::string(pFolder) + "\\" + strName);
+  for (const std::string& strName : vNames) vList.push_back(strFolder + "\\" + strName);
   return 1;
 }
 
 int FindLatestVersionFile(std::string& strOut, const char* pPath, const char* pExt) {
-  std::string strStem;
-  ChangeExt(strStem, pPath, pExt);  // a path without "." is its own stem
-  if (strStem.size() + 5 >= kMaxPath) return 0;
+  std::string strPath;
+  if (!FromBuffer(pPath, strPath)) return 0;
+  std::string strStem, strExt;
+  if (!ChangeExt(strStem, strPath, pExt)) {
+    if (GetExt(strExt, strPath)) return 0;  // the new name would be too long
+    strStem = strPath;                      // a path without "." is its own stem
+  }
+  if (TooLong(strStem + "_999")) return 0;
   char szNumber[8];
   for (int n = 999; n >= 0; --n) {
-    std::snprintf(szNumber, sizeof(szNumber), "_%03d", n);
+    std::snprintf(szNumber, sizeof(szNumber), "_%d%d%d", n / 100, n / 10 % 10, n % 10);
     std::string strName = strStem + szNumber;
     if (PlatformExists(strName.c_str())) {
       strOut = strName;
@@ -118,12 +199,28 @@ int FindLatestVersionFile(std::string& strOut, const char* pPath, const char* pE
   return 0;
 }
 
+int FindLatestVersionFile(char* pOut, const char* pPath, const char* pExt) {
+  std::string strOut;
+  if (!FindLatestVersionFile(strOut, pPath, pExt)) return 0;
+  return ToBuffer(pOut, strOut) ? 1 : 0;
+}
+
 int NumberedName(std::string& strOut, const std::string& strPath, int n) {
   strOut = strPath;
   std::string strExt;
-  if (!GetExt(strExt, strPath) || strExt.size() > 31) return 0;
+  if (!GetExt(strExt, strPath)) return 0;
   std::string strBase = strPath;
   RemoveExt(strBase);
-  strOut = strBase + " (" + std::to_string(n) + ")." + strExt;
+  std::string strName = strBase + " (" + std::to_string(n) + ")." + strExt;
+  if (TooLong(strName)) return 0;
+  strOut = strName;
   return 1;
+}
+
+int NumberedName(char* pOut, const char* pPath, int n) {
+  std::string strPath, strOut;
+  if (!FromBuffer(pPath, strPath)) return 0;
+  int nResult = NumberedName(strOut, strPath, n);
+  ToBuffer(pOut, strOut);
+  return nResult;
 }

@@ -40,8 +40,9 @@ void PlatformFullScreenSize(int& nWidth, int& nHeight);
 
 // Closes the program's main window. With bPost, a WM_CLOSE is posted (works
 // from any thread); otherwise the window is destroyed at once when called on
-// its own thread, and WM_CLOSE is posted from any other.
-void PlatformCloseMainWindow(bool bPost);
+// its own thread, and WM_CLOSE is posted from any other. Non-zero when the
+// request was made (0: no main window, or the post failed).
+int PlatformCloseMainWindow(bool bPost);
 
 // --- Files (project paths: relative to the current folder, '\\' between
 // folders, code page 932) ----------------------------------------------------

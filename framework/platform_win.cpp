@@ -1,14 +1,16 @@
-#include "framework/platform.h"
-
 #include <windows.h>
 
 #include "framework/main_window_win.h"
+#include "framework/platform.h"
+#include "framework/display_hook_win.h"
 
 int PlatformMsgBox(const char* pText, const char* pCaption, unsigned nType) {
-  return MessageBoxA(GetActiveWindow(), pText, pCaption, nType);
+  return PlatformMsgBoxOwned(GetActiveWindow(), pText, pCaption, nType);
 }
 
 int PlatformMsgBoxOwned(void* hOwner, const char* pText, const char* pCaption, unsigned nType) {
+  // Over the game's full-screen display a system box would stay hidden.
+  if (const cDisplayHook* pDisplay = FullScreenDisplay()) return pDisplay->pfnMesBox(pText, pCaption, nType);
   return MessageBoxA(static_cast<HWND>(hOwner), pText, pCaption, nType);
 }
 
@@ -17,12 +19,11 @@ void PlatformFullScreenSize(int& nWidth, int& nHeight) {
   nHeight = GetSystemMetrics(SM_CYFULLSCREEN);
 }
 
-void PlatformCloseMainWindow(bool bPost) {
+int PlatformCloseMainWindow(bool bPost) {
   HWND hWnd = g_hMainWnd;
-  if (hWnd == nullptr) return;
+  if (hWnd == nullptr) return 0;
   // DestroyWindow works only on the window's own thread.
   if (!bPost && GetWindowThreadProcessId(hWnd, nullptr) == GetCurrentThreadId())
-    DestroyWindow(hWnd);
-  else
-    PostMessageA(hWnd, WM_CLOSE, 0, 0);
+    return DestroyWindow(hWnd) ? 1 : 0;
+  return PostMessageA(hWnd, WM_CLOSE, 0, 0) ? 1 : 0;
 }

@@ -1,9 +1,11 @@
 #include "framework/report.h"
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
 
+#include "framework/path_util.h"
 #include "framework/platform.h"
 
 const char kErrCaption[] = "エラー";
@@ -11,15 +13,12 @@ const char kErrCaption[] = "エラー";
 namespace {
 
 std::string g_strReportPath;
-uint32_t g_bErrLogOn = 0;
+std::atomic<uint32_t> g_bErrLogOn{0};
 std::string g_strErrLogPath;
 bool g_bErrLogWritten = false;  // the first write of a run truncates the log
 std::mutex g_lock;              // keeps each line whole between threads
 
-// Texts for boxes and the report are cut to this size, as the programs have
-// always done, but never overflow.
-const size_t kBoxTextSize = 1024;
-
+std::string VFormat(const char* pFormat, va_list args) QV_PRINTF(1, 0);
 std::string VFormat(const char* pFormat, va_list args) {
   va_list copy;
   va_copy(copy, args);
@@ -40,8 +39,7 @@ std::string CutText(std::string str, size_t nSize) {
   if (str.size() < nSize) return str;
   size_t nKeep = 0;
   for (size_t i = 0; i < nSize - 1;) {
-    unsigned char c = static_cast<unsigned char>(str[i]);
-    size_t nChar = ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) ? 2 : 1;
+    size_t nChar = IsCp932Lead(static_cast<unsigned char>(str[i])) ? 2 : 1;
     if (i + nChar > nSize - 1) break;
     i += nChar;
     nKeep = i;
@@ -76,6 +74,10 @@ void AppendErrLog(const std::string& strLine) {
 }
 
 }  // namespace
+
+std::string FormatBoxTextV(const char* pFormat, va_list args) {
+  return CutText(VFormat(pFormat, args), kBoxTextSize);
+}
 
 std::string& StrFormat(std::string& out, const char* pFormat, ...) {
   va_list args;
@@ -120,7 +122,7 @@ int ReportErrText(const std::string& strText, bool bBox) {
 int ReportErr(const char* pFormat, ...) {
   va_list args;
   va_start(args, pFormat);
-  std::string str = CutText(VFormat(pFormat, args), kBoxTextSize);
+  std::string str = FormatBoxTextV(pFormat, args);
   va_end(args);
   return ReportErrText(str, false);
 }
@@ -128,7 +130,7 @@ int ReportErr(const char* pFormat, ...) {
 int ReportErrBox(const char* pFormat, ...) {
   va_list args;
   va_start(args, pFormat);
-  std::string str = CutText(VFormat(pFormat, args), kBoxTextSize);
+  std::string str = FormatBoxTextV(pFormat, args);
   va_end(args);
   return ReportErrText(str, true);
 }
@@ -163,22 +165,29 @@ int ErrBoxText(const char* pText) { return MsgBox(pText, kErrCaption, QV_MB_OK);
 int ErrBox(const char* pFormat, ...) {
   va_list args;
   va_start(args, pFormat);
-  std::string str = CutText(VFormat(pFormat, args), kBoxTextSize);
+  std::string str = FormatBoxTextV(pFormat, args);
   va_end(args);
   return ErrBoxText(str.c_str());
+}
+
+int ErrBoxOwned(void* hOwner, const char* pFormat, ...) {
+  va_list args;
+  va_start(args, pFormat);
+  std::string str = FormatBoxTextV(pFormat, args);
+  va_end(args);
+  return MsgBoxOwned(hOwner, str.c_str(), kErrCaption, QV_MB_OK);
 }
 
 int DebugBox(const char* pFormat, ...) {
   if (!g_bErrLogOn) return 0;
   va_list args;
   va_start(args, pFormat);
-  std::string str = CutText(VFormat(pFormat, args), kBoxTextSize);
+  std::string str = FormatBoxTextV(pFormat, args);
   va_end(args);
   return ErrBoxText(str.c_str());
 }
 
 int NoMemoryExit() {
   ErrBoxText("メモリが不足しています！");
-  PlatformCloseMainWindow(true);
-  return 1;
+  return PlatformCloseMainWindow(true);
 }

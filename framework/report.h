@@ -7,6 +7,8 @@
 // write, so lines from several threads interleave whole.
 #pragma once
 
+#include <cstdarg>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -16,8 +18,15 @@
 #define QV_PRINTF(f, a)
 #endif
 
-// Formats like printf and assigns the result to out; never overflows.
+// Formats like printf and assigns the result to out; never overflows, and
+// a long result is kept whole.
 std::string& StrFormat(std::string& out, const char* pFormat, ...) QV_PRINTF(2, 3);
+
+// Texts of error boxes, ReportErr and DebugBox fit this buffer with their
+// terminating zero; longer ones are cut, never inside a double-byte character.
+const size_t kBoxTextSize = 1024;
+// Formats into a box text of at most kBoxTextSize - 1 bytes.
+std::string FormatBoxTextV(const char* pFormat, va_list args) QV_PRINTF(1, 0);
 
 // Creates the report empty and remembers its path: 1, or 0 on failure.
 int ReportCreate(const char* pPath);
@@ -37,16 +46,21 @@ void ErrLog(const char* pText);
 void ErrLogF(const char* pFormat, ...) QV_PRINTF(1, 2);
 uint32_t ErrLogIsOn();
 
-// Message boxes; each returns the button that closed it.
+// Message boxes; each returns the button that closed it. Over the game's
+// full-screen display they go through the drawing layer instead
+// (framework/display_hook_win.h) and return its result, 1 when shown.
 int MsgBox(const char* pText, const char* pCaption, unsigned nType);
 // The same, owned by the given window (a window handle).
 int MsgBoxOwned(void* hOwner, const char* pText, const char* pCaption, unsigned nType);
 // An error box ("エラー", OK) with the text as it stands.
 int ErrBoxText(const char* pText);
+// Error boxes of a formatted text, cut to kBoxTextSize - 1 bytes.
 int ErrBox(const char* pFormat, ...) QV_PRINTF(1, 2);
+int ErrBoxOwned(void* hOwner, const char* pFormat, ...) QV_PRINTF(2, 3);
 // An error box shown only while the error log is on; 0 otherwise.
 int DebugBox(const char* pFormat, ...) QV_PRINTF(1, 2);
-// Tells the user memory ran out and asks the main window to close.
+// Tells the user memory ran out and posts WM_CLOSE to the main window; the
+// result of posting.
 int NoMemoryExit();
 
 extern const char kErrCaption[];  // "エラー"

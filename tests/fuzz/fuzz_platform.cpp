@@ -7,4 +7,4 @@ void PlatformFullScreenSize(int& nWidth, int& nHeight) {
   nWidth = 1024;
   nHeight = 768;
 }
-void PlatformCloseMainWindow(bool) {}
+int PlatformCloseMainWindow(bool) { return 1; }

@@ -16,7 +16,8 @@ namespace {
 std::mutex g_lock;
 std::vector<qvtest::ShownBox> g_boxes;
 std::atomic<int> g_answer{QV_IDOK};
-std::atomic<int> g_closeRequests{0};
+std::atomic<int> g_posted{0};
+std::atomic<int> g_destroyed{0};
 
 std::string WindowText(HWND hWnd) {
   char szBuf[2048] = {};
@@ -32,6 +33,12 @@ BOOL CALLBACK AnswerBox(HWND hWnd, LPARAM) {
   char szClass[16] = {};
   GetClassNameA(hWnd, szClass, sizeof(szClass));
   if (pid != GetCurrentProcessId() || lstrcmpA(szClass, "#32770") != 0 || !IsWindowVisible(hWnd)) return TRUE;
+  // Only message boxes: file and folder dialogs, which tests drive
+  // themselves, have edit fields, combo boxes or trees.
+  if (FindWindowExA(hWnd, nullptr, "Edit", nullptr) || FindWindowExA(hWnd, nullptr, "ComboBox", nullptr) ||
+      FindWindowExA(hWnd, nullptr, "ComboBoxEx32", nullptr) ||
+      FindWindowExA(hWnd, nullptr, "SysTreeView32", nullptr))
+    return TRUE;
   for (HWND h : g_answered) {
     if (h == hWnd) return TRUE;
   }
@@ -52,8 +59,12 @@ BOOL CALLBACK AnswerBox(HWND hWnd, LPARAM) {
 // A stand-in main window on the test's main thread: it counts the ways it
 // is asked to close and never goes away for good.
 LRESULT CALLBACK MainProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
-  if (uMsg == WM_CLOSE || uMsg == WM_DESTROY) {
-    ++g_closeRequests;
+  if (uMsg == WM_CLOSE) {
+    ++g_posted;
+    return 0;
+  }
+  if (uMsg == WM_DESTROY) {
+    ++g_destroyed;
     return 0;
   }
   return DefWindowProcA(hWnd, uMsg, wParam, lParam);
@@ -105,11 +116,19 @@ std::vector<ShownBox> TakeShownBoxes() {
 
 void SetBoxAnswer(int answer) { g_answer = answer; }
 
-int TakeCloseRequests() {
+CloseCounts TakeCloseCounts() {
   MSG msg;
   while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
   if (!IsWindow(g_hMainWnd)) MakeMainWindow();
-  return g_closeRequests.exchange(0);
+  CloseCounts counts;
+  counts.posted = g_posted.exchange(0);
+  counts.destroyed = g_destroyed.exchange(0);
+  return counts;
+}
+
+int TakeCloseRequests() {
+  CloseCounts counts = TakeCloseCounts();
+  return counts.posted + counts.destroyed;
 }
 
 }  // namespace qvtest

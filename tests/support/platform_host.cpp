@@ -8,7 +8,7 @@ namespace {
 std::mutex g_lock;
 std::vector<qvtest::ShownBox> g_boxes;
 int g_answer = QV_IDOK;
-int g_closeRequests = 0;
+qvtest::CloseCounts g_close;
 }  // namespace
 
 int PlatformMsgBox(const char* text, const char* caption, unsigned type) {
@@ -26,9 +26,10 @@ void PlatformFullScreenSize(int& width, int& height) {
   height = 768;
 }
 
-void PlatformCloseMainWindow(bool) {
+int PlatformCloseMainWindow(bool bPost) {
   std::lock_guard<std::mutex> hold(g_lock);
-  ++g_closeRequests;
+  ++(bPost ? g_close.posted : g_close.destroyed);
+  return 1;
 }
 
 namespace qvtest {
@@ -45,11 +46,16 @@ void SetBoxAnswer(int answer) {
   g_answer = answer;
 }
 
-int TakeCloseRequests() {
+CloseCounts TakeCloseCounts() {
   std::lock_guard<std::mutex> hold(g_lock);
-  int n = g_closeRequests;
-  g_closeRequests = 0;
-  return n;
+  CloseCounts counts = g_close;
+  g_close = CloseCounts();
+  return counts;
+}
+
+int TakeCloseRequests() {
+  CloseCounts counts = TakeCloseCounts();
+  return counts.posted + counts.destroyed;
 }
 
 }  // namespace qvtest

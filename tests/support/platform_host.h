@@ -20,4 +20,13 @@ void SetBoxAnswer(int answer);
 // How often the main window was asked to close since the last call.
 int TakeCloseRequests();
 
+// The same requests told apart: WM_CLOSE posted, or the window destroyed at
+// once. Natively a request without bPost counts as destroyed, as it would
+// on the window's own thread.
+struct CloseCounts {
+  int posted = 0;
+  int destroyed = 0;
+};
+CloseCounts TakeCloseCounts();
+
 }  // namespace qvtest

@@ -1,0 +1,62 @@
+// Relative and absolute paths natively, in the form the system's path
+// functions give on Windows: '\\' between folders, ".\\" before a path
+// inside the current folder, "..\\" for each step up.
+#include "framework/path_util.h"
+#include "framework/platform.h"
+
+namespace {
+
+bool IsAbsolute(const std::string& strPath) {
+  return !strPath.empty() && (strPath[0] == '\\' || strPath[0] == '/');
+}
+
+// The folder names of a path, with "." dropped and ".." taking one back.
+std::vector<std::string> SplitFolders(const std::string& strPath) {
+  std::vector<std::string> v;
+  size_t nStart = 0;
+  std::vector<size_t> vSep = PathSeparators(strPath);
+  vSep.push_back(strPath.size());
+  for (size_t i : vSep) {
+    std::string strPart = strPath.substr(nStart, i - nStart);
+    nStart = i + 1;
+    if (strPart.empty() || strPart == ".") continue;
+    if (strPart == "..") {
+      if (!v.empty()) v.pop_back();
+      continue;
+    }
+    v.push_back(strPart);
+  }
+  return v;
+}
+
+}  // namespace
+
+int PathToAbsolute(std::string& strPath) {
+  if (strPath.size() >= kMaxPath) return 0;
+  if (IsAbsolute(strPath)) return 1;
+  std::string strCur = PlatformCurrentFolder();
+  if (strCur.empty()) return 0;
+  std::string strFull;
+  for (const std::string& strPart : SplitFolders(strCur + "\\" + strPath)) strFull += "\\" + strPart;
+  if (strFull.empty()) strFull = "\\";
+  if (strFull.size() >= kMaxPath) return 0;
+  strPath = strFull;
+  return 1;
+}
+
+int PathToRelative(std::string& strPath) {
+  if (strPath.size() >= kMaxPath) return 0;
+  if (!IsAbsolute(strPath)) return 1;
+  std::string strCur = PlatformCurrentFolder();
+  if (strCur.empty()) return 0;
+  std::vector<std::string> vCur = SplitFolders(strCur);
+  std::vector<std::string> vPath = SplitFolders(strPath);
+  size_t nCommon = 0;
+  while (nCommon < vCur.size() && nCommon < vPath.size() && vCur[nCommon] == vPath[nCommon]) ++nCommon;
+  std::string strRel = nCommon == vCur.size() ? "." : "..";
+  for (size_t i = nCommon + 1; i < vCur.size(); ++i) strRel += "\\..";
+  for (size_t i = nCommon; i < vPath.size(); ++i) strRel += "\\" + vPath[i];
+  if (strRel.size() >= kMaxPath) return 0;
+  strPath = strRel;
+  return 1;
+}
