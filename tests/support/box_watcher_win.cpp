@@ -96,7 +96,7 @@ struct Watcher {
         g_answered.swap(vLive);
         EnumWindows(AnswerBox, 0);
         // Give the box time to close before looking again.
-        Sleep(20);
+        Sleep(10);
       }
     }).detach();
   }
