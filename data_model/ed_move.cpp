@@ -1,5 +1,7 @@
 #include "data_model/ed_move.h"
 
+#include <cmath>
+
 namespace {
 
 const char* const kMoveSet[] = {"方向で指定", "目標座標で指定", ""};
@@ -96,6 +98,8 @@ void cEdMove::Read(cSerialFile* fp) {
   cSerial::Read(fp);
   if (fp->IsBad()) return;
   Upgrade(m_dwReadVersion);
+  // A damaged factor would make every speed it touches meaningless.
+  if (!std::isfinite(m_dTurnRate)) m_dTurnRate = 1.0;
 }
 
 void cEdMove::Upgrade(uint32_t v) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 
 #include "tests/data_model/record_bytes.h"
 
@@ -146,6 +147,17 @@ TEST_F(EdMoveTest, UpgradeStepsOneVersionBeforeAndAt) {
   EXPECT_EQ(ThroughVersion(m, 830).m_byAnimeType, 1);
   m.m_byAnimeType = 0;
   EXPECT_EQ(ThroughVersion(m, 829).m_byAnimeType, 0);
+}
+
+TEST_F(EdMoveTest, DamagedTurnRateBecomesTheDefault) {
+  for (double d : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+    cEdMove m;
+    m.m_dTurnRate = d;
+    std::string bytes = WriteBytes(m);
+    cEdMove r;
+    ASSERT_TRUE(ReadBytesAs(r, bytes, 896));
+    EXPECT_EQ(r.m_dTurnRate, 1.0);
+  }
 }
 
 TEST(EdMoveCalc, DistanceTimeAndSpeed) {
