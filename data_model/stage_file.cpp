@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdio>
 
+#include "data_model/data_path.h"
 #include "data_model/serial.h"
 #include "framework/path_util.h"
 #include "framework/platform.h"
@@ -10,8 +11,6 @@
 
 namespace {
 
-const char kWorkFolder[] = "data\\work\\";
-const char kOldVersionFolder[] = "data\\lumd\\old_ver\\";
 const char kRecoverCaption[] = "ファイルの復旧";
 
 std::atomic<bool> g_bStageLoadStop{false};
@@ -48,7 +47,7 @@ std::string FolderOf(const std::string& strPath) {
 std::string StageBackupPath(const char* pPath) {
   std::string strName = pPath ? pPath : "";
   GetFileName(strName);
-  return std::string(kWorkFolder) + strName;
+  return std::string(g_DataPath[kPathWork]) + strName;
 }
 
 int IsWholeStageFile(const char* pPath) {
@@ -73,7 +72,7 @@ int RecoverStageFile(const char* pPath) {
   std::string strCopy = StageBackupPath(pPath);
   if (!IsWholeStageFile(strCopy.c_str())) {
     ErrBox("ステージファイル %s は破損しています！\n%s に復旧用のファイルがないため、復旧できませんでした。",
-           pPath, kWorkFolder);
+           pPath, g_DataPath[kPathWork]);
     return 0;
   }
   // The copy replaces the damaged file in one step, so a failure leaves
@@ -115,8 +114,8 @@ int DisposeOldStageFile(const char* pOldPath, int nOldStageFile) {
   if (nOldStageFile != 0) return 1;
   std::string strName = pOldPath;
   GetFileName(strName);
-  PlatformCreateFolder(FolderOf(kOldVersionFolder).c_str());
-  std::string strTo = std::string(kOldVersionFolder) + strName;
+  PlatformCreateFolder(FolderOf(g_DataPath[kPathOldVer]).c_str());
+  std::string strTo = std::string(g_DataPath[kPathOldVer]) + strName;
   return PlatformReplaceFile(pOldPath, strTo.c_str()) ? 1 : 0;
 }
 
