@@ -25,9 +25,9 @@ class cWorldChip : public cSerial {
   void Init();
   void Regist(uint32_t dwVersion) override;
 
-  uint32_t m_nReserved;  // stored and copied only
-  uint32_t m_bBlock;     // the player cannot walk onto the cell
-  uint32_t m_nGraphic;   // cell of the chip sheet, 5 per row
+  uint32_t m_nReserved = 0;  // stored and copied only
+  uint32_t m_bBlock = 0;     // the player cannot walk onto the cell
+  uint32_t m_nGraphic = 0;   // cell of the chip sheet, 5 per row
   std::string m_strName;
   std::string m_strReserved;  // stored and copied only
 };
@@ -42,20 +42,20 @@ class cEdWorldEntry : public cSerial {
   void Read(cSerialFile* fp) override;
   void Write(cSerialFile* fp) override;
 
-  uint32_t m_nType;        // g_strWorldEntryType
-  uint32_t m_nGraphic;     // row of the event sheet
-  uint32_t m_nWorldNo;     // 0 to 999; 0 counts as cleared from the start
-  uint32_t m_bPassable;    // can be passed without clearing it
-  uint32_t m_bReplayable;  // can be played again after clearing
-  uint32_t m_nGameClear;   // g_strWorldGameClear
-  uint32_t m_nCondWorld;   // world that must be cleared; 0 none
-  uint32_t m_nCondVar;     // common variable compared; 0 none
-  int32_t m_nCondValue;
-  uint32_t m_nCondOp;     // condition comparison 0 to 7 (g_strCompare)
-  int32_t m_nCondScore;   // least total score (from 209)
-  uint32_t m_bVariation;  // set a common variable before the world starts (from 758)
-  uint32_t m_nVarVar;
-  int32_t m_nVarValue;
+  uint32_t m_nType = 0;        // g_strWorldEntryType
+  uint32_t m_nGraphic = 0;     // row of the event sheet
+  uint32_t m_nWorldNo = 0;     // 0 to 999; 0 counts as cleared from the start
+  uint32_t m_bPassable = 0;    // can be passed without clearing it
+  uint32_t m_bReplayable = 0;  // can be played again after clearing
+  uint32_t m_nGameClear = 0;   // g_strWorldGameClear
+  uint32_t m_nCondWorld = 0;   // world that must be cleared; 0 none
+  uint32_t m_nCondVar = 0;     // common variable compared; 0 none
+  int32_t m_nCondValue = 0;
+  uint32_t m_nCondOp = 0;     // condition comparison 0 to 7 (g_strCompare)
+  int32_t m_nCondScore = 0;   // least total score (from 209)
+  uint32_t m_bVariation = 0;  // set a common variable before the world starts (from 758)
+  uint32_t m_nVarVar = 0;
+  int32_t m_nVarValue = 0;
   std::string m_strWorldName;
   std::string m_strStartStage;
 };
@@ -70,8 +70,8 @@ class cEdWorldEvent : public cSerial {
   void Read(cSerialFile* fp) override;
   void Write(cSerialFile* fp) override;
 
-  uint32_t m_nX;
-  uint32_t m_nY;
+  uint32_t m_nX = 0;
+  uint32_t m_nY = 0;
   std::string m_strName;
   std::vector<cEdWorldEntry> m_vEntry;
 };

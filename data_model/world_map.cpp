@@ -14,6 +14,8 @@ const uint32_t kMaxShift = 8;
 
 }  // namespace
 
+cEdWorldMap g_WorldMap;
+
 cEdWorldMap::cEdWorldMap() {
   Regist(cSerial::kVersion);
   Init();

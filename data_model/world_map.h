@@ -60,14 +60,14 @@ class cEdWorldMap : public cSerial {
   // followed by a point) and has the variation asked for.
   int IsWorldStartStage(const std::string& strKey, uint32_t bVariation, int32_t nVar, int32_t nValue) const;
 
-  uint32_t m_nWidth;
-  uint32_t m_nHeight;
-  uint32_t m_nPitch;
-  uint32_t m_nPitchShift;
-  uint32_t m_nStartX;
-  uint32_t m_nStartY;
-  uint32_t m_nBackColor;  // palette index
-  uint32_t m_bBackImage;
+  uint32_t m_nWidth = 0;
+  uint32_t m_nHeight = 0;
+  uint32_t m_nPitch = 0;
+  uint32_t m_nPitchShift = 0;
+  uint32_t m_nStartX = 0;
+  uint32_t m_nStartY = 0;
+  uint32_t m_nBackColor = 0;  // palette index
+  uint32_t m_bBackImage = 0;
   std::string m_strName;
   std::string m_strBackImage;
   std::vector<cWorldChip> m_vChip;
@@ -83,3 +83,6 @@ class cEdWorldMap : public cSerial {
   static bool IsGoodSize(uint32_t nWidth, uint32_t nHeight, uint32_t nPitch, uint32_t nShift);
   uint32_t CellIndex(uint32_t x, uint32_t y) const { return (y << m_nPitchShift) + x; }
 };
+
+// The project's world map, one per program.
+extern cEdWorldMap g_WorldMap;
