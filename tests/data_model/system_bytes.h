@@ -24,8 +24,8 @@ struct SysMember {
   uint32_t dwTo;    // last version that stores it
   uint32_t nDefault;
   eOld old;
-  uint32_t nOld;     // kValue: the value; kRange: 1 from nOld ...
-  uint32_t nOldTo;   // ... to nOldTo, 0 for the other older files
+  uint32_t nOld;    // kValue: the value; kRange: 1 from nOld ...
+  uint32_t nOldTo;  // ... to nOldTo, 0 for the other older files
 };
 
 // Member 34 is stored by versions 221 to 259 only and read into nothing.
@@ -134,7 +134,9 @@ inline const std::vector<SysMember>& SysMembers() {
   return v;
 }
 
-inline bool IsStored(const SysMember& m, uint32_t dwVersion) { return dwVersion >= m.dwFrom && dwVersion <= m.dwTo; }
+inline bool IsStored(const SysMember& m, uint32_t dwVersion) {
+  return dwVersion >= m.dwFrom && dwVersion <= m.dwTo;
+}
 
 // The registered numbers of a file of this version: each member's value
 // from the function, in registration order, then the title.
@@ -211,8 +213,8 @@ inline std::string Rankings(const std::vector<std::pair<uint32_t, std::vector<ui
 // out those it does not store. Empty arrays unless set.
 struct SysArrays {
   std::string stock = U32(0), stockReset = U32(0), status = U32(0), lives = U32(0), livesInf = U32(0),
-              ranking = U32(0), term = U32(0), sound = U32(0), bgm = U32(0), bgmLoop = U32(0),
-              title = U32(0), map = U32(0), option = U32(0), rankKind = U32(0), ini = U32(0);
+              ranking = U32(0), term = U32(0), sound = U32(0), bgm = U32(0), bgmLoop = U32(0), title = U32(0),
+              map = U32(0), option = U32(0), rankKind = U32(0), ini = U32(0);
 
   std::string Bytes(uint32_t v) const {
     return stock + (v >= 501 ? stockReset : "") + status + lives + (v >= 191 ? livesInf : "") +

@@ -93,15 +93,17 @@ const std::vector<std::string> kTerms = {"ワールド",
 std::string DefaultArrayBytes() {
   std::string strIni = U32(11);
   const std::pair<const char*, uint32_t> kIni[] = {
-      {"Direct3D", 2},     {"WindowMode", 0},      {"Bpp", 0},     {"VSync", 2},
-      {"D3D_FontCache", 0}, {"DD_FontCache", 1},   {"DD_VideoStretch", 0}, {"ShowFps", 1},
-      {"FreeStage", 0},    {"English", 0},         {"Midi_DirectMusic", 1}};
-  for (const auto& e : kIni) strIni += Base({std::string(e.first) == "FreeStage" ? 1u : 0u, e.second}, {e.first, ""});
+      {"Direct3D", 2},        {"WindowMode", 0},      {"Bpp", 0},     {"VSync", 2},     {"D3D_FontCache", 0},
+      {"DD_FontCache", 1},    {"DD_VideoStretch", 0}, {"ShowFps", 1}, {"FreeStage", 0}, {"English", 0},
+      {"Midi_DirectMusic", 1}};
+  for (const auto& e : kIni)
+    strIni += Base({std::string(e.first) == "FreeStage" ? 1u : 0u, e.second}, {e.first, ""});
   const std::vector<uint8_t> kNoItem(5, 0), kAllItems(5, 1);
   return Flags({1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 1, 1, 0, 1, 1, 1, 0, 0, 0}) +
          Flags({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}) + U32(5) +
-         Base({1, 1, 4, 0, 0, 0}, {"スコア"}) + Base({1, 1, 3, 0, 0, 0}, {"スコア"}) + Base({1, 1, 0, 0, 0, 0}, {"HP"}) +
-         Base({1, 1, 0, 0, 0, 0}, {"SP"}) + Base({1, 1, 2, 0, 0, 0}, {"人"}) + Ints({5, 5, 5, 99}) + Ints({1, 1, 1, 1}) +
+         Base({1, 1, 4, 0, 0, 0}, {"スコア"}) + Base({1, 1, 3, 0, 0, 0}, {"スコア"}) +
+         Base({1, 1, 0, 0, 0, 0}, {"HP"}) + Base({1, 1, 0, 0, 0, 0}, {"SP"}) +
+         Base({1, 1, 2, 0, 0, 0}, {"人"}) + Ints({5, 5, 5, 99}) + Ints({1, 1, 1, 1}) +
          Rankings({{1, kAllItems}, {1, kAllItems}, {1, kAllItems}, {0, kNoItem}}) + Strs(kTerms) +
          Strs(std::vector<std::string>(17)) + Ints({0, 0, 0, 0}) + Flags({1, 1, 1, 1}) +
          Cmds({{1, "はじめから"},
@@ -112,8 +114,14 @@ std::string DefaultArrayBytes() {
                {1, "オプション"},
                {1, "しゅうりょう"}}) +
          Cmds({{1, "セーブ"}, {1, "オートセーブ"}, {1, "もどる"}, {1, "タイトルへ"}}) +
-         Cmds({{1, "BGM"}, {1, "SE"}, {1, "ランキング登録"}, {1, "ランキング登録名"}, {1, "もどる"}, {1, ""}}) +
-         Strs({"手動登録（登録名入力）", "手動登録（登録名固定）", "自動登録（登録名入力）", "自動登録（登録名固定）"}) +
+         Cmds({{1, "BGM"},
+               {1, "SE"},
+               {1, "ランキング登録"},
+               {1, "ランキング登録名"},
+               {1, "もどる"},
+               {1, ""}}) +
+         Strs({"手動登録（登録名入力）", "手動登録（登録名固定）", "自動登録（登録名入力）",
+               "自動登録（登録名固定）"}) +
          strIni;
 }
 
@@ -200,7 +208,8 @@ TEST_F(SystemDataTest, ShortArraysArePaddedAndLongOnesTrimmed) {
   a.option = Cmds(std::vector<std::pair<uint32_t, std::string>>(9, {0, "o"}));
   a.rankKind = Strs({"k"});
   a.ini = qvtest::IniNumbers({{"Direct3D", 1}});
-  WriteFileBytes("System.dat", U32(896) + SysBase(896, [](const SysMember& m) { return m.nDefault; }) + a.Bytes(896));
+  WriteFileBytes("System.dat",
+                 U32(896) + SysBase(896, [](const SysMember& m) { return m.nDefault; }) + a.Bytes(896));
   cSystemData s;
   ASSERT_EQ(s.Load("System.dat"), 1);
   EXPECT_EQ(s.m_bbStock, (std::vector<uint8_t>{9, 9, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
@@ -245,7 +254,8 @@ TEST_F(SystemDataTest, MusicIndexesOutsideTheListBecomeZero) {
 
   SysArrays a;
   a.bgm = Ints({7, 1, 3, 2});
-  WriteFileBytes("System.dat", U32(896) + SysBase(896, [](const SysMember& m) { return m.nDefault; }) + a.Bytes(896));
+  WriteFileBytes("System.dat",
+                 U32(896) + SysBase(896, [](const SysMember& m) { return m.nDefault; }) + a.Bytes(896));
   ASSERT_EQ(s.Load("System.dat"), 1);
   EXPECT_EQ(s.m_nnBgm, (std::vector<int32_t>{0, 1, 0, 2}));
 }

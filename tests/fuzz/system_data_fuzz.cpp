@@ -1,0 +1,27 @@
+// The system data reader over any bytes: a file header, then the record.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
+#include "data_model/system_data.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
+  uint32_t dwVersion = 0;
+  if (nSize < 4) return 0;
+  std::memcpy(&dwVersion, pData, 4);
+  if (dwVersion > cSerial::kVersion) return 0;
+  cSerial::SetSerialVersion(cSerial::kVersion, 0);
+  cSerial::m_dwReadVersion = dwVersion;
+  std::unique_ptr<cSerialFile> fp(cSerialFile::FromMemory(pData + 4, nSize - 4));
+  cSystemData data;
+  data.Read(fp.get());
+  // Fixed positions stay inside their arrays whatever was read.
+  if (data.m_strTerm.size() != cSystemData::kTermCount || data.m_vIniOption.size() != cSystemData::kIniOptionCount ||
+      data.m_vStatus.size() != cSystemData::kStatusCount || data.m_vRanking.size() != cSystemData::kModeCount) {
+    __builtin_trap();
+  }
+  std::unique_ptr<cSerialFile> out(cSerialFile::ToMemory());
+  data.Write(out.get());
+  return 0;
+}
