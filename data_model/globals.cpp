@@ -40,11 +40,13 @@ cApp g_App;
 
 // The stage g_Stage (cEdStage) goes here.
 
-// The world map (cEdWorldMap) goes here.
+// The world map.
+cEdWorldMap g_WorldMap;
 
 // The common palette g_CommonPlt (cEdPalette) goes here.
 
-// The system data (cSystemData) goes here.
+// The system data.
+cSystemData g_SystemData;
 
 // The databases.
 cDatabase g_Database;

@@ -10,7 +10,9 @@
 #include "data_model/edit_config.h"
 #include "data_model/label_table.h"
 #include "data_model/sheet_size.h"
+#include "data_model/system_data.h"
 #include "data_model/val_info.h"
+#include "data_model/world_map.h"
 
 // The data file path table (data_path.h) and the names of the versioned file
 // kinds, by file kind: "tosva", "lumd", "kavr", "rkg" (no empty end entry).

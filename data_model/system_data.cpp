@@ -1,13 +1,10 @@
 #include "data_model/system_data.h"
 
+#include "data_model/data_path.h"
 #include "data_model/database.h"
 #include "data_model/flag_vector.h"
 #include "data_model/system_compat.h"
 #include "data_model/system_defaults.h"
-
-const char* const kSystemDataPath = "data\\System.dat";
-
-cSystemData g_SystemData;
 
 namespace {
 
@@ -231,7 +228,8 @@ void cSystemData::Validate() {
 }
 
 int cSystemData::SaveFile(uint32_t bOldOnly) {
+  const char* pPath = g_DataPath.At(kPathSystem);
   Validate();
-  if (bOldOnly && !cSerial::IsOldVersionFile(kSystemDataPath, cSerial::kVersion)) return 0;
-  return Save(kSystemDataPath);
+  if (bOldOnly && !cSerial::IsOldVersionFile(pPath, cSerial::kVersion)) return 0;
+  return Save(pPath);
 }

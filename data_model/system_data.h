@@ -153,8 +153,5 @@ class cSystemData : public cSerial {
   void FitArrays();
 };
 
-// The path of the system data file.
-extern const char* const kSystemDataPath;
-
-// The project's system data, one per program.
+// The project's system data, one per program (built in globals.cpp).
 extern cSystemData g_SystemData;

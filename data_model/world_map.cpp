@@ -14,8 +14,6 @@ const uint32_t kMaxShift = 8;
 
 }  // namespace
 
-cEdWorldMap g_WorldMap;
-
 cEdWorldMap::cEdWorldMap() {
   Regist(cSerial::kVersion);
   Init();

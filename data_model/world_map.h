@@ -84,5 +84,5 @@ class cEdWorldMap : public cSerial {
   uint32_t CellIndex(uint32_t x, uint32_t y) const { return (y << m_nPitchShift) + x; }
 };
 
-// The project's world map, one per program.
+// The project's world map, one per program (built in globals.cpp).
 extern cEdWorldMap g_WorldMap;

@@ -10,7 +10,7 @@
 
 #include "data_model/database.h"
 #include "data_model/system_labels.h"
-#include "data_model/world_map.h"
+#include "data_model/globals.h"
 #include "framework/report.h"
 #include "tests/data_model/system_bytes.h"
 #include "tests/support/temp_dir.h"
@@ -175,6 +175,22 @@ TEST_F(SystemDataTest, UsableBeforeStartUp) {
   EXPECT_EQ(page.m_bVariation, 0u);
   EXPECT_EQ(page.m_nVarValue, 0);
   pMap->~cEdWorldMap();
+}
+
+std::string MemoryBytes(cSerial& r) {
+  std::unique_ptr<cSerialFile> fp(cSerialFile::ToMemory());
+  r.Write(fp.get());
+  return fp->Bytes();
+}
+
+// Nothing in this program changes the global objects.
+TEST_F(SystemDataTest, GlobalObjectsHoldTheirDefaults) {
+  cSystemData sys = g_SystemData;
+  cSystemData freshSys;
+  EXPECT_EQ(MemoryBytes(sys), MemoryBytes(freshSys));
+  cEdWorldMap map = g_WorldMap;
+  cEdWorldMap freshMap;
+  EXPECT_EQ(MemoryBytes(map), MemoryBytes(freshMap));
 }
 
 TEST_F(SystemDataTest, NewSystemDataArrays) {
