@@ -29,7 +29,9 @@ using InheritCopier = void (*)(T& heir, const T& parent);
 
 // Brings a flag array to the size of its copier table: surplus flags go,
 // missing ones are 0.
-inline void FitInheritFlags(std::vector<uint8_t>& bbFlags, size_t nGroups) { bbFlags.resize(nGroups, 0); }
+inline void FitInheritFlags(std::vector<uint8_t>& bbFlags, size_t nGroups) {
+  bbFlags.resize(nGroups, 0);
+}
 
 // Copies the flagged groups from the parent: vCommon holds the parents of
 // kind 1, vStage those of kind 2. A parent beyond its array turns the
@@ -88,7 +90,8 @@ void SetInheritRef(T& e, size_t nCommonSize, size_t nStageSize, int nParentKind,
 }
 
 // Clears a parent reference whose index lies beyond its palette (the
-// entries' Validate).
+// entries' Validate). A reference that ApplyInherit turned off keeps its
+// index only until here: without a parent palette the index is 0.
 template <class T>
 void ValidateParentRef(T& e, size_t nCommonSize, size_t nStageSize) {
   bool bBad = false;
@@ -96,8 +99,8 @@ void ValidateParentRef(T& e, size_t nCommonSize, size_t nStageSize) {
     bBad = e.m_wParentIndex >= nCommonSize;
   } else if (e.m_byParentKind == kParentStage) {
     bBad = e.m_wParentIndex >= nStageSize;
-  } else if (e.m_byParentKind != kParentNone) {
-    bBad = true;  // no such palette
+  } else {
+    bBad = true;  // none, or no such palette
   }
   if (bBad) {
     e.m_byParentKind = kParentNone;

@@ -12,23 +12,32 @@ const char* const kOffOn[] = {"OFF", "ON", ""};
 const char* const kMarkShow[] = {"表示しない", "表示する", "エディターでのみ表示", ""};
 const char* const kBlockType[] = {"当たらない", "当たる", "主人公が当たると即死", ""};
 const char* const kBlockForce[] = {"なし", "0", "1", "2", "3", "4", "5", "6", "7", ""};
-const char* const kBlockAction[] = {"なし",         "ジャンプ X=高さ(hbl)", "ジャンプ禁止", "移動速度変更 X=％",
-                                    "左移動 X=移動速度", "右移動 X=移動速度",    ""};
+const char* const kBlockAction[] = {"なし",
+                                    "ジャンプ X=高さ(hbl)",
+                                    "ジャンプ禁止",
+                                    "移動速度変更 X=％",
+                                    "左移動 X=移動速度",
+                                    "右移動 X=移動速度",
+                                    ""};
 const char* const kItemPlt[] = {"なし", "コモンパレット", "ステージパレット", ""};
 const char* const kItemPltCommon[] = {"なし", "コモンパレット", ""};
 
 const char* const kControl[] = {"プレイヤー", "コンピューター", ""};
 const char* const kPlayerNo[] = {"1", ""};
-const char* const kFly[] = {"OFF", "ON (ブロックをすり抜ける)", "ON (ブロックに当たる)", "ON (ブロックに当たると即死)", ""};
+const char* const kFly[] = {"OFF", "ON (ブロックをすり抜ける)", "ON (ブロックに当たる)",
+                            "ON (ブロックに当たると即死)", ""};
 const char* const kInvincible[] = {"OFF", "ON (ショットが当たる)", "ON (ショットがすり抜ける)", ""};
 const char* const kGiant[] = {"しない", "×4", "×9", "×16", "×25", "×36", "×49", "×64", "×81", "×100", ""};
 const char* const kGiantSize[] = {"×4", "×9", "×16", "×25", "×36", "×49", "×64", "×81", "×100", ""};
-const char* const kVision[] = {"画面内全て", "キャラを中心とした円形", "キャラの前方に円形", "キャラを中心とした正方形",
+const char* const kVision[] = {"画面内全て",           "キャラを中心とした円形",
+                               "キャラの前方に円形",   "キャラを中心とした正方形",
                                "キャラの前方に正方形", ""};
-const char* const kBodyHitRange[] = {"キャラ対キャラの当たり判定範囲（推奨）", "キャラ対ショットの当たり判定範囲",
-                                     "ショット対キャラの当たり判定範囲", "32×32", ""};
+const char* const kBodyHitRange[] = {"キャラ対キャラの当たり判定範囲（推奨）",
+                                     "キャラ対ショットの当たり判定範囲", "ショット対キャラの当たり判定範囲",
+                                     "32×32", ""};
 const char* const kActRange[] = {"画面内", "X座標のみ画面内", "Y座標のみ画面内", "全範囲", ""};
-const char* const kActJudge[] = {"範囲かグループが真なら成立", "一度範囲かグループが真になると、以後無条件で成立",
+const char* const kActJudge[] = {"範囲かグループが真なら成立",
+                                 "一度範囲かグループが真になると、以後無条件で成立",
                                  "範囲とグループが偽なら成立", ""};
 
 const char* const kTakeType[] = {"1回だけ取れる", "何回でも取れる", "取れない", ""};

@@ -17,9 +17,15 @@ struct cToy {
   int a = 0, b = 0, c = 0;
 };
 
-void CopyA(cToy& h, const cToy& p) { h.a = p.a; }
-void CopyB(cToy& h, const cToy& p) { h.b = p.b; }
-void CopyC(cToy& h, const cToy& p) { h.c = p.c; }
+void CopyA(cToy& h, const cToy& p) {
+  h.a = p.a;
+}
+void CopyB(cToy& h, const cToy& p) {
+  h.b = p.b;
+}
+void CopyC(cToy& h, const cToy& p) {
+  h.c = p.c;
+}
 const InheritCopier<cToy> kToyCopier[3] = {CopyA, CopyB, CopyC};
 
 cToy Parent(int n) {
@@ -50,11 +56,11 @@ TEST_F(InheritTest, CopiesOnlyFlaggedGroupsFromTheNamedPalette) {
     int a, b, c;
   };
   const Case cases[] = {
-      {1, 2, {1, 0, 1}, 2, -1, 200},    // common entry 2, groups 0 and 2
-      {2, 5, {0, 1, 0}, -1, 550, -1},   // stage entry 5, group 1
-      {1, 0, {1, 1, 1}, -1, -1, -1},    // entry 0 never acts as a parent
-      {0, 3, {1, 1, 1}, -1, -1, -1},    // no parent palette
-      {3, 1, {1, 1, 1}, -1, -1, -1},    // no such palette
+      {1, 2, {1, 0, 1}, 2, -1, 200},   // common entry 2, groups 0 and 2
+      {2, 5, {0, 1, 0}, -1, 550, -1},  // stage entry 5, group 1
+      {1, 0, {1, 1, 1}, -1, -1, -1},   // entry 0 never acts as a parent
+      {0, 3, {1, 1, 1}, -1, -1, -1},   // no parent palette
+      {3, 1, {1, 1, 1}, -1, -1, -1},   // no such palette
   };
   for (const Case& c : cases) {
     cToy e;
@@ -142,9 +148,7 @@ TEST_F(InheritTest, SetInheritRefTakesValidReferencesAndFitsTheFlags) {
   EXPECT_EQ(e.m_byParentKind, kParentNone);
   EXPECT_EQ(e.m_wParentIndex, 999);
 
-  const struct {
-    int kind, index;
-  } invalid[] = {{1, 4}, {2, 6}, {1, -1}, {3, 1}};
+  const struct { int kind, index; } invalid[] = {{1, 4}, {2, 6}, {1, -1}, {3, 1}};
   for (const auto& c : invalid) {
     cToy f;
     f.m_bbInherit = {1, 1, 1};

@@ -1,0 +1,172 @@
+#include "data_model/ed_block.h"
+
+#include <algorithm>
+
+#include "data_model/ed_palette.h"
+#include "data_model/flag_vector.h"
+#include "data_model/inherit.h"
+#include "data_model/palette_labels.h"
+
+namespace {
+
+const uint8_t kNoForce = 255;
+const uint8_t kForceCount = 8;
+// Graphic sheet "ショット" gained a first cell in version 219.
+const uint8_t kShotSheet = 3;
+const uint16_t kLastShotGraphic = 119;
+
+void CopyGraphic(cEdBlock& h, const cEdBlock& p) {
+  h.m_byGraphicKind = p.m_byGraphicKind;
+  h.m_wGraphicNo = p.m_wGraphicNo;
+  h.m_wFrame = p.m_wFrame;
+}
+void CopyFront(cEdBlock& h, const cEdBlock& p) {
+  h.m_bFront = p.m_bFront;
+}
+void CopyTransparent(cEdBlock& h, const cEdBlock& p) {
+  h.m_bTransparent = p.m_bTransparent;
+}
+void CopyMark(cEdBlock& h, const cEdBlock& p) {
+  h.m_byMarkShow = p.m_byMarkShow;
+  h.m_wMark = p.m_wMark;
+}
+void CopyBlockType(cEdBlock& h, const cEdBlock& p) {
+  h.m_byBlockType = p.m_byBlockType;
+}
+void CopyIgnoreForce(cEdBlock& h, const cEdBlock& p) {
+  h.m_byIgnoreForce = p.m_byIgnoreForce;
+}
+void CopyAction(cEdBlock& h, const cEdBlock& p) {
+  h.m_byAction = p.m_byAction;
+  h.m_nActionX = p.m_nActionX;
+}
+void CopyItem(cEdBlock& h, const cEdBlock& p) {
+  h.m_byItemPlt = p.m_byItemPlt;
+  h.m_wItemIndex = p.m_wItemIndex;
+}
+void CopyNoSummon(cEdBlock& h, const cEdBlock& p) {
+  h.m_bNoSummon = p.m_bNoSummon;
+}
+
+const InheritCopier<cEdBlock> kCopier[cEdBlock::kInheritGroups] = {
+    CopyInheritName<cEdBlock>,
+    CopyInheritCond<cEdBlock>,
+    CopyGraphic,
+    CopyFront,
+    CopyTransparent,
+    CopyMark,
+    CopyBlockType,
+    CopyIgnoreForce,
+    CopyAction,
+    CopyItem,
+    CopyNoSummon,
+};
+
+}  // namespace
+
+cEdBlock::cEdBlock() {
+  Regist(cSerial::kVersion);
+  Init();
+}
+
+void cEdBlock::Regist(uint32_t) {
+  ResetRegist();
+  RegistByte(&m_byParentKind);
+  RegistShort(&m_wParentIndex);
+  RegistStr(&m_strName);
+  RegistByte(&m_byCondMode);
+  RegistByte(&m_bCondOnce);
+  RegistShort(&m_wGraphicNo);
+  RegistByte(&m_byGraphicKind);
+  RegistShort(&m_wFrame);
+  RegistByte(&m_bFront);
+  RegistByte(&m_bTransparent);
+  RegistByte(&m_byMarkShow);
+  RegistShort(&m_wMark);
+  RegistByte(&m_byBlockType);
+  RegistByte(&m_byIgnoreForce);
+  RegistByte(&m_byAction);
+  RegistInt(&m_nActionX);
+  RegistByte(&m_byItemPlt);
+  RegistShort(&m_wItemIndex);
+  RegistByte(&m_bNoSummon);
+}
+
+void cEdBlock::Init() {
+  Clear();
+  m_byBlockType = 1;
+  m_bbInherit.assign(kInheritGroups, 0);
+  m_byIgnoreForce = kNoForce;
+  m_wGraphicNo = 0;
+}
+
+void cEdBlock::Read(cSerialFile* fp) {
+  cSerial::Read(fp);
+  if (fp->IsBad()) return;
+  fp->ReadBytes(&m_wCellX, sizeof m_wCellX);
+  fp->ReadBytes(&m_wCellY, sizeof m_wCellY);
+  ReadFlagVector(m_bbInherit, fp);
+  FitInheritFlags(m_bbInherit, kInheritGroups);
+  ReadVector(m_vCond, fp);
+  if (fp->IsBad()) return;
+  if (m_dwReadVersion < 219 && m_byGraphicKind == kShotSheet) {
+    m_wGraphicNo = static_cast<uint16_t>(std::min<int>(m_wGraphicNo + 1, kLastShotGraphic));
+  }
+  ApplyInherit();
+  Validate();
+}
+
+void cEdBlock::Write(cSerialFile* fp) {
+  Validate();
+  cSerial::Write(fp);
+  fp->WriteBytes(&m_wCellX, sizeof m_wCellX);
+  fp->WriteBytes(&m_wCellY, sizeof m_wCellY);
+  WriteFlagVector(m_bbInherit, fp);
+  WriteVector(m_vCond, fp);
+}
+
+void cEdBlock::Validate() {
+  ValidateParentRef(*this, CommonPlt().m_vBlock.size(), StagePlt().m_vBlock.size());
+  FitInheritFlags(m_bbInherit, kInheritGroups);
+  FitLabel<uint8_t>(m_byCondMode, g_strCondMode, 0);
+  FitLabel<uint8_t>(m_byGraphicKind, g_strBlockGraphicKind, 0);
+  FitLabel<uint8_t>(m_bTransparent, g_strOffOnView, 0);
+  FitLabel<uint8_t>(m_byMarkShow, g_strMarkShow, 0);
+  FitLabel<uint8_t>(m_byBlockType, g_strBlockType, 1);
+  if (m_byIgnoreForce >= kForceCount && m_byIgnoreForce != kNoForce) m_byIgnoreForce = kNoForce;
+  FitLabel<uint8_t>(m_byAction, g_strBlockAction, 0);
+  if (m_byItemPlt >= g_strItemPlt.Count()) {
+    m_byItemPlt = 0;
+    m_wItemIndex = 0;
+  }
+  if (m_wGraphicNo == 0) {
+    m_byBlockType = 0;
+    m_bNoSummon = 0;
+  }
+}
+
+void cEdBlock::ValidateItem() {
+  bool bBad = (m_byItemPlt == kParentCommon && m_wItemIndex >= CommonPlt().m_vItem.size()) ||
+              (m_byItemPlt == kParentStage && m_wItemIndex >= StagePlt().m_vItem.size());
+  if (bBad) {
+    m_byItemPlt = 0;
+    m_wItemIndex = 0;
+  }
+}
+
+void cEdBlock::ApplyInherit() {
+  ApplyInheritFrom(*this, CommonPlt().m_vBlock, StagePlt().m_vBlock, kCopier);
+}
+
+bool operator==(const cEdBlock& a, const cEdBlock& b) {
+  if (a.m_wGraphicNo == 0 && b.m_wGraphicNo == 0) return true;
+  return cSerial::IsEqual(const_cast<cEdBlock&>(a), const_cast<cEdBlock&>(b)) &&
+         a.m_bbInherit == b.m_bbInherit && a.m_vCond == b.m_vCond;
+}
+
+void InitInherit(cEdBlock& e, int nEntryKind, int nParentKind, int nParentIndex,
+                 std::vector<uint8_t> bbFlags) {
+  SetInheritRef(e, CommonPlt().Size(nEntryKind), StagePlt().Size(nEntryKind), nParentKind, nParentIndex,
+                std::move(bbFlags), cEdBlock::kInheritGroups);
+  e.ApplyInherit();
+}

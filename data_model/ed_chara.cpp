@@ -1,0 +1,340 @@
+#include "data_model/ed_chara.h"
+
+#include <algorithm>
+
+#include "data_model/cmd_param_labels.h"
+#include "data_model/database.h"
+#include "data_model/ed_palette.h"
+#include "data_model/flag_vector.h"
+#include "data_model/inherit.h"
+#include "data_model/palette_labels.h"
+
+namespace {
+
+const uint8_t kControlPlayer = 0;
+const uint8_t kForceCount = 8;
+const uint8_t kZCount = 8;
+// The colour schemes "なし" to "4色".
+const uint8_t kColorCount = 10;
+const uint8_t kGraphicOwnBmp = 4;  // "専用bmp": a character bitmap record
+const uint8_t kShotSheet = 3;
+const int kLastShotGraphic = 119;
+
+#define QV_COPY1(name, m)                     \
+  void name(cEdChara& h, const cEdChara& p) { \
+    h.m = p.m;                                \
+  }
+#define QV_COPY2(name, m1, m2)                \
+  void name(cEdChara& h, const cEdChara& p) { \
+    h.m1 = p.m1;                              \
+    h.m2 = p.m2;                              \
+  }
+#define QV_COPY3(name, m1, m2, m3)            \
+  void name(cEdChara& h, const cEdChara& p) { \
+    h.m1 = p.m1;                              \
+    h.m2 = p.m2;                              \
+    h.m3 = p.m3;                              \
+  }
+
+QV_COPY2(CopyControl, m_byControl, m_byPlayerNo)
+QV_COPY1(CopyForce, m_byForce)
+QV_COPY1(CopyCharaId, m_byCharaId)
+QV_COPY1(CopyRight, m_bRight)
+QV_COPY1(CopyCloneNum, m_byCloneNum)
+QV_COPY3(CopyOfsX, m_sOfsX, m_sOfsXClone, m_bFlipX)
+QV_COPY3(CopyOfsY, m_sOfsY, m_sOfsYClone, m_bFlipY)
+QV_COPY3(CopyGraphic, m_byGraphicKind, m_wGraphicNo, m_sGraphicShift)
+QV_COPY1(CopyAnimeSet, m_wAnimeSet)
+QV_COPY1(CopyZ, m_byZ)
+QV_COPY1(CopyTransparent, m_bTransparent)
+QV_COPY3(CopyInitEffect, m_wInitEffect, m_byInitEffectRun, m_bInitEffectLoop)
+QV_COPY2(CopyDeadEffect, m_wDeadEffect, m_byDeadEffectRun)
+QV_COPY2(CopyMark, m_byMarkShow, m_wMark)
+QV_COPY1(CopyFixDir, m_bFixDir)
+QV_COPY1(CopyFly, m_byFly)
+QV_COPY2(CopyInvincible, m_byInvincible, m_byInvincibleColor)
+QV_COPY1(CopyBlock, m_bBlock)
+QV_COPY1(CopyGiant, m_byGiant)
+QV_COPY1(CopyAutoScrollSync, m_bAutoScrollSync)
+QV_COPY2(CopyVision, m_byVisionShape, m_byVisionRange)
+QV_COPY1(CopyHP, m_nHP)
+QV_COPY1(CopySP, m_nSP)
+QV_COPY1(CopyBodyHitRange, m_byBodyHitRange)
+QV_COPY1(CopyBodyPower, m_nBodyPower)
+QV_COPY1(CopyBodyImpact, m_cBodyImpact)
+QV_COPY1(CopyBodyEffect, m_wBodyEffect)
+QV_COPY1(CopyDefense, m_nDefense)
+QV_COPY1(CopyImpactResist, m_byImpactResist)
+QV_COPY1(CopyStopEase, m_wStopEase)
+QV_COPY2(CopyActCond, m_byActRange, m_byActJudge)
+QV_COPY2(CopyGroup, m_wGroupNo, m_bGroup)
+QV_COPY1(CopyScore, m_nScore)
+QV_COPY1(CopyHoldItem, m_bHoldItem)
+
+#undef QV_COPY1
+#undef QV_COPY2
+#undef QV_COPY3
+
+// A character always has something to do: an inherited empty flow list
+// becomes one fresh flow.
+void CopyFlow(cEdChara& h, const cEdChara& p) {
+  h.m_vFlow = p.m_vFlow;
+  if (h.m_vFlow.empty()) h.m_vFlow.resize(1);
+}
+
+const InheritCopier<cEdChara> kCopier[cEdChara::kInheritGroups] = {
+    CopyInheritName<cEdChara>,  // 0
+    CopyControl,
+    CopyForce,
+    CopyCharaId,
+    CopyInheritCond<cEdChara>,  // 4
+    CopyRight,
+    CopyCloneNum,
+    CopyOfsX,
+    CopyOfsY,
+    CopyGraphic,  // 9
+    CopyAnimeSet,
+    CopyZ,
+    CopyTransparent,
+    CopyInitEffect,
+    CopyDeadEffect,  // 14
+    CopyMark,
+    CopyFixDir,
+    CopyFly,
+    CopyInvincible,
+    CopyBlock,  // 19
+    CopyGiant,
+    CopyAutoScrollSync,
+    CopyVision,
+    CopyHP,
+    CopySP,  // 24
+    CopyBodyHitRange,
+    CopyBodyPower,
+    CopyBodyImpact,
+    CopyBodyEffect,
+    CopyDefense,  // 29
+    CopyImpactResist,
+    CopyStopEase,
+    CopyActCond,
+    CopyGroup,
+    CopyScore,  // 34
+    CopyHoldItem,
+    CopyFlow,
+};
+
+// A group that older files did not have: it is inherited from now on.
+void InsertInheritedGroup(std::vector<uint8_t>& bbFlags, int nGroup) {
+  FitInheritFlags(bbFlags, cEdChara::kInheritGroups);
+  if (InsertAt(bbFlags, static_cast<size_t>(nGroup))) bbFlags[static_cast<size_t>(nGroup)] = 1;
+}
+
+bool IsEmptyFlow(const cEdFlow& f) {
+  return f.m_strMemo.empty() && f.m_byId == 0 && f.m_cTrigger == 0 && f.m_byGroup == 0 && f.m_vCond.empty() &&
+         f.m_vKeyCond.empty() && f.m_vCmd.empty();
+}
+
+}  // namespace
+
+cEdChara::cEdChara() {
+  Regist(cSerial::kVersion);
+  Init();
+}
+
+void cEdChara::Regist(uint32_t dwVersion) {
+  ResetRegist();
+  RegistByte(&m_byParentKind);
+  RegistShort(&m_wParentIndex);
+  RegistStr(&m_strName);
+  RegistByte(&m_byCondMode);
+  RegistByte(&m_bCondOnce);
+  RegistByte(&m_bRight);
+  RegistByte(&m_byCloneNum);
+  RegistShort(&m_sOfsX);
+  RegistShort(&m_sOfsXClone);
+  RegistShort(&m_sOfsY);
+  RegistShort(&m_sOfsYClone);
+  RegistByte(&m_bFlipX);
+  RegistByte(&m_bFlipY);
+  RegistShort(&m_wGraphicNo);
+  RegistByte(&m_byGraphicKind);
+  RegistShort(&m_sGraphicShift);
+  RegistShort(&m_wAnimeSet);
+  RegistByte(&m_byZ);
+  RegistByte(&m_bTransparent);
+  RegistShort(&m_wInitEffect);
+  if (dwVersion >= 196) RegistByte(&m_byInitEffectRun);
+  RegistByte(&m_bInitEffectLoop);
+  RegistShort(&m_wDeadEffect);
+  if (dwVersion >= 196) RegistByte(&m_byDeadEffectRun);
+  RegistByte(&m_byMarkShow);
+  RegistShort(&m_wMark);
+  RegistByte(&m_byControl);
+  RegistByte(&m_byPlayerNo);
+  RegistByte(&m_byForce);
+  RegistByte(&m_byCharaId);
+  RegistByte(&m_byFly);
+  RegistByte(&m_bFixDir);
+  RegistByte(&m_byInvincible);
+  if (dwVersion >= 285) RegistByte(&m_byInvincibleColor);
+  RegistByte(&m_bBlock);
+  RegistByte(&m_byGiant);
+  if (dwVersion >= 210) RegistByte(&m_bAutoScrollSync);
+  RegistByte(&m_byVisionShape);
+  RegistByte(&m_byVisionRange);
+  RegistInt(&m_nHP);
+  RegistInt(&m_nSP);
+  RegistShort(&m_wStopEase);
+  if (dwVersion >= 201) RegistByte(&m_byBodyHitRange);
+  RegistInt(&m_nBodyPower);
+  RegistByte(&m_cBodyImpact);
+  RegistShort(&m_wBodyEffect);
+  if (dwVersion >= 168) RegistInt(&m_nDefense);
+  RegistByte(&m_byImpactResist);
+  RegistInt(&m_nScore);
+  RegistByte(&m_bHoldItem);
+  RegistByte(&m_bGroup);
+  RegistShort(&m_wGroupNo);
+  RegistByte(&m_byActRange);
+  RegistByte(&m_byActJudge);
+}
+
+void cEdChara::Init() {
+  m_nHoldItemNo = 0;
+  Clear();
+  m_bbInherit.assign(kInheritGroups, 0);
+  m_byControl = 1;
+  m_byForce = 1;
+  m_byZ = 3;
+  m_bInitEffectLoop = 1;
+  m_nHP = 10;
+  m_nDefense = 0;
+  m_byGraphicKind = 1;
+  m_wGraphicNo = 0;
+  m_byGiant = 1;
+  m_wStopEase = 10;
+  m_bFixDir = 1;
+  m_bHoldItem = 1;
+}
+
+void cEdChara::SetEmpty() {
+  Init();
+  m_wGraphicNo = 0;
+}
+
+void cEdChara::Read(cSerialFile* fp) {
+  cSerial::Read(fp);
+  if (fp->IsBad()) return;
+  fp->ReadBytes(&m_wCellX, sizeof m_wCellX);
+  fp->ReadBytes(&m_wCellY, sizeof m_wCellY);
+  fp->ReadBytes(&m_nHoldItemNo, sizeof m_nHoldItemNo);
+  ReadFlagVector(m_bbInherit, fp);
+  FitInheritFlags(m_bbInherit, kInheritGroups);
+  ReadVector(m_vCond, fp);
+  ReadVector(m_vFlow, fp);
+  if (fp->IsBad()) return;
+  RemoveTestFlows(m_vFlow);
+
+  const uint32_t v = m_dwReadVersion;
+  if (v < 168) {
+    m_nDefense = 0;
+    InsertInheritedGroup(m_bbInherit, 27);
+  }
+  if (v < 196) {
+    m_byInitEffectRun = 0;
+    m_byDeadEffectRun = 0;
+  }
+  if (v < 201) {
+    m_byBodyHitRange = 0;
+    InsertInheritedGroup(m_bbInherit, 24);
+  }
+  if (v < 206 && static_cast<int8_t>(m_byBodyHitRange) >= 2) ++m_byBodyHitRange;
+  if (v < 210) {
+    m_bAutoScrollSync = 0;
+    InsertInheritedGroup(m_bbInherit, 21);
+  }
+  if (v < 219 && m_byGraphicKind == kShotSheet) {
+    int16_t sNo = static_cast<int16_t>(m_wGraphicNo + 1);
+    m_wGraphicNo = static_cast<uint16_t>(std::min<int>(sNo, kLastShotGraphic));
+  }
+  if (v < 285) m_byInvincibleColor = 1;  // "白"
+  ApplyInherit();
+  Validate();
+}
+
+void cEdChara::Write(cSerialFile* fp) {
+  Validate();
+  cSerial::Write(fp);
+  fp->WriteBytes(&m_wCellX, sizeof m_wCellX);
+  fp->WriteBytes(&m_wCellY, sizeof m_wCellY);
+  fp->WriteBytes(&m_nHoldItemNo, sizeof m_nHoldItemNo);
+  WriteFlagVector(m_bbInherit, fp);
+  WriteVector(m_vCond, fp);
+  WriteVector(m_vFlow, fp);
+}
+
+void cEdChara::Validate() {
+  ValidateParentRef(*this, CommonPlt().m_vChara.size(), StagePlt().m_vChara.size());
+  FitInheritFlags(m_bbInherit, kInheritGroups);
+
+  FitLabel<uint8_t>(m_byCondMode, g_strCondMode, 0);
+  FitLabel<uint8_t>(m_byGraphicKind, g_strGraphicKind, 1);
+  if (m_byZ >= kZCount) m_byZ = 3;
+  FitLabel<uint8_t>(m_bTransparent, g_strOffOnView, 0);
+  FitLabel<uint8_t>(m_byInitEffectRun, g_strEffectRun, 0);
+  FitLabel<uint8_t>(m_byDeadEffectRun, g_strEffectRun, 0);
+  FitLabel<uint8_t>(m_byMarkShow, g_strMarkShow, 0);
+  FitLabel<uint8_t>(m_byControl, g_strControl, 1);
+  FitLabel<uint8_t>(m_byPlayerNo, g_strPlayerNo, 0);
+  if (m_byForce >= kForceCount) m_byForce = 1;
+  FitLabel<uint8_t>(m_byFly, g_strFly, 0);
+  FitLabel<uint8_t>(m_byInvincible, g_strInvincible, 0);
+  if (m_byInvincibleColor >= kColorCount) m_byInvincibleColor = 0;
+  FitLabel<uint8_t>(m_bBlock, g_strBlockChara, 0);
+  FitLabel<uint8_t>(m_byVisionShape, g_strVision, 0);
+  FitLabel<uint8_t>(m_byBodyHitRange, g_strBodyHitRange, 0);
+  FitLabel<uint8_t>(m_byActRange, g_strActRange, 0);
+  FitLabel<uint8_t>(m_byActJudge, g_strActJudge, 0);
+
+  const cDatabase& db = g_Database;
+  if (m_byGraphicKind == kGraphicOwnBmp && m_wGraphicNo >= db.m_vBmp_CharaExc.size()) m_wGraphicNo = 1;
+  // The size factor labels value - 1.
+  if (m_byGiant < 1 || m_byGiant > g_strGiant.Count()) m_byGiant = 1;
+  if (m_wAnimeSet >= db.m_vAnimeSet.size()) m_wAnimeSet = 0;
+  if (m_wInitEffect >= db.m_vCharaEffect.size()) m_wInitEffect = 0;
+  if (m_wDeadEffect >= db.m_vCharaEffect.size()) m_wDeadEffect = 0;
+  if (m_wBodyEffect >= db.m_vEffect.size()) m_wBodyEffect = 0;
+
+  if (m_byControl == kControlPlayer) {
+    m_bBlock = 0;
+    m_byCloneNum = 0;
+  }
+  for (size_t i = 0; i < m_vFlow.size();) {
+    m_vFlow[i].Validate();
+    if (IsEmptyFlow(m_vFlow[i])) {
+      m_vFlow.erase(m_vFlow.begin() + static_cast<std::ptrdiff_t>(i));
+    } else {
+      ++i;
+    }
+  }
+}
+
+void cEdChara::ValidateSub() {
+  for (cEdFlow& flow : m_vFlow) flow.ValidateSub();
+}
+
+void cEdChara::ApplyInherit() {
+  ApplyInheritFrom(*this, CommonPlt().m_vChara, StagePlt().m_vChara, kCopier);
+}
+
+bool operator==(const cEdChara& a, const cEdChara& b) {
+  if (a.m_wGraphicNo == 0 && b.m_wGraphicNo == 0) return true;
+  return cSerial::IsEqual(const_cast<cEdChara&>(a), const_cast<cEdChara&>(b)) &&
+         a.m_bbInherit == b.m_bbInherit && a.m_vCond == b.m_vCond && a.m_vFlow == b.m_vFlow;
+}
+
+void InitInherit(cEdChara& e, int nEntryKind, int nParentKind, int nParentIndex,
+                 std::vector<uint8_t> bbFlags) {
+  SetInheritRef(e, CommonPlt().Size(nEntryKind), StagePlt().Size(nEntryKind), nParentKind, nParentIndex,
+                std::move(bbFlags), cEdChara::kInheritGroups);
+  e.ApplyInherit();
+}
