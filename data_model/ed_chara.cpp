@@ -6,6 +6,7 @@
 #include "data_model/database.h"
 #include "data_model/ed_palette.h"
 #include "data_model/flag_vector.h"
+#include "data_model/globals.h"
 #include "data_model/inherit.h"
 #include "data_model/palette_labels.h"
 
@@ -14,8 +15,6 @@ namespace {
 const uint8_t kControlPlayer = 0;
 const uint8_t kForceCount = 8;
 const uint8_t kZCount = 8;
-// The colour schemes "なし" to "4色".
-const uint8_t kColorCount = 10;
 const uint8_t kGraphicOwnBmp = 4;  // "専用bmp": a character bitmap record
 const uint8_t kShotSheet = 3;
 const int kLastShotGraphic = 119;
@@ -288,7 +287,7 @@ void cEdChara::Validate() {
   if (m_byForce >= kForceCount) m_byForce = 1;
   FitLabel<uint8_t>(m_byFly, g_strFly, 0);
   FitLabel<uint8_t>(m_byInvincible, g_strInvincible, 0);
-  if (m_byInvincibleColor >= kColorCount) m_byInvincibleColor = 0;
+  FitLabel<uint8_t>(m_byInvincibleColor, g_strColorName, 0);
   FitLabel<uint8_t>(m_bBlock, g_strBlockChara, 0);
   FitLabel<uint8_t>(m_byVisionShape, g_strVision, 0);
   FitLabel<uint8_t>(m_byBodyHitRange, g_strBodyHitRange, 0);

@@ -133,6 +133,3 @@ void cEdPalette::Write(cSerialFile* fp) {
   WriteVector(m_vChara, fp);
   WriteVector(m_vItem, fp);
 }
-
-// TEMP until the data unit holds them.
-cEdPalette g_CommonPlt;

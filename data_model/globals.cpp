@@ -6,6 +6,8 @@
 #include "data_model/globals.h"
 
 #include "data_model/database.h"
+#include "data_model/ed_palette.h"
+#include "data_model/prj_option.h"
 
 namespace {
 
@@ -30,7 +32,8 @@ cSheetSize SheetSize;
 // table above.
 cEditConfig EditConfig;
 
-// The project options (cPrjOption) go here.
+// The project options.
+cPrjOption g_PrjOption;
 
 // The common variable names.
 std::vector<cValInfo> g_vGValInfo;
@@ -43,7 +46,8 @@ cApp g_App;
 // The world map.
 cEdWorldMap g_WorldMap;
 
-// The common palette g_CommonPlt (cEdPalette) goes here.
+// The common palette.
+cEdPalette g_CommonPlt;
 
 // The system data.
 cSystemData g_SystemData;

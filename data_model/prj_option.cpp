@@ -192,6 +192,3 @@ void cPrjOption::Validate() {
     m_strGamePath.clear();
   }
 }
-
-// TEMP until the data unit holds them.
-cPrjOption g_PrjOption;
