@@ -318,7 +318,7 @@ void cEdChara::Validate() {
 }
 
 void cEdChara::ValidateSub() {
-  for (cEdFlow& flow : m_vFlow) flow.ValidateSub();
+  for (cEdFlow& flow : m_vFlow) flow.ValidateSub(CommonPlt(), StagePlt());
 }
 
 void cEdChara::ApplyInherit() {

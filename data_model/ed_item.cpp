@@ -150,7 +150,7 @@ void cEdItem::Validate() {
 }
 
 void cEdItem::ValidateSub() {
-  for (cEdCmd& cmd : m_vCmd) cmd.ValidateSub();
+  for (cEdCmd& cmd : m_vCmd) cmd.ValidateSub(CommonPlt(), StagePlt());
 }
 
 void cEdItem::ApplyInherit() {

@@ -9,17 +9,19 @@
 #include "data_model/ed_block.h"
 #include "data_model/ed_chara.h"
 #include "data_model/ed_item.h"
+#include "data_model/plt_sizes.h"
 #include "data_model/serial.h"
 
 // The three entry arrays of a palette; entry 0 of each is the empty entry.
-struct cPltArrays {
+// The commands' palette-reference checks see it through its sizes.
+struct cPltArrays : public cPltSizes {
   std::vector<cEdBlock> m_vBlock;
   std::vector<cEdChara> m_vChara;
   std::vector<cEdItem> m_vItem;
 
   // The size of the array of an entry kind (0 blocks, 1 characters, 2
   // items); 0 for any other kind.
-  size_t Size(int nEntryKind) const;
+  size_t Size(int nEntryKind) const override;
 };
 
 class cEdPalette : public cSerial, public cPltArrays {

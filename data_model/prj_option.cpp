@@ -75,9 +75,7 @@ void cPrjOption::Regist(uint32_t dwVersion) {
 }
 
 void cPrjOption::Init() {
-  // Every registered member is set here rather than by Clear, which during
-  // static construction would register for version 0 and touch the
-  // serializer's stand-ins before they exist.
+  Clear();
   for (int k = 0; k < kKinds; ++k) {
     DefInheritPlt[kRelStage][k] = kParentNone;
     DefInheritPlt[kRelCommonPlace][k] = kParentCommon;

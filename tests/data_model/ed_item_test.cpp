@@ -107,6 +107,12 @@ TEST_F(ItemTest, ComparisonAndInheritance) {
   EXPECT_EQ(a, b);
   b.m_vCmd.resize(1);
   EXPECT_NE(a, b);
+  a.m_vCmd = b.m_vCmd;
+  a.m_vCmd[0].m_nnParam.assign(3, 1);
+  b.m_vCmd[0].m_nnParam.assign(3, 1);
+  EXPECT_EQ(a, b);
+  b.m_vCmd[0].m_nnParam[2] = 2;
+  EXPECT_NE(a, b);
 
   Fill(stage_.m_vItem, 4);
   stage_.m_vItem[3] = Sample();
