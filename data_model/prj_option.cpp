@@ -1,5 +1,7 @@
 #include "data_model/prj_option.h"
 
+#include <cstring>
+
 #include "data_model/flag_vector.h"
 #include "data_model/inherit.h"
 #include "data_model/palette_labels.h"
@@ -55,6 +57,14 @@ size_t cPrjOption::GroupCount(int nKind) {
     default:
       return cEdItem::kInheritGroups;
   }
+}
+
+int cPrjOption::CopyGamePath(char* pBuf, size_t nSize) const {
+  if (pBuf == nullptr || nSize == 0) return 0;
+  pBuf[0] = '\0';
+  if (m_strGamePath.size() >= nSize) return 0;
+  std::memcpy(pBuf, m_strGamePath.c_str(), m_strGamePath.size() + 1);
+  return 1;
 }
 
 void cPrjOption::Regist(uint32_t dwVersion) {

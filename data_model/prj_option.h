@@ -35,6 +35,9 @@ class cPrjOption : public cSerial {
   void Init();
   // The number of inherit groups of an entry kind.
   static size_t GroupCount(int nKind);
+  // Copies the game program path into a buffer of nSize bytes: 1, or 0 and
+  // an empty text when the path (with its zero) does not fit.
+  int CopyGamePath(char* pBuf, size_t nSize) const;
 
   // Default parent palette per relation and kind (0 none, 1 common, 2 stage).
   uint32_t DefInheritPlt[kRelations][kKinds] = {};

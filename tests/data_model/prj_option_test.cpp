@@ -180,6 +180,15 @@ TEST_F(PrjOptionTest, GameProgramPathIsBounded) {
   ASSERT_TRUE(ReadBytesAs(r, bytes, 896));
   EXPECT_EQ(r.m_strGamePath, "");
   EXPECT_NE(ReadFileBytes("report.txt").find("game program path"), std::string::npos);
+
+  // Into the editor's path buffer, never past its end.
+  char buf[260];
+  r.m_strGamePath = std::string(259, 'c');
+  EXPECT_EQ(r.CopyGamePath(buf, sizeof buf), 1);
+  EXPECT_EQ(std::string(buf), r.m_strGamePath);
+  r.m_strGamePath += 'c';
+  EXPECT_EQ(r.CopyGamePath(buf, sizeof buf), 0);
+  EXPECT_STREQ(buf, "");
 }
 
 }  // namespace
