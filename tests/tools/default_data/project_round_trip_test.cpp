@@ -1,0 +1,63 @@
+// A new project made from the template, loaded as the editor loads a
+// project and saved again, file by file: nothing may change.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "data_model/data_path.h"
+#include "data_model/database.h"
+#include "data_model/default_data.h"
+#include "data_model/globals.h"
+#include "data_model/serial.h"
+#include "data_model/val_info.h"
+#include "data_model/world_map.h"
+#include "framework/platform.h"
+#include "framework/report.h"
+#include "tests/support/platform_host.h"
+#include "tests/support/temp_dir.h"
+#include "tests/tools/default_data/template_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using qvtest::ReadTree;
+
+class ProjectRoundTripTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    cSerial::SetSerialVersion(cSerial::kVersion, 0);
+    ReportCreate("report.txt");
+    fs::copy(qvtest::BuiltTemplate(), "default", fs::copy_options::recursive);
+    qvtest::SetBoxAnswer(QV_IDYES);
+    ASSERT_EQ(CreateDefaultData(nullptr), 1);
+    qvtest::TakeShownBoxes();
+  }
+  void TearDown() override { qvtest::SetBoxAnswer(QV_IDOK); }
+  qvtest::TempDir dir_;
+};
+
+TEST_F(ProjectRoundTripTest, EveryFileIsSavedAsItWasLoaded) {
+  cEdWorldMap worldMap;
+  ASSERT_EQ(LoadCommonValInfo(g_vGValInfo, g_DataPath[kPathGValInfo]), 1);
+  ASSERT_EQ(g_Database.Load(), 1);
+  ASSERT_EQ(worldMap.Load(g_DataPath[kPathWorldMap]), 1);
+
+  // Saved from scratch: the files loaded are removed first.
+  fs::remove_all("data");
+  ASSERT_TRUE(fs::create_directories("data/database"));
+  ASSERT_EQ(SaveGValInfo(g_vGValInfo, g_DataPath[kPathGValInfo]), 1);
+  ASSERT_EQ(g_Database.Save(0), 1);
+  ASSERT_EQ(worldMap.Save(g_DataPath[kPathWorldMap]), 1);
+
+  auto saved = ReadTree("data");
+  auto original = ReadTree("default");
+  for (const auto& file : saved) {
+    auto it = original.find(file.first);
+    ASSERT_NE(it, original.end()) << file.first;
+    EXPECT_TRUE(it->second == file.second) << file.first << " changed";
+  }
+  EXPECT_EQ(saved.size(), original.size());
+  EXPECT_TRUE(qvtest::TakeShownBoxes().empty());
+}
+
+}  // namespace

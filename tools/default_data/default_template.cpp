@@ -1,0 +1,108 @@
+#include "tools/default_data/default_template.h"
+
+#include <vector>
+
+#include "data_model/data_path.h"
+#include "data_model/database.h"
+#include "data_model/globals.h"
+#include "data_model/serial.h"
+#include "data_model/val_info.h"
+#include "data_model/world_map.h"
+#include "framework/path_util.h"
+#include "framework/platform.h"
+#include "framework/report.h"
+
+namespace {
+
+// The chips of a new world map: five walls, then five open grounds.
+const uint32_t kChipCount = 10;
+
+class cTemplateWriter {
+ public:
+  explicit cTemplateWriter(const std::string& strFolder) : m_strFolder(strFolder) {}
+
+  // "<folder>\\<relative>".
+  std::string At(const char* pRelative) const { return m_strFolder + "\\" + pRelative; }
+  std::string At(int nPath) const { return At(g_DataPath[nPath]); }
+  // The folder that holds a table entry, without its final separator.
+  std::string FolderOf(int nPath) const {
+    std::string str = At(nPath);
+    CutFileName(str);
+    if (!str.empty()) str.pop_back();
+    return str;
+  }
+
+  bool Folder(const std::string& strPath) {
+    if (PlatformCreateFolder(strPath.c_str())) return true;
+    m_strFailed = strPath;
+    return false;
+  }
+  bool Record(cSerial& record, const std::string& strPath) {
+    if (record.Save(strPath.c_str())) return true;
+    m_strFailed = strPath;
+    return false;
+  }
+  template <class T>
+  bool List(std::vector<T>& v, const std::string& strPath) {
+    if (SaveVector(v, strPath.c_str())) return true;
+    m_strFailed = strPath;
+    return false;
+  }
+  bool ValInfo(std::vector<cValInfo>& v, const std::string& strPath) {
+    if (SaveGValInfo(v, strPath.c_str())) return true;
+    m_strFailed = strPath;
+    return false;
+  }
+
+  const std::string& Failed() const { return m_strFailed; }
+
+ private:
+  std::string m_strFolder;
+  std::string m_strFailed;
+};
+
+// The database files, each from its list of a new database.
+bool WriteDatabase(cTemplateWriter& w) {
+  g_Database.Init();
+  g_Database.Validate();
+  cDatabase& db = g_Database;
+  const int kFirst = kPathAnimeSetDef;
+  return w.List(db.m_vAnimeSet, w.At(kFirst)) && w.List(db.m_vAnime, w.At(kFirst + 2)) &&
+         w.List(db.m_vBmp_CharaExc, w.At(kFirst + 4)) && w.List(db.m_vSwordType, w.At(kFirst + 6)) &&
+         w.List(db.m_vEffect, w.At(kFirst + 8)) && w.List(db.m_vCharaEffect, w.At(kFirst + 10)) &&
+         w.List(db.m_vScrEffect, w.At(kFirst + 12)) && w.List(db.m_vPicture, w.At(kFirst + 14)) &&
+         w.List(db.m_vSound, w.At(kFirst + 16)) && w.List(db.m_vBgm, w.At(kFirst + 18));
+}
+
+// A new world map, with the chips that a map of a version before chip lists
+// were stored gets, so that a new project can paint its map at once.
+bool WriteWorldMap(cTemplateWriter& w) {
+  cEdWorldMap map;
+  map.m_vChip.assign(kChipCount, cWorldChip());
+  for (uint32_t i = 0; i < kChipCount; ++i) {
+    cWorldChip& chip = map.m_vChip[i];
+    chip.m_nGraphic = i;
+    chip.m_bBlock = i < kChipCount / 2 ? 1 : 0;
+    chip.m_strName = chip.m_bBlock ? "移動不可" : "移動可";
+  }
+  return w.Record(map, w.At(kPathWorldMapDef));
+}
+
+}  // namespace
+
+int WriteDefaultTemplate(const std::string& strFolder, std::string& strFailed) {
+  cTemplateWriter w(strFolder);
+  // A file of an older version left from an earlier run would be taken as a
+  // second template.
+  const std::string strRoot = w.FolderOf(kPathDefault);
+  if (!PlatformRemoveTree(strRoot.c_str())) {
+    strFailed = strRoot;
+    return 0;
+  }
+  std::vector<cValInfo> vValInfo(kValInfoCount);
+  bool bOk = w.Folder(strRoot) && w.Folder(w.FolderOf(kPathAnimeSetDef)) &&
+             w.Folder(w.FolderOf(kPathDefaultStageDef)) && WriteDatabase(w) && WriteWorldMap(w) &&
+             w.ValInfo(vValInfo, w.At(kPathGValInfoDef));
+  strFailed = w.Failed();
+  return bOk ? 1 : 0;
+}
