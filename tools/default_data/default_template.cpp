@@ -4,8 +4,11 @@
 
 #include "data_model/data_path.h"
 #include "data_model/database.h"
+#include "data_model/ed_palette.h"
 #include "data_model/globals.h"
+#include "data_model/prj_option.h"
 #include "data_model/serial.h"
+#include "data_model/system_data.h"
 #include "data_model/val_info.h"
 #include "data_model/world_map.h"
 #include "framework/path_util.h"
@@ -63,9 +66,8 @@ class cTemplateWriter {
 
 // The database files, each from its list of a new database.
 bool WriteDatabase(cTemplateWriter& w) {
-  g_Database.Init();
-  g_Database.Validate();
   cDatabase& db = g_Database;
+  db.Validate();
   const int kFirst = kPathAnimeSetDef;
   return w.List(db.m_vAnimeSet, w.At(kFirst)) && w.List(db.m_vAnime, w.At(kFirst + 2)) &&
          w.List(db.m_vBmp_CharaExc, w.At(kFirst + 4)) && w.List(db.m_vSwordType, w.At(kFirst + 6)) &&
@@ -74,10 +76,10 @@ bool WriteDatabase(cTemplateWriter& w) {
          w.List(db.m_vSound, w.At(kFirst + 16)) && w.List(db.m_vBgm, w.At(kFirst + 18));
 }
 
-// A new world map, with the chips that a map of a version before chip lists
-// were stored gets, so that a new project can paint its map at once.
+// A new world map with the ten chips that a map older than 812 is given on
+// reading, so that a new project can paint its map at once.
 bool WriteWorldMap(cTemplateWriter& w) {
-  cEdWorldMap map;
+  cEdWorldMap& map = g_WorldMap;
   map.m_vChip.assign(kChipCount, cWorldChip());
   for (uint32_t i = 0; i < kChipCount; ++i) {
     cWorldChip& chip = map.m_vChip[i];
@@ -99,10 +101,19 @@ int WriteDefaultTemplate(const std::string& strFolder, std::string& strFailed) {
     strFailed = strRoot;
     return 0;
   }
+  // The data objects in their new state, whatever this process did with
+  // them before: records validate against the database and take their
+  // palette defaults from the project options.
+  g_Database.Init();
+  g_PrjOption.Init();
+  g_CommonPlt.Init();
+  g_SystemData.Init();
+  g_WorldMap.Init();
   std::vector<cValInfo> vValInfo(kValInfoCount);
   bool bOk = w.Folder(strRoot) && w.Folder(w.FolderOf(kPathAnimeSetDef)) &&
-             w.Folder(w.FolderOf(kPathDefaultStageDef)) && WriteDatabase(w) && WriteWorldMap(w) &&
-             w.ValInfo(vValInfo, w.At(kPathGValInfoDef));
+             w.Folder(w.FolderOf(kPathDefaultStageDef)) && w.Record(g_PrjOption, w.At(kPathPrjOptionDef)) &&
+             w.Record(g_CommonPlt, w.At(kPathCommonPltDef)) && w.ValInfo(vValInfo, w.At(kPathGValInfoDef)) &&
+             WriteWorldMap(w) && WriteDatabase(w) && w.Record(g_SystemData, w.At(kPathSystemDef));
   strFailed = w.Failed();
   return bOk ? 1 : 0;
 }

@@ -19,10 +19,21 @@ using qvtest::ReadFileBytes;
 using qvtest::ReadTree;
 using qvtest::U32;
 
-const char* const kTemplateFiles[] = {
-    "GValInfo.dat",           "WorldMap.dat",          "database/AnimeSet.dat",    "database/Anime.dat",
-    "database/Bmp_CharaExc.dat", "database/SwordType.dat", "database/Effect.dat",     "database/CharaEffect.dat",
-    "database/ScrEffect.dat", "database/Picture.dat",  "database/Sound.dat",       "database/Bgm.dat"};
+const char* const kTemplateFiles[] = {"PrjOption.dat",
+                                      "CommonPalette.tosva",
+                                      "GValInfo.dat",
+                                      "WorldMap.dat",
+                                      "System.dat",
+                                      "database/AnimeSet.dat",
+                                      "database/Anime.dat",
+                                      "database/Bmp_CharaExc.dat",
+                                      "database/SwordType.dat",
+                                      "database/Effect.dat",
+                                      "database/CharaEffect.dat",
+                                      "database/ScrEffect.dat",
+                                      "database/Picture.dat",
+                                      "database/Sound.dat",
+                                      "database/Bgm.dat"};
 
 class DefaultTemplateTest : public ::testing::Test {
  protected:

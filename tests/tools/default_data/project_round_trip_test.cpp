@@ -7,8 +7,12 @@
 #include "data_model/data_path.h"
 #include "data_model/database.h"
 #include "data_model/default_data.h"
+#include "data_model/ed_palette.h"
 #include "data_model/globals.h"
+#include "data_model/prj_option.h"
+#include "data_model/project_files.h"
 #include "data_model/serial.h"
+#include "data_model/system_data.h"
 #include "data_model/val_info.h"
 #include "data_model/world_map.h"
 #include "framework/platform.h"
@@ -37,17 +41,20 @@ class ProjectRoundTripTest : public ::testing::Test {
 };
 
 TEST_F(ProjectRoundTripTest, EveryFileIsSavedAsItWasLoaded) {
-  cEdWorldMap worldMap;
-  ASSERT_EQ(LoadCommonValInfo(g_vGValInfo, g_DataPath[kPathGValInfo]), 1);
-  ASSERT_EQ(g_Database.Load(), 1);
-  ASSERT_EQ(worldMap.Load(g_DataPath[kPathWorldMap]), 1);
+  ASSERT_EQ(LoadProjectFiles(), 1);
+  // Nothing is of an older version.
+  ASSERT_EQ(UpgradeProject(), 1);
+  EXPECT_TRUE(ReadTree("data") == ReadTree("default"));
 
   // Saved from scratch: the files loaded are removed first.
   fs::remove_all("data");
   ASSERT_TRUE(fs::create_directories("data/database"));
   ASSERT_EQ(SaveGValInfo(g_vGValInfo, g_DataPath[kPathGValInfo]), 1);
   ASSERT_EQ(g_Database.Save(0), 1);
-  ASSERT_EQ(worldMap.Save(g_DataPath[kPathWorldMap]), 1);
+  ASSERT_EQ(g_SystemData.SaveFile(0), 1);
+  ASSERT_EQ(g_CommonPlt.Save(g_DataPath[kPathCommonPlt]), 1);
+  ASSERT_EQ(g_PrjOption.Save(g_DataPath[kPathPrjOption]), 1);
+  ASSERT_EQ(g_WorldMap.Save(g_DataPath[kPathWorldMap]), 1);
 
   auto saved = ReadTree("data");
   auto original = ReadTree("default");
