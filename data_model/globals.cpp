@@ -7,6 +7,7 @@
 
 #include "data_model/database.h"
 #include "data_model/ed_palette.h"
+#include "data_model/ed_stage.h"
 #include "data_model/prj_option.h"
 
 namespace {
@@ -41,7 +42,12 @@ std::vector<cValInfo> g_vGValInfo;
 // The application record.
 cApp g_App;
 
-// The stage g_Stage (cEdStage) goes here.
+// The stage. Its palette is the stage palette that entries inherit from
+// and are checked against whenever no reader binds another.
+cEdStage g_Stage;
+namespace {
+const bool s_bStagePltBound = (SetStagePlt(&g_Stage), true);
+}  // namespace
 
 // The world map.
 cEdWorldMap g_WorldMap;

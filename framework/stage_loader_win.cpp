@@ -2,8 +2,12 @@
 
 #include <string>
 
+#include "data_model/data_path.h"
+#include "data_model/ed_stage.h"
+#include "data_model/globals.h"
 #include "data_model/serial.h"
 #include "data_model/stage_file.h"
+#include "framework/path_util.h"
 #include "framework/report.h"
 
 cThread g_thStageLoad;
@@ -66,7 +70,7 @@ int ReadStageOnLoaderThread(std::unique_ptr<cSerial>& spFresh, const char* pPath
       }
       SetStageLoadStop(false);
       PostQuitMessage(nExitCode);
-      return 0;
+      return -1;
     }
     DWORD dw =
         MsgWaitForMultipleObjectsEx(1, &hThread, INFINITE, QS_INPUT | QS_POSTMESSAGE, MWMO_INPUTAVAILABLE);
@@ -75,4 +79,32 @@ int ReadStageOnLoaderThread(std::unique_ptr<cSerial>& spFresh, const char* pPath
   }
   g_thStageLoad.Exit();
   return pJob->nResult;
+}
+
+int LoadStageFile(const char* pPath, uint32_t bNewest) {
+  std::string strPath;
+  if (bNewest) {
+    if (!FindLatestVersionFile(strPath, pPath, g_strFileKind[kFileStage])) return 0;
+  } else {
+    strPath = pPath ? pPath : "";
+  }
+  RecoverStageFile(strPath.c_str());
+
+  g_Stage.m_bLoaded = 0;
+  cEdStage* pFresh = new cEdStage();
+  std::unique_ptr<cSerial> spFresh(pFresh);
+  // The editor's wheel direction is no part of the file; only files older
+  // than 208 reset it.
+  pFresh->m_nWheelDir = g_Stage.m_nWheelDir;
+  int nResult = ReadStageOnLoaderThread(spFresh, strPath.c_str());
+  if (nResult < 0) return 0;
+  if (nResult == 0) {
+    ErrBox("ステージファイル %s の読み込みに失敗しました！", strPath.c_str());
+    return 0;
+  }
+  g_Stage = std::move(*pFresh);
+  g_Stage.m_strPath = strPath;
+  g_Stage.m_bNewest = bNewest;
+  g_Stage.m_bLoaded = 1;
+  return 1;
 }

@@ -2,6 +2,7 @@
 // user-interface thread waits.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "framework/thread_win.h"
@@ -14,9 +15,20 @@ extern cThread g_thStageLoad;
 
 // Reads pPath into the fresh record on the loader's thread. Meanwhile this
 // thread sleeps until the loader ends or a message arrives, and drops its
-// waiting messages undispatched. 1 when the whole file was read; 0 when it
-// was not, or when a WM_QUIT arrived: then "msg.message == WM_QUIT" goes to
+// waiting messages undispatched. 1 when the whole file was read, 0 when it
+// was not. -1 when a WM_QUIT arrived: then "msg.message == WM_QUIT" goes to
 // the error log, the loader is asked to stop (and terminated only when it
 // does not; its record is then abandoned and spFresh left null), and the
 // quit message is posted again for the caller's loop.
 int ReadStageOnLoaderThread(std::unique_ptr<cSerial>& spFresh, const char* pPath);
+
+// Loads a stage file into the program's stage: with bNewest the newest
+// existing version of pPath ("<path without ext>.lumd_NNN"), otherwise pPath
+// itself. A damaged file is first restored from "data\\work\\" when it
+// can be. The file is read into a fresh stage, which replaces the open one
+// only when the whole file was good; then the stage's path member becomes
+// the file's path. 1; or 0 with the open stage untouched: no newest version
+// (silently), a WM_QUIT during the load (silently, the quit is posted
+// again), or a missing, newer or damaged file ("ステージファイル %s の読み込み
+// に失敗しました！").
+int LoadStageFile(const char* pPath, uint32_t bNewest);

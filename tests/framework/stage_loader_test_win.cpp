@@ -1,19 +1,23 @@
 // Reading a stage on the loader's thread while this thread waits, and a
-// WM_QUIT that arrives meanwhile.
+// WM_QUIT that arrives meanwhile; loading the program's stage.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <thread>
 
+#include "data_model/ed_stage.h"
 #include "data_model/serial.h"
 #include "data_model/stage_file.h"
+#include "framework/platform.h"
 #include "framework/report.h"
 #include "framework/stage_loader_win.h"
+#include "tests/support/platform_host.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
 using qvtest::ReadFileBytes;
+using qvtest::TakeShownBoxes;
 using qvtest::TempDir;
 using qvtest::WriteFileBytes;
 
@@ -21,6 +25,14 @@ std::string U32(uint32_t v) {
   std::string s(4, '\0');
   for (int i = 0; i < 4; ++i) s[i] = static_cast<char>(v >> (8 * i));
   return s;
+}
+
+// Every message waiting in this thread's queue, oldest first.
+std::vector<MSG> TakeMessages() {
+  std::vector<MSG> v;
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) v.push_back(msg);
+  return v;
 }
 
 enum class eReadMode { Plain, UntilStopped, Forever };
@@ -63,14 +75,6 @@ class StageLoaderTest : public ::testing::Test {
   }
   void TearDown() override { ErrLogSet(0, ""); }
 
-  // Every message waiting in this thread's queue, oldest first.
-  static std::vector<MSG> TakeMessages() {
-    std::vector<MSG> v;
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) v.push_back(msg);
-    return v;
-  }
-
   // Posts WM_QUIT with nCode to this thread once the loader reads.
   static std::thread QuitWhenReading(int nCode) {
     DWORD dwMain = GetCurrentThreadId();
@@ -107,7 +111,7 @@ TEST_F(StageLoaderTest, QuitDuringTheLoadStopsTheLoaderAndIsPostedAgain) {
   std::unique_ptr<cSerial> sp(new cSlowStage());
   static_cast<cSlowStage*>(sp.get())->m_mode = eReadMode::UntilStopped;
   std::thread poster = QuitWhenReading(7);
-  EXPECT_EQ(ReadStageOnLoaderThread(sp, "stage.lumd_896"), 0);
+  EXPECT_EQ(ReadStageOnLoaderThread(sp, "stage.lumd_896"), -1);
   poster.join();
   EXPECT_TRUE(g_bReadEnded.load());  // asked, not killed
   EXPECT_TRUE(sp);
@@ -126,7 +130,7 @@ TEST_F(StageLoaderTest, ALoaderThatIgnoresTheStopIsTerminated) {
   static_cast<cSlowStage*>(sp.get())->m_mode = eReadMode::Forever;
   std::thread poster = QuitWhenReading(3);
   DWORD dwStart = GetTickCount();
-  EXPECT_EQ(ReadStageOnLoaderThread(sp, "stage.lumd_896"), 0);
+  EXPECT_EQ(ReadStageOnLoaderThread(sp, "stage.lumd_896"), -1);
   poster.join();
   EXPECT_GE(GetTickCount() - dwStart, 2000u);
   EXPECT_FALSE(g_bReadEnded.load());
@@ -136,6 +140,103 @@ TEST_F(StageLoaderTest, ALoaderThatIgnoresTheStopIsTerminated) {
   ASSERT_EQ(v.size(), 1u);
   EXPECT_EQ(v[0].message, static_cast<UINT>(WM_QUIT));
   EXPECT_EQ(v[0].wParam, 3u);
+}
+
+// The program's stage, put back as new after each test.
+class LoadStageFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    cSerial::SetSerialVersion(896, 0);
+    ReportCreate("report.txt");
+    PlatformCreateFolder("data");
+    PlatformCreateFolder("data\\lumd");
+    PlatformCreateFolder("data\\work");
+    g_Stage = cEdStage();
+    g_Stage.m_strName = "open";
+    g_Stage.m_strPath = "data\\lumd\\Open.lumd_896";
+    TakeShownBoxes();
+  }
+  void TearDown() override { g_Stage = cEdStage(); }
+
+  // Saves a stage named strName to pPath.
+  static void SaveStage(const char* pPath, const std::string& strName) {
+    cEdStage stage;
+    stage.m_strName = strName;
+    stage.BlockAt(4, 5).m_wGraphicNo = 6;
+    ASSERT_EQ(stage.Save(pPath), 1);
+  }
+
+  TempDir dir_;
+};
+
+TEST_F(LoadStageFileTest, LoadsIntoTheProgramsStage) {
+  SaveStage("data\\lumd\\A.lumd_896", "A");
+  g_Stage.m_nWheelDir = 1;
+  EXPECT_EQ(LoadStageFile("data\\lumd\\A.lumd_896", 0), 1);
+  EXPECT_EQ(g_Stage.m_strName, "A");
+  EXPECT_EQ(g_Stage.BlockAt(4, 5).m_wGraphicNo, 6);
+  EXPECT_EQ(g_Stage.m_strPath, "data\\lumd\\A.lumd_896");
+  EXPECT_EQ(g_Stage.m_bLoaded, 1u);
+  EXPECT_EQ(g_Stage.m_bNewest, 0u);
+  EXPECT_EQ(g_Stage.m_nWheelDir, 1);
+  EXPECT_TRUE(TakeShownBoxes().empty());
+}
+
+TEST_F(LoadStageFileTest, NewestVersion) {
+  SaveStage("data\\lumd\\B.lumd_895", "old");
+  SaveStage("data\\lumd\\B.lumd_896", "new");
+  EXPECT_EQ(LoadStageFile("data\\lumd\\B.lumd_850", 1), 1);
+  EXPECT_EQ(g_Stage.m_strName, "new");
+  EXPECT_EQ(g_Stage.m_strPath, "data\\lumd\\B.lumd_896");
+  EXPECT_EQ(g_Stage.m_bNewest, 1u);
+
+  EXPECT_EQ(LoadStageFile("data\\lumd\\None.lumd_896", 1), 0);  // no version at all: silently
+  EXPECT_EQ(g_Stage.m_strName, "new");
+  EXPECT_TRUE(TakeShownBoxes().empty());
+}
+
+TEST_F(LoadStageFileTest, FailedLoadLeavesTheOpenStage) {
+  SaveStage("data\\lumd\\C.lumd_896", "C");
+  std::string bytes = ReadFileBytes(dir_.path() / "data" / "lumd" / "C.lumd_896");
+  WriteFileBytes(dir_.path() / "data" / "lumd" / "C.lumd_896", bytes.substr(0, bytes.size() - 1));
+  EXPECT_EQ(LoadStageFile("data\\lumd\\C.lumd_896", 0), 0);
+  EXPECT_EQ(g_Stage.m_strName, "open");
+  EXPECT_EQ(g_Stage.m_strPath, "data\\lumd\\Open.lumd_896");
+  EXPECT_EQ(g_Stage.m_bLoaded, 0u);
+  auto boxes = TakeShownBoxes();
+  ASSERT_EQ(boxes.size(), 2u);  // not restored, then not loaded
+  EXPECT_NE(boxes[0].text.find("復旧できませんでした"), std::string::npos);
+  EXPECT_EQ(boxes[1].text, "ステージファイル data\\lumd\\C.lumd_896 の読み込みに失敗しました！");
+  EXPECT_EQ(boxes[1].caption, "エラー");
+
+  EXPECT_EQ(LoadStageFile("data\\lumd\\Missing.lumd_896", 0), 0);
+  EXPECT_EQ(g_Stage.m_strName, "open");
+  EXPECT_EQ(TakeShownBoxes().size(), 1u);
+}
+
+TEST_F(LoadStageFileTest, DamagedFileIsRestoredAndLoaded) {
+  SaveStage("data\\lumd\\D.lumd_896", "D");
+  std::string bytes = ReadFileBytes(dir_.path() / "data" / "lumd" / "D.lumd_896");
+  WriteFileBytes(dir_.path() / "data" / "work" / "D.lumd_896", bytes);
+  WriteFileBytes(dir_.path() / "data" / "lumd" / "D.lumd_896", bytes.substr(0, bytes.size() - 1));
+  EXPECT_EQ(LoadStageFile("data\\lumd\\D.lumd_896", 0), 1);
+  EXPECT_EQ(g_Stage.m_strName, "D");
+  auto boxes = TakeShownBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, "ファイルの復旧");
+}
+
+TEST_F(LoadStageFileTest, QuitDuringTheLoadLeavesTheOpenStage) {
+  SaveStage("data\\lumd\\E.lumd_896", "E");
+  TakeMessages();
+  PostQuitMessage(5);  // arrives while the loader runs
+  EXPECT_EQ(LoadStageFile("data\\lumd\\E.lumd_896", 0), 0);
+  EXPECT_EQ(g_Stage.m_strName, "open");
+  EXPECT_TRUE(TakeShownBoxes().empty());
+  std::vector<MSG> v = TakeMessages();
+  ASSERT_EQ(v.size(), 1u);
+  EXPECT_EQ(v[0].message, static_cast<UINT>(WM_QUIT));
+  EXPECT_EQ(v[0].wParam, 5u);
 }
 
 }  // namespace

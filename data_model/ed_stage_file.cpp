@@ -1,0 +1,238 @@
+// The stage file: the settings, the ranking items, the automatic-vanish
+// records, the stage palette, the placed records as (cell index, record)
+// pairs, the background layers, the variable names and the end marker.
+#include <algorithm>
+
+#include "data_model/ed_stage.h"
+#include "data_model/stage_file.h"
+#include "framework/guarded_access.h"
+
+namespace {
+
+// The smallest stored pair: a cell index and an empty record.
+const uint64_t kMinPairBytes = 4 + kMinRecordBytes;
+
+class cBindStage {
+ public:
+  explicit cBindStage(cEdStage* pStage) : m_bind(cPltBinding::kStage, pStage) {}
+
+ private:
+  cPltBinding m_bind;
+};
+
+template <class T>
+void ResetFirst(std::vector<T>& v) {
+  if (!v.empty()) v[0] = T();
+}
+
+// Reads count × (cell index, record) into a grid of nCells records. An
+// index outside the grid marks the file bad.
+template <class T>
+void ReadPlaced(std::vector<T>& vGrid, cSerialFile* fp) {
+  uint32_t nCount = 0;
+  if (!fp->ReadU32(nCount) || !fp->CheckCount(nCount, kMinPairBytes, "placed records")) return;
+  for (uint32_t i = 0; i < nCount; ++i) {
+    if (StageLoadStopRequested()) {
+      fp->SetBad("the load was stopped");
+      return;
+    }
+    uint32_t nIndex = 0;
+    if (!fp->ReadU32(nIndex)) return;
+    if (nIndex >= vGrid.size()) {
+      fp->SetBad("a cell index outside the stage");
+      return;
+    }
+    VecAt(vGrid, static_cast<int>(nIndex)).Read(fp);
+    if (fp->IsBad()) return;
+  }
+}
+
+// Applies inheritance to the occupied records of the stage area and counts
+// them.
+template <class T>
+uint32_t PrepareOccupied(cEdStage& stage, std::vector<T>& vGrid) {
+  uint32_t nCount = 0;
+  for (int y = 0; y < stage.m_nHeight; ++y) {
+    for (int x = 0; x < stage.m_nWidth; ++x) {
+      T& e = VecAt(vGrid, stage.CellIndex(x, y));
+      if (e.m_wGraphicNo == 0) continue;
+      e.ApplyInherit();
+      ++nCount;
+    }
+  }
+  return nCount;
+}
+
+template <class T>
+void WriteOccupied(cEdStage& stage, std::vector<T>& vGrid, cSerialFile* fp) {
+  fp->WriteU32(PrepareOccupied(stage, vGrid));
+  for (int y = 0; y < stage.m_nHeight; ++y) {
+    for (int x = 0; x < stage.m_nWidth; ++x) {
+      const int nIndex = stage.CellIndex(x, y);
+      T& e = VecAt(vGrid, nIndex);
+      if (e.m_wGraphicNo == 0) continue;
+      e.m_wCellX = static_cast<uint16_t>(x);
+      e.m_wCellY = static_cast<uint16_t>(y);
+      fp->WriteU32(static_cast<uint32_t>(nIndex));
+      e.Write(fp);
+    }
+  }
+}
+
+template <class T>
+void WriteEveryCell(std::vector<T>& vGrid, cSerialFile* fp) {
+  fp->WriteU32(static_cast<uint32_t>(vGrid.size()));
+  for (size_t i = 0; i < vGrid.size(); ++i) {
+    fp->WriteU32(static_cast<uint32_t>(i));
+    vGrid[i].Write(fp);
+  }
+}
+
+}  // namespace
+
+void cEdStage::Read(cSerialFile* fp) {
+  cBindStage bind(this);
+  const uint32_t dwVersion = m_dwReadVersion;
+  cSerial::Read(fp);
+  if (fp->IsBad()) return;
+  // The grids are made from the stored size, so it must be one a stage
+  // can have.
+  if (m_nWidth < 1 || m_nWidth > kMaxSize || m_nHeight < 1 || m_nHeight > kMaxSize) {
+    fp->SetBad("a stage size outside 1 to 512");
+    return;
+  }
+  ReadNumVector(m_vRanking, fp);
+  for (cEdStageSub& sub : m_Sub) sub.Read(fp);
+  ReadVector(m_vBlock, fp);
+  ReadVector(m_vChara, fp);
+  ReadVector(m_vItem, fp);
+  if (fp->IsBad()) return;
+  ResetFirst(m_vBlock);
+  ResetFirst(m_vChara);
+  ResetFirst(m_vItem);
+
+  SetDimensions(m_nWidth, m_nHeight);
+  ClampScrollLimits();
+  ReadPlaced(m_vMapBlock, fp);
+  ReadPlaced(m_vMapChara, fp);
+  ReadPlaced(m_vMapItem, fp);
+  ReadVector(m_vBack, fp);
+  ReadVector(m_vValInfo, fp);
+  if (dwVersion >= kStageMarkerFromVersion) {
+    uint32_t dwMarker = 0;
+    fp->ReadU32(dwMarker);  // its place is checked before the file is read
+  }
+  if (fp->IsBad()) return;
+  if (dwVersion < kVersion) Upgrade(dwVersion);
+  Validate();
+}
+
+void cEdStage::Upgrade(uint32_t dwVersion) {
+  if (dwVersion < 155) {
+    m_nHit[kHitPlayerFlyCharaW] = m_nHit[kHitPlayerWalkCharaW];
+    m_nHit[kHitPlayerFlyCharaH] = m_nHit[kHitPlayerWalkCharaH];
+    m_nHit[kHitEnemyFlyCharaW] = m_nHit[kHitEnemyWalkCharaW];
+    m_nHit[kHitEnemyFlyCharaH] = m_nHit[kHitEnemyWalkCharaH];
+    m_nHit[kHitPosPlayerWalkChara] = 0;
+    m_nHit[kHitPosPlayerFlyChara] = 0;
+    m_nHit[kHitPosEnemyWalkChara] = 0;
+    m_nHit[kHitPosEnemyFlyChara] = 0;
+  }
+  if (dwVersion < 166) m_bBgmLoop = 1;
+  if (dwVersion < 181) {
+    m_vRanking.resize(kRankingItems, 0);
+    m_vRanking[3] = 0;
+    m_vRanking[4] = 0;
+  }
+  if (dwVersion < 183) m_bStatusWindow = 1;
+  if (dwVersion < 184) m_bNoKeyAfterClear = 0;
+  if (dwVersion < 199) m_bBgmKeep = 0;
+  if (dwVersion < 200) {
+    m_nHit[kHitPlayerWalkBlockW] = 16;
+    m_nHit[kHitPlayerWalkBlockH] = 24;
+    m_nHit[kHitPosPlayerWalkBlock] = 1;
+    m_nHit[kHitPlayerFlyBlockW] = 16;
+    m_nHit[kHitPlayerFlyBlockH] = 16;
+    m_nHit[kHitPosPlayerFlyBlock] = 0;
+    m_nHit[kHitShowBlock] = 0;
+    m_nHit[kHitColorBlock] = 5;
+    m_nHit[kHitEnemyWalkBlockW] = 16;
+    m_nHit[kHitEnemyWalkBlockH] = 30;
+    m_nHit[kHitEnemyFlyBlockW] = 16;
+    m_nHit[kHitEnemyFlyBlockH] = 30;
+    m_nHit[kHitPosEnemyWalkBlock] = 1;
+    m_nHit[kHitPosEnemyFlyBlock] = 1;
+  }
+  if (dwVersion < 208) m_nWheelDir = 0;
+  if (dwVersion < 225) m_bTextReady = 0;
+  if (dwVersion < 754) m_vValInfo.resize(kValInfoCount);
+  if (dwVersion < 876) {
+    for (cEdStageBack& back : m_vBack) {
+      if (back.m_bAutoScrollX) {
+        back.m_dAutoSpeedX = back.m_dScrollX;
+        back.m_dScrollX = 1.0;
+      }
+      if (back.m_bAutoScrollY) {
+        back.m_dAutoSpeedY = back.m_dScrollY;
+        back.m_dScrollY = 1.0;
+      }
+    }
+  }
+}
+
+void cEdStage::Write(cSerialFile* fp) {
+  cBindStage bind(this);
+  Validate();
+  cSerial::Write(fp);
+  WriteNumVector(m_vRanking, fp);
+  for (cEdStageSub& sub : m_Sub) sub.Write(fp);
+  WriteVector(m_vBlock, fp);
+  WriteVector(m_vChara, fp);
+  WriteVector(m_vItem, fp);
+
+  WriteOccupied(*this, m_vMapBlock, fp);
+
+  // An enemy holding the item of its cell names that item's place among
+  // the stored items; every other character names none.
+  std::vector<int32_t> vItemsBefore(m_vMapItem.size(), 0);
+  int32_t nItems = 0;
+  for (int y = 0; y < m_nHeight; ++y) {
+    for (int x = 0; x < m_nWidth; ++x) {
+      const size_t nIndex = static_cast<size_t>(CellIndex(x, y));
+      vItemsBefore[nIndex] = nItems;
+      if (m_vMapItem[nIndex].m_wGraphicNo != 0) ++nItems;
+    }
+  }
+  for (int y = 0; y < m_nHeight; ++y) {
+    for (int x = 0; x < m_nWidth; ++x) {
+      const size_t nIndex = static_cast<size_t>(CellIndex(x, y));
+      cEdChara& e = m_vMapChara[nIndex];
+      if (e.m_wGraphicNo == 0) continue;
+      const bool bHolds = e.m_byControl == 1 && e.m_bHoldItem && m_vMapItem[nIndex].m_wGraphicNo != 0;
+      e.m_nHoldItemNo = bHolds ? vItemsBefore[nIndex] : -1;
+    }
+  }
+  WriteOccupied(*this, m_vMapChara, fp);
+  WriteOccupied(*this, m_vMapItem, fp);
+
+  WriteVector(m_vBack, fp);
+  WriteVector(m_vValInfo, fp);
+  fp->WriteU32(kStageEndMarker);
+}
+
+void cEdStage::WriteDense(cSerialFile* fp, cEdStage& source) {
+  cBindStage bind(this);
+  Validate();
+  source.cSerial::Write(fp);
+  WriteNumVector(source.m_vRanking, fp);
+  for (cEdStageSub& sub : source.m_Sub) sub.Write(fp);
+  WriteVector(m_vBlock, fp);
+  WriteVector(m_vChara, fp);
+  WriteVector(m_vItem, fp);
+  WriteEveryCell(m_vMapBlock, fp);
+  WriteEveryCell(m_vMapChara, fp);
+  WriteEveryCell(m_vMapItem, fp);
+  WriteVector(source.m_vBack, fp);
+  WriteVector(source.m_vValInfo, fp);
+  fp->WriteU32(kStageEndMarker);
+}
