@@ -1,7 +1,5 @@
 #include "data_model/ed_stage.h"
 
-#include <cstdlib>
-
 #include "data_model/database.h"
 #include "data_model/inherit.h"
 #include "data_model/prj_option.h"
@@ -28,16 +26,6 @@ const int32_t kHitDefault[cEdStage::kHitRanges] = {
     16, 24, 16, 16, 12, 24, 12, 16, 30, 30,          // ranges of the enemies
     1,  0,  1,  0,                                   // their positions
     28, 28, 16, 16, 16, 16, 16, 16, 16, 16,          // items and shots
-};
-
-// Binds a stage's own palette as the stage palette while its records are
-// read, validated or written.
-class cBindStage {
- public:
-  explicit cBindStage(cEdStage* pStage) : m_bind(cPltBinding::kStage, pStage) {}
-
- private:
-  cPltBinding m_bind;
 };
 
 template <class T>
@@ -279,7 +267,7 @@ void cEdStage::SetHitLevel(int nLevel) {
 }
 
 void cEdStage::Validate() {
-  cBindStage bind(this);
+  cPltBinding bind(cPltBinding::kStage, this);
   ClampScrollLimits();
   SetHitLevel(m_nHitLevel);
   if (m_nBgm < 0 || static_cast<size_t>(m_nBgm) >= g_Database.m_vBgm.size()) m_nBgm = 0;
@@ -290,7 +278,7 @@ void cEdStage::Validate() {
 }
 
 void cEdStage::ValidateEntries(uint32_t bRefs) {
-  cBindStage bind(this);
+  cPltBinding bind(cPltBinding::kStage, this);
   for (std::vector<cEdBlock>* pv : {&m_vBlock, &m_vMapBlock}) {
     for (cEdBlock& e : *pv) {
       e.Validate();
@@ -412,26 +400,26 @@ int cEdStage::SavePalette(const char* pPath) {
 }
 
 void cEdStage::InheritCommonBlock() {
-  cBindStage bind(this);
+  cPltBinding bind(cPltBinding::kStage, this);
   InheritCommon(m_vBlock, m_vMapBlock);
 }
 void cEdStage::InheritCommonChara() {
-  cBindStage bind(this);
+  cPltBinding bind(cPltBinding::kStage, this);
   InheritCommon(m_vChara, m_vMapChara);
 }
 void cEdStage::InheritCommonItem() {
-  cBindStage bind(this);
+  cPltBinding bind(cPltBinding::kStage, this);
   InheritCommon(m_vItem, m_vMapItem);
 }
 void cEdStage::InheritStageBlock() {
-  cBindStage bind(this);
+  cPltBinding bind(cPltBinding::kStage, this);
   InheritStage(m_vMapBlock);
 }
 void cEdStage::InheritStageChara() {
-  cBindStage bind(this);
+  cPltBinding bind(cPltBinding::kStage, this);
   InheritStage(m_vMapChara);
 }
 void cEdStage::InheritStageItem() {
-  cBindStage bind(this);
+  cPltBinding bind(cPltBinding::kStage, this);
   InheritStage(m_vMapItem);
 }

@@ -1,8 +1,6 @@
 // The stage file: the settings, the ranking items, the automatic-vanish
 // records, the stage palette, the placed records as (cell index, record)
 // pairs, the background layers, the variable names and the end marker.
-#include <algorithm>
-
 #include "data_model/ed_stage.h"
 #include "data_model/stage_file.h"
 #include "framework/guarded_access.h"
@@ -11,14 +9,6 @@ namespace {
 
 // The smallest stored pair: a cell index and an empty record.
 const uint64_t kMinPairBytes = 4 + kMinRecordBytes;
-
-class cBindStage {
- public:
-  explicit cBindStage(cEdStage* pStage) : m_bind(cPltBinding::kStage, pStage) {}
-
- private:
-  cPltBinding m_bind;
-};
 
 template <class T>
 void ResetFirst(std::vector<T>& v) {
@@ -91,7 +81,9 @@ void WriteEveryCell(std::vector<T>& vGrid, cSerialFile* fp) {
 }  // namespace
 
 void cEdStage::Read(cSerialFile* fp) {
-  cBindStage bind(this);
+  // Entries read here inherit from, and are checked against, this stage's
+  // own palette, not the program's stage.
+  cPltBinding bind(cPltBinding::kStage, this);
   const uint32_t dwVersion = m_dwReadVersion;
   cSerial::Read(fp);
   if (fp->IsBad()) return;
@@ -181,7 +173,7 @@ void cEdStage::Upgrade(uint32_t dwVersion) {
 }
 
 void cEdStage::Write(cSerialFile* fp) {
-  cBindStage bind(this);
+  cPltBinding bind(cPltBinding::kStage, this);
   Validate();
   cSerial::Write(fp);
   WriteNumVector(m_vRanking, fp);
@@ -221,7 +213,7 @@ void cEdStage::Write(cSerialFile* fp) {
 }
 
 void cEdStage::WriteDense(cSerialFile* fp, cEdStage& source) {
-  cBindStage bind(this);
+  cPltBinding bind(cPltBinding::kStage, this);
   Validate();
   source.cSerial::Write(fp);
   WriteNumVector(source.m_vRanking, fp);
