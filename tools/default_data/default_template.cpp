@@ -19,6 +19,8 @@ namespace {
 
 // The chips of a new world map: five walls, then five open grounds.
 const uint32_t kChipCount = 10;
+// The fixed word of the pause menu's way back to the world map.
+const size_t kTermPauseToMap = 22;
 
 class cTemplateWriter {
  public:
@@ -90,6 +92,24 @@ bool WriteWorldMap(cTemplateWriter& w) {
   return w.Record(map, w.At(kPathWorldMapDef));
 }
 
+// A new project's system data. Where a new record leaves a text or value to
+// be filled, the project starts with what the settings pages show and what
+// older projects are given: the option menu captioned by its entries, the
+// pause menu's way back to the map named, and the transparent colour of
+// 24-bit pictures that "Palette.bmp" is painted for.
+bool WriteSystemData(cTemplateWriter& w) {
+  cSystemData& data = g_SystemData;
+  const char* const kOptionMenu[] = {"カラー", "BGM", "SE", "ランキング登録", "ランキング登録名", "もどる"};
+  data.m_vOptionMenu.resize(cSystemData::kOptionMenuCount);
+  for (size_t i = 0; i < cSystemData::kOptionMenuCount; ++i) data.m_vOptionMenu[i].m_strText = kOptionMenu[i];
+  data.m_strTerm.resize(cSystemData::kTermCount);
+  data.m_strTerm[kTermPauseToMap] = "マップへ戻る";
+  data.m_byKeyRed = 0;
+  data.m_byKeyGreen = 177;
+  data.m_byKeyBlue = 0;
+  return w.Record(data, w.At(kPathSystemDef));
+}
+
 }  // namespace
 
 int WriteDefaultTemplate(const std::string& strFolder, std::string& strFailed) {
@@ -113,7 +133,7 @@ int WriteDefaultTemplate(const std::string& strFolder, std::string& strFailed) {
   bool bOk = w.Folder(strRoot) && w.Folder(w.FolderOf(kPathAnimeSetDef)) &&
              w.Folder(w.FolderOf(kPathDefaultStageDef)) && w.Record(g_PrjOption, w.At(kPathPrjOptionDef)) &&
              w.Record(g_CommonPlt, w.At(kPathCommonPltDef)) && w.ValInfo(vValInfo, w.At(kPathGValInfoDef)) &&
-             WriteWorldMap(w) && WriteDatabase(w) && w.Record(g_SystemData, w.At(kPathSystemDef));
+             WriteWorldMap(w) && WriteDatabase(w) && WriteSystemData(w);
   strFailed = w.Failed();
   return bOk ? 1 : 0;
 }

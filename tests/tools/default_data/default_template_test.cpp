@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "data_model/serial.h"
+#include "data_model/system_data.h"
 #include "data_model/world_map.h"
 #include "tests/data_model/hand_bytes.h"
 #include "tests/support/temp_dir.h"
@@ -88,6 +89,31 @@ TEST_F(DefaultTemplateTest, TheWorldMapHasChipsToPaintWith) {
   EXPECT_TRUE(map.m_vEvent.empty());
   ASSERT_EQ(map.m_vTemplate.size(), 1u);
   EXPECT_EQ(map.m_vTemplate[0].m_strName, "デフォルト");
+}
+
+// What a new system data leaves open, the template fills as the settings
+// pages and older projects have it.
+TEST_F(DefaultTemplateTest, SystemDataFillsWhatANewRecordLeavesOpen) {
+  cSystemData data;
+  ASSERT_EQ(data.Load((qvtest::BuiltTemplate() / "System.dat").string().c_str()), 1);
+  const char* const kOptionMenu[] = {"カラー", "BGM", "SE", "ランキング登録", "ランキング登録名", "もどる"};
+  ASSERT_EQ(data.m_vOptionMenu.size(), 6u);
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(data.m_vOptionMenu[i].m_strText, kOptionMenu[i]);
+    EXPECT_EQ(data.m_vOptionMenu[i].m_bEnable, 1u);
+  }
+  EXPECT_EQ(data.m_strTerm[22], "マップへ戻る");
+  EXPECT_EQ(data.m_strTerm[24], "マップへ戻る");
+  EXPECT_EQ(data.m_byKeyRed, 0);
+  EXPECT_EQ(data.m_byKeyGreen, 177);
+  EXPECT_EQ(data.m_byKeyBlue, 0);
+  // Everything else is a new record's.
+  cSystemData fresh;
+  data.m_vOptionMenu = fresh.m_vOptionMenu;
+  data.m_strTerm[22] = fresh.m_strTerm[22];
+  data.m_byKeyGreen = 0;
+  EXPECT_EQ(cSerial::IsEqual(data, fresh), 1);
+  EXPECT_EQ(data.m_strTerm, fresh.m_strTerm);
 }
 
 // A template left by an earlier build must not keep files this build does
