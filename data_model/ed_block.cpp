@@ -15,51 +15,20 @@ const uint8_t kForceCount = 8;
 const uint8_t kShotSheet = 3;
 const uint16_t kLastShotGraphic = 119;
 
-void CopyGraphic(cEdBlock& h, const cEdBlock& p) {
-  h.m_byGraphicKind = p.m_byGraphicKind;
-  h.m_wGraphicNo = p.m_wGraphicNo;
-  h.m_wFrame = p.m_wFrame;
-}
-void CopyFront(cEdBlock& h, const cEdBlock& p) {
-  h.m_bFront = p.m_bFront;
-}
-void CopyTransparent(cEdBlock& h, const cEdBlock& p) {
-  h.m_bTransparent = p.m_bTransparent;
-}
-void CopyMark(cEdBlock& h, const cEdBlock& p) {
-  h.m_byMarkShow = p.m_byMarkShow;
-  h.m_wMark = p.m_wMark;
-}
-void CopyBlockType(cEdBlock& h, const cEdBlock& p) {
-  h.m_byBlockType = p.m_byBlockType;
-}
-void CopyIgnoreForce(cEdBlock& h, const cEdBlock& p) {
-  h.m_byIgnoreForce = p.m_byIgnoreForce;
-}
-void CopyAction(cEdBlock& h, const cEdBlock& p) {
-  h.m_byAction = p.m_byAction;
-  h.m_nActionX = p.m_nActionX;
-}
-void CopyItem(cEdBlock& h, const cEdBlock& p) {
-  h.m_byItemPlt = p.m_byItemPlt;
-  h.m_wItemIndex = p.m_wItemIndex;
-}
-void CopyNoSummon(cEdBlock& h, const cEdBlock& p) {
-  h.m_bNoSummon = p.m_bNoSummon;
-}
+using B = cEdBlock;
 
 const InheritCopier<cEdBlock> kCopier[cEdBlock::kInheritGroups] = {
     CopyInheritName<cEdBlock>,
     CopyInheritCond<cEdBlock>,
-    CopyGraphic,
-    CopyFront,
-    CopyTransparent,
-    CopyMark,
-    CopyBlockType,
-    CopyIgnoreForce,
-    CopyAction,
-    CopyItem,
-    CopyNoSummon,
+    CopyMembers<B, &B::m_byGraphicKind, &B::m_wGraphicNo, &B::m_wFrame>,
+    CopyMembers<B, &B::m_bFront>,
+    CopyMembers<B, &B::m_bTransparent>,
+    CopyMembers<B, &B::m_byMarkShow, &B::m_wMark>,
+    CopyMembers<B, &B::m_byBlockType>,
+    CopyMembers<B, &B::m_byIgnoreForce>,
+    CopyMembers<B, &B::m_byAction, &B::m_nActionX>,
+    CopyMembers<B, &B::m_byItemPlt, &B::m_wItemIndex>,
+    CopyMembers<B, &B::m_bNoSummon>,
 };
 
 }  // namespace

@@ -19,61 +19,6 @@ const uint8_t kGraphicOwnBmp = 4;  // "専用bmp": a character bitmap record
 const uint8_t kShotSheet = 3;
 const int kLastShotGraphic = 119;
 
-#define QV_COPY1(name, m)                     \
-  void name(cEdChara& h, const cEdChara& p) { \
-    h.m = p.m;                                \
-  }
-#define QV_COPY2(name, m1, m2)                \
-  void name(cEdChara& h, const cEdChara& p) { \
-    h.m1 = p.m1;                              \
-    h.m2 = p.m2;                              \
-  }
-#define QV_COPY3(name, m1, m2, m3)            \
-  void name(cEdChara& h, const cEdChara& p) { \
-    h.m1 = p.m1;                              \
-    h.m2 = p.m2;                              \
-    h.m3 = p.m3;                              \
-  }
-
-QV_COPY2(CopyControl, m_byControl, m_byPlayerNo)
-QV_COPY1(CopyForce, m_byForce)
-QV_COPY1(CopyCharaId, m_byCharaId)
-QV_COPY1(CopyRight, m_bRight)
-QV_COPY1(CopyCloneNum, m_byCloneNum)
-QV_COPY3(CopyOfsX, m_sOfsX, m_sOfsXClone, m_bFlipX)
-QV_COPY3(CopyOfsY, m_sOfsY, m_sOfsYClone, m_bFlipY)
-QV_COPY3(CopyGraphic, m_byGraphicKind, m_wGraphicNo, m_sGraphicShift)
-QV_COPY1(CopyAnimeSet, m_wAnimeSet)
-QV_COPY1(CopyZ, m_byZ)
-QV_COPY1(CopyTransparent, m_bTransparent)
-QV_COPY3(CopyInitEffect, m_wInitEffect, m_byInitEffectRun, m_bInitEffectLoop)
-QV_COPY2(CopyDeadEffect, m_wDeadEffect, m_byDeadEffectRun)
-QV_COPY2(CopyMark, m_byMarkShow, m_wMark)
-QV_COPY1(CopyFixDir, m_bFixDir)
-QV_COPY1(CopyFly, m_byFly)
-QV_COPY2(CopyInvincible, m_byInvincible, m_byInvincibleColor)
-QV_COPY1(CopyBlock, m_bBlock)
-QV_COPY1(CopyGiant, m_byGiant)
-QV_COPY1(CopyAutoScrollSync, m_bAutoScrollSync)
-QV_COPY2(CopyVision, m_byVisionShape, m_byVisionRange)
-QV_COPY1(CopyHP, m_nHP)
-QV_COPY1(CopySP, m_nSP)
-QV_COPY1(CopyBodyHitRange, m_byBodyHitRange)
-QV_COPY1(CopyBodyPower, m_nBodyPower)
-QV_COPY1(CopyBodyImpact, m_cBodyImpact)
-QV_COPY1(CopyBodyEffect, m_wBodyEffect)
-QV_COPY1(CopyDefense, m_nDefense)
-QV_COPY1(CopyImpactResist, m_byImpactResist)
-QV_COPY1(CopyStopEase, m_wStopEase)
-QV_COPY2(CopyActCond, m_byActRange, m_byActJudge)
-QV_COPY2(CopyGroup, m_wGroupNo, m_bGroup)
-QV_COPY1(CopyScore, m_nScore)
-QV_COPY1(CopyHoldItem, m_bHoldItem)
-
-#undef QV_COPY1
-#undef QV_COPY2
-#undef QV_COPY3
-
 // A character always has something to do: an inherited empty flow list
 // becomes one fresh flow.
 void CopyFlow(cEdChara& h, const cEdChara& p) {
@@ -81,43 +26,45 @@ void CopyFlow(cEdChara& h, const cEdChara& p) {
   if (h.m_vFlow.empty()) h.m_vFlow.resize(1);
 }
 
+using C = cEdChara;
+
 const InheritCopier<cEdChara> kCopier[cEdChara::kInheritGroups] = {
     CopyInheritName<cEdChara>,  // 0
-    CopyControl,
-    CopyForce,
-    CopyCharaId,
+    CopyMembers<C, &C::m_byControl, &C::m_byPlayerNo>,
+    CopyMembers<C, &C::m_byForce>,
+    CopyMembers<C, &C::m_byCharaId>,
     CopyInheritCond<cEdChara>,  // 4
-    CopyRight,
-    CopyCloneNum,
-    CopyOfsX,
-    CopyOfsY,
-    CopyGraphic,  // 9
-    CopyAnimeSet,
-    CopyZ,
-    CopyTransparent,
-    CopyInitEffect,
-    CopyDeadEffect,  // 14
-    CopyMark,
-    CopyFixDir,
-    CopyFly,
-    CopyInvincible,
-    CopyBlock,  // 19
-    CopyGiant,
-    CopyAutoScrollSync,
-    CopyVision,
-    CopyHP,
-    CopySP,  // 24
-    CopyBodyHitRange,
-    CopyBodyPower,
-    CopyBodyImpact,
-    CopyBodyEffect,
-    CopyDefense,  // 29
-    CopyImpactResist,
-    CopyStopEase,
-    CopyActCond,
-    CopyGroup,
-    CopyScore,  // 34
-    CopyHoldItem,
+    CopyMembers<C, &C::m_bRight>,
+    CopyMembers<C, &C::m_byCloneNum>,
+    CopyMembers<C, &C::m_sOfsX, &C::m_sOfsXClone, &C::m_bFlipX>,
+    CopyMembers<C, &C::m_sOfsY, &C::m_sOfsYClone, &C::m_bFlipY>,
+    CopyMembers<C, &C::m_byGraphicKind, &C::m_wGraphicNo, &C::m_sGraphicShift>,  // 9
+    CopyMembers<C, &C::m_wAnimeSet>,
+    CopyMembers<C, &C::m_byZ>,
+    CopyMembers<C, &C::m_bTransparent>,
+    CopyMembers<C, &C::m_wInitEffect, &C::m_byInitEffectRun, &C::m_bInitEffectLoop>,
+    CopyMembers<C, &C::m_wDeadEffect, &C::m_byDeadEffectRun>,  // 14
+    CopyMembers<C, &C::m_byMarkShow, &C::m_wMark>,
+    CopyMembers<C, &C::m_bFixDir>,
+    CopyMembers<C, &C::m_byFly>,
+    CopyMembers<C, &C::m_byInvincible, &C::m_byInvincibleColor>,
+    CopyMembers<C, &C::m_bBlock>,  // 19
+    CopyMembers<C, &C::m_byGiant>,
+    CopyMembers<C, &C::m_bAutoScrollSync>,
+    CopyMembers<C, &C::m_byVisionShape, &C::m_byVisionRange>,
+    CopyMembers<C, &C::m_nHP>,
+    CopyMembers<C, &C::m_nSP>,  // 24
+    CopyMembers<C, &C::m_byBodyHitRange>,
+    CopyMembers<C, &C::m_nBodyPower>,
+    CopyMembers<C, &C::m_cBodyImpact>,
+    CopyMembers<C, &C::m_wBodyEffect>,
+    CopyMembers<C, &C::m_nDefense>,  // 29
+    CopyMembers<C, &C::m_byImpactResist>,
+    CopyMembers<C, &C::m_wStopEase>,
+    CopyMembers<C, &C::m_byActRange, &C::m_byActJudge>,
+    CopyMembers<C, &C::m_wGroupNo, &C::m_bGroup>,
+    CopyMembers<C, &C::m_nScore>,  // 34
+    CopyMembers<C, &C::m_bHoldItem>,
     CopyFlow,
 };
 

@@ -14,57 +14,22 @@ const uint8_t kZCount = 8;
 const uint8_t kShotSheet = 3;
 const int kLastShotGraphic = 119;
 
-void CopyOfsX(cEdItem& h, const cEdItem& p) {
-  h.m_sOfsX = p.m_sOfsX;
-}
-void CopyOfsY(cEdItem& h, const cEdItem& p) {
-  h.m_sOfsY = p.m_sOfsY;
-}
-void CopyGraphic(cEdItem& h, const cEdItem& p) {
-  h.m_byGraphicKind = p.m_byGraphicKind;
-  h.m_wGraphicNo = p.m_wGraphicNo;
-  h.m_wFrame = p.m_wFrame;
-}
-void CopyZ(cEdItem& h, const cEdItem& p) {
-  h.m_byZ = p.m_byZ;
-}
-void CopyTransparent(cEdItem& h, const cEdItem& p) {
-  h.m_bTransparent = p.m_bTransparent;
-}
-void CopyMark(cEdItem& h, const cEdItem& p) {
-  h.m_byMarkShow = p.m_byMarkShow;
-  h.m_wMark = p.m_wMark;
-}
-void CopyGiant(cEdItem& h, const cEdItem& p) {
-  h.m_byGiant = p.m_byGiant;
-}
-void CopyTakeType(cEdItem& h, const cEdItem& p) {
-  h.m_byTakeType = p.m_byTakeType;
-}
-void CopyShowOverHead(cEdItem& h, const cEdItem& p) {
-  h.m_bShowOverHead = p.m_bShowOverHead;
-}
-void CopySound(cEdItem& h, const cEdItem& p) {
-  h.m_wSound = p.m_wSound;
-}
-void CopyCmd(cEdItem& h, const cEdItem& p) {
-  h.m_vCmd = p.m_vCmd;
-}
+using I = cEdItem;
 
 const InheritCopier<cEdItem> kCopier[cEdItem::kInheritGroups] = {
     CopyInheritName<cEdItem>,
     CopyInheritCond<cEdItem>,
-    CopyOfsX,
-    CopyOfsY,
-    CopyGraphic,
-    CopyZ,
-    CopyTransparent,
-    CopyMark,
-    CopyGiant,
-    CopyTakeType,
-    CopyShowOverHead,
-    CopySound,
-    CopyCmd,
+    CopyMembers<I, &I::m_sOfsX>,
+    CopyMembers<I, &I::m_sOfsY>,
+    CopyMembers<I, &I::m_byGraphicKind, &I::m_wGraphicNo, &I::m_wFrame>,
+    CopyMembers<I, &I::m_byZ>,
+    CopyMembers<I, &I::m_bTransparent>,
+    CopyMembers<I, &I::m_byMarkShow, &I::m_wMark>,
+    CopyMembers<I, &I::m_byGiant>,
+    CopyMembers<I, &I::m_byTakeType>,
+    CopyMembers<I, &I::m_bShowOverHead>,
+    CopyMembers<I, &I::m_wSound>,
+    CopyMembers<I, &I::m_vCmd>,
 };
 
 }  // namespace

@@ -27,6 +27,13 @@ const int kEntryItem = 2;
 template <class T>
 using InheritCopier = void (*)(T& heir, const T& parent);
 
+// The copier of a group that is a plain copy of some members, e.g.
+// CopyMembers<cEdBlock, &cEdBlock::m_byMarkShow, &cEdBlock::m_wMark>.
+template <class T, auto... pMember>
+void CopyMembers(T& heir, const T& parent) {
+  ((heir.*pMember = parent.*pMember), ...);
+}
+
 // Brings a flag array to the size of its copier table: surplus flags go,
 // missing ones are 0.
 inline void FitInheritFlags(std::vector<uint8_t>& bbFlags, size_t nGroups) {
