@@ -5,6 +5,7 @@
 #include "data_model/data_path.h"
 #include "data_model/database.h"
 #include "data_model/ed_palette.h"
+#include "data_model/ed_stage.h"
 #include "data_model/globals.h"
 #include "data_model/prj_option.h"
 #include "data_model/serial.h"
@@ -110,6 +111,14 @@ bool WriteSystemData(cTemplateWriter& w) {
   return w.Record(data, w.At(kPathSystemDef));
 }
 
+// The stage a new stage starts from, under its name of this version.
+bool WriteDefaultStage(cTemplateWriter& w) {
+  std::string strStem, strPath;
+  ChangeExt(strStem, w.At(kPathDefaultStageDef), g_strFileKind.At(kFileStage));
+  StrFormat(strPath, "%s_%u", strStem.c_str(), cSerial::kVersion);
+  return w.Record(g_Stage, strPath);
+}
+
 }  // namespace
 
 int WriteDefaultTemplate(const std::string& strFolder, std::string& strFailed) {
@@ -129,11 +138,12 @@ int WriteDefaultTemplate(const std::string& strFolder, std::string& strFailed) {
   g_CommonPlt.Init();
   g_SystemData.Init();
   g_WorldMap.Init();
+  g_Stage.Init();
   std::vector<cValInfo> vValInfo(kValInfoCount);
   bool bOk = w.Folder(strRoot) && w.Folder(w.FolderOf(kPathAnimeSetDef)) &&
              w.Folder(w.FolderOf(kPathDefaultStageDef)) && w.Record(g_PrjOption, w.At(kPathPrjOptionDef)) &&
              w.Record(g_CommonPlt, w.At(kPathCommonPltDef)) && w.ValInfo(vValInfo, w.At(kPathGValInfoDef)) &&
-             WriteWorldMap(w) && WriteDatabase(w) && WriteSystemData(w);
+             WriteWorldMap(w) && WriteDatabase(w) && WriteSystemData(w) && WriteDefaultStage(w);
   strFailed = w.Failed();
   return bOk ? 1 : 0;
 }

@@ -18,4 +18,6 @@ void PlatformFullScreenSize(int& nWidth, int& nHeight) {
   nHeight = 480;
 }
 
-int PlatformCloseMainWindow(bool) { return 0; }
+int PlatformCloseMainWindow(bool) {
+  return 0;
+}

@@ -34,7 +34,8 @@ const char* const kTemplateFiles[] = {"PrjOption.dat",
                                       "database/ScrEffect.dat",
                                       "database/Picture.dat",
                                       "database/Sound.dat",
-                                      "database/Bgm.dat"};
+                                      "database/Bgm.dat",
+                                      "lumd/Default.lumd_896"};
 
 class DefaultTemplateTest : public ::testing::Test {
  protected:

@@ -9,10 +9,12 @@
 #include "data_model/database.h"
 #include "data_model/default_data.h"
 #include "data_model/ed_palette.h"
+#include "data_model/ed_stage.h"
 #include "data_model/globals.h"
 #include "data_model/prj_option.h"
 #include "data_model/project_files.h"
 #include "data_model/serial.h"
+#include "data_model/stage_save.h"
 #include "data_model/system_data.h"
 #include "data_model/world_map.h"
 #include "framework/platform.h"
@@ -27,7 +29,8 @@ namespace {
 namespace fs = std::filesystem;
 using qvtest::ReadFileBytes;
 
-const char* const kOldFiles[] = {"System.dat", "CommonPalette.tosva", "WorldMap.dat", "database/AnimeSet.dat"};
+const char* const kOldFiles[] = {"System.dat", "CommonPalette.tosva", "WorldMap.dat", "database/AnimeSet.dat",
+                                 "lumd/Old.lumd_180"};
 
 class OldProjectTest : public ::testing::Test {
  protected:
@@ -37,9 +40,11 @@ class OldProjectTest : public ::testing::Test {
     fs::copy(qvtest::BuiltTemplate(), "default", fs::copy_options::recursive);
     qvtest::SetBoxAnswer(QV_IDYES);
     ASSERT_EQ(CreateDefaultData(nullptr), 1);
+    CreateFolders(g_strProjectFolder);
     qvtest::TakeShownBoxes();
     for (const char* pName : kOldFiles) {
-      qvtest::WriteFileBytes(fs::path("data") / pName, qvtest::HexFixture(std::string("old_project/") + pName + ".hex"));
+      qvtest::WriteFileBytes(fs::path("data") / pName,
+                             qvtest::HexFixture(std::string("old_project/") + pName + ".hex"));
     }
     // A program that has loaded nothing yet.
     g_Database.Init();
@@ -47,6 +52,7 @@ class OldProjectTest : public ::testing::Test {
     g_CommonPlt.Init();
     g_PrjOption.Init();
     g_WorldMap.Init();
+    g_Stage.Init();
     ASSERT_EQ(LoadProjectFiles(), 1);
   }
   void TearDown() override { qvtest::SetBoxAnswer(QV_IDOK); }
@@ -219,14 +225,16 @@ TEST_F(OldProjectTest, SystemDataOfVersion180KeepsItsBehaviour) {
   e.m_bStoryToMap = 0;
   e.m_nBpp0D3D = 0;
   e.m_nBpp0DD = 2;
-  for (uint32_t* p : {&e.m_bOld212, &e.m_bOld260, &e.m_bOld523, &e.m_bOld554, &e.m_bOld616, &e.m_bOld668,
-                      &e.m_bOld676, &e.m_bOld694, &e.m_bOld695, &e.m_bOld696, &e.m_bOld720, &e.m_bOld722,
-                      &e.m_bOld732, &e.m_bOld734, &e.m_bOld747, &e.m_bOld751, &e.m_bOld759Order,
-                      &e.m_bOld759Shot, &e.m_bOld759Line, &e.m_bOld772, &e.m_bOld780, &e.m_bOld781,
-                      &e.m_bOld782, &e.m_bOld792, &e.m_bOld804, &e.m_bOld807, &e.m_bOld816, &e.m_bOld817,
-                      &e.m_bOld818, &e.m_bOld821, &e.m_bOld825, &e.m_bOld829, &e.m_bOld836, &e.m_bOld837,
-                      &e.m_bOld840, &e.m_bOld844Player, &e.m_bOld844Enemy, &e.m_bOld844Height, &e.m_bOld860,
-                      &e.m_bOld873, &e.m_bOld890Pos}) {
+  for (uint32_t* p :
+       {&e.m_bOld212,       &e.m_bOld260,      &e.m_bOld523,       &e.m_bOld554,     &e.m_bOld616,
+        &e.m_bOld668,       &e.m_bOld676,      &e.m_bOld694,       &e.m_bOld695,     &e.m_bOld696,
+        &e.m_bOld720,       &e.m_bOld722,      &e.m_bOld732,       &e.m_bOld734,     &e.m_bOld747,
+        &e.m_bOld751,       &e.m_bOld759Order, &e.m_bOld759Shot,   &e.m_bOld759Line, &e.m_bOld772,
+        &e.m_bOld780,       &e.m_bOld781,      &e.m_bOld782,       &e.m_bOld792,     &e.m_bOld804,
+        &e.m_bOld807,       &e.m_bOld816,      &e.m_bOld817,       &e.m_bOld818,     &e.m_bOld821,
+        &e.m_bOld825,       &e.m_bOld829,      &e.m_bOld836,       &e.m_bOld837,     &e.m_bOld840,
+        &e.m_bOld844Player, &e.m_bOld844Enemy, &e.m_bOld844Height, &e.m_bOld860,     &e.m_bOld873,
+        &e.m_bOld890Pos}) {
     *p = 1;
   }
   // Switches for ranges of versions that do not include 180.
@@ -297,6 +305,93 @@ TEST_F(OldProjectTest, SystemDataOfVersion180KeepsItsBehaviour) {
   e.m_vIniOption[9].SetNumber("English", 0);
   e.m_vIniOption[10].SetNumber("Midi_DirectMusic", 1);
   EXPECT_TRUE(ReadFileBytes("data/System.dat") == Saved(e));
+}
+
+// A stage of version 180, opened and saved again as the stage editor does:
+// the settings added since take the values of that version's behaviour, and
+// the older file goes as the project options say (a new project deletes it).
+TEST_F(OldProjectTest, AStageOfVersion180IsSavedInThisLayout) {
+  ASSERT_EQ(g_Stage.Load("data\\lumd\\Old.lumd_180"), 1);
+  g_Stage.m_strPath = "data\\lumd\\Old.lumd_180";
+  ASSERT_EQ(SaveStageFile(g_Stage, g_Stage.m_strPath.c_str(), g_PrjOption.m_nOldStageFile), 1);
+  EXPECT_FALSE(fs::exists("data/lumd/Old.lumd_180"));
+  EXPECT_EQ(g_Stage.m_strPath, "data\\lumd\\Old.lumd_896");
+
+  cEdStage e;
+  e.m_strName = "Old Stage";
+  e.m_bScrollLimit[0] = 1;
+  e.m_bScrollLimit[3] = 1;
+  // Limits beyond a 20 x 15 stage are pulled in.
+  e.m_nLimitLeft = 0;
+  e.m_nLimitRight = 19;
+  e.m_nLimitTop = 0;
+  e.m_nLimitBottom = 14;
+  e.m_bTimeLimit = 1;
+  e.m_nTimeLimit = 300;
+  e.m_nWarnTime = 30;
+  e.m_nScrollModeX = 1;
+  e.m_nAutoScrollX = 120;
+  e.m_nAutoScrollY = -60;
+  e.m_dGravity = 0.5;
+  e.m_nHitLevel = 15;
+  e.m_nShotPrecision = 2;
+  e.m_nBgm = 1;
+  e.m_bBgmLoop = 1;
+  e.m_bBgmKeep = 0;
+  e.m_bZ = 0;
+  e.m_bStatusFromStock = 1;
+  e.m_bStatusWindow = 1;
+  e.m_bNoKeyAfterClear = 0;
+  e.m_bTextStage = 1;
+  e.m_bTextReady = 0;
+  e.m_bTextClear = 0;
+  e.m_bTextGameOver = 1;
+  // The ranges stored, and those added since with their first values.
+  const int32_t kHit[cEdStage::kHitRanges] = {16, 24, 16, 16, 14, 22, 12, 14, 10, 6,  18, 18, 1,  0,  1,  0,
+                                              0,  1,  2,  0,  5,  3,  4,  7,  16, 30, 16, 30, 12, 20, 10, 12,
+                                              28, 28, 1,  1,  1,  0,  26, 26, 14, 14, 12, 12, 10, 10, 8,  8};
+  std::copy(std::begin(kHit), std::end(kHit), e.m_nHit);
+  e.m_nUndoSteps = 3;
+  e.m_bNoDamageOffScreen = 0;
+  e.m_nPlayerCharaGuard = 20;
+  e.m_nPlayerDamageGuard = 5;
+  e.m_nEnemyCharaGuard = 40;
+  e.m_nEnemyDamageGuard = 10;
+  // HP and SP left were not ranked then.
+  e.m_vRanking = {1, 0, 1, 0, 0};
+  const int32_t kSub[cEdStage::kSubRecords][8] = {{1, 1, 0, 0, 3, 3, 0, 0},
+                                                  {0},
+                                                  {0, 0, 0, 1, 0, 0, 0, 2},
+                                                  {1, 1, 1, 1, 0, 0, 0, 0},
+                                                  {1, 1, 1, 1, 10, 10, 10, 10}};
+  for (int i = 0; i < cEdStage::kSubRecords; ++i) {
+    cEdStageSub& sub = e.m_Sub[i];
+    int32_t* pField[] = {&sub.m_bLeft, &sub.m_bRight, &sub.m_bTop, &sub.m_bBottom,
+                         &sub.m_nLeft, &sub.m_nRight, &sub.m_nTop, &sub.m_nBottom};
+    for (int k = 0; k < 8; ++k) *pField[k] = kSub[i][k];
+  }
+  cEdBlock& wall = e.BlockAt(3, 2);
+  wall.m_strName = "Wall";
+  wall.m_wGraphicNo = 2;
+  wall.m_bbInherit.assign(cEdBlock::kInheritGroups, 0);
+  e.m_vBack.assign(2, cEdStageBack());
+  e.m_vBack[0].m_bUseColor = 1;
+  e.m_vBack[0].m_nColor = 40;
+  e.m_vBack[0].m_dScrollX = 0.25;
+  e.m_vBack[0].m_dScrollY = 0.5;
+  // A layer that scrolled by itself keeps its speed as such, and moves
+  // with the player otherwise.
+  cEdStageBack& sky = e.m_vBack[1];
+  sky.m_bShowAtStart = 0;
+  sky.m_bFront = 1;
+  sky.m_dScrollX = 1.0;
+  sky.m_dScrollY = -1.0;
+  sky.m_bAutoScrollX = 1;
+  sky.m_dAutoSpeedX = 2.5;
+  sky.m_strPicture = "bmp\\back\\sky.bmp";
+  e.m_vValInfo.assign(kValInfoCount, cValInfo());
+  e.m_vValInfo[0].m_strName = "Coins";
+  EXPECT_TRUE(ReadFileBytes("data/lumd/Old.lumd_896") == Saved(e));
 }
 
 }  // namespace

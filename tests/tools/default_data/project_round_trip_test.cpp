@@ -8,10 +8,12 @@
 #include "data_model/database.h"
 #include "data_model/default_data.h"
 #include "data_model/ed_palette.h"
+#include "data_model/ed_stage.h"
 #include "data_model/globals.h"
 #include "data_model/prj_option.h"
 #include "data_model/project_files.h"
 #include "data_model/serial.h"
+#include "data_model/stage_save.h"
 #include "data_model/system_data.h"
 #include "data_model/val_info.h"
 #include "data_model/world_map.h"
@@ -45,10 +47,13 @@ TEST_F(ProjectRoundTripTest, EveryFileIsSavedAsItWasLoaded) {
   // Nothing is of an older version.
   ASSERT_EQ(UpgradeProject(), 1);
   EXPECT_TRUE(ReadTree("data") == ReadTree("default"));
+  // The new-stage dialog's template.
+  ASSERT_EQ(cSerial::LoadLatestVersion(g_Stage, g_DataPath[kPathDefaultStage], g_strFileKind[kFileStage]), 1);
 
   // Saved from scratch: the files loaded are removed first.
   fs::remove_all("data");
-  ASSERT_TRUE(fs::create_directories("data/database"));
+  CreateFolders(g_strProjectFolder);
+  ASSERT_EQ(SaveStageFile(g_Stage, "data\\lumd\\Default.lumd", g_PrjOption.m_nOldStageFile), 1);
   ASSERT_EQ(SaveGValInfo(g_vGValInfo, g_DataPath[kPathGValInfo]), 1);
   ASSERT_EQ(g_Database.Save(0), 1);
   ASSERT_EQ(g_SystemData.SaveFile(0), 1);

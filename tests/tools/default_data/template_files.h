@@ -9,7 +9,9 @@
 namespace qvtest {
 
 // The build's "default" folder (bin/default).
-inline std::filesystem::path BuiltTemplate() { return std::filesystem::path(QV_DEFAULT_TEMPLATE); }
+inline std::filesystem::path BuiltTemplate() {
+  return std::filesystem::path(QV_DEFAULT_TEMPLATE);
+}
 
 // Every file under a folder, by its path relative to the folder ('/'
 // between folders), with its bytes.
