@@ -8,6 +8,7 @@
 // 1 "フローの変更" has no character counterpart.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 // Character command kinds.
@@ -69,7 +70,7 @@ struct cCmdKind {
 };
 
 extern const cCmdKind g_CmdKindChara[kCmdKindCharaNum];
-extern const cCmdKind g_CmdKindItem[kCmdKindItemNum];
+extern const std::array<cCmdKind, kCmdKindItemNum> g_CmdKindItem;
 
 // The row of a kind in the table of its set, or null when set or kind lie
 // outside the tables (a damaged file).
