@@ -52,7 +52,7 @@ constexpr std::array<cCmdKind, kCmdKindItemNum> MakeItemKinds() {
   return a;
 }
 
-const std::array<cCmdKind, kCmdKindItemNum> g_CmdKindItem = MakeItemKinds();
+constexpr std::array<cCmdKind, kCmdKindItemNum> g_CmdKindItem = MakeItemKinds();
 
 const cCmdKind* CmdKindAt(int nSet, int nKind) {
   if (nSet == kCmdSetChara && nKind >= 0 && nKind < kCmdKindCharaNum) return &g_CmdKindChara[nKind];
