@@ -1,12 +1,45 @@
 // Database file bodies: the first byte picks one of the ten lists, the next
 // four are the file version, the rest is the list as stored. Whatever the
 // bytes, reading must stay inside them and Validate must leave the effect
-// lists sound.
+// lists sound; a list read without fault writes and reads back to the same
+// bytes.
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "data_model/database.h"
+#include "tests/fuzz/fuzz_file.h"
+
+namespace {
+
+// The list as the database saves it: validated, then written; read back
+// into a fresh database and saved again, it must give the same bytes.
+template <class T>
+void CheckListRewrite(cDatabase& db, std::vector<T> cDatabase::*pList) {
+  db.Validate();
+  std::unique_ptr<cSerialFile> out(cSerialFile::ToMemory());
+  WriteVector(db.*pList, out.get());
+  const std::string strFirst = out->Bytes();
+  std::unique_ptr<cSerialFile> in(cSerialFile::FromMemory(strFirst.data(), strFirst.size()));
+  cDatabase again;
+  cSerial::m_dwReadVersion = cSerial::kVersion;
+  ReadVector(again.*pList, in.get());
+  qvfuzz::Check(!in->IsBad() && in->BytesLeft() == 0);
+  again.Validate();
+  std::unique_ptr<cSerialFile> out2(cSerialFile::ToMemory());
+  WriteVector(again.*pList, out2.get());
+  qvfuzz::Check(out2->Bytes() == strFirst);
+}
+
+template <class T>
+void ReadList(cDatabase& db, std::vector<T> cDatabase::*pList, cSerialFile* fp) {
+  ReadVector(db.*pList, fp);
+  if (!fp->IsBad()) CheckListRewrite(db, pList);
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
   if (nSize < 5) return 0;
@@ -19,34 +52,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
   cDatabase db;
   switch ((pData[0] & 0x7F) % cDatabase::kFileCount) {
     case 0:
-      ReadVector(db.m_vAnimeSet, fp.get());
+      ReadList(db, &cDatabase::m_vAnimeSet, fp.get());
       break;
     case 1:
-      ReadVector(db.m_vAnime, fp.get());
+      ReadList(db, &cDatabase::m_vAnime, fp.get());
       break;
     case 2:
-      ReadVector(db.m_vBmp_CharaExc, fp.get());
+      ReadList(db, &cDatabase::m_vBmp_CharaExc, fp.get());
       break;
     case 3:
-      ReadVector(db.m_vSwordType, fp.get());
+      ReadList(db, &cDatabase::m_vSwordType, fp.get());
       break;
     case 4:
-      ReadVector(db.m_vEffect, fp.get());
+      ReadList(db, &cDatabase::m_vEffect, fp.get());
       break;
     case 5:
-      ReadVector(db.m_vCharaEffect, fp.get());
+      ReadList(db, &cDatabase::m_vCharaEffect, fp.get());
       break;
     case 6:
-      ReadVector(db.m_vScrEffect, fp.get());
+      ReadList(db, &cDatabase::m_vScrEffect, fp.get());
       break;
     case 7:
-      ReadVector(db.m_vPicture, fp.get());
+      ReadList(db, &cDatabase::m_vPicture, fp.get());
       break;
     case 8:
-      ReadVector(db.m_vSound, fp.get());
+      ReadList(db, &cDatabase::m_vSound, fp.get());
       break;
     default:
-      ReadVector(db.m_vBgm, fp.get());
+      ReadList(db, &cDatabase::m_vBgm, fp.get());
       break;
   }
   db.Validate();

@@ -3,7 +3,7 @@
 // entry), the next four are the file version, the rest is the record.
 // Whatever the bytes, reading stays inside them, and a record read whole
 // comes out with flag arrays of its table's size and fields inside their
-// label tables.
+// label tables, and writes and reads back to the same bytes.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -11,6 +11,7 @@
 
 #include "data_model/ed_palette.h"
 #include "data_model/prj_option.h"
+#include "tests/fuzz/fuzz_file.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
       for (const cEdChara& e : plt.m_vChara) CheckChara(e);
       for (const cEdItem& e : plt.m_vItem) CheckItem(e);
       plt.Write(out.get());
+      qvfuzz::CheckRewrite(plt);
       break;
     }
     case 1: {
@@ -75,6 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
       }
       Check(opt.m_strGamePath.size() <= cPrjOption::kMaxGamePath && opt.m_nOldStageFile <= 2);
       opt.Write(out.get());
+      qvfuzz::CheckRewrite(opt);
       break;
     }
     case 2: {
@@ -82,6 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
       if (!ReadWhole(e, fp.get())) return 0;
       CheckBlock(e);
       e.Write(out.get());
+      qvfuzz::CheckRewrite(e);
       break;
     }
     case 3: {
@@ -89,6 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
       if (!ReadWhole(e, fp.get())) return 0;
       CheckChara(e);
       e.Write(out.get());
+      qvfuzz::CheckRewrite(e);
       break;
     }
     default: {
@@ -96,6 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
       if (!ReadWhole(e, fp.get())) return 0;
       CheckItem(e);
       e.Write(out.get());
+      qvfuzz::CheckRewrite(e);
       break;
     }
   }

@@ -1,11 +1,13 @@
 // Stage file bodies: the first four bytes are the file version, the rest is
 // the stage as stored. Whatever the bytes, reading must stay inside them,
-// and a stage read without fault must have grids that fit its size.
+// and a stage read without fault must have grids that fit its size and
+// write and read back to the same bytes.
 #include <cstdint>
 #include <cstring>
 #include <memory>
 
 #include "data_model/ed_stage.h"
+#include "tests/fuzz/fuzz_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
   if (nSize < 4) return 0;
@@ -27,5 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
   if (s.m_vMapBlock.size() != nCells || s.m_vMapChara.size() != nCells || s.m_vMapItem.size() != nCells)
     __builtin_trap();
   if (s.m_nHitLevel < 1 || s.m_nHitLevel > 19 || s.m_nSubSteps < 1) __builtin_trap();
+  qvfuzz::CheckRewrite(*pStage);
   return 0;
 }

@@ -10,10 +10,12 @@
 #include "data_model/default_data.h"
 #include "data_model/ed_palette.h"
 #include "data_model/ed_stage.h"
+#include "data_model/edit_config.h"
 #include "data_model/globals.h"
 #include "data_model/prj_option.h"
 #include "data_model/project_files.h"
 #include "data_model/serial.h"
+#include "data_model/stage_palette.h"
 #include "data_model/stage_save.h"
 #include "data_model/system_data.h"
 #include "data_model/world_map.h"
@@ -392,6 +394,47 @@ TEST_F(OldProjectTest, AStageOfVersion180IsSavedInThisLayout) {
   e.m_vValInfo.assign(kValInfoCount, cValInfo());
   e.m_vValInfo[0].m_strName = "Coins";
   EXPECT_TRUE(ReadFileBytes("data/lumd/Old.lumd_896") == Saved(e));
+}
+
+// The files that are seeds of the fuzz targets as well: a stage palette of
+// version 218, three variable names, editor configurations.
+TEST_F(OldProjectTest, OtherOlderFilesLoad) {
+  cPltArrays plt;
+  qvtest::WriteFileBytes("data/kavr/Rock.kavr", qvtest::HexFixture("old_project/kavr/Rock.kavr.hex"));
+  ASSERT_EQ(LoadStagePalette(plt, "data\\kavr\\Rock.kavr", 0), 1);
+  ASSERT_EQ(plt.m_vBlock.size(), 2u);
+  EXPECT_EQ(plt.m_vBlock[1].m_strName, "Rock");
+  EXPECT_EQ(plt.m_vBlock[1].m_wGraphicNo, 6);
+  EXPECT_EQ(plt.m_vBlock[1].m_byItemPlt, 0);
+  EXPECT_EQ(plt.m_vBlock[1].m_bbInherit, std::vector<uint8_t>({1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1}));
+  EXPECT_TRUE(plt.m_vChara.empty());
+
+  qvtest::WriteFileBytes("data/GValInfo.dat", qvtest::HexFixture("old_project/GValInfo.dat.hex"));
+  std::vector<cValInfo> vNames;
+  ASSERT_EQ(LoadCommonValInfo(vNames, g_DataPath[kPathGValInfo]), 1);
+  ASSERT_EQ(vNames.size(), 1000u);
+  EXPECT_EQ(vNames[0].m_strName, "Score");
+  EXPECT_EQ(vNames[1].m_strName, "");
+  EXPECT_EQ(vNames[2].m_strName, "Lives");
+
+  // The configuration as version 500 wrote it, and as this one writes it.
+  for (const char* pName : {"editor/EditConfig_500.dat.hex", "editor/EditConfig_896.dat.hex"}) {
+    SCOPED_TRACE(pName);
+    qvtest::WriteFileBytes("EditConfig.dat", qvtest::HexFixture(pName));
+    cEditConfig config;
+    ASSERT_EQ(config.Load("EditConfig.dat"), 1);
+    EXPECT_EQ(config.m_strLastStage, "data\\lumd\\Stage1.lumd_500");
+    EXPECT_EQ(config.m_nPltSource, 2);
+    EXPECT_EQ(config.m_nExpandWidth, 1);
+    EXPECT_EQ(config.m_nConvLineOut, 12);
+    EXPECT_EQ(config.m_vWndPos[kWndStageEdit].m_nX, 0);
+    EXPECT_EQ(config.m_vWndPos[kWndStageEdit].m_nY, 10);
+    // The palette windows of one kind share the block palette's shown flag.
+    EXPECT_EQ(config.m_vWndPos[kWndCommonChara].m_bShow, 0);
+    EXPECT_EQ(config.m_vWndPos[kWndCommonItem].m_bShow, 0);
+    EXPECT_EQ(config.m_vWndPos[kWndStageItem].m_bShow, 1);
+    EXPECT_EQ(config.m_vWndPos[kWndWorldEvent].m_nX, 128);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,54 @@
+#!/bin/sh
+# Refreshes the fuzz seeds that come from the project's own files: the
+# template folder of the host build and the hand-made files of older
+# versions under tests/fixtures. Run after the template has changed:
+#   cmake --build --preset host && tools/fuzz_seeds.sh
+set -eu
+cd "$(dirname "$0")/.."
+template=build/host/bin/default
+fixtures=tests/fixtures
+corpus=tests/fuzz/corpus
+[ -d "$template" ] || { echo "no $template: build the host preset first" >&2; exit 1; }
+
+# The bytes of a fixture text: hexadecimal bytes, "..." as it stands, # to
+# the end of the line a comment.
+bytes() {
+  perl -ne 's/#.*//; while (/"([^"]*)"|([0-9A-Fa-f]{2})/g) { print defined $1 ? $1 : chr(hex $2) }' "$1"
+}
+# seed <target> <name> [selector byte]: the bytes on standard input, after
+# the selector when the target takes one.
+seed() {
+  mkdir -p "$corpus/$1"
+  { [ $# -lt 3 ] || printf "\\$(printf %03o "$3")"; cat; } >"$corpus/$1/$2"
+}
+
+seed stage_fuzz template_896 <"$template/lumd/Default.lumd_896"
+bytes "$fixtures/old_project/lumd/Old.lumd_180.hex" | seed stage_fuzz old_180
+
+# A palette file is a stage palette file with the base part of a record.
+{ head -c 4 "$template/CommonPalette.tosva"; tail -c +13 "$template/CommonPalette.tosva"; } |
+  seed stage_palette_fuzz template_896
+bytes "$fixtures/old_project/kavr/Rock.kavr.hex" | seed stage_palette_fuzz old_218
+
+seed palette_fuzz template_common_896 0 <"$template/CommonPalette.tosva"
+seed palette_fuzz template_prjoption_896 1 <"$template/PrjOption.dat"
+bytes "$fixtures/old_project/CommonPalette.tosva.hex" | seed palette_fuzz old_common_218 0
+
+i=0
+for list in AnimeSet Anime Bmp_CharaExc SwordType Effect CharaEffect ScrEffect Picture Sound Bgm; do
+  seed database_fuzz "template_${list}_896" $i <"$template/database/$list.dat"
+  i=$((i + 1))
+done
+bytes "$fixtures/old_project/database/AnimeSet.dat.hex" | seed database_fuzz old_AnimeSet_118 0
+
+seed system_data_fuzz template_896 <"$template/System.dat"
+bytes "$fixtures/old_project/System.dat.hex" | seed system_data_fuzz old_180
+
+seed world_map_fuzz template_896 <"$template/WorldMap.dat"
+bytes "$fixtures/old_project/WorldMap.dat.hex" | seed world_map_fuzz old_811
+
+seed val_info_fuzz template_896 <"$template/GValInfo.dat"
+bytes "$fixtures/old_project/GValInfo.dat.hex" | seed val_info_fuzz three_names
+
+bytes "$fixtures/editor/EditConfig_896.dat.hex" | seed edit_config_fuzz config_896
+bytes "$fixtures/editor/EditConfig_500.dat.hex" | seed edit_config_fuzz old_500
