@@ -16,8 +16,13 @@ done
 echo "== shipped 32-bit programs"
 file build/win32/bin/*.exe
 
-. ./tools/xvfb.sh
+echo "== the template of a new project, the same in every configuration"
 status=0
+for preset in win64 win32; do
+  diff -r build/host/bin/default "build/$preset/bin/default" || status=1
+done
+
+. ./tools/xvfb.sh
 for preset in host fuzz win64; do
   echo "== test $preset"
   ctest --preset "$preset" -j "$jobs" || status=1
