@@ -2,20 +2,15 @@
 // A record read without fault writes and reads back to the same bytes.
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 
 #include "data_model/system_data.h"
 #include "tests/fuzz/fuzz_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
-  uint32_t dwVersion = 0;
-  if (nSize < 4) return 0;
-  std::memcpy(&dwVersion, pData, 4);
-  if (dwVersion > cSerial::kVersion) return 0;
   cSerial::SetSerialVersion(cSerial::kVersion, 0);
-  cSerial::m_dwReadVersion = dwVersion;
-  std::unique_ptr<cSerialFile> fp(cSerialFile::FromMemory(pData + 4, nSize - 4));
+  if (!qvfuzz::TakeHeader(pData, nSize)) return 0;
+  std::unique_ptr<cSerialFile> fp(cSerialFile::FromMemory(pData, nSize));
   cSystemData data;
   data.Read(fp.get());
   // Fixed positions stay inside their arrays whatever was read.
