@@ -21,6 +21,41 @@ std::string ToHost(const char* pPath) {
 
 bool Exists(const std::string& strHost, struct stat* pSt) { return ::stat(strHost.c_str(), pSt) == 0; }
 
+// Copies one file's bytes. nCreate is O_TRUNC (replace) or O_EXCL (never
+// overwrite); bSync flushes the copy to disk before it counts as done.
+bool CopyHostFile(const std::string& strFrom, const std::string& strTo, int nCreate, bool bSync) {
+  int fdIn = ::open(strFrom.c_str(), O_RDONLY);
+  if (fdIn < 0) return false;
+  int fdOut = ::open(strTo.c_str(), O_WRONLY | O_CREAT | nCreate, 0666);
+  if (fdOut < 0) {
+    ::close(fdIn);
+    return false;
+  }
+  bool bOk = true;
+  char buf[65536];
+  for (;;) {
+    ssize_t n = ::read(fdIn, buf, sizeof(buf));
+    if (n == 0) break;
+    if (n < 0) {
+      bOk = false;
+      break;
+    }
+    for (ssize_t nDone = 0; nDone < n;) {
+      ssize_t w = ::write(fdOut, buf + nDone, static_cast<size_t>(n - nDone));
+      if (w <= 0) {
+        bOk = false;
+        break;
+      }
+      nDone += w;
+    }
+    if (!bOk) break;
+  }
+  ::close(fdIn);
+  if (bSync && ::fsync(fdOut) != 0) bOk = false;
+  if (::close(fdOut) != 0) bOk = false;
+  return bOk;
+}
+
 }  // namespace
 
 FILE* PlatformOpenFile(const char* pPath, const char* pMode) { return std::fopen(ToHost(pPath).c_str(), pMode); }
@@ -44,27 +79,7 @@ bool PlatformReplaceFile(const char* pFrom, const char* pTo) {
 }
 
 bool PlatformCopyFile(const char* pFrom, const char* pTo) {
-  int fdIn = ::open(ToHost(pFrom).c_str(), O_RDONLY);
-  if (fdIn < 0) return false;
-  int fdOut = ::open(ToHost(pTo).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-  if (fdOut < 0) {
-    ::close(fdIn);
-    return false;
-  }
-  bool bOk = true;
-  char buf[65536];
-  for (;;) {
-    ssize_t n = ::read(fdIn, buf, sizeof(buf));
-    if (n == 0) break;
-    if (n < 0 || ::write(fdOut, buf, static_cast<size_t>(n)) != n) {
-      bOk = false;
-      break;
-    }
-  }
-  if (::fsync(fdOut) != 0) bOk = false;
-  if (::close(fdOut) != 0) bOk = false;
-  ::close(fdIn);
-  return bOk;
+  return CopyHostFile(ToHost(pFrom), ToHost(pTo), O_TRUNC, true);
 }
 
 bool PlatformRemoveFile(const char* pPath) { return std::remove(ToHost(pPath).c_str()) == 0; }
@@ -116,38 +131,6 @@ std::string PlatformCurrentFolder() {
 
 namespace {
 
-bool CopyFileNew(const std::string& strFrom, const std::string& strTo) {
-  int fdIn = ::open(strFrom.c_str(), O_RDONLY);
-  if (fdIn < 0) return false;
-  int fdOut = ::open(strTo.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
-  if (fdOut < 0) {
-    ::close(fdIn);
-    return false;
-  }
-  bool bOk = true;
-  char buf[65536];
-  for (;;) {
-    ssize_t n = ::read(fdIn, buf, sizeof(buf));
-    if (n == 0) break;
-    if (n < 0) {
-      bOk = false;
-      break;
-    }
-    for (ssize_t nDone = 0; nDone < n;) {
-      ssize_t w = ::write(fdOut, buf + nDone, static_cast<size_t>(n - nDone));
-      if (w <= 0) {
-        bOk = false;
-        break;
-      }
-      nDone += w;
-    }
-    if (!bOk) break;
-  }
-  ::close(fdIn);
-  if (::close(fdOut) != 0) bOk = false;
-  return bOk;
-}
-
 // strFailed gets the failing path in project form ('\\' between folders).
 bool CopyTreeHost(const std::string& strFrom, const std::string& strTo, std::string& strFailed) {
   auto fail = [&strFailed](const std::string& strHost) {
@@ -174,7 +157,7 @@ bool CopyTreeHost(const std::string& strFrom, const std::string& strTo, std::str
       else
         bOk = CopyTreeHost(strSrc, strDst, strFailed);
     } else if (S_ISREG(st.st_mode)) {
-      if (!CopyFileNew(strSrc, strDst)) bOk = fail(strSrc);
+      if (!CopyHostFile(strSrc, strDst, O_EXCL, false)) bOk = fail(strSrc);
     } else {
       bOk = fail(strSrc);  // devices and pipes are no project files
     }
