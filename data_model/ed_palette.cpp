@@ -47,6 +47,22 @@ size_t cPltArrays::Size(int nEntryKind) const {
   }
 }
 
+void cPltArrays::ReadEntries(cSerialFile* fp) {
+  ReadVector(m_vBlock, fp);
+  ReadVector(m_vChara, fp);
+  ReadVector(m_vItem, fp);
+  if (fp->IsBad()) return;
+  ResetFirst(m_vBlock);
+  ResetFirst(m_vChara);
+  ResetFirst(m_vItem);
+}
+
+void cPltArrays::WriteEntries(cSerialFile* fp) {
+  WriteVector(m_vBlock, fp);
+  WriteVector(m_vChara, fp);
+  WriteVector(m_vItem, fp);
+}
+
 cPltArrays& CommonPlt() {
   return s_pCommonBound != nullptr ? *s_pCommonBound : g_CommonPlt;
 }
@@ -111,13 +127,8 @@ void cEdPalette::Read(cSerialFile* fp) {
   cPltBinding bind(cPltBinding::kCommon, this);
   cSerial::Read(fp);
   if (fp->IsBad()) return;
-  ReadVector(m_vBlock, fp);
-  ReadVector(m_vChara, fp);
-  ReadVector(m_vItem, fp);
+  ReadEntries(fp);
   if (fp->IsBad()) return;
-  ResetFirst(m_vBlock);
-  ResetFirst(m_vChara);
-  ResetFirst(m_vItem);
   // Common palette entries never inherit.
   ClearInheritFlags(m_vBlock);
   ClearInheritFlags(m_vChara);
@@ -129,7 +140,5 @@ void cEdPalette::Write(cSerialFile* fp) {
   cPltBinding bind(cPltBinding::kCommon, this);
   Validate();
   cSerial::Write(fp);
-  WriteVector(m_vBlock, fp);
-  WriteVector(m_vChara, fp);
-  WriteVector(m_vItem, fp);
+  WriteEntries(fp);
 }

@@ -22,6 +22,11 @@ struct cPltArrays : public cPltSizes {
   // The size of the array of an entry kind (0 blocks, 1 characters, 2
   // items); 0 for any other kind.
   size_t Size(int nEntryKind) const override;
+
+  // The three arrays as files store them, blocks, characters, items. A
+  // reader that read them whole gives entry 0 of each back its empty state.
+  void ReadEntries(cSerialFile* fp);
+  void WriteEntries(cSerialFile* fp);
 };
 
 class cEdPalette : public cSerial, public cPltArrays {

@@ -10,11 +10,6 @@ namespace {
 // The smallest stored pair: a cell index and an empty record.
 const uint64_t kMinPairBytes = 4 + kMinRecordBytes;
 
-template <class T>
-void ResetFirst(std::vector<T>& v) {
-  if (!v.empty()) v[0] = T();
-}
-
 // Reads count × (cell index, record) into a grid of nCells records. An
 // index outside the grid marks the file bad.
 template <class T>
@@ -95,13 +90,8 @@ void cEdStage::Read(cSerialFile* fp) {
   }
   ReadNumVector(m_vRanking, fp);
   for (cEdStageSub& sub : m_Sub) sub.Read(fp);
-  ReadVector(m_vBlock, fp);
-  ReadVector(m_vChara, fp);
-  ReadVector(m_vItem, fp);
+  ReadEntries(fp);
   if (fp->IsBad()) return;
-  ResetFirst(m_vBlock);
-  ResetFirst(m_vChara);
-  ResetFirst(m_vItem);
 
   SetDimensions(m_nWidth, m_nHeight);
   ClampScrollLimits();
@@ -178,9 +168,7 @@ void cEdStage::Write(cSerialFile* fp) {
   cSerial::Write(fp);
   WriteNumVector(m_vRanking, fp);
   for (cEdStageSub& sub : m_Sub) sub.Write(fp);
-  WriteVector(m_vBlock, fp);
-  WriteVector(m_vChara, fp);
-  WriteVector(m_vItem, fp);
+  WriteEntries(fp);
 
   WriteOccupied(*this, m_vMapBlock, fp);
 
@@ -218,9 +206,7 @@ void cEdStage::WriteDense(cSerialFile* fp, cEdStage& source) {
   source.cSerial::Write(fp);
   WriteNumVector(source.m_vRanking, fp);
   for (cEdStageSub& sub : source.m_Sub) sub.Write(fp);
-  WriteVector(m_vBlock, fp);
-  WriteVector(m_vChara, fp);
-  WriteVector(m_vItem, fp);
+  WriteEntries(fp);
   WriteEveryCell(m_vMapBlock, fp);
   WriteEveryCell(m_vMapChara, fp);
   WriteEveryCell(m_vMapItem, fp);

@@ -5,11 +5,6 @@
 namespace {
 
 template <class T>
-void ResetFirst(std::vector<T>& v) {
-  if (!v.empty()) v[0] = T();
-}
-
-template <class T>
 void DelCRAll(std::vector<T>& v) {
   for (T& e : v) e.DelCR();
 }
@@ -24,18 +19,13 @@ int LoadStagePalette(cPltArrays& plt, const char* pPath, uint32_t bDelCR) {
   cPltArrays fresh;
   {
     cPltBinding bind(cPltBinding::kStage, &fresh);
-    ReadVector(fresh.m_vBlock, fp);
-    ReadVector(fresh.m_vChara, fp);
-    ReadVector(fresh.m_vItem, fp);
+    fresh.ReadEntries(fp);
     if (!fp->IsBad()) {
       if (bDelCR) {
         DelCRAll(fresh.m_vBlock);
         DelCRAll(fresh.m_vChara);
         DelCRAll(fresh.m_vItem);
       }
-      ResetFirst(fresh.m_vBlock);
-      ResetFirst(fresh.m_vChara);
-      ResetFirst(fresh.m_vItem);
       for (cEdBlock& e : fresh.m_vBlock) {
         e.Validate();
         e.ValidateItem();
@@ -59,8 +49,6 @@ int SaveStagePalette(cPltArrays& plt, const char* pPath) {
   cSerialFile* fp = cSerial::OpenWrite(pPath);
   if (fp == nullptr) return 0;
   cPltBinding bind(cPltBinding::kStage, &plt);
-  WriteVector(plt.m_vBlock, fp);
-  WriteVector(plt.m_vChara, fp);
-  WriteVector(plt.m_vItem, fp);
+  plt.WriteEntries(fp);
   return cSerial::Close(fp);
 }
