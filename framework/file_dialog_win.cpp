@@ -73,14 +73,14 @@ HINSTANCE OwnerInstance(HWND hOwner) {
 
 }  // namespace
 
-int OpenFileDlg(HWND hOwner, char* pFile, DWORD nFileLen, const char* pInitDir, const char* pTitle,
-                const char* pFilter, const char* pDefExt, BOOL bMulti, std::vector<std::string>* pList) {
-  if (pFile == nullptr || nFileLen < 2) return 0;
-  ZeroMemory(pFile, nFileLen);
+namespace {
+
+// What the open and the save dialog fill alike.
+OPENFILENAMEA FileDlgRecord(HWND hOwner, char* pFile, DWORD nFileLen, const char* pInitDir, const char* pTitle,
+                            const char* pFilter, const char* pDefExt) {
   OPENFILENAMEA ofn = {};
   ofn.lStructSize = sizeof(ofn);
   ofn.hwndOwner = hOwner;
-  ofn.hInstance = OwnerInstance(hOwner);
   ofn.lpstrFilter = pFilter;
   ofn.lpstrFile = pFile;
   ofn.nMaxFile = nFileLen;
@@ -88,6 +88,17 @@ int OpenFileDlg(HWND hOwner, char* pFile, DWORD nFileLen, const char* pInitDir, 
   ofn.lpstrInitialDir = pInitDir;
   ofn.lpstrTitle = pTitle;
   ofn.lpstrDefExt = pDefExt;
+  return ofn;
+}
+
+}  // namespace
+
+int OpenFileDlg(HWND hOwner, char* pFile, DWORD nFileLen, const char* pInitDir, const char* pTitle,
+                const char* pFilter, const char* pDefExt, BOOL bMulti, std::vector<std::string>* pList) {
+  if (pFile == nullptr || nFileLen < 2) return 0;
+  ZeroMemory(pFile, nFileLen);
+  OPENFILENAMEA ofn = FileDlgRecord(hOwner, pFile, nFileLen, pInitDir, pTitle, pFilter, pDefExt);
+  ofn.hInstance = OwnerInstance(hOwner);
   ofn.Flags = OFN_EXPLORER | OFN_NONETWORKBUTTON | OFN_FILEMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
   if (bMulti) ofn.Flags |= OFN_ALLOWMULTISELECT;
   BOOL bChosen;
@@ -115,16 +126,7 @@ int SaveFileDlg(HWND hOwner, char* pFile, const char* pInitDir, const char* pTit
   } else {
     ZeroMemory(pFile, MAX_PATH);
   }
-  OPENFILENAMEA ofn = {};
-  ofn.lStructSize = sizeof(ofn);
-  ofn.hwndOwner = hOwner;
-  ofn.lpstrFilter = pFilter;
-  ofn.lpstrFile = pFile;
-  ofn.nMaxFile = MAX_PATH;
-  ofn.nMaxFileTitle = MAX_PATH;
-  ofn.lpstrInitialDir = pInitDir;
-  ofn.lpstrTitle = pTitle;
-  ofn.lpstrDefExt = pDefExt;
+  OPENFILENAMEA ofn = FileDlgRecord(hOwner, pFile, MAX_PATH, pInitDir, pTitle, pFilter, pDefExt);
   // Neither "file must exist" nor multiple selection: a save names one
   // file, often a new one.
   ofn.Flags = OFN_EXPLORER | OFN_NONETWORKBUTTON | OFN_NOCHANGEDIR | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
