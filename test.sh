@@ -1,31 +1,46 @@
 #!/bin/sh
 # Installs what is missing, builds every configuration and runs every test:
-# native tests under AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz
-# targets over their seed corpora, and the Windows tests under Wine.
+# native tests and the fuzz targets' seed corpora under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the Windows tests under Wine. The shipped
+# i686 programs are built and checked too. (tools/fuzz.sh builds the libFuzzer
+# configuration and fuzzes for as long as it is asked to.)
 set -eu
 cd "$(dirname "$0")"
+
+qv_start=$(date +%s)
+qv_mark=$qv_start
+# stage <name>: prints how long the previous stage took, then the next name.
+stage() {
+  now=$(date +%s)
+  [ -n "${qv_stage:-}" ] && echo "== $qv_stage took $((now - qv_mark)) s"
+  qv_mark=$now
+  qv_stage=$1
+  echo "== $1"
+}
+
+stage "install"
 ./tools/setup.sh
 
 jobs=$(nproc)
-for preset in host fuzz win64 win32; do
-  echo "== build $preset"
+for preset in host win64 win32; do
+  stage "build $preset"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
 done
 
-echo "== shipped 32-bit programs"
+stage "check the shipped 32-bit programs and the template"
 file build/win32/bin/*.exe
-
-echo "== the template of a new project, the same in every configuration"
 status=0
 for preset in win64 win32; do
   diff -r build/host/bin/default "build/$preset/bin/default" || status=1
 done
 
 . ./tools/xvfb.sh
-for preset in host fuzz win64; do
-  echo "== test $preset"
+for preset in host win64; do
+  stage "test $preset"
   ctest --preset "$preset" -j "$jobs" || status=1
 done
+stage "done"
+echo "== whole run took $(( $(date +%s) - qv_start )) s"
 
 exit $status
