@@ -1,5 +1,5 @@
-// The millisecond clock on Windows: the multimedia timer, whose resolution
-// each program sets to 1 ms at start-up.
+// The clocks on Windows: the multimedia timer, whose resolution each program
+// sets to 1 ms at start-up, and the local time.
 #include <windows.h>
 
 #include "framework/platform.h"
@@ -10,4 +10,17 @@ uint32_t PlatformMilliseconds() {
 
 void PlatformSleep(uint32_t nMilliseconds) {
   Sleep(nMilliseconds);
+}
+
+void PlatformLocalTime(cSysTime& time) {
+  SYSTEMTIME st;
+  GetLocalTime(&st);
+  time.wYear = st.wYear;
+  time.wMonth = st.wMonth;
+  time.wDayOfWeek = st.wDayOfWeek;
+  time.wDay = st.wDay;
+  time.wHour = st.wHour;
+  time.wMinute = st.wMinute;
+  time.wSecond = st.wSecond;
+  time.wMilliseconds = st.wMilliseconds;
 }

@@ -6,6 +6,8 @@
 //   natively (where a project path's backslashes become slashes).
 // - The user interface: framework/platform_win.cpp in the programs; native
 //   test programs bring their own (tests/support/platform_host.cpp).
+// - The local time: framework/clock_win.cpp in the programs; native test
+//   programs bring a clock they set (tests/support/fixed_clock_host.cpp).
 #pragma once
 
 #include <cstdint>
@@ -79,3 +81,20 @@ bool PlatformRemoveTree(const char* pPath);
 uint32_t PlatformMilliseconds();
 // Gives up the processor for about nMilliseconds.
 void PlatformSleep(uint32_t nMilliseconds);
+
+// A date and time with the fields of the Windows SYSTEMTIME, in its order;
+// save data stores these 16 bytes as they are.
+struct cSysTime {
+  uint16_t wYear = 0;
+  uint16_t wMonth = 0;
+  uint16_t wDayOfWeek = 0;  // 0 Sunday
+  uint16_t wDay = 0;
+  uint16_t wHour = 0;
+  uint16_t wMinute = 0;
+  uint16_t wSecond = 0;
+  uint16_t wMilliseconds = 0;
+};
+static_assert(sizeof(cSysTime) == 16, "the SYSTEMTIME layout");
+
+// The local date and time now.
+void PlatformLocalTime(cSysTime& time);

@@ -47,6 +47,10 @@ bytes "$fixtures/old_project/System.dat.hex" | seed system_data_fuzz old_180
 seed world_map_fuzz template_896 <"$template/WorldMap.dat"
 bytes "$fixtures/old_project/WorldMap.dat.hex" | seed world_map_fuzz old_811
 
+for v in 896 758 165; do
+  bytes "$fixtures/save/Story_$v.dat.hex" | seed save_data_fuzz "story_$v"
+done
+
 seed val_info_fuzz template_896 <"$template/GValInfo.dat"
 bytes "$fixtures/old_project/GValInfo.dat.hex" | seed val_info_fuzz three_names
 

@@ -1,4 +1,5 @@
-// The platform seam for fuzz targets: boxes are not shown, closing is a no-op.
+// The platform seam for fuzz targets: boxes are not shown, closing is a no-op,
+// the clock stands still.
 #include "framework/platform.h"
 
 int PlatformMsgBox(const char*, const char*, unsigned) { return QV_IDOK; }
@@ -8,3 +9,4 @@ void PlatformFullScreenSize(int& nWidth, int& nHeight) {
   nHeight = 768;
 }
 int PlatformCloseMainWindow(bool) { return 1; }
+void PlatformLocalTime(cSysTime& time) { time = cSysTime(); }
