@@ -30,7 +30,7 @@ class RecordsTest : public ::testing::Test {
   static void ResetGlobals() {
     g_SystemData = cSystemData();
     g_WorldMap = cEdWorldMap();
-    ResetProgress(g_SaveData, 0);
+    g_SaveData = cSaveData();
     g_vSlotList.assign(cSaveData::kSlotCount, cSlotEntry());
   }
   TempDir dir_;

@@ -93,8 +93,12 @@ class SaveDataTest : public qvtest::RecordsTest {
 };
 
 TEST_F(SaveDataTest, FileOfAResetRecord) {
-  ResetProgress(g_SaveData, 0);
-  ASSERT_EQ(g_SaveData.Save("reset.dat"), 1);
+  cSaveData r;
+  r.m_nScore = 9;
+  r.m_strLastRankName = "x";
+  r.m_vStage.resize(1);
+  ResetProgress(r, 0);
+  ASSERT_EQ(r.Save("reset.dat"), 1);
   EXPECT_EQ(ReadFileBytes("reset.dat"), ResetFile().Bytes());
 }
 
