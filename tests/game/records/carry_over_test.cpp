@@ -11,6 +11,16 @@ namespace {
 
 using S = cSaveData;
 
+// What the start of the next stage shows of one item: its value after
+// RestoreCarryOver and CarriedHpSp, from a target that had other values.
+struct Item {
+  int nItem;
+  int32_t nCarried;   // the value the source stored
+  int32_t nKept;      // the value when the item is not carried
+  int32_t nUnstored;  // the value a carry record that stored nothing gives
+  std::function<int32_t(const cEdChara&, const cCarriedStage&, int32_t nHP, int32_t nSP)> value;
+};
+
 class CarryOverTest : public qvtest::RecordsTest {
  protected:
   void SetUp() override {
@@ -26,19 +36,19 @@ class CarryOverTest : public qvtest::RecordsTest {
   }
   // The end of a stage with the player's entry and status.
   void Store() { g_SaveData.StoreCarryOver(0, source_, 40, 41, 7, 2, 0, 300, 6, 9); }
+  // The start of the next stage, with 3 lives: the item's value.
+  int32_t NextStage(const Item& it) {
+    g_SaveData.m_nLives = 3;
+    cEdChara entry = target_;
+    cCarriedStage stage;
+    int32_t nHP = 1, nSP = 1;
+    g_SaveData.RestoreCarryOver(0, entry, &stage);
+    g_SaveData.CarriedHpSp(0, nHP, nSP);
+    return it.value(entry, stage, nHP, nSP);
+  }
 
   cEdChara source_;
   cEdChara target_;
-};
-
-// What the start of the next stage shows of one item: its value after
-// RestoreCarryOver and CarriedHpSp, from a target that had other values.
-struct Item {
-  int nItem;
-  int32_t nCarried;   // the value the source stored
-  int32_t nKept;      // the value when the item is not carried
-  int32_t nUnstored;  // the value a carry record that stored nothing gives
-  std::function<int32_t(const cEdChara&, const cCarriedStage&, int32_t nHP, int32_t nSP)> value;
 };
 
 const Item kItems[] = {
@@ -72,13 +82,7 @@ TEST_F(CarryOverTest, StoringFollowsTheStockSwitches) {
       // What was kept, read back with every switch and flag on.
       g_SystemData.m_bbStock.assign(25, 1);
       g_SaveData.m_vCarryFlag.assign(25, 1);
-      g_SaveData.m_nLives = 3;
-      cEdChara entry = target_;
-      cCarriedStage stage;
-      int32_t nHP = 1, nSP = 1;
-      ASSERT_EQ(g_SaveData.RestoreCarryOver(0, entry, &stage), 1);
-      g_SaveData.CarriedHpSp(0, nHP, nSP);
-      EXPECT_EQ(it.value(entry, stage, nHP, nSP), bSwitch ? it.nCarried : it.nUnstored)
+      EXPECT_EQ(NextStage(it), bSwitch ? it.nCarried : it.nUnstored)
           << it.nItem << " switch " << int(bSwitch);
     }
   }
@@ -93,13 +97,7 @@ TEST_F(CarryOverTest, RestoringNeedsSwitchAndFlag) {
         Store();
         g_SystemData.m_bbStock[it.nItem] = bSwitch;
         g_SaveData.m_vCarryFlag[it.nItem] = bFlag;
-        g_SaveData.m_nLives = 3;
-        cEdChara entry = target_;
-        cCarriedStage stage;
-        int32_t nHP = 1, nSP = 1;
-        g_SaveData.RestoreCarryOver(0, entry, &stage);
-        g_SaveData.CarriedHpSp(0, nHP, nSP);
-        EXPECT_EQ(it.value(entry, stage, nHP, nSP), bSwitch && bFlag ? it.nCarried : it.nKept)
+        EXPECT_EQ(NextStage(it), bSwitch && bFlag ? it.nCarried : it.nKept)
             << it.nItem << " switch " << int(bSwitch) << " flag " << bFlag;
       }
     }

@@ -199,8 +199,8 @@ TEST_F(ProgressTest, StageStartCopy) {
   };
   for (const Case& c : kCases) {
     ResetGlobals();
-    for (auto pSwitch : {&cSystemData::m_bStoryResetVar, &cSystemData::m_bChalResetVar, &cSystemData::m_bFreeResetVar,
-                         &cSystemData::m_bTestResetVar}) {
+    for (auto pSwitch : {&cSystemData::m_bStoryResetVar, &cSystemData::m_bChalResetVar,
+                         &cSystemData::m_bFreeResetVar, &cSystemData::m_bTestResetVar}) {
       g_SystemData.*pSwitch = 0;
     }
     if (c.pSwitch != nullptr) g_SystemData.*c.pSwitch = 1;
