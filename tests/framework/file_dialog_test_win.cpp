@@ -48,9 +48,24 @@ BOOL CALLBACK FindDialog(HWND hWnd, LPARAM lParam) {
   return FALSE;
 }
 
-// Waits for the dialog (by its title, or the folder browser by its tree),
-// types strName into its file name field when given, and presses nButton.
-std::thread DriveDialog(const char* pTitle, std::string strName, int nButton) {
+struct TextInfo {
+  const char* pText;
+  bool bFound;
+};
+
+BOOL CALLBACK FindChildText(HWND hWnd, LPARAM lParam) {
+  TextInfo* pInfo = reinterpret_cast<TextInfo*>(lParam);
+  char szText[MAX_PATH] = {};
+  GetWindowTextA(hWnd, szText, sizeof(szText));
+  if (lstrcmpiA(szText, pInfo->pText) == 0) pInfo->bFound = true;
+  return !pInfo->bFound;
+}
+
+// Waits for the dialog (by its title, or the folder browser by its tree) and,
+// when strShown is given, for a child showing that text (the browser's status
+// line names the selected folder once it is selected); then types strName
+// into its file name field when given, and presses nButton.
+std::thread DriveDialog(const char* pTitle, std::string strName, int nButton, std::string strShown = "") {
   return std::thread([=] {
     FindInfo info = {pTitle, pTitle == nullptr, nullptr};
     for (int i = 0; i < 1000 && info.hFound == nullptr; ++i) {
@@ -59,6 +74,11 @@ std::thread DriveDialog(const char* pTitle, std::string strName, int nButton) {
     }
     if (info.hFound == nullptr) return;
     Sleep(300);  // let the dialog finish setting itself up
+    TextInfo shown = {strShown.c_str(), strShown.empty()};
+    for (int i = 0; i < 500 && !shown.bFound; ++i) {
+      EnumChildWindows(info.hFound, FindChildText, reinterpret_cast<LPARAM>(&shown));
+      if (!shown.bFound) Sleep(20);
+    }
     if (!strName.empty()) {
       HWND hEdit = GetDlgItem(info.hFound, edt1);
       if (hEdit == nullptr) {
@@ -154,7 +174,7 @@ TEST_F(FileDialogTest, SaveKeepsTheProposedNameAndAsksBeforeReplacing) {
 
 TEST_F(FileDialogTest, BrowseFolderStartsAtTheInitialFolder) {
   char buf[MAX_PATH] = "junk";
-  std::thread driver = DriveDialog(nullptr, "", IDOK);
+  std::thread driver = DriveDialog(nullptr, "", IDOK, Absolute("data"));
   EXPECT_EQ(BrowseFolder(nullptr, buf, "data", "QvBrowse"), 1);
   driver.join();
   EXPECT_EQ(Lower(buf), Lower(Absolute("data")));
