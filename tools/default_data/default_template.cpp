@@ -15,6 +15,7 @@
 #include "framework/path_util.h"
 #include "framework/platform.h"
 #include "framework/report.h"
+#include "tools/default_data/folder_writer.h"
 
 namespace {
 
@@ -23,55 +24,16 @@ const uint32_t kChipCount = 10;
 // The fixed word of the pause menu's way back to the world map.
 const size_t kTermPauseToMap = 22;
 
-class cTemplateWriter {
- public:
-  explicit cTemplateWriter(const std::string& strFolder) : m_strFolder(strFolder) {}
+// The path table entry of a project file, or of its template.
+int PathOf(int nDataPath, bool bTemplate) {
+  return bTemplate ? nDataPath + 1 : nDataPath;
+}
 
-  // "<folder>\\<relative>".
-  std::string At(const char* pRelative) const { return m_strFolder + "\\" + pRelative; }
-  std::string At(int nPath) const { return At(g_DataPath[nPath]); }
-  // The folder that holds a table entry, without its final separator.
-  std::string FolderOf(int nPath) const {
-    std::string str = At(nPath);
-    CutFileName(str);
-    if (!str.empty()) str.pop_back();
-    return str;
-  }
-
-  bool Folder(const std::string& strPath) {
-    if (PlatformCreateFolder(strPath.c_str())) return true;
-    m_strFailed = strPath;
-    return false;
-  }
-  bool Record(cSerial& record, const std::string& strPath) {
-    if (record.Save(strPath.c_str())) return true;
-    m_strFailed = strPath;
-    return false;
-  }
-  template <class T>
-  bool List(std::vector<T>& v, const std::string& strPath) {
-    if (SaveVector(v, strPath.c_str())) return true;
-    m_strFailed = strPath;
-    return false;
-  }
-  bool ValInfo(std::vector<cValInfo>& v, const std::string& strPath) {
-    if (SaveGValInfo(v, strPath.c_str())) return true;
-    m_strFailed = strPath;
-    return false;
-  }
-
-  const std::string& Failed() const { return m_strFailed; }
-
- private:
-  std::string m_strFolder;
-  std::string m_strFailed;
-};
-
-// The database files, each from its list of a new database.
-bool WriteDatabase(cTemplateWriter& w) {
+// The database files, each from its list.
+bool WriteDatabase(cFolderWriter& w, bool bTemplate) {
   cDatabase& db = g_Database;
   db.Validate();
-  const int kFirst = kPathAnimeSetDef;
+  const int kFirst = PathOf(kPathAnimeSet, bTemplate);
   return w.List(db.m_vAnimeSet, w.At(kFirst)) && w.List(db.m_vAnime, w.At(kFirst + 2)) &&
          w.List(db.m_vBmp_CharaExc, w.At(kFirst + 4)) && w.List(db.m_vSwordType, w.At(kFirst + 6)) &&
          w.List(db.m_vEffect, w.At(kFirst + 8)) && w.List(db.m_vCharaEffect, w.At(kFirst + 10)) &&
@@ -81,7 +43,7 @@ bool WriteDatabase(cTemplateWriter& w) {
 
 // A new world map with the ten chips that a map older than 812 is given on
 // reading, so that a new project can paint its map at once.
-bool WriteWorldMap(cTemplateWriter& w) {
+void InitWorldMap() {
   cEdWorldMap& map = g_WorldMap;
   map.m_vChip.assign(kChipCount, cWorldChip());
   for (uint32_t i = 0; i < kChipCount; ++i) {
@@ -90,7 +52,6 @@ bool WriteWorldMap(cTemplateWriter& w) {
     chip.m_bBlock = i < kChipCount / 2 ? 1 : 0;
     chip.m_strName = chip.m_bBlock ? "移動不可" : "移動可";
   }
-  return w.Record(map, w.At(kPathWorldMapDef));
 }
 
 // A new project's system data. Where a new record leaves a text or value to
@@ -98,7 +59,7 @@ bool WriteWorldMap(cTemplateWriter& w) {
 // older projects are given: the option menu captioned by its entries, the
 // pause menu's way back to the map named, and the transparent colour of
 // 24-bit pictures that "Palette.bmp" is painted for.
-bool WriteSystemData(cTemplateWriter& w) {
+void InitSystemData() {
   cSystemData& data = g_SystemData;
   const char* const kOptionMenu[] = {"カラー", "BGM", "SE", "ランキング登録", "ランキング登録名", "もどる"};
   data.m_vOptionMenu.resize(cSystemData::kOptionMenuCount);
@@ -108,28 +69,19 @@ bool WriteSystemData(cTemplateWriter& w) {
   data.m_byKeyRed = 0;
   data.m_byKeyGreen = 177;
   data.m_byKeyBlue = 0;
-  return w.Record(data, w.At(kPathSystemDef));
 }
 
 // The stage a new stage starts from, under its name of this version.
-bool WriteDefaultStage(cTemplateWriter& w) {
+bool WriteDefaultStage(cFolderWriter& w, bool bTemplate) {
   std::string strStem, strPath;
-  ChangeExt(strStem, w.At(kPathDefaultStageDef), g_strFileKind.At(kFileStage));
+  ChangeExt(strStem, w.At(PathOf(kPathDefaultStage, bTemplate)), g_strFileKind.At(kFileStage));
   StrFormat(strPath, "%s_%u", strStem.c_str(), cSerial::kVersion);
   return w.Record(g_Stage, strPath);
 }
 
 }  // namespace
 
-int WriteDefaultTemplate(const std::string& strFolder, std::string& strFailed) {
-  cTemplateWriter w(strFolder);
-  // A file of an older version left from an earlier run would be taken as a
-  // second template.
-  const std::string strRoot = w.FolderOf(kPathDefault);
-  if (!PlatformRemoveTree(strRoot.c_str())) {
-    strFailed = strRoot;
-    return 0;
-  }
+void InitTemplateData() {
   // The data objects in their new state, whatever this process did with
   // them before: records validate against the database and take their
   // palette defaults from the project options.
@@ -139,11 +91,31 @@ int WriteDefaultTemplate(const std::string& strFolder, std::string& strFailed) {
   g_SystemData.Init();
   g_WorldMap.Init();
   g_Stage.Init();
-  std::vector<cValInfo> vValInfo(kValInfoCount);
+  g_vGValInfo.assign(kValInfoCount, cValInfo());
+  InitWorldMap();
+  InitSystemData();
+}
+
+bool WriteProjectData(cFolderWriter& w, bool bTemplate) {
+  return w.Record(g_PrjOption, w.At(PathOf(kPathPrjOption, bTemplate))) &&
+         w.Record(g_CommonPlt, w.At(PathOf(kPathCommonPlt, bTemplate))) &&
+         w.ValInfo(g_vGValInfo, w.At(PathOf(kPathGValInfo, bTemplate))) &&
+         w.Record(g_WorldMap, w.At(PathOf(kPathWorldMap, bTemplate))) && WriteDatabase(w, bTemplate) &&
+         w.Record(g_SystemData, w.At(PathOf(kPathSystem, bTemplate))) && WriteDefaultStage(w, bTemplate);
+}
+
+int WriteDefaultTemplate(const std::string& strFolder, std::string& strFailed) {
+  cFolderWriter w(strFolder);
+  // A file of an older version left from an earlier run would be taken as a
+  // second template.
+  const std::string strRoot = w.FolderOf(kPathDefault);
+  if (!PlatformRemoveTree(strRoot.c_str())) {
+    strFailed = strRoot;
+    return 0;
+  }
+  InitTemplateData();
   bool bOk = w.Folder(strRoot) && w.Folder(w.FolderOf(kPathAnimeSetDef)) &&
-             w.Folder(w.FolderOf(kPathDefaultStageDef)) && w.Record(g_PrjOption, w.At(kPathPrjOptionDef)) &&
-             w.Record(g_CommonPlt, w.At(kPathCommonPltDef)) && w.ValInfo(vValInfo, w.At(kPathGValInfoDef)) &&
-             WriteWorldMap(w) && WriteDatabase(w) && WriteSystemData(w) && WriteDefaultStage(w);
+             w.Folder(w.FolderOf(kPathDefaultStageDef)) && WriteProjectData(w, true);
   strFailed = w.Failed();
   return bOk ? 1 : 0;
 }
