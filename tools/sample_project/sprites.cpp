@@ -138,6 +138,7 @@ void DrawFlyer(cCanvas& c, ePose pose) {
   if (pose != kStandBlink) c.Fill(11, 14, 2, 2, Shade(pal::kRed, 9));
   c.Fill(12, 20, 1, 2, pal::kWhite);
   c.Fill(15, 20, 1, 2, pal::kWhite);
+  if (pose == kAttack || pose == kAttackFlash) c.Fill(12, 19, 5, 2, Shade(pal::kRed, 5));
   if (pose == kAttackFlash) c.Ellipse(3, 17, 7, 7, Shade(pal::kMagenta, 13));
 }
 
@@ -240,6 +241,17 @@ cCanvas DrawCharacter(int nGraphic, int nFrame) {
     default:
       DrawGeneric(c, nGraphic, nFrame, pose);
       break;
+  }
+  if (nGraphic == 3 || nGraphic == 4) {
+    // The flyer bobs as it moves; both rise when they jump and sink as
+    // they fall.
+    const int kShift[8] = {0, 0, nGraphic == 3 ? 2 : 0, nGraphic == 3 ? 1 : 0, -3, nGraphic == 3 ? 3 : -1,
+                           0, 0};
+    c = Shifted(c, 0, kShift[pose]);
+  }
+  if (bFly && nGraphic >= 2 && nGraphic <= 4) {
+    // Flying enemies trail two lines of wind.
+    c.Fill(27, 9, 5, 1, pal::kWhite), c.Fill(25, 13, 7, 1, pal::kWhite);
   }
   Outline(c, pal::kOutline);
   if (nFrame >= 4 && nFrame < 8) Brighten(c);
@@ -431,6 +443,12 @@ cCanvas HalfSize(const cCanvas& src) {
       }
     }
   }
+  return out;
+}
+
+cCanvas Shifted(const cCanvas& src, int dx, int dy) {
+  cCanvas out(src.Width(), src.Height());
+  out.Blit(src, 0, 0, src.Width(), src.Height(), dx, dy, false);
   return out;
 }
 

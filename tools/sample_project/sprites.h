@@ -26,6 +26,8 @@ cCanvas DrawMark(int nMark);
 // A picture at half its size: each 2 × 2 block becomes its first coloured
 // pixel (top row first).
 cCanvas HalfSize(const cCanvas& src);
+// The same picture moved by (dx, dy), colour 0 where nothing moved in.
+cCanvas Shifted(const cCanvas& src, int dx, int dy);
 // A picture nFactor times as large, each pixel a square of nFactor².
 cCanvas Enlarged(const cCanvas& src, int nFactor);
 // Colour c around the drawn pixels: every transparent pixel with a drawn
