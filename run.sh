@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs what is missing, builds, and starts the editor under Wine in a
-# project folder (build/project unless another is given).
+# project folder (build/project unless another is given), which starts as a
+# copy of the sample project.
 #   ./run.sh [folder]        the editor
 #   ./run.sh game [folder]   the game
 set -eu
@@ -16,7 +17,7 @@ fi
 project=${1:-build/project}
 
 cmake --preset win64 >/dev/null
-cmake --build --preset win64 -j "$(nproc)" --target Quorvane Quorvane_Game default_template
+cmake --build --preset win64 -j "$(nproc)" --target Quorvane Quorvane_Game default_template sample_project
 
 mkdir -p "$project"
 project=$(cd "$project" && pwd)
@@ -24,8 +25,14 @@ cp "$root/build/win64/bin/Quorvane.exe" "$root/build/win64/bin/Quorvane_Game.exe
 # The templates of a new project; the project's own "data" is never replaced.
 rm -rf "$project/default"
 cp -R "$root/build/win64/bin/default" "$project/default"
-# Until the programs make "data" from the templates themselves at start-up.
-[ -e "$project/data" ] || cp -R "$project/default" "$project/data"
+# A project without its own "data" starts as the sample game; the sample's
+# pictures, sounds, music, tool-bar pictures and System.ini fill in what the
+# project lacks, and what it has stays as it is.
+sample="$root/build/win64/bin/sample"
+[ -e "$project/data" ] || cp -R "$sample/data" "$project/data"
+for item in bmp wave bgm e_bmp System.ini; do
+  cp -R -n "$sample/$item" "$project/"
+done
 
 . ./tools/xvfb.sh
 echo "Starting $program in $project (DISPLAY=$DISPLAY)"

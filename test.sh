@@ -28,11 +28,12 @@ for preset in host win64 win32; do
   cmake --build --preset "$preset" -j "$jobs"
 done
 
-stage "check the shipped 32-bit programs and the template"
+stage "check the shipped 32-bit programs, the template and the sample project"
 file build/win32/bin/*.exe
 status=0
 for preset in win64 win32; do
   diff -r build/host/bin/default "build/$preset/bin/default" || status=1
+  diff -r build/host/bin/sample "build/$preset/bin/sample" || status=1
 done
 
 . ./tools/xvfb.sh

@@ -1,14 +1,16 @@
 #!/bin/sh
 # Refreshes the fuzz seeds that come from the project's own files: the
-# template folder of the host build and the hand-made files of older
-# versions under tests/fixtures. Run after the template has changed:
+# template folder and the sample game of the host build and the hand-made
+# files of older versions under tests/fixtures. Run after the template or
+# the sample game has changed:
 #   cmake --build --preset host && tools/fuzz_seeds.sh
 set -eu
 cd "$(dirname "$0")/.."
 template=build/host/bin/default
+sample=build/host/bin/sample/data
 fixtures=tests/fixtures
 corpus=tests/fuzz/corpus
-[ -d "$template" ] || { echo "no $template: build the host preset first" >&2; exit 1; }
+[ -d "$template" ] && [ -d "$sample" ] || { echo "no $template or $sample: build the host preset first" >&2; exit 1; }
 
 # The bytes of a fixture text: hexadecimal bytes, "..." as it stands, # to
 # the end of the line a comment.
@@ -56,3 +58,17 @@ bytes "$fixtures/old_project/GValInfo.dat.hex" | seed val_info_fuzz three_names
 
 bytes "$fixtures/editor/EditConfig_896.dat.hex" | seed edit_config_fuzz config_896
 bytes "$fixtures/editor/EditConfig_500.dat.hex" | seed edit_config_fuzz old_500
+
+# The sample game: a stage, a palette and databases full of records, flows
+# and commands of many kinds.
+seed stage_fuzz sample_c03_896 <"$sample/lumd/c03-1.lumd_896"
+{ head -c 4 "$sample/CommonPalette.tosva"; tail -c +13 "$sample/CommonPalette.tosva"; } |
+  seed stage_palette_fuzz sample_896
+seed palette_fuzz sample_common_896 0 <"$sample/CommonPalette.tosva"
+i=0
+for list in AnimeSet Anime Bmp_CharaExc SwordType Effect CharaEffect ScrEffect Picture Sound Bgm; do
+  seed database_fuzz "sample_${list}_896" $i <"$sample/database/$list.dat"
+  i=$((i + 1))
+done
+seed system_data_fuzz sample_896 <"$sample/System.dat"
+seed world_map_fuzz sample_896 <"$sample/WorldMap.dat"

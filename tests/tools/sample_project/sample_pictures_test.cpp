@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "data_model/serial.h"
 #include "data_model/system_data.h"
 #include "tests/support/temp_dir.h"
 #include "tests/tools/sample_project/media_readers.h"
@@ -14,6 +15,12 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// Project files are read as this version writes them.
+class SamplePicturesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { cSerial::SetSerialVersion(cSerial::kVersion, 0); }
+};
 using qvtest::cBmp8;
 
 struct cPictureSize {
@@ -92,7 +99,7 @@ void ExpectDistinctCells(const cBmp8& bmp, int nCellW, int nCellH, const char* p
   }
 }
 
-TEST(SamplePicturesTest, EveryPictureIsAnEightBitBmpOfItsSizeAndOfTheProjectPalette) {
+TEST_F(SamplePicturesTest, EveryPictureIsAnEightBitBmpOfItsSizeAndOfTheProjectPalette) {
   const cBmp8 palette = Picture("bmp\\plt\\Palette.bmp");
   ASSERT_EQ(palette.vColor.size(), 256u);
   std::set<std::string> listed;
@@ -114,7 +121,7 @@ TEST(SamplePicturesTest, EveryPictureIsAnEightBitBmpOfItsSizeAndOfTheProjectPale
 // The 16 × 16 block of rows 8-23 carries colour k at row 8 + k / 16, column
 // k mod 16, and the top-left pixel is the transparent colour: the one the
 // system data gives 24-bit pictures, and no other colour's.
-TEST(SamplePicturesTest, ThePaletteBlockSitsWhereThePaletteIsReadFrom) {
+TEST_F(SamplePicturesTest, ThePaletteBlockSitsWhereThePaletteIsReadFrom) {
   for (const char* pPath : {"bmp\\plt\\Palette.bmp", "bmp\\plt\\Palette2.bmp"}) {
     const cBmp8 bmp = Picture(pPath);
     EXPECT_EQ(bmp.At(0, 0), 0) << pPath;
@@ -128,7 +135,7 @@ TEST(SamplePicturesTest, ThePaletteBlockSitsWhereThePaletteIsReadFrom) {
   for (int k = 1; k < 256; ++k) EXPECT_NE(bmp.vColor[k], bmp.vColor[0]) << k;
 }
 
-TEST(SamplePicturesTest, SheetCellsAreDistinctWhereTheStageLooksForThem) {
+TEST_F(SamplePicturesTest, SheetCellsAreDistinctWhereTheStageLooksForThem) {
   // Blocks: 32-dot cells, 15 down each column; marks alike.
   ExpectDistinctCells(Picture("bmp\\Block.bmp"), 32, 32, "Block");
   ExpectDistinctCells(Picture("bmp\\Mark.bmp"), 32, 32, "Mark");
@@ -153,7 +160,7 @@ TEST(SamplePicturesTest, SheetCellsAreDistinctWhereTheStageLooksForThem) {
 // A character sheet: rows of graphic numbers, frames across. Rows differ,
 // and in each row the standing frame differs from its invincible, block,
 // flying and acting frames.
-TEST(SamplePicturesTest, CharacterSheetsHoldFifteenGraphicsOfTwentyFrames) {
+TEST_F(SamplePicturesTest, CharacterSheetsHoldFifteenGraphicsOfTwentyFrames) {
   std::set<std::string> rows;
   for (int s = 1; s <= 8; ++s) {
     const cBmp8 bmp = Picture("bmp\\Character" + std::to_string(s) + ".bmp");
@@ -171,7 +178,7 @@ TEST(SamplePicturesTest, CharacterSheetsHoldFifteenGraphicsOfTwentyFrames) {
 }
 
 // The status display and the banners read their parts from fixed places.
-TEST(SamplePicturesTest, SystemSheetsHoldTheirPartsAtTheirPlaces) {
+TEST_F(SamplePicturesTest, SystemSheetsHoldTheirPartsAtTheirPlaces) {
   const cBmp8 acc = Picture("bmp\\Accessory.bmp");
   const int kParts[][4] = {
       {0, 0, 32, 32},    {64, 0, 16, 16},  {96, 0, 32, 32},   {0, 32, 16, 16},   {16, 32, 16, 16},
@@ -204,7 +211,7 @@ TEST(SamplePicturesTest, SystemSheetsHoldTheirPartsAtTheirPlaces) {
 // The half-blend tables of the 24 palette variations: 65536 bytes, the
 // same whichever colour comes first, a colour mixed with itself or with the
 // transparent colour staying that colour.
-TEST(SamplePicturesTest, HalfBlendTablesForEveryPaletteVariation) {
+TEST_F(SamplePicturesTest, HalfBlendTablesForEveryPaletteVariation) {
   for (int n = 0; n < 24; ++n) {
     std::string strName = std::string(n < 10 ? "hbt0" : "hbt") + std::to_string(n) + ".dat";
     const std::string table = qvtest::ReadFileBytes(qvtest::BuiltSample() / "bmp" / "hbt" / strName);

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "data_model/database.h"
+#include "data_model/serial.h"
 #include "data_model/system_data.h"
 #include "tests/support/temp_dir.h"
 #include "tests/tools/sample_project/media_readers.h"
@@ -24,6 +25,12 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// Project files are read as this version writes them.
+class SampleSoundsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { cSerial::SetSerialVersion(cSerial::kVersion, 0); }
+};
 
 const char* const kMusic[] = {"Title", "WorldMap", "Challenge", "Option", "Stage", "Free"};
 
@@ -47,7 +54,7 @@ void ExpectEffectWav(const std::string& strPath) {
   EXPECT_NE(wav.data.find_first_not_of('\x80'), std::string::npos) << strPath;
 }
 
-TEST(SampleSoundsTest, EverySoundEffectNamedIsAPcmWavFile) {
+TEST_F(SampleSoundsTest, EverySoundEffectNamedIsAPcmWavFile) {
   cSystemData data;
   ASSERT_EQ(data.Load(qvtest::ProjectFile(qvtest::BuiltSample(), "data\\System.dat").string().c_str()), 1);
   ASSERT_EQ(data.m_strSound.size(), 17u);
@@ -65,7 +72,7 @@ TEST(SampleSoundsTest, EverySoundEffectNamedIsAPcmWavFile) {
   ExpectEffectWav("wave\\free.wav");
 }
 
-TEST(SampleSoundsTest, EveryMidiFilePassesTheReadersCheck) {
+TEST_F(SampleSoundsTest, EveryMidiFilePassesTheReadersCheck) {
   for (const char* pName : kMusic) {
     const std::string strPath = std::string("bgm\\") + pName + ".mid";
     qvtest::cSmfSummary smf;
@@ -79,7 +86,7 @@ TEST(SampleSoundsTest, EveryMidiFilePassesTheReadersCheck) {
   }
 }
 
-TEST(SampleSoundsTest, EveryOggFileDecodes) {
+TEST_F(SampleSoundsTest, EveryOggFileDecodes) {
   for (const char* pName : kMusic) {
     const std::string bytes = SampleBytes(std::string("bgm\\") + pName + ".ogg");
     ASSERT_FALSE(bytes.empty()) << pName;
@@ -95,7 +102,7 @@ TEST(SampleSoundsTest, EveryOggFileDecodes) {
 }
 
 // The music database and the system data name music the project has.
-TEST(SampleSoundsTest, EveryPieceOfMusicNamedExists) {
+TEST_F(SampleSoundsTest, EveryPieceOfMusicNamedExists) {
   std::vector<cBgm> bgm;
   ASSERT_EQ(
       LoadVector(bgm, qvtest::ProjectFile(qvtest::BuiltSample(), "data\\database\\Bgm.dat").string().c_str()),
