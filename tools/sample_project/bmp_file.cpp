@@ -2,19 +2,7 @@
 
 #include <cstdint>
 
-namespace {
-
-void Put16(std::string& out, uint32_t v) {
-  out += static_cast<char>(v & 0xFF);
-  out += static_cast<char>((v >> 8) & 0xFF);
-}
-
-void Put32(std::string& out, uint32_t v) {
-  Put16(out, v & 0xFFFF);
-  Put16(out, v >> 16);
-}
-
-}  // namespace
+#include "tools/sample_project/byte_order.h"
 
 std::string EncodeBmp8(const cCanvas& canvas, const cPaletteColors& colors) {
   const uint32_t kHeaders = 14 + 40 + 256 * 4;
@@ -23,20 +11,20 @@ std::string EncodeBmp8(const cCanvas& canvas, const cPaletteColors& colors) {
   std::string out;
   out.reserve(kHeaders + nImage);
   out += "BM";
-  Put32(out, kHeaders + nImage);
-  Put32(out, 0);
-  Put32(out, kHeaders);
-  Put32(out, 40);
-  Put32(out, static_cast<uint32_t>(canvas.Width()));
-  Put32(out, static_cast<uint32_t>(canvas.Height()));
-  Put16(out, 1);  // planes
-  Put16(out, 8);  // bits per pixel
-  Put32(out, 0);  // no compression
-  Put32(out, nImage);
-  Put32(out, 2835);  // 72 dots per inch
-  Put32(out, 2835);
-  Put32(out, 256);  // colours used
-  Put32(out, 0);
+  PutLe32(out, kHeaders + nImage);
+  PutLe32(out, 0);
+  PutLe32(out, kHeaders);
+  PutLe32(out, 40);
+  PutLe32(out, static_cast<uint32_t>(canvas.Width()));
+  PutLe32(out, static_cast<uint32_t>(canvas.Height()));
+  PutLe16(out, 1);  // planes
+  PutLe16(out, 8);  // bits per pixel
+  PutLe32(out, 0);  // no compression
+  PutLe32(out, nImage);
+  PutLe32(out, 2835);  // 72 dots per inch
+  PutLe32(out, 2835);
+  PutLe32(out, 256);  // colours used
+  PutLe32(out, 0);
   for (const cRgb& c : colors) {
     out += static_cast<char>(c.b);
     out += static_cast<char>(c.g);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "tools/sample_project/byte_order.h"
 #include "tools/sample_project/sound_synth.h"
 
 namespace {
@@ -17,16 +18,8 @@ enum : int { kPiano = 0, kFlute = 73, kSquareLead = 80, kFingerBass = 33, kSynth
 
 const char* const kDrums4 = "K/4 H/4 S/4 H/4 K/4 H/4 S/4 H/4 K/4 H/4 S/4 H/4 K/4 H/4 S/4 H/4";
 
-std::string Big16(uint32_t v) {
-  return {static_cast<char>((v >> 8) & 0xFF), static_cast<char>(v & 0xFF)};
-}
-
-std::string Big32(uint32_t v) {
-  return Big16(v >> 16) + Big16(v & 0xFFFF);
-}
-
 std::string Chunk(const char* pId, const std::string& body) {
-  return std::string(pId, 4) + Big32(static_cast<uint32_t>(body.size())) + body;
+  return std::string(pId, 4) + Be32(static_cast<uint32_t>(body.size())) + body;
 }
 
 std::string Meta(int nType, const std::string& data) {
@@ -126,12 +119,12 @@ std::vector<cNote> ParseScore(const char* pScore) {
 }
 
 std::string EncodeMidi(const cPiece& piece) {
-  std::string file = Chunk(
-      "MThd", Big16(1) + Big16(static_cast<uint32_t>(1 + piece.voices.size())) + Big16(kTicksPerQuarter));
+  std::string file =
+      Chunk("MThd", Be16(1) + Be16(static_cast<uint32_t>(1 + piece.voices.size())) + Be16(kTicksPerQuarter));
   const uint32_t nTempo = 60000000u / static_cast<uint32_t>(piece.nBpm);
   std::string tempo = TrackBody({{0, 0, 0xFF, Meta(0x03, piece.pName).substr(1)},
                                  {0, 1, 0xFF, Meta(0x58, std::string("\x04\x02\x18\x08", 4)).substr(1)},
-                                 {0, 2, 0xFF, Meta(0x51, Big32(nTempo).substr(1)).substr(1)}});
+                                 {0, 2, 0xFF, Meta(0x51, Be32(nTempo).substr(1)).substr(1)}});
   file += Chunk("MTrk", tempo + MidiVarLen(0) + "\xFF\x2F" + std::string(1, '\0'));
   for (const cVoice& voice : piece.voices) {
     const uint8_t byNoteOn = static_cast<uint8_t>(0x90 | voice.nChannel);

@@ -2,20 +2,12 @@
 
 #include <algorithm>
 
+#include "tools/sample_project/byte_order.h"
+
 namespace {
 
 // Full scale of one tone at volume 100.
 const int32_t kAmplitude = 12000;
-
-void Put16(std::string& out, uint32_t v) {
-  out += static_cast<char>(v & 0xFF);
-  out += static_cast<char>((v >> 8) & 0xFF);
-}
-
-void Put32(std::string& out, uint32_t v) {
-  Put16(out, v & 0xFFFF);
-  Put16(out, v >> 16);
-}
 
 // A 15-bit noise register, stepped once per wave cycle half.
 int32_t NoiseStep(uint32_t& state) {
@@ -78,22 +70,22 @@ std::vector<int16_t> SynthTones(const std::vector<cTone>& tones, int nRate) {
 std::string EncodeWav(const std::vector<int16_t>& samples, int nRate, int nBits) {
   const uint32_t nBytes = static_cast<uint32_t>(samples.size()) * static_cast<uint32_t>(nBits / 8);
   std::string out = "RIFF";
-  Put32(out, 4 + 8 + 16 + 8 + nBytes + (nBytes & 1));
+  PutLe32(out, 4 + 8 + 16 + 8 + nBytes + (nBytes & 1));
   out += "WAVEfmt ";
-  Put32(out, 16);
-  Put16(out, 1);  // PCM
-  Put16(out, 1);  // mono
-  Put32(out, static_cast<uint32_t>(nRate));
-  Put32(out, static_cast<uint32_t>(nRate * nBits / 8));
-  Put16(out, static_cast<uint32_t>(nBits / 8));
-  Put16(out, static_cast<uint32_t>(nBits));
+  PutLe32(out, 16);
+  PutLe16(out, 1);  // PCM
+  PutLe16(out, 1);  // mono
+  PutLe32(out, static_cast<uint32_t>(nRate));
+  PutLe32(out, static_cast<uint32_t>(nRate * nBits / 8));
+  PutLe16(out, static_cast<uint32_t>(nBits / 8));
+  PutLe16(out, static_cast<uint32_t>(nBits));
   out += "data";
-  Put32(out, nBytes);
+  PutLe32(out, nBytes);
   for (int16_t s : samples) {
     if (nBits == 8) {
       out += static_cast<char>((s >> 8) + 128);
     } else {
-      Put16(out, static_cast<uint16_t>(s));
+      PutLe16(out, static_cast<uint16_t>(s));
     }
   }
   if (nBytes & 1) out += '\0';  // chunks are word-aligned

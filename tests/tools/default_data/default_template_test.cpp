@@ -52,12 +52,7 @@ TEST_F(DefaultTemplateTest, ThisBuildWritesTheBytesTheBuildShips) {
   auto written = ReadTree("default");
   auto built = ReadTree(qvtest::BuiltTemplate());
   ASSERT_FALSE(built.empty());
-  EXPECT_EQ(written.size(), built.size());
-  for (const auto& file : built) {
-    auto it = written.find(file.first);
-    ASSERT_NE(it, written.end()) << file.first;
-    EXPECT_TRUE(it->second == file.second) << file.first << " differs";
-  }
+  qvtest::ExpectSameFiles(built, written);
 }
 
 TEST_F(DefaultTemplateTest, EveryFileIsThereAndOfThisVersion) {

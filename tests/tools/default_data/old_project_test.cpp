@@ -24,6 +24,7 @@
 #include "tests/support/hex_fixture.h"
 #include "tests/support/platform_host.h"
 #include "tests/support/temp_dir.h"
+#include "tests/tools/default_data/project_data.h"
 #include "tests/tools/default_data/template_files.h"
 
 namespace {
@@ -49,12 +50,7 @@ class OldProjectTest : public ::testing::Test {
                              qvtest::HexFixture(std::string("old_project/") + pName + ".hex"));
     }
     // A program that has loaded nothing yet.
-    g_Database.Init();
-    g_SystemData.Init();
-    g_CommonPlt.Init();
-    g_PrjOption.Init();
-    g_WorldMap.Init();
-    g_Stage.Init();
+    qvtest::ResetDataObjects();
     ASSERT_EQ(LoadProjectFiles(), 1);
   }
   void TearDown() override { qvtest::SetBoxAnswer(QV_IDOK); }

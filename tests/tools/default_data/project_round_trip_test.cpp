@@ -21,6 +21,7 @@
 #include "framework/report.h"
 #include "tests/support/platform_host.h"
 #include "tests/support/temp_dir.h"
+#include "tests/tools/default_data/project_data.h"
 #include "tests/tools/default_data/template_files.h"
 
 namespace {
@@ -54,12 +55,7 @@ TEST_F(ProjectRoundTripTest, EveryFileIsSavedAsItWasLoaded) {
   fs::remove_all("data");
   CreateFolders(g_strProjectFolder);
   ASSERT_EQ(SaveStageFile(g_Stage, "data\\lumd\\Default.lumd", g_PrjOption.m_nOldStageFile), 1);
-  ASSERT_EQ(SaveGValInfo(g_vGValInfo, g_DataPath[kPathGValInfo]), 1);
-  ASSERT_EQ(g_Database.Save(0), 1);
-  ASSERT_EQ(g_SystemData.SaveFile(0), 1);
-  ASSERT_EQ(g_CommonPlt.Save(g_DataPath[kPathCommonPlt]), 1);
-  ASSERT_EQ(g_PrjOption.Save(g_DataPath[kPathPrjOption]), 1);
-  ASSERT_EQ(g_WorldMap.Save(g_DataPath[kPathWorldMap]), 1);
+  ASSERT_TRUE(qvtest::SaveProjectData());
 
   auto saved = ReadTree("data");
   auto original = ReadTree("default");

@@ -2,6 +2,8 @@
 // whole folders of project files for comparison.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <map>
 #include <string>
@@ -22,6 +24,20 @@ inline std::map<std::string, std::string> ReadTree(const std::filesystem::path& 
     files[entry.path().lexically_relative(folder).generic_string()] = ReadFileBytes(entry.path());
   }
   return files;
+}
+
+// The same files with the same bytes in both trees.
+inline void ExpectSameFiles(const std::map<std::string, std::string>& expected,
+                            const std::map<std::string, std::string>& actual) {
+  EXPECT_EQ(actual.size(), expected.size());
+  for (const auto& file : expected) {
+    auto it = actual.find(file.first);
+    if (it == actual.end()) {
+      ADD_FAILURE() << file.first << " is missing";
+    } else {
+      EXPECT_TRUE(it->second == file.second) << file.first << " differs";
+    }
+  }
 }
 
 }  // namespace qvtest

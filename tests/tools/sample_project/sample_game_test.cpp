@@ -23,6 +23,7 @@
 #include "framework/report.h"
 #include "tests/support/platform_host.h"
 #include "tests/support/temp_dir.h"
+#include "tests/tools/default_data/project_data.h"
 #include "tests/tools/default_data/template_files.h"
 #include "tests/tools/sample_project/media_readers.h"
 
@@ -41,15 +42,8 @@ class SampleGameTest : public ::testing::Test {
     ReportCreate("report.txt");
     ASSERT_EQ(LoadProjectFiles(), 1);
   }
-  void TearDown() override {
-    // The next test starts from new data objects.
-    g_Database.Init();
-    g_SystemData.Init();
-    g_CommonPlt.Init();
-    g_PrjOption.Init();
-    g_WorldMap.Init();
-    g_Stage.Init();
-  }
+  // The next test starts from new data objects.
+  void TearDown() override { qvtest::ResetDataObjects(); }
   static bool Exists(const std::string& strProjectPath) {
     return !strProjectPath.empty() && fs::is_regular_file(qvtest::ProjectFile(".", strProjectPath));
   }
@@ -69,23 +63,12 @@ TEST_F(SampleGameTest, EveryFileIsSavedAsItWasLoaded) {
   }
   fs::remove_all("data");
   CreateFolders(g_strProjectFolder);
-  ASSERT_EQ(SaveGValInfo(g_vGValInfo, g_DataPath[kPathGValInfo]), 1);
-  ASSERT_EQ(g_Database.Save(0), 1);
-  ASSERT_EQ(g_SystemData.SaveFile(0), 1);
-  ASSERT_EQ(g_CommonPlt.Save(g_DataPath[kPathCommonPlt]), 1);
-  ASSERT_EQ(g_PrjOption.Save(g_DataPath[kPathPrjOption]), 1);
-  ASSERT_EQ(g_WorldMap.Save(g_DataPath[kPathWorldMap]), 1);
+  ASSERT_TRUE(qvtest::SaveProjectData());
   for (size_t i = 0; i < stages.size(); ++i) {
     const std::string strStem = std::string("data\\lumd\\") + kNames[i] + ".lumd";
     ASSERT_EQ(SaveStageFile(stages[i], strStem.c_str(), g_PrjOption.m_nOldStageFile), 1) << kNames[i];
   }
-  const auto saved = ReadTree("data");
-  EXPECT_EQ(saved.size(), original.size());
-  for (const auto& file : original) {
-    auto it = saved.find(file.first);
-    ASSERT_NE(it, saved.end()) << file.first;
-    EXPECT_TRUE(it->second == file.second) << file.first << " changed";
-  }
+  qvtest::ExpectSameFiles(original, ReadTree("data"));
   EXPECT_TRUE(qvtest::TakeShownBoxes().empty());
 }
 

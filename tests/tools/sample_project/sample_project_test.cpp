@@ -35,19 +35,14 @@ TEST_F(SampleProjectTest, ThisBuildWritesTheBytesTheBuildShips) {
   for (const std::string& strName : MusicNames()) {
     EXPECT_EQ(built.erase("bgm/" + strName + ".ogg"), 1u) << strName;
   }
-  EXPECT_EQ(written.size(), built.size());
-  for (const auto& file : built) {
-    auto it = written.find(file.first);
-    ASSERT_NE(it, written.end()) << file.first;
-    EXPECT_TRUE(it->second == file.second) << file.first << " differs";
-  }
+  qvtest::ExpectSameFiles(built, written);
 }
 
 TEST_F(SampleProjectTest, ItsTemplatesAreTheTemplateFolder) {
   auto sample = ReadTree(qvtest::BuiltSample() / "default");
   auto templ = ReadTree(qvtest::BuiltTemplate());
   ASSERT_FALSE(templ.empty());
-  EXPECT_TRUE(sample == templ);
+  qvtest::ExpectSameFiles(templ, sample);
 }
 
 TEST_F(SampleProjectTest, SystemIniHoldsTheKeysAndDefaultsOfTheSystemData) {

@@ -12,15 +12,9 @@
 #include "tests/support/temp_dir.h"
 #include "tests/tools/sample_project/media_readers.h"
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wall"
-#pragma GCC diagnostic ignored "-Wextra"
-#pragma GCC diagnostic ignored "-Wunused-value"
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
+// Debian's Ogg Vorbis decoder; vorbis_decoder.cpp compiles it.
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -115,14 +109,3 @@ TEST_F(SampleSoundsTest, EveryPieceOfMusicNamedExists) {
 }
 
 }  // namespace
-
-// The decoder itself, kept apart from the tests' code.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wall"
-#pragma GCC diagnostic ignored "-Wextra"
-#pragma GCC diagnostic ignored "-Wunused-value"
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
-#undef STB_VORBIS_HEADER_ONLY
-#include <stb_vorbis.h>
-#pragma GCC diagnostic pop
