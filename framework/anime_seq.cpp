@@ -1,0 +1,79 @@
+#include "framework/anime_seq.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "data_model/anime.h"
+
+void cAnimeSeq::Load(const SequenceList& vList) {
+  m_vSeq = vList;
+  m_nSeq = 0;
+  m_nEntry = 0;
+  m_nCount = 0;
+}
+
+const cAnimeSeq::Entry* cAnimeSeq::Current() const {
+  if (m_vSeq.empty()) return nullptr;
+  const Sequence& seq = m_vSeq[m_nSeq];
+  if (seq.empty()) return nullptr;
+  return &seq[m_nEntry];
+}
+
+int cAnimeSeq::Set(int n, int bForce) {
+  const Entry* pCur = Current();
+  if (!bForce && pCur != nullptr && !IsControl(pCur->nFirst) && pCur->nThird != 0) return 0;
+  if (n < 0 || static_cast<size_t>(n) >= m_vSeq.size()) return 0;
+  m_nSeq = static_cast<uint32_t>(n);
+  m_nEntry = 0;
+  m_nCount = 0;
+  return 1;
+}
+
+int cAnimeSeq::Change(int n, int bForce) {
+  if (!m_vSeq.empty() && n >= 0 && static_cast<uint32_t>(n) == m_nSeq) return 1;
+  return Set(n, bForce);
+}
+
+int32_t cAnimeSeq::Step() {
+  const Entry* pCur = Current();
+  // Nothing to show, or a sequence that opens with a control code: stay.
+  if (pCur == nullptr || IsControl(pCur->nFirst)) return 0;
+  ++m_nCount;
+  if (m_nCount < pCur->nSecond) return pCur->nFirst;
+  m_nCount = 0;
+  const Sequence& seq = m_vSeq[m_nSeq];
+  if (m_nEntry + 1 >= seq.size()) return pCur->nFirst;  // no closing entry: hold
+  const Entry& next = seq[m_nEntry + 1];
+  switch (next.nFirst) {
+    case kGoTo:
+      Set(next.nSecond, 1);  // a target outside the list holds the picture
+      break;
+    case kRestart:
+      m_nEntry = 0;
+      break;
+    case kHold:
+      break;
+    default:
+      ++m_nEntry;
+      break;
+  }
+  return GetFrame();
+}
+
+int32_t cAnimeSeq::GetFrame() const {
+  const Entry* pCur = Current();
+  if (pCur == nullptr || IsControl(pCur->nFirst)) return 0;
+  return pCur->nFirst;
+}
+
+cAnimeSeq::Sequence AnimePreviewSequence(const cAnime& anime) {
+  cAnimeSeq::Sequence seq;
+  seq.reserve(anime.m_vFrame.size() + 1);
+  for (const cAnimeFrame& f : anime.m_vFrame) {
+    const int64_t nSteps = std::min<int64_t>(int64_t{f.m_nTime} * 6, INT32_MAX);
+    const int32_t nCell = static_cast<int32_t>(std::min<uint32_t>(f.m_nCell, INT32_MAX));
+    seq.push_back({nCell, static_cast<int32_t>(nSteps), 0});
+  }
+  seq.push_back({cAnimeSeq::kRestart, 0, 0});
+  return seq;
+}
