@@ -1,0 +1,97 @@
+#include "framework/hook_win.h"
+
+#include <imm.h>
+
+#include "framework/report.h"
+
+namespace {
+
+const char kHookProp[] = "cHook";
+
+HHOOK s_hHook = nullptr;
+int s_bCtrl = 0;
+
+// Whether the window's input method has a composition open: 1 or 0, or -1
+// when its input context cannot be opened (reported to the error log; a box
+// would take the focus from inside the hook).
+int CompositionOpen(HWND hWnd) {
+  HIMC hImc = ImmGetContext(hWnd);
+  if (hImc == nullptr) {
+    ErrLog("Err ImmGetContext");
+    return -1;
+  }
+  const LONG nBytes = ImmGetCompositionStringA(hImc, GCS_COMPSTR, nullptr, 0);
+  ImmReleaseContext(hWnd, hImc);
+  return nBytes > 0 ? 1 : 0;
+}
+
+bool IsNavigationKey(WPARAM wKey) {
+  switch (wKey) {
+    case VK_SPACE:
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN:
+    case VK_DELETE:
+      return true;
+  }
+  return wKey >= VK_F1 && wKey <= VK_F8;
+}
+
+LRESULT PassOn(int nCode, WPARAM wKey, LPARAM lFlags) {
+  return CallNextHookEx(s_hHook, nCode, wKey, lFlags);
+}
+
+}  // namespace
+
+int cHook::Install(HWND hDlg, int nMode) {
+  m_hWnd = hDlg;
+  m_nMode = nMode;
+  SetPropA(hDlg, kHookProp, static_cast<HANDLE>(this));
+  if (s_hHook == nullptr)
+    s_hHook = SetWindowsHookExA(WH_KEYBOARD, KeyboardHookProc, nullptr, GetCurrentThreadId());
+  return s_hHook != nullptr ? 1 : 0;
+}
+
+void cHook::Remove() {
+  if (s_hHook == nullptr) return;
+  UnhookWindowsHookEx(s_hHook);
+  s_hHook = nullptr;
+}
+
+bool cHook::IsInstalled() {
+  return s_hHook != nullptr;
+}
+
+int cHook::IsCtrlDown() {
+  return s_bCtrl;
+}
+
+LRESULT CALLBACK KeyboardHookProc(int nCode, WPARAM wKey, LPARAM lFlags) {
+  if (nCode < 0 || nCode == HC_NOREMOVE) return PassOn(nCode, wKey, lFlags);
+  HWND hActive = GetActiveWindow();
+  cHook* pHook = static_cast<cHook*>(GetPropA(hActive, kHookProp));
+  if (pHook == nullptr) {
+    if (wKey == VK_ESCAPE && CompositionOpen(hActive) == 0) return 1;  // swallowed, down and up alike
+    return PassOn(nCode, wKey, lFlags);
+  }
+  if (pHook->m_hWnd != hActive) return PassOn(nCode, wKey, lFlags);
+  if (lFlags & 0x80000000) {
+    if (wKey == VK_CONTROL) s_bCtrl = 0;
+    if (!(pHook->m_nMode == 1 && s_bCtrl)) PostMessageA(pHook->m_hWnd, WM_KEYUP, wKey, lFlags);
+    return PassOn(nCode, wKey, lFlags);
+  }
+  if (wKey == VK_RETURN) {
+    if (CompositionOpen(hActive) == 1) return PassOn(nCode, wKey, lFlags);  // the input method's
+  } else if (wKey == VK_TAB) {
+    return PassOn(nCode, wKey, lFlags);
+  } else {
+    if (IsNavigationKey(wKey) && CompositionOpen(hActive) == 0) {
+      PostMessageA(pHook->m_hWnd, UM_HOOKKEY, wKey, lFlags);
+      return PassOn(nCode, wKey, lFlags);
+    }
+    if (wKey == VK_CONTROL) s_bCtrl = 1;
+  }
+  if (!(pHook->m_nMode == 1 && s_bCtrl)) PostMessageA(pHook->m_hWnd, WM_KEYDOWN, wKey, lFlags);
+  return PassOn(nCode, wKey, lFlags);
+}

@@ -1,0 +1,51 @@
+// Tool bar buttons and their tooltips of a cWnd. The derived window creates
+// the tool bar (m_hToolBar); these fill it.
+#include "framework/wnd_win.h"
+
+namespace {
+
+// Adds the buttons one by one, each image index moved past the images that
+// were there before (separators keep theirs), each with its tooltip.
+void AddButtons(cWnd& wnd, const cToolButton* pButtons, int nCount, LRESULT nFirstImage) {
+  for (int i = 0; i < nCount; ++i) {
+    TBBUTTON tb = pButtons[i].tb;
+    if (!(tb.fsStyle & TBSTYLE_SEP)) tb.iBitmap += static_cast<int>(nFirstImage);
+    SendMessageA(wnd.m_hToolBar, TB_ADDBUTTONSA, 1, reinterpret_cast<LPARAM>(&tb));
+    wnd.AddToolTip(pButtons[i], -1);
+  }
+}
+
+}  // namespace
+
+void cWnd::AddToolButtons(const cToolButton* pButtons, int nCount) {
+  if (m_hToolBar == nullptr) return;
+  TBADDBITMAP ab = {HINST_COMMCTRL, IDB_STD_SMALL_COLOR};
+  const LRESULT nFirst = SendMessageA(m_hToolBar, TB_ADDBITMAP, 0, reinterpret_cast<LPARAM>(&ab));
+  AddButtons(*this, pButtons, nCount, nFirst);
+}
+
+void cWnd::AddToolButtonsFromFile(const cToolButton* pButtons, int nCount, const char* pPath) {
+  if (m_hToolBar == nullptr || nCount <= 0) return;
+  HANDLE hBmp = LoadImageA(nullptr, pPath, IMAGE_BITMAP, nCount * 16, 15, LR_LOADFROMFILE | LR_SHARED);
+  if (hBmp == nullptr) return;
+  TBADDBITMAP ab = {nullptr, reinterpret_cast<UINT_PTR>(hBmp)};
+  const LRESULT nFirst = SendMessageA(m_hToolBar, TB_ADDBITMAP, nCount, reinterpret_cast<LPARAM>(&ab));
+  AddButtons(*this, pButtons, nCount, nFirst);
+}
+
+void cWnd::AddToolTip(const cToolButton& button, int nIndex) {
+  if (m_hToolBar == nullptr) return;
+  HWND hTip = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                              CW_USEDEFAULT, CW_USEDEFAULT, m_hWnd, nullptr, m_hInst, nullptr);
+  if (hTip == nullptr) return;
+  if (nIndex < 0) nIndex = static_cast<int>(SendMessageA(m_hToolBar, TB_BUTTONCOUNT, 0, 0)) - 1;
+  TOOLINFOA ti = {};
+  ti.cbSize = TTTOOLINFOA_V2_SIZE;
+  ti.uFlags = TTF_SUBCLASS;
+  ti.hwnd = m_hToolBar;
+  ti.uId = reinterpret_cast<UINT_PTR>(button.pTip);
+  ti.hinst = m_hInst;
+  ti.lpszText = const_cast<char*>(button.pTip);
+  SendMessageA(m_hToolBar, TB_GETITEMRECT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(&ti.rect));
+  SendMessageA(hTip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&ti));
+}

@@ -1,0 +1,120 @@
+// The keyboard hook under Wine, with keys sent through SendInput: copies of
+// the keys reach the active dialog while a control has the focus,
+// navigation keys as UM_HOOKKEY, Tab never, Ctrl in a modeless dialog
+// stops the copies, and Escape is swallowed in windows without a cHook.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "framework/hook_win.h"
+#include "tests/support/input_win.h"
+
+namespace {
+
+using namespace qvtest;
+
+struct Seen {
+  UINT uMsg;
+  WPARAM wKey;
+};
+std::vector<Seen> g_seen;
+
+LRESULT CALLBACK RecordProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m == WM_KEYDOWN || m == WM_KEYUP || m == UM_HOOKKEY) g_seen.push_back({m, w});
+  return DefWindowProcA(h, m, w, l);
+}
+
+class HookTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = RecordProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "QvTestHookDlg";
+    RegisterClassA(&wc);
+    hDlg_ = CreateWindowExA(0, "QvTestHookDlg", "", WS_POPUP | WS_CAPTION | WS_VISIBLE, 100, 100, 200, 100,
+                            nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    hEdit_ = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE, 0, 0, 100, 20, hDlg_, nullptr,
+                             GetModuleHandleA(nullptr), nullptr);
+  }
+  void TearDown() override {
+    DestroyWindow(hDlg_);
+    cHook::Remove();
+  }
+  // The messages the dialog window got for the keys, once they are all in.
+  std::vector<Seen> Run(std::initializer_list<int> keys, size_t nExpected) {
+    g_seen.clear();
+    SendKeys(keys);
+    PumpUntil([&] { return g_seen.size() >= nExpected; }, 2000);
+    PumpUntil([] { return false; }, 50);
+    return g_seen;
+  }
+  HWND hDlg_ = nullptr;
+  HWND hEdit_ = nullptr;
+};
+
+bool operator==(const Seen& a, const Seen& b) {
+  return a.uMsg == b.uMsg && a.wKey == b.wKey;
+}
+
+void PrintTo(const Seen& s, std::ostream* os) {
+  *os << "{" << s.uMsg << "," << s.wKey << "}";
+}
+
+TEST_F(HookTest, ModalDialogGetsCopiesOfTheKeys) {
+  cHook hook;
+  EXPECT_FALSE(cHook::IsInstalled());
+  ASSERT_EQ(hook.Install(hDlg_, 0), 1);
+  EXPECT_TRUE(cHook::IsInstalled());
+  EXPECT_EQ(GetPropA(hDlg_, "cHook"), &hook);
+  ASSERT_TRUE(BringToFront(hDlg_, hEdit_));
+
+  using V = std::vector<Seen>;
+  // Navigation keys come as UM_HOOKKEY, their release as a plain copy.
+  EXPECT_EQ(Run({VK_LEFT, -VK_LEFT}, 2), (V{{UM_HOOKKEY, VK_LEFT}, {WM_KEYUP, VK_LEFT}}));
+  EXPECT_EQ(Run({VK_F8, -VK_F8}, 2), (V{{UM_HOOKKEY, VK_F8}, {WM_KEYUP, VK_F8}}));
+  // Other keys, Enter without a composition, as plain copies.
+  EXPECT_EQ(Run({'A', -'A'}, 2), (V{{WM_KEYDOWN, 'A'}, {WM_KEYUP, 'A'}}));
+  EXPECT_EQ(Run({VK_RETURN, -VK_RETURN}, 2), (V{{WM_KEYDOWN, VK_RETURN}, {WM_KEYUP, VK_RETURN}}));
+  // Tab going down is never copied.
+  EXPECT_EQ(Run({VK_TAB, -VK_TAB}, 1), (V{{WM_KEYUP, VK_TAB}}));
+  // In a modal dialog Ctrl+C is copied.
+  EXPECT_EQ(Run({VK_CONTROL, 'C', -'C', -VK_CONTROL}, 4),
+            (V{{WM_KEYDOWN, VK_CONTROL}, {WM_KEYDOWN, 'C'}, {WM_KEYUP, 'C'}, {WM_KEYUP, VK_CONTROL}}));
+  EXPECT_EQ(cHook::IsCtrlDown(), 0);
+
+  // The key itself still reaches the focused control.
+  char szText[16] = {};
+  GetWindowTextA(hEdit_, szText, sizeof(szText));
+  EXPECT_STREQ(szText, "a");
+}
+
+TEST_F(HookTest, ModelessDialogGetsNoCopiesWhileCtrlIsDown) {
+  cHook hook;
+  ASSERT_EQ(hook.Install(hDlg_, 1), 1);
+  ASSERT_TRUE(BringToFront(hDlg_, hEdit_));
+  using V = std::vector<Seen>;
+  // Ctrl+C: no copy of the C key; the arrows still come through, and the
+  // release of Ctrl is copied once the flag is down again.
+  EXPECT_EQ(Run({VK_CONTROL, 'C', -'C', VK_RIGHT, -VK_RIGHT, -VK_CONTROL}, 2),
+            (V{{UM_HOOKKEY, VK_RIGHT}, {WM_KEYUP, VK_CONTROL}}));
+  EXPECT_EQ(Run({'B', -'B'}, 2), (V{{WM_KEYDOWN, 'B'}, {WM_KEYUP, 'B'}}));
+}
+
+TEST_F(HookTest, EscapeIsSwallowedInAWindowWithoutAHook) {
+  // Another dialog's hook is installed, but this window has no cHook.
+  HWND hOther = CreateWindowExA(0, "QvTestHookDlg", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                GetModuleHandleA(nullptr), nullptr);
+  cHook hook;
+  ASSERT_EQ(hook.Install(hOther, 0), 1);
+  ASSERT_TRUE(BringToFront(hDlg_, hDlg_));
+  using V = std::vector<Seen>;
+  EXPECT_EQ(Run({VK_ESCAPE, -VK_ESCAPE, 'D', -'D'}, 2), (V{{WM_KEYDOWN, 'D'}, {WM_KEYUP, 'D'}}));
+  // Once the hook is removed, Escape arrives.
+  cHook::Remove();
+  EXPECT_FALSE(cHook::IsInstalled());
+  EXPECT_EQ(Run({VK_ESCAPE, -VK_ESCAPE}, 2), (V{{WM_KEYDOWN, VK_ESCAPE}, {WM_KEYUP, VK_ESCAPE}}));
+  DestroyWindow(hOther);
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+// Real input for window tests under Wine: keys and clicks sent with
+// SendInput to a window brought to the front, and waiting on messages until
+// a condition holds.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+namespace qvtest {
+
+// Dispatches messages (through pRoute first when given, which takes a
+// message by returning true) until done() holds or nMs pass: done()'s last
+// answer.
+inline bool PumpUntil(const std::function<bool()>& done, DWORD nMs = 3000,
+                      const std::function<bool(MSG&)>& pRoute = nullptr) {
+  const DWORD dwStart = GetTickCount();
+  for (;;) {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (pRoute && pRoute(msg)) continue;
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    }
+    if (done()) return true;
+    const DWORD dwSpent = GetTickCount() - dwStart;
+    if (dwSpent >= nMs) return false;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, nMs - dwSpent, QS_ALLINPUT);
+  }
+}
+
+// Makes hWnd the foreground window with the keyboard focus on hFocus.
+inline bool BringToFront(HWND hWnd, HWND hFocus) {
+  ShowWindow(hWnd, SW_SHOW);
+  for (int i = 0; i < 50; ++i) {
+    SetForegroundWindow(hWnd);
+    SetActiveWindow(hWnd);
+    SetFocus(hFocus);
+    PumpUntil([] { return false; }, 10);
+    if (GetForegroundWindow() == hWnd && GetFocus() == hFocus) return true;
+  }
+  return false;
+}
+
+// Key presses: a positive key goes down, a negative one (-vk) goes up.
+inline void SendKeys(std::initializer_list<int> keys) {
+  std::vector<INPUT> v;
+  for (int k : keys) {
+    INPUT in = {};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = static_cast<WORD>(k < 0 ? -k : k);
+    in.ki.wScan = static_cast<WORD>(MapVirtualKeyA(in.ki.wVk, MAPVK_VK_TO_VSC));
+    in.ki.dwFlags = k < 0 ? KEYEVENTF_KEYUP : 0;
+    v.push_back(in);
+  }
+  SendInput(static_cast<UINT>(v.size()), v.data(), sizeof(INPUT));
+}
+
+// Moves the cursor to a screen point; then the left button down and/or up.
+inline void SendMouse(int x, int y, bool bDown, bool bUp) {
+  SetCursorPos(x, y);
+  std::vector<INPUT> v;
+  INPUT in = {};
+  in.type = INPUT_MOUSE;
+  in.mi.dx = x * 65535 / (GetSystemMetrics(SM_CXSCREEN) - 1);
+  in.mi.dy = y * 65535 / (GetSystemMetrics(SM_CYSCREEN) - 1);
+  in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  v.push_back(in);
+  if (bDown) {
+    in.mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
+    v.push_back(in);
+  }
+  if (bUp) {
+    in.mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
+    v.push_back(in);
+  }
+  SendInput(static_cast<UINT>(v.size()), v.data(), sizeof(INPUT));
+}
+
+}  // namespace qvtest
