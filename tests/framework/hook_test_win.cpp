@@ -4,6 +4,7 @@
 // stops the copies, and Escape is swallowed in windows without a cHook.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "framework/hook_win.h"
@@ -41,12 +42,16 @@ class HookTest : public ::testing::Test {
     DestroyWindow(hDlg_);
     cHook::Remove();
   }
-  // The messages the dialog window got for the keys, once they are all in.
-  std::vector<Seen> Run(std::initializer_list<int> keys, size_t nExpected) {
-    g_seen.clear();
-    SendKeys(keys);
-    PumpUntil([&] { return g_seen.size() >= nExpected; }, 2000);
-    PumpUntil([] { return false; }, 50);
+  // The messages the dialog window got for the keys, once they are all in,
+  // the focus on hFocus throughout.
+  std::vector<Seen> Run(std::initializer_list<int> keys, size_t nExpected, HWND hFocus = nullptr) {
+    if (hFocus == nullptr) hFocus = hEdit_;
+    EXPECT_TRUE(WithFocus(hDlg_, hFocus, [&] {
+      g_seen.clear();
+      SendKeys(keys);
+      PumpUntil([&] { return g_seen.size() >= nExpected; }, 2000);
+      PumpUntil([] { return false; }, 50);
+    }));
     return g_seen;
   }
   HWND hDlg_ = nullptr;
@@ -67,7 +72,6 @@ TEST_F(HookTest, ModalDialogGetsCopiesOfTheKeys) {
   ASSERT_EQ(hook.Install(hDlg_, 0), 1);
   EXPECT_TRUE(cHook::IsInstalled());
   EXPECT_EQ(GetPropA(hDlg_, "cHook"), &hook);
-  ASSERT_TRUE(BringToFront(hDlg_, hEdit_));
 
   using V = std::vector<Seen>;
   // Navigation keys come as UM_HOOKKEY, their release as a plain copy.
@@ -84,15 +88,22 @@ TEST_F(HookTest, ModalDialogGetsCopiesOfTheKeys) {
   EXPECT_EQ(cHook::IsCtrlDown(), 0);
 
   // The key itself still reaches the focused control.
-  char szText[16] = {};
-  GetWindowTextA(hEdit_, szText, sizeof(szText));
-  EXPECT_STREQ(szText, "a");
+  std::string strText;
+  EXPECT_TRUE(WithFocus(hDlg_, hEdit_, [&] {
+    SetWindowTextA(hEdit_, "");
+    g_seen.clear();
+    SendKeys({'Q', -'Q'});
+    PumpUntil([] { return g_seen.size() >= 2; }, 2000);
+    char szText[16] = {};
+    GetWindowTextA(hEdit_, szText, sizeof(szText));
+    strText = szText;
+  }));
+  EXPECT_EQ(strText, "q");
 }
 
 TEST_F(HookTest, ModelessDialogGetsNoCopiesWhileCtrlIsDown) {
   cHook hook;
   ASSERT_EQ(hook.Install(hDlg_, 1), 1);
-  ASSERT_TRUE(BringToFront(hDlg_, hEdit_));
   using V = std::vector<Seen>;
   // Ctrl+C: no copy of the C key; the arrows still come through, and the
   // release of Ctrl is copied once the flag is down again.
@@ -107,13 +118,12 @@ TEST_F(HookTest, EscapeIsSwallowedInAWindowWithoutAHook) {
                                 GetModuleHandleA(nullptr), nullptr);
   cHook hook;
   ASSERT_EQ(hook.Install(hOther, 0), 1);
-  ASSERT_TRUE(BringToFront(hDlg_, hDlg_));
   using V = std::vector<Seen>;
-  EXPECT_EQ(Run({VK_ESCAPE, -VK_ESCAPE, 'D', -'D'}, 2), (V{{WM_KEYDOWN, 'D'}, {WM_KEYUP, 'D'}}));
+  EXPECT_EQ(Run({VK_ESCAPE, -VK_ESCAPE, 'D', -'D'}, 2, hDlg_), (V{{WM_KEYDOWN, 'D'}, {WM_KEYUP, 'D'}}));
   // Once the hook is removed, Escape arrives.
   cHook::Remove();
   EXPECT_FALSE(cHook::IsInstalled());
-  EXPECT_EQ(Run({VK_ESCAPE, -VK_ESCAPE}, 2), (V{{WM_KEYDOWN, VK_ESCAPE}, {WM_KEYUP, VK_ESCAPE}}));
+  EXPECT_EQ(Run({VK_ESCAPE, -VK_ESCAPE}, 2, hDlg_), (V{{WM_KEYDOWN, VK_ESCAPE}, {WM_KEYUP, VK_ESCAPE}}));
   DestroyWindow(hOther);
 }
 

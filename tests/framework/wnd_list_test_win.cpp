@@ -136,23 +136,29 @@ TEST(WndListTest, AControlsAcceleratorsApplyWhileItHasTheFocus) {
   HWND hEdit = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE, 0, 0, 100, 20, h, nullptr,
                                GetModuleHandleA(nullptr), nullptr);
   ASSERT_EQ(w.SetAccel(hEdit, 108), 1);
-  ASSERT_TRUE(BringToFront(h, hEdit));
   // Ctrl held, as the thread's key state says.
   BYTE keys[256], held[256];
   GetKeyboardState(keys);
   std::copy(keys, keys + 256, held);
   held[VK_CONTROL] = 0x80;
-  SetKeyboardState(held);
-  MSG msg = {hEdit, WM_KEYDOWN, 'I', 0x00170001, 0, {0, 0}};
-  EXPECT_EQ(RouteDlgMsg(list, &msg), 1);
-  EXPECT_EQ(w.vCommands, std::vector<WORD>{40033});
-  // The focus elsewhere: the table does not apply (the window's dialog
-  // handling dispatches the key as it stands).
-  SetFocus(h);
-  msg.hwnd = h;
-  RouteDlgMsg(list, &msg);
-  EXPECT_EQ(w.vCommands.size(), 1u);
-  SetKeyboardState(keys);
+  // Ctrl+I: a command while the edit control has the focus, none when the
+  // window itself has it (its dialog handling dispatches the key as it
+  // stands).
+  std::vector<WORD> onEdit, onWnd;
+  auto route = [&](HWND hFocus, std::vector<WORD>& got) {
+    return WithFocus(h, hFocus, [&] {
+      w.vCommands.clear();
+      SetKeyboardState(held);
+      MSG msg = {hFocus, WM_KEYDOWN, 'I', 0x00170001, 0, {0, 0}};
+      RouteDlgMsg(list, &msg);
+      SetKeyboardState(keys);
+      got = w.vCommands;
+    });
+  };
+  EXPECT_TRUE(route(hEdit, onEdit));
+  EXPECT_EQ(onEdit, std::vector<WORD>{40033});
+  EXPECT_TRUE(route(h, onWnd));
+  EXPECT_TRUE(onWnd.empty());
   DestroyWindow(h);
 }
 

@@ -286,7 +286,8 @@ TEST_F(WndTest, AcceleratorAndToolBarClickEachRouteOnce) {
   TestWnd w;
   cWndList list;
   w.Init(0, nullptr, &list);
-  w.SetLayout(300, 200, 0, 0, 0, 0, WS_OVERLAPPED | WS_CAPTION, 0, 1, 0, 0, 0);
+  // Topmost, so that windows of other programs on the display stay below.
+  w.SetLayout(300, 200, 0, 0, 0, 0, WS_OVERLAPPED | WS_CAPTION, 0, 1, 0, WS_EX_TOPMOST, 0);
   HWND h = Create(w, 100, 100);
   w.m_hToolBar = MakeToolBar(h);
   const cToolButton buttons[] = {Button(STD_FILESAVE, 40005, "上書き保存")};
@@ -295,74 +296,95 @@ TEST_F(WndTest, AcceleratorAndToolBarClickEachRouteOnce) {
   ASSERT_EQ(w.SetAccel(h, 105), 1);
   EXPECT_EQ(w.SetAccel(h, 9999), 0);  // no such table
   list.AddWnd(&w);
-  auto route = [&list](MSG& msg) { return RouteDlgMsg(list, &msg) != 0; };
+  const std::function<bool(MSG&)> route = [&list](MSG& msg) { return RouteDlgMsg(list, &msg) != 0; };
+  const std::function<bool(MSG&)> none;
 
-  ASSERT_TRUE(BringToFront(h, h));
-  SendKeys({VK_CONTROL, 'C', -'C', -VK_CONTROL});
-  EXPECT_TRUE(PumpUntil([&] { return !w.vCommands.empty(); }, 3000, route));
-  PumpUntil([] { return false; }, 100, route);
-  ASSERT_EQ(w.vCommands.size(), 1u);
-  EXPECT_EQ(LOWORD(w.vCommands[0]), 40001);
-  EXPECT_EQ(HIWORD(w.vCommands[0]), 1);  // from an accelerator
-
-  // Without the routing the key is no command.
-  w.vCommands.clear();
-  SendKeys({VK_CONTROL, 'C', -'C', -VK_CONTROL});
-  PumpUntil([] { return false; }, 200);
-  EXPECT_TRUE(w.vCommands.empty());
+  // Ctrl+C with and without the routing.
+  auto press = [&](bool bRoute) {
+    std::vector<WPARAM> got;
+    EXPECT_TRUE(WithFocus(h, h, [&] {
+      w.vCommands.clear();
+      SendKeys({VK_CONTROL, 'C', -'C', -VK_CONTROL});
+      PumpUntil([&] { return !w.vCommands.empty(); }, bRoute ? 3000 : 300, bRoute ? route : none);
+      PumpUntil([] { return false; }, 100, bRoute ? route : none);
+      got = w.vCommands;
+    }));
+    return got;
+  };
+  std::vector<WPARAM> got = press(true);
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(LOWORD(got[0]), 40001);
+  EXPECT_EQ(HIWORD(got[0]), 1);  // from an accelerator
+  EXPECT_TRUE(press(false).empty());
 
   RECT rcButton;
   SendMessageA(w.m_hToolBar, TB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&rcButton));
   MapWindowPoints(w.m_hToolBar, nullptr, reinterpret_cast<POINT*>(&rcButton), 2);
-  SendMouse((rcButton.left + rcButton.right) / 2, (rcButton.top + rcButton.bottom) / 2, true, true);
-  EXPECT_TRUE(PumpUntil([&] { return !w.vCommands.empty(); }, 3000, route));
-  PumpUntil([] { return false; }, 100, route);
-  ASSERT_EQ(w.vCommands.size(), 1u);
-  EXPECT_EQ(w.vCommands[0], 40005u);
+  EXPECT_TRUE(WithFocus(h, h, [&] {
+    w.vCommands.clear();
+    SendMouse((rcButton.left + rcButton.right) / 2, (rcButton.top + rcButton.bottom) / 2, true, true);
+    PumpUntil([&] { return !w.vCommands.empty(); }, 3000, route);
+    PumpUntil([] { return false; }, 100, route);
+    got = w.vCommands;
+  }));
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0], 40005u);
   EXPECT_EQ(w.lLastParam, reinterpret_cast<LPARAM>(w.m_hToolBar));
 }
 
 TEST_F(WndTest, MouseStateReportsAPressAndAReleaseOnce) {
   TestWnd w;
-  w.SetLayout(200, 150, 0, 0, 0, 0, WS_POPUP, 0, 0, 0, 0, 0);
+  w.SetLayout(200, 150, 0, 0, 0, 0, WS_POPUP, 0, 0, 0, WS_EX_TOPMOST, 0);
   HWND h = Create(w, 100, 100);
-  ASSERT_TRUE(BringToFront(h, h));
-  SendMouse(150, 130, false, false);
-  PumpUntil([&] { return w.GetCursorPos(0, kMouseAll) && w.m_Mouse.nX == 50; }, 2000);
-  EXPECT_EQ(w.m_Mouse.nX, 50);
-  EXPECT_EQ(w.m_Mouse.nY, 30);
-  EXPECT_EQ(w.m_Mouse.nScreenX, 150);
-  EXPECT_EQ(w.m_Mouse.nScreenY, 130);
-
-  // The updates of all the messages that follow report the press once,
-  // the release once.
-  w.nPressed = w.nReleased = 0;
-  SendMouse(150, 130, true, false);
-  ASSERT_TRUE(PumpUntil([&] { return !w.vButtons.empty(); }, 2000));
-  EXPECT_EQ(w.nPressed, 1);
-  ASSERT_EQ(w.GetCursorPos(0, kMouseAll), 1);
-  EXPECT_EQ(w.m_Mouse.bLDown, 1);
-  EXPECT_EQ(w.m_Mouse.bLPressed, 0);
-  EXPECT_EQ(w.m_Mouse.bLReleased, 0);
-
-  SendMouse(150, 130, false, true);
-  ASSERT_TRUE(PumpUntil([&] { return w.vButtons.size() == 2; }, 2000));
-  EXPECT_EQ(w.vButtons[1], static_cast<UINT>(WM_LBUTTONUP));
-  EXPECT_EQ(w.nReleased, 1);
-  EXPECT_EQ(w.nPressed, 1);
-  ASSERT_EQ(w.GetCursorPos(0, kMouseAll), 1);
-  EXPECT_EQ(w.m_Mouse.bLDown, 0);
-  EXPECT_EQ(w.m_Mouse.bLReleased, 0);
+  struct Seen {
+    cMouseState at, down, up;
+    int nPressed, nReleased;
+    std::vector<UINT> vButtons;
+  } seen = {};
+  auto cursorAt = [](int x) {
+    return [x] {
+      POINT pt;
+      GetCursorPos(&pt);
+      return pt.x == x;
+    };
+  };
+  EXPECT_TRUE(WithFocus(h, h, [&] {
+    w.vButtons.clear();
+    SendMouse(150, 130, false, false);
+    PumpUntil(cursorAt(150), 2000);
+    w.GetCursorPos(0, kMouseAll);
+    seen.at = w.m_Mouse;
+    // The updates of all the messages that follow report the press once,
+    // the release once.
+    w.nPressed = w.nReleased = 0;
+    SendMouse(150, 130, true, false);
+    PumpUntil([&] { return !w.vButtons.empty(); }, 2000);
+    w.GetCursorPos(0, kMouseAll);
+    seen.down = w.m_Mouse;
+    SendMouse(150, 130, false, true);
+    PumpUntil([&] { return w.vButtons.size() == 2; }, 2000);
+    w.GetCursorPos(0, kMouseAll);
+    seen.up = w.m_Mouse;
+    seen.nPressed = w.nPressed;
+    seen.nReleased = w.nReleased;
+    seen.vButtons = w.vButtons;
+  }));
+  EXPECT_EQ(seen.at.nX, 50);
+  EXPECT_EQ(seen.at.nY, 30);
+  EXPECT_EQ(seen.at.nScreenX, 150);
+  EXPECT_EQ(seen.at.nScreenY, 130);
+  EXPECT_EQ(seen.vButtons, (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP}));
+  EXPECT_EQ(seen.nPressed, 1);
+  EXPECT_EQ(seen.nReleased, 1);
+  EXPECT_EQ(seen.down.bLDown, 1);
+  EXPECT_EQ(seen.down.bLPressed, 0);  // reported by an earlier update
+  EXPECT_EQ(seen.down.bLReleased, 0);
+  EXPECT_EQ(seen.up.bLDown, 0);
+  EXPECT_EQ(seen.up.bLReleased, 0);
 
   // Outside the view: nothing changes unless forced.
   SendMouse(10, 10, false, false);
-  PumpUntil(
-      [] {
-        POINT pt;
-        GetCursorPos(&pt);
-        return pt.x == 10;
-      },
-      2000);
+  PumpUntil(cursorAt(10), 2000);
   EXPECT_EQ(w.GetCursorPos(0, kMouseAll), 0);
   EXPECT_EQ(w.m_Mouse.nX, 50);
   EXPECT_EQ(w.GetCursorPos(1, kMouseAll), 1);

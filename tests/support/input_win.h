@@ -44,6 +44,50 @@ inline bool BringToFront(HWND hWnd, HWND hFocus) {
   return false;
 }
 
+// Watches the thread's windows for losing the activation or the focus:
+// other programs on the same display may take them at any time.
+class FocusWatch {
+ public:
+  FocusWatch() {
+    Lost() = 0;
+    m_hHook = SetWindowsHookExA(WH_CALLWNDPROC, Proc, nullptr, GetCurrentThreadId());
+  }
+  ~FocusWatch() { UnhookWindowsHookEx(m_hHook); }
+  bool Disturbed() const { return Lost() != 0; }
+
+ private:
+  static int& Lost() {
+    static int n = 0;
+    return n;
+  }
+  static LRESULT CALLBACK Proc(int nCode, WPARAM wParam, LPARAM lParam) {
+    if (nCode == HC_ACTION) {
+      const CWPSTRUCT* p = reinterpret_cast<const CWPSTRUCT*>(lParam);
+      if (p->message == WM_KILLFOCUS || (p->message == WM_ACTIVATE && LOWORD(p->wParam) == WA_INACTIVE) ||
+          (p->message == WM_ACTIVATEAPP && !p->wParam)) {
+        ++Lost();
+      }
+    }
+    return CallNextHookEx(nullptr, nCode, wParam, lParam);
+  }
+  HHOOK m_hHook;
+};
+
+// Runs attempt() with hWnd in front and the focus on hFocus, again while
+// another window took the activation or the focus meanwhile (for up to 20
+// seconds, so that a program starting beside the test has settled): true
+// when a run went undisturbed. attempt() starts from scratch each time.
+inline bool WithFocus(HWND hWnd, HWND hFocus, const std::function<void()>& attempt) {
+  const DWORD dwStart = GetTickCount();
+  while (GetTickCount() - dwStart < 20000) {
+    if (!BringToFront(hWnd, hFocus)) continue;
+    FocusWatch watch;
+    attempt();
+    if (!watch.Disturbed() && GetForegroundWindow() == hWnd && GetFocus() == hFocus) return true;
+  }
+  return false;
+}
+
 // Key presses: a positive key goes down, a negative one (-vk) goes up.
 inline void SendKeys(std::initializer_list<int> keys) {
   std::vector<INPUT> v;
