@@ -1,7 +1,9 @@
 // Entry point of the editor, Quorvane.exe.
 #include <windows.h>
 
+#include "framework/hook_win.h"
 #include "framework/main_window_win.h"
+#include "framework/wnd_list_win.h"
 
 namespace {
 
@@ -44,8 +46,11 @@ int WINAPI WinMain(HINSTANCE hInst, HINSTANCE, LPSTR, int nCmdShow) {
 
   MSG msg;
   while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+    // The modeless windows' accelerators and dialog keys come first.
+    if (RouteDlgMsg(g_WndList, &msg)) continue;
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
   }
+  cHook::Remove();
   return static_cast<int>(msg.wParam);
 }
