@@ -21,38 +21,41 @@ class BmpPaletteTest : public ::testing::Test {
   TempDir dir_;
 };
 
-TEST_F(BmpPaletteTest, ReadsNoMoreEntriesThanTheTableHolds) {
-  struct Case {
-    const char* name;
-    uint16_t wBits;
-    uint32_t dwInfoSize, dwColorsUsed;
-    int nStored, nRead;
-  };
-  const Case cases[] = {
-      {"8 bits, 1000 used", 8, 40, 1000, 256, 256}, {"V5 header, 3 used", 8, 124, 3, 3, 3},
-      {"V4 header, 4 bits", 4, 108, 0, 16, 16},     {"24 bits reads nothing", 24, 40, 0, 0, 0},
-      {"core header", 8, 12, 0, 256, 256},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    BmpSpec spec;
-    spec.wBits = c.wBits;
-    spec.dwInfoSize = c.dwInfoSize;
-    spec.dwColorsUsed = c.dwColorsUsed;
-    spec.vTable = DistinctTable(c.nStored);
-    WriteFileBytes("p.bmp", MakeBmp(spec));
-    BmpColor table[256];
-    for (BmpColor& e : table) e = BmpColor{9, 9, 9, 9};
-    ASSERT_EQ(LoadBmpPalette(table, "p.bmp"), 1);
-    for (int i = 0; i < 256; ++i) {
-      if (i < c.nRead) {
-        EXPECT_EQ(table[i].g, 255 - i) << i;
-        EXPECT_EQ(table[i].a, c.dwInfoSize == 12 ? 0 : (i ^ 0x5A)) << i;
-      } else {
-        EXPECT_EQ(table[i].g, 9) << i;  // untouched
-      }
-    }
+// The entry counts themselves are the decoder's (bmp_decode_test.cpp); here
+// the file is read and nothing past the table is touched.
+TEST_F(BmpPaletteTest, ReadsTheTableOfAFileAndNothingMore) {
+  BmpSpec spec;
+  spec.wBits = 8;
+  spec.dwInfoSize = 124;
+  spec.dwColorsUsed = 3;
+  spec.vTable = DistinctTable(3);
+  WriteFileBytes("p.bmp", MakeBmp(spec));
+  BmpColor table[256];
+  for (BmpColor& e : table) e = BmpColor{9, 9, 9, 9};
+  ASSERT_EQ(LoadBmpPalette(table, "p.bmp"), 1);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(table[i].g, 255 - i);
+    EXPECT_EQ(table[i].a, i ^ 0x5A);
   }
+  EXPECT_EQ(table[3].g, 9);  // untouched
+
+  // The old core header's three-byte entries.
+  spec.dwInfoSize = 12;
+  spec.vTable = DistinctTable(256);
+  WriteFileBytes("core.bmp", MakeBmp(spec));
+  ASSERT_EQ(LoadBmpPalette(table, "core.bmp"), 1);
+  EXPECT_EQ(table[200].r, static_cast<uint8_t>(200 * 7));
+  EXPECT_EQ(table[200].a, 0);
+
+  // A depth above 8 bits without a used-colour count reads nothing.
+  spec.dwInfoSize = 40;
+  spec.wBits = 24;
+  spec.dwColorsUsed = 0;
+  spec.vTable.clear();
+  WriteFileBytes("rgb.bmp", MakeBmp(spec));
+  table[0].g = 9;
+  ASSERT_EQ(LoadBmpPalette(table, "rgb.bmp"), 1);
+  EXPECT_EQ(table[0].g, 9);
 }
 
 TEST_F(BmpPaletteTest, DamagedOrMissingFilesReadNothing) {
