@@ -22,11 +22,15 @@ namespace {
 // The version records are walked for. Global records are built, and may be
 // cleared, before start-up sets m_dwVersion; they must see this release's
 // member list then too.
-uint32_t WalkVersion() { return cSerial::m_dwVersion != 0 ? cSerial::m_dwVersion : cSerial::kVersion; }
+uint32_t WalkVersion() {
+  return cSerial::m_dwVersion != 0 ? cSerial::m_dwVersion : cSerial::kVersion;
+}
 
 }  // namespace
 
-void cSerial::Regist(uint32_t) { ResetRegist(); }
+void cSerial::Regist(uint32_t) {
+  ResetRegist();
+}
 
 void cSerial::ResetRegist() {
   m_vField.clear();
@@ -38,11 +42,21 @@ void cSerial::RegistField(void* pAddr, uint32_t nCount, int8_t cSize) {
   m_vField.push_back(Field{pAddr, nCount, cSize});
 }
 
-void cSerial::RegistByte(void* pAddr, uint32_t nCount) { RegistField(pAddr, nCount, 1); }
-void cSerial::RegistShort(void* pAddr, uint32_t nCount) { RegistField(pAddr, nCount, 2); }
-void cSerial::RegistInt(void* pAddr, uint32_t nCount) { RegistField(pAddr, nCount, 4); }
-void cSerial::RegistDouble(void* pAddr, uint32_t nCount) { RegistField(pAddr, nCount, 8); }
-void cSerial::RegistStr(std::string* pStr) { m_vStr.push_back(pStr); }
+void cSerial::RegistByte(void* pAddr, uint32_t nCount) {
+  RegistField(pAddr, nCount, 1);
+}
+void cSerial::RegistShort(void* pAddr, uint32_t nCount) {
+  RegistField(pAddr, nCount, 2);
+}
+void cSerial::RegistInt(void* pAddr, uint32_t nCount) {
+  RegistField(pAddr, nCount, 4);
+}
+void cSerial::RegistDouble(void* pAddr, uint32_t nCount) {
+  RegistField(pAddr, nCount, 8);
+}
+void cSerial::RegistStr(std::string* pStr) {
+  m_vStr.push_back(pStr);
+}
 
 void cSerial::Read(cSerialFile* fp) {
   Regist(m_dwReadVersion);
@@ -90,7 +104,8 @@ void cSerial::ReadStr(cSerialFile* fp) {
 void cSerial::Write(cSerialFile* fp) {
   Regist(WalkVersion());
   fp->WriteU32(static_cast<uint32_t>(m_vField.size()));
-  for (const Field& f : m_vField) fp->WriteBytes(f.pAddr, static_cast<size_t>(f.nCount) * static_cast<size_t>(f.cSize));
+  for (const Field& f : m_vField)
+    fp->WriteBytes(f.pAddr, static_cast<size_t>(f.nCount) * static_cast<size_t>(f.cSize));
   WriteStr(fp);
 }
 
@@ -110,7 +125,8 @@ void cSerial::WriteStr(cSerialFile* fp) {
 
 void cSerial::Clear() {
   Regist(WalkVersion());
-  for (const Field& f : m_vField) std::memset(f.pAddr, 0, static_cast<size_t>(f.nCount) * static_cast<size_t>(f.cSize));
+  for (const Field& f : m_vField)
+    std::memset(f.pAddr, 0, static_cast<size_t>(f.nCount) * static_cast<size_t>(f.cSize));
   for (std::string* pStr : m_vStr) pStr->clear();
 }
 
@@ -145,7 +161,8 @@ int cSerial::IsEqual(cSerial& a, cSerial& b) {
         std::memcpy(&db, static_cast<const char*>(fb.pAddr) + e * 8, 8);
         if (da != db) return 0;
       }
-    } else if (std::memcmp(fa.pAddr, fb.pAddr, static_cast<size_t>(fa.nCount) * static_cast<size_t>(fa.cSize)) != 0) {
+    } else if (std::memcmp(fa.pAddr, fb.pAddr,
+                           static_cast<size_t>(fa.nCount) * static_cast<size_t>(fa.cSize)) != 0) {
       return 0;
     }
   }
@@ -249,12 +266,28 @@ int cSerial::LoadLatestVersion(cSerial& record, const char* pPath, const char* p
   return record.Load(strFound.c_str());
 }
 
+namespace {
+void (*g_pfnLoadErrMsg)(const char*) = nullptr;
+}  // namespace
+
+void cSerial::SetLoadErrMsg(void (*pfnLoadErrMsg)(const char* pPath)) {
+  g_pfnLoadErrMsg = pfnLoadErrMsg;
+}
+
 void cSerial::LoadErrMsg(const char* pPath) {
+  if (g_pfnLoadErrMsg != nullptr) {
+    g_pfnLoadErrMsg(pPath);
+    return;
+  }
   if (m_bNewerFile) {
-    ReportErrBox("%s の読み込みに失敗しました！\n実行ファイル(.exe)より上位のバージョンのファイルは使用できません。", pPath);
+    ReportErrBox(
+        "%s の読み込みに失敗しました！\n実行ファイル(.exe)より上位のバージョンのファイルは使用できません。",
+        pPath);
   } else {
     ReportErrBox(
-        "%s の読み込みに失敗しました！\nこのファイルが存在しない場合は「default」フォルダから「data」フォルダへ同名の"
+        "%s "
+        "の読み込みに失敗しました！\nこのファイルが存在しない場合は「default」フォルダから「data」フォルダへ"
+        "同名の"
         "ファイルをコピーして下さい。",
         pPath);
   }

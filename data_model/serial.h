@@ -25,9 +25,13 @@
 
 // Gives a record class the two operations the loaders need to read a file
 // into a copy and take the copy over only when the whole file was good.
-#define SERIAL_RECORD(T)                                                 \
-  cSerial* Clone() const override { return new T(*this); }              \
-  void TakeOver(cSerial& other) override { *this = static_cast<T&>(other); }
+#define SERIAL_RECORD(T)                   \
+  cSerial* Clone() const override {        \
+    return new T(*this);                   \
+  }                                        \
+  void TakeOver(cSerial& other) override { \
+    *this = static_cast<T&>(other);        \
+  }
 
 class cSerial {
  public:
@@ -80,8 +84,10 @@ class cSerial {
   static void SetSerialVersion(uint32_t dwVersion, uint32_t bDelCR);
   // Loads the newest "<path with ext>_NNN" that exists.
   static int LoadLatestVersion(cSerial& record, const char* pPath, const char* pExt);
-  // Shows the load-failure message for a path.
+  // Shows the load-failure message for a path: the program's own when it
+  // set one (the game words it differently), else the editor's.
   static void LoadErrMsg(const char* pPath);
+  static void SetLoadErrMsg(void (*pfnLoadErrMsg)(const char* pPath));
 
   static uint32_t m_dwVersion;      // this program's data version (896)
   static uint32_t m_dwReadVersion;  // header of the file being read

@@ -33,21 +33,6 @@ std::string VFormat(const char* pFormat, va_list args) {
   return str;
 }
 
-// Cuts a text to fit a buffer of nSize bytes with its zero, without
-// splitting a double-byte character.
-std::string CutText(std::string str, size_t nSize) {
-  if (str.size() < nSize) return str;
-  size_t nKeep = 0;
-  for (size_t i = 0; i < nSize - 1;) {
-    size_t nChar = IsCp932Lead(static_cast<unsigned char>(str[i])) ? 2 : 1;
-    if (i + nChar > nSize - 1) break;
-    i += nChar;
-    nKeep = i;
-  }
-  str.resize(nKeep);
-  return str;
-}
-
 // Appends one line to the report; false when it cannot be opened.
 bool AppendReport(const std::string& strLine) {
   std::lock_guard<std::mutex> hold(g_lock);
@@ -75,8 +60,21 @@ void AppendErrLog(const std::string& strLine) {
 
 }  // namespace
 
+std::string CutToFit(std::string str, size_t nSize) {
+  if (str.size() < nSize) return str;
+  size_t nKeep = 0;
+  for (size_t i = 0; i < nSize - 1;) {
+    size_t nChar = IsCp932Lead(static_cast<unsigned char>(str[i])) ? 2 : 1;
+    if (i + nChar > nSize - 1) break;
+    i += nChar;
+    nKeep = i;
+  }
+  str.resize(nKeep);
+  return str;
+}
+
 std::string FormatBoxTextV(const char* pFormat, va_list args) {
-  return CutText(VFormat(pFormat, args), kBoxTextSize);
+  return CutToFit(VFormat(pFormat, args), kBoxTextSize);
 }
 
 std::string& StrFormat(std::string& out, const char* pFormat, ...) {
@@ -96,9 +94,13 @@ int ReportCreate(const char* pPath) {
   return 1;
 }
 
-const std::string& ReportPath() { return g_strReportPath; }
+const std::string& ReportPath() {
+  return g_strReportPath;
+}
 
-int ReportText(const char* pText) { return AppendReport(pText) ? 1 : 0; }
+int ReportText(const char* pText) {
+  return AppendReport(pText) ? 1 : 0;
+}
 
 int Report(const char* pFormat, ...) {
   va_list args;
@@ -141,9 +143,13 @@ void ErrLogSet(uint32_t bOn, const char* pPath) {
   g_strErrLogPath = pPath ? pPath : "";
 }
 
-uint32_t ErrLogIsOn() { return g_bErrLogOn; }
+uint32_t ErrLogIsOn() {
+  return g_bErrLogOn;
+}
 
-void ErrLog(const char* pText) { AppendErrLog(pText); }
+void ErrLog(const char* pText) {
+  AppendErrLog(pText);
+}
 
 void ErrLogF(const char* pFormat, ...) {
   if (!g_bErrLogOn) return;
@@ -154,13 +160,17 @@ void ErrLogF(const char* pFormat, ...) {
   AppendErrLog(str);
 }
 
-int MsgBox(const char* pText, const char* pCaption, unsigned nType) { return PlatformMsgBox(pText, pCaption, nType); }
+int MsgBox(const char* pText, const char* pCaption, unsigned nType) {
+  return PlatformMsgBox(pText, pCaption, nType);
+}
 
 int MsgBoxOwned(void* hOwner, const char* pText, const char* pCaption, unsigned nType) {
   return PlatformMsgBoxOwned(hOwner, pText, pCaption, nType);
 }
 
-int ErrBoxText(const char* pText) { return MsgBox(pText, kErrCaption, QV_MB_OK); }
+int ErrBoxText(const char* pText) {
+  return MsgBox(pText, kErrCaption, QV_MB_OK);
+}
 
 int ErrBox(const char* pFormat, ...) {
   va_list args;

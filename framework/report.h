@@ -22,6 +22,10 @@
 // a long result is kept whole.
 std::string& StrFormat(std::string& out, const char* pFormat, ...) QV_PRINTF(2, 3);
 
+// The text cut to fit a buffer of nSize bytes (nSize > 0) with its
+// terminating zero, never inside a double-byte character.
+std::string CutToFit(std::string str, size_t nSize);
+
 // Texts of error boxes, ReportErr and DebugBox fit this buffer with their
 // terminating zero; longer ones are cut, never inside a double-byte character.
 const size_t kBoxTextSize = 1024;

@@ -1,0 +1,164 @@
+#include "game/shell/game_entry_win.h"
+
+#include "data_model/serial.h"
+#include "framework/main_window_win.h"
+#include "framework/path_util.h"
+#include "framework/report.h"
+#include "framework/system_report_win.h"
+#include "game/shell/game_window_win.h"
+#include "game/shell/plain_wnd_win.h"
+
+const char kGameClass[] = "Quorvane";
+HICON g_hGameIcon = nullptr;
+HICON g_hGameIconSmall = nullptr;
+
+namespace {
+
+const char kMutexName[] = "ゲーム";
+const char kTwiceCaption[] = "二重起動";
+const int kIconId = 101;
+// How long a running instance that was told to end gets to go.
+const DWORD kEndWaitMs = 500;
+const int kClientW = 640;
+const int kClientH = 480;
+const int kWindowPos = 100;
+
+// The mutex that marks the running instance.
+class cInstanceMutex {
+ public:
+  ~cInstanceMutex() { Close(); }
+  // False when another instance holds it.
+  bool Create() {
+    m_hMutex = CreateMutexA(nullptr, FALSE, kMutexName);
+    return !(m_hMutex != nullptr && GetLastError() == ERROR_ALREADY_EXISTS);
+  }
+  void Close() {
+    if (m_hMutex == nullptr) return;
+    ReleaseMutex(m_hMutex);
+    CloseHandle(m_hMutex);
+    m_hMutex = nullptr;
+  }
+
+ private:
+  HANDLE m_hMutex = nullptr;
+};
+
+// Another instance runs: ends it when the user asks to. False when this
+// start is to stop.
+bool EndRunningInstance() {
+  if (MessageBoxA(
+          nullptr,
+          "既に起動しています。\n実行中のプログラムを閉じて再起動しますか？\n\nWould you like to restart the "
+          "game?",
+          kTwiceCaption, MB_YESNO) != IDYES)
+    return false;
+  HWND hOther = FindWindowA(kGameClass, nullptr);
+  if (hOther == nullptr) return true;
+  DWORD dwPid = 0;
+  GetWindowThreadProcessId(hOther, &dwPid);
+  HANDLE hProcess = OpenProcess(PROCESS_ALL_ACCESS, FALSE, dwPid);
+  if (hProcess == nullptr) {
+    MessageBoxA(nullptr, "プログラムの終了に失敗しました。", kTwiceCaption, MB_OK);
+    return false;
+  }
+  TerminateProcess(hProcess, 0);
+  WaitForSingleObject(hProcess, kEndWaitMs);
+  CloseHandle(hProcess);
+  return true;
+}
+
+HICON LoadGameIcon(HINSTANCE hInst, int nMetricX, int nMetricY) {
+  return static_cast<HICON>(LoadImageA(hInst, MAKEINTRESOURCEA(kIconId), IMAGE_ICON,
+                                       GetSystemMetrics(nMetricX), GetSystemMetrics(nMetricY), 0));
+}
+
+bool RegisterGameClass(HINSTANCE hInst) {
+  g_hGameIcon = LoadGameIcon(hInst, SM_CXICON, SM_CYICON);
+  g_hGameIconSmall = LoadGameIcon(hInst, SM_CXSMICON, SM_CYSMICON);
+  WNDCLASSEXA wc = {};
+  wc.cbSize = sizeof(wc);
+  wc.style = CS_OWNDC | CS_HREDRAW | CS_VREDRAW;
+  wc.lpfnWndProc = cPlainWnd::ClassProc;
+  wc.hInstance = hInst;
+  wc.hIcon = g_hGameIcon;
+  wc.hIconSm = g_hGameIconSmall;
+  wc.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // IDC_ARROW
+  wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
+  wc.lpszClassName = kGameClass;
+  return RegisterClassExA(&wc) != 0;
+}
+
+// Runs the messages until WM_QUIT and returns its wParam.
+int MessageLoop() {
+  MSG msg;
+  for (;;) {
+    if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_QUIT) break;
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    } else if (!g_bActive) {
+      WaitMessage();
+    }
+    Sleep(1);
+  }
+  return static_cast<int>(msg.wParam);
+}
+
+// A start that cannot go on: everything made so far is released.
+int FailedStart(cInstanceMutex& mutex) {
+  GameEnd();
+  if (g_bFromEditor) SendEditorEnded(0);
+  mutex.Close();
+  return 0;
+}
+
+}  // namespace
+
+bool StartGameThread(cThread& thread, cThread::Body pBody) {
+  if (!thread.Start(pBody, nullptr)) return false;
+  while (!PostThreadMessageA(thread.ThreadId(), WM_APP, 0, 0)) {
+    // A body that ended without a message call never gets a queue.
+    if (thread.HasEnded()) {
+      thread.Wait();
+      return false;
+    }
+    Sleep(1);
+  }
+  return true;
+}
+
+int GameMain(HINSTANCE hInst, const char* pCmdLine, int nCmdShow, const cGameInitStep* pSteps,
+             size_t nSteps) {
+  ErrLogSet(0, "EC_Game.txt");
+  char szReport[kMaxPath] = "Report_Game.txt";
+  PathToAbsolute(szReport);
+  if (!ReportCreate(szReport)) return 0;
+  Report("App : ver %u", cSerial::kVersion);
+  SysReport();
+
+  g_bFromEditor = nCmdShow == SW_SHOW ? 1 : 0;
+
+  cInstanceMutex mutex;
+  if (!mutex.Create() && !EndRunningInstance()) return 0;
+  if (!RegisterGameClass(hInst)) return 0;
+
+  g_GameWnd.SetLayout(kClientW, kClientH, kWindowPos, kWindowPos,
+                      WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
+  if (!g_GameWnd.Create(hInst, kGameClass, "")) {
+    ErrBox("ウインドウが生成出来ません！");
+    return 0;
+  }
+  g_GameWnd.CenterOnDesktop();
+  if (g_bFromEditor) SendEditorStarted();
+
+  if (!GameInit(pCmdLine, nCmdShow, pSteps, nSteps)) return FailedStart(mutex);
+
+  g_bLoopStarted = 1;
+  if (!StartGameThread(thGame, GameLoop)) {
+    ReportErr("ゲームスレッドを開始できませんでした！");
+    return FailedStart(mutex);
+  }
+  const int nExit = MessageLoop();
+  GameEnd();
+  return nExit;
+}

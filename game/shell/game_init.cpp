@@ -1,0 +1,151 @@
+// The start-up steps that need nothing of Windows: project files, folders,
+// "System.ini" and the stage to play.
+#include "game/shell/game_init.h"
+
+#include <cstring>
+
+#include "data_model/arrange_param.h"
+#include "data_model/data_path.h"
+#include "data_model/database.h"
+#include "data_model/default_data.h"
+#include "data_model/ed_palette.h"
+#include "data_model/globals.h"
+#include "data_model/serial.h"
+#include "data_model/system_data.h"
+#include "data_model/world_map.h"
+#include "framework/frame_timer.h"
+#include "framework/path_util.h"
+#include "framework/platform.h"
+#include "framework/report.h"
+#include "game/shell/load_err_msg.h"
+#include "game/shell/system_ini.h"
+
+int g_bFromEditor = 0;
+int g_bFreeStage = 0;
+int g_bFreeStageBoot = 0;
+int g_bWindowMode = 0;
+int g_nScreenBpp = 0;
+int g_bNoFlip = 0;
+uint8_t g_bLoopStarted = 0;
+
+const int32_t g_SeVolumeTable[11] = {-10000, -3000, -2000, -1300, -800, -500, -300, -150, -80, -30, 0};
+
+namespace {
+
+const char kSystemIni[] = "System.ini";
+
+void ReportMissingStage(const char* pName) {
+  ReportErr("「%s」の読み込みに失敗しました！", pName);
+}
+
+}  // namespace
+
+bool RunInitSteps(const cGameInitStep* pSteps, size_t nCount, cStartArgs& args) {
+  for (size_t i = 0; i < nCount; ++i) {
+    if (!pSteps[i].pfnRun(args)) return false;
+  }
+  return true;
+}
+
+bool InitSerializer(cStartArgs&) {
+  cSerial::SetSerialVersion(cSerial::kVersion, 1);
+  cSerial::SetLoadErrMsg(LoadErrMsg);
+  return true;
+}
+
+bool InitArrangeParams(cStartArgs&) {
+  BuildArrangeParamTable();
+  return true;
+}
+
+bool InitDataFolder(cStartArgs& args) {
+  if (CreateDefaultData(args.hWnd)) return true;
+  ReportErrBox("「data」フォルダの作成に失敗…\n「default」フォルダに問題がある可能性があります。");
+  return false;
+}
+
+bool InitFolders(cStartArgs&) {
+  CreateFolders(g_strProjectFolder);
+  return true;
+}
+
+bool InitFrameStamp(cStartArgs&) {
+  FrameTimer::Start();
+  return true;
+}
+
+bool LoadDatabases(cStartArgs&) {
+  // The database names the file that failed itself.
+  if (g_Database.Load()) return true;
+  ReportErrBox("データベースの読み込みに失敗…");
+  return false;
+}
+
+bool LoadSystemData(cStartArgs&) {
+  const char* pPath = g_DataPath[kPathSystem];
+  if (g_SystemData.Load(pPath)) return true;
+  ReportErrBox("%s の読み込みに失敗…", pPath);
+  return false;
+}
+
+bool LoadSystemIni(cStartArgs&) {
+  IniDefaults(g_SystemIni, g_SystemData.m_vIniOption);
+  if (!ReadIniFile(kSystemIni, g_SystemIni, g_SystemData.m_vIniOption)) {
+    ReportErrBox("System.ini の読み込みに失敗しました！");
+    // Nothing read from a damaged file counts.
+    IniDefaults(g_SystemIni, g_SystemData.m_vIniOption);
+  }
+  return true;
+}
+
+bool ApplyCommandLineStage(cStartArgs& args) {
+  if (!g_bFromEditor) return true;
+  if (args.strCmdLine.empty()) {
+    // A whole-game test play skips the opening stage.
+    if (g_SystemData.m_bFreeStageToTitle) g_SystemIni.FreeStage[0] = '\0';
+    return true;
+  }
+  if (args.strCmdLine.size() >= sizeof(g_SystemIni.FreeStage)) {
+    // No stage file has a name that long.
+    ReportMissingStage(args.strCmdLine.c_str());
+    g_SystemIni.FreeStage[0] = '\0';
+    return true;
+  }
+  std::memcpy(g_SystemIni.FreeStage, args.strCmdLine.c_str(), args.strCmdLine.size() + 1);
+  return true;
+}
+
+bool LoadWorldMapAndPalette(cStartArgs&) {
+  const char* pWorldMap = g_DataPath[kPathWorldMap];
+  if (!g_WorldMap.Load(pWorldMap)) {
+    ReportErrBox("%s のロードに失敗！", pWorldMap);
+    return false;
+  }
+  const char* pCommonPlt = g_DataPath[kPathCommonPlt];
+  if (!g_CommonPlt.Load(pCommonPlt)) {
+    ReportErrBox("%s のロードに失敗！", pCommonPlt);
+    return false;
+  }
+  ErrLog("4");
+  return true;
+}
+
+bool LocateFreeStage() {
+  char* pStage = g_SystemIni.FreeStage;
+  if (pStage[0] == '\0') return false;
+  // The newest numbered version of the file, else the name as it stands.
+  FindLatestVersionFile(pStage, pStage, g_strFileKind.At(kFileStage));
+  if (!PlatformExists(pStage)) {
+    ReportMissingStage(pStage);
+    pStage[0] = '\0';
+    return false;
+  }
+  g_bFreeStage = 1;
+  // The project's opening stage leads to the title menu, except in a test play.
+  if (g_SystemData.m_bFreeStageToTitle && !g_bFromEditor) g_bFreeStageBoot = 1;
+  return true;
+}
+
+bool FinishStart(cStartArgs&) {
+  return true;
+}

@@ -1,0 +1,128 @@
+// Start-up and release steps whose work belongs to parts of the game that
+// are not written yet. Each stands here, doing nothing or the least the
+// start needs, until its own file defines it; then its entry here goes.
+#include <windows.h>
+
+#include "game/shell/game_init.h"
+#include "game/shell/system_ini.h"
+
+// --- Database run-time tables -----------------------------------------------
+
+bool BuildDatabaseTables(cStartArgs&) {
+  return true;
+}
+
+// --- Drawing-mode dialog ------------------------------------------------------
+
+// Until the dialog can ask, "ask" means Direct3D.
+bool ChooseDrawingMode(cStartArgs&) {
+  if (g_SystemIni.Direct3D >= 2) g_SystemIni.Direct3D = 1;
+  return true;
+}
+
+// --- Scene manager and input --------------------------------------------------
+
+bool InitSceneConstants(cStartArgs&) {
+  return true;
+}
+bool InitInputRepeat(cStartArgs&) {
+  return true;
+}
+bool ResetInputRecords(cStartArgs&) {
+  return true;
+}
+bool LoadKeyConfiguration(cStartArgs&) {
+  return true;
+}
+void ReleaseScenes() {}
+
+// --- Display set-up -----------------------------------------------------------
+
+bool ChooseScreenMode(cStartArgs&) {
+  return true;
+}
+bool LimitVideoStretch(cStartArgs&) {
+  return true;
+}
+bool InitDisplay(cStartArgs&) {
+  return true;
+}
+bool InitTextureErrorText(cStartArgs&) {
+  return true;
+}
+
+// Without a display the window shows as a plain window.
+bool ShowMainWindow(cStartArgs& args) {
+  ShowWindow(static_cast<HWND>(args.hWnd), args.nCmdShow);
+  return true;
+}
+
+bool ReportDisplay(cStartArgs&) {
+  return true;
+}
+bool ChoosePresentMode(cStartArgs&) {
+  return true;
+}
+void ReleaseDisplay() {}
+
+// --- Main window --------------------------------------------------------------
+
+bool RestoreWindowPlacement(cStartArgs&) {
+  return true;
+}
+
+// --- Palette ------------------------------------------------------------------
+
+bool LoadPalette(cStartArgs&) {
+  return true;
+}
+bool LoadStartPaletteVariant(cStartArgs&) {
+  return true;
+}
+
+// --- Off-screen surfaces ------------------------------------------------------
+
+bool ShowLoadingPicture(cStartArgs&) {
+  return true;
+}
+bool LoadStartSurfaces(cStartArgs&) {
+  return true;
+}
+
+// --- Fonts --------------------------------------------------------------------
+
+bool CreateGameFonts(cStartArgs&) {
+  return true;
+}
+void ReportFontCaches() {}
+void ReleaseFonts() {}
+void ReleaseDigitSurfaces() {}
+
+// --- Options, sound effects and music -----------------------------------------
+
+bool LoadPlayerOptions(cStartArgs&) {
+  return true;
+}
+bool ChooseMidiDevice(cStartArgs&) {
+  return true;
+}
+bool StartMusic(cStartArgs&) {
+  return true;
+}
+bool BuildSoundTable(cStartArgs&) {
+  return true;
+}
+bool InitSoundEffects(cStartArgs&) {
+  return true;
+}
+void ReleaseSoundEffects() {}
+void EndMusic() {}
+
+// --- Stage loading ------------------------------------------------------------
+
+bool ResetProgressAtStart(cStartArgs&) {
+  return true;
+}
+bool OpenFreeStage(cStartArgs&) {
+  return true;
+}

@@ -1,0 +1,14 @@
+#include "game/shell/load_err_msg.h"
+
+#include "data_model/serial.h"
+#include "framework/report.h"
+
+void LoadErrMsg(const char* pPath) {
+  if (cSerial::m_bNewerFile) {
+    ReportErrBox(
+        "%s の読み込みに失敗しました！\n実行ファイル(.exe)より上位のバージョンのファイルは使用できません。",
+        pPath);
+  } else {
+    ReportErrBox("%s の読み込みに失敗しました！", pPath);
+  }
+}

@@ -1,0 +1,186 @@
+// The real game program started under Wine on a small project: the new
+// project template as its "data" folder and a hand-written "System.ini".
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <filesystem>
+
+#include "data_model/system_data.h"
+#include "tests/game/shell/game_process_win.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using namespace qvtest;
+namespace fs = std::filesystem;
+
+const char kWindowIni[] = "Direct3D=1\nWindowMode=1\nExit\n";
+
+class GameRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::copy(QV_DEFAULT_TEMPLATE, "data", fs::copy_options::recursive);
+    WriteFileBytes("System.ini", kWindowIni);
+  }
+
+  std::string Report() { return ReadFileBytes("Report_Game.txt"); }
+  bool ReportHas(const std::string& line) { return Report().find(line + "\r\n") != std::string::npos; }
+
+  // Starts the game, which must come up and close cleanly.
+  void RunOnce(int nShow = SW_SHOWNORMAL) {
+    GameProcess game(QV_GAME_EXE, dir_.path(), "", nShow);
+    ASSERT_TRUE(game.Started());
+    ASSERT_NE(game.WaitWindow(), nullptr);
+    EXPECT_EQ(game.Close(), 0u);
+  }
+
+  TempDir dir_;
+};
+
+TEST_F(GameRunTest, StartsReportsAndEnds) {
+  GameProcess game(QV_GAME_EXE, dir_.path(), "", SW_SHOWNORMAL);
+  ASSERT_TRUE(game.Started());
+  HWND hWnd = game.WaitWindow();
+  ASSERT_NE(hWnd, nullptr);
+  // The title is the project's.
+  cSystemData system;
+  ASSERT_EQ(system.Load("data\\System.dat"), 1);
+  char szTitle[256] = {};
+  GetWindowTextA(hWnd, szTitle, sizeof(szTitle));
+  EXPECT_EQ(szTitle, system.m_strTitle);
+  RECT rc;
+  GetClientRect(hWnd, &rc);
+  EXPECT_EQ(rc.right, 640);
+  EXPECT_EQ(rc.bottom, 480);
+  EXPECT_EQ(game.Close(), 0u);
+
+  const std::string report = Report();
+  EXPECT_EQ(report.rfind("App : ver 896\r\nOS : Windows ", 0), 0u) << report;
+  for (const char* pLine : {"\r\nCPU : ", "\r\nMem Total : ", "\r\nMem Free : ", "\r\nVir Total : ",
+                            "\r\nVir Free : ", "\r\nHD Free : ", "\r\nDisplay : (", "\r\nSystem Font : "})
+    EXPECT_NE(report.find(pLine), std::string::npos) << pLine;
+  // Nothing went wrong: nine lines of report and no more.
+  EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 10) << report;
+  // The project's folders exist now.
+  for (const char* pFolder : {"user_data\\welm", "data\\kavr", "bmp\\hbt", "bgm"})
+    EXPECT_TRUE(fs::is_directory(pFolder));
+}
+
+TEST_F(GameRunTest, OneInstanceAtATime) {
+  GameProcess first(QV_GAME_EXE, dir_.path(), "", SW_SHOWNORMAL);
+  ASSERT_NE(first.WaitWindow(), nullptr);
+
+  // Answered No: the second start ends without a window.
+  {
+    GameProcess second(QV_GAME_EXE, dir_.path(), "", SW_SHOWNORMAL);
+    ProcessBox box;
+    ASSERT_TRUE(second.WaitBox(box, IDNO));
+    EXPECT_EQ(box.caption, "二重起動");
+    EXPECT_EQ(box.text,
+              "既に起動しています。\n実行中のプログラムを閉じて再起動しますか？\n\nWould you like to restart "
+              "the game?");
+    EXPECT_EQ(second.WaitExit(), 0u);
+    EXPECT_FALSE(second.ShowedWindow());
+  }
+  EXPECT_EQ(first.WaitExit(0), static_cast<DWORD>(STILL_ACTIVE));
+
+  // Answered Yes: the first one is ended and the new one runs.
+  GameProcess third(QV_GAME_EXE, dir_.path(), "", SW_SHOWNORMAL);
+  ProcessBox box;
+  ASSERT_TRUE(third.WaitBox(box, IDYES));
+  EXPECT_EQ(first.WaitExit(), 0u);
+  ASSERT_NE(third.WaitWindow(), nullptr);
+  EXPECT_EQ(third.Close(), 0u);
+}
+
+TEST_F(GameRunTest, AMissingDatabaseEndsTheStart) {
+  fs::remove("data/database/Anime.dat");
+  FakeEditor editor;
+  GameProcess game(QV_GAME_EXE, dir_.path(), "", SW_SHOW);
+  ProcessBox box;
+  ASSERT_TRUE(game.WaitBox(box, IDOK));
+  EXPECT_EQ(box.text, "data\\database\\Anime.dat の読み込みに失敗しました！");
+  EXPECT_EQ(box.caption, "エラー");
+  ASSERT_TRUE(game.WaitBox(box, IDOK));
+  EXPECT_EQ(box.text, "データベースの読み込みに失敗…");
+  EXPECT_EQ(game.WaitExit(), 0u);
+  EXPECT_FALSE(game.ShowedWindow());
+  EXPECT_TRUE(ReportHas("データベースの読み込みに失敗…"));
+
+  // The editor heard of the start and of its failure.
+  std::vector<FakeEditor::Received> v = editor.Take();
+  ASSERT_EQ(v.size(), 2u);
+  EXPECT_EQ(v[0].dwData, 1u);
+  EXPECT_EQ(v[0].cbData, 4u);
+  EXPECT_EQ(v[0].nValue, 1);
+  EXPECT_NE(v[0].hGame, nullptr);
+  EXPECT_EQ(v[1].dwData, 0u);
+  EXPECT_EQ(v[1].cbData, 4u);
+  EXPECT_EQ(v[1].nValue, 0);
+}
+
+TEST_F(GameRunTest, ATestPlayTellsTheEditor) {
+  FakeEditor editor;
+  GameProcess game(QV_GAME_EXE, dir_.path(), "", SW_SHOW);
+  HWND hWnd = game.WaitWindow();
+  ASSERT_NE(hWnd, nullptr);
+  EXPECT_EQ(game.Close(), 0u);
+  std::vector<FakeEditor::Received> v = editor.Take();
+  ASSERT_EQ(v.size(), 2u);
+  EXPECT_EQ(v[0].dwData, 1u);
+  EXPECT_EQ(v[0].nValue, 1);
+  EXPECT_EQ(v[0].hGame, hWnd);
+  EXPECT_EQ(v[1].dwData, 0u);
+  EXPECT_EQ(v[1].nValue, 1);  // a normal end
+  EXPECT_EQ(v[1].hGame, hWnd);
+
+  // An ordinary start tells nobody.
+  RunOnce();
+  EXPECT_TRUE(editor.Take().empty());
+}
+
+TEST_F(GameRunTest, WithoutSystemIniTheDefaultsServe) {
+  fs::remove("System.ini");
+  GameProcess game(QV_GAME_EXE, dir_.path(), "", SW_SHOWNORMAL);
+  ProcessBox box;
+  ASSERT_TRUE(game.WaitBox(box, IDOK));
+  EXPECT_EQ(box.text, "System.ini の読み込みに失敗しました！");
+  EXPECT_EQ(box.caption, "エラー");
+  ASSERT_NE(game.WaitWindow(), nullptr);
+  EXPECT_EQ(game.Close(), 0u);
+  EXPECT_TRUE(ReportHas("System.ini の読み込みに失敗しました！"));
+}
+
+TEST_F(GameRunTest, AMissingFreeStageIsReportedAndTheGameGoesOn) {
+  WriteFileBytes("System.ini", "Direct3D=1\nWindowMode=1\nFreeStage=data\\lumd\\none.lumd\nExit\n");
+  RunOnce();
+  EXPECT_TRUE(ReportHas("「data\\lumd\\none.lumd」の読み込みに失敗しました！"));
+
+  // The editor's stage path takes its place.
+  FakeEditor editor;
+  GameProcess game(QV_GAME_EXE, dir_.path(), "data\\lumd\\other.lumd", SW_SHOW);
+  ASSERT_NE(game.WaitWindow(), nullptr);
+  EXPECT_EQ(game.Close(), 0u);
+  EXPECT_TRUE(ReportHas("「data\\lumd\\other.lumd」の読み込みに失敗しました！"));
+  EXPECT_FALSE(ReportHas("「data\\lumd\\none.lumd」の読み込みに失敗しました！"));
+}
+
+// The real start-up with one of its steps failing ends cleanly at any of
+// them, and a test play's editor hears of it.
+TEST_F(GameRunTest, AFailureAtAnyStepEndsTheStart) {
+  FakeEditor editor;
+  for (int nStep : {1, 2, 3, 4, 5, 6, 7, 9, 10, 12, 16, 36, 38, 39}) {
+    SetEnvironmentVariableA("QV_FAIL_STEP", std::to_string(nStep).c_str());
+    GameProcess game(QV_PROBE_EXE, dir_.path(), "", SW_SHOW);
+    // 3 would mean a game thread outlived the start.
+    EXPECT_EQ(game.WaitExit(), 0u) << nStep;
+    std::vector<FakeEditor::Received> v = editor.Take();
+    ASSERT_EQ(v.size(), 2u) << nStep;
+    EXPECT_EQ(v[0].dwData, 1u);
+    EXPECT_EQ(v[1].dwData, 0u);
+    EXPECT_EQ(v[1].nValue, 0) << nStep;
+  }
+  SetEnvironmentVariableA("QV_FAIL_STEP", nullptr);
+}
+
+}  // namespace
