@@ -1,6 +1,7 @@
 // The start-up and shut-down tables, and their steps that call on Windows.
-#include <commctrl.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
 
 #include "data_model/crt_rand.h"
 #include "data_model/system_data.h"

@@ -43,6 +43,7 @@ TEST_F(GameRunTest, StartsReportsAndEnds) {
   HWND hWnd = game.WaitWindow();
   ASSERT_NE(hWnd, nullptr);
   // The title is the project's.
+  cSerial::SetSerialVersion(cSerial::kVersion, 1);
   cSystemData system;
   ASSERT_EQ(system.Load("data\\System.dat"), 1);
   char szTitle[256] = {};
