@@ -1,5 +1,7 @@
 #include "framework/system_info_win.h"
 
+#include "framework/system_report_win.h"
+
 DWORD GetMemFree() {
   MEMORYSTATUSEX ms = {};
   ms.dwLength = sizeof(ms);
@@ -24,15 +26,11 @@ bool QueryVersion(OSVERSIONINFOW& vi) {
     CopyMemory(&pfnRtlGetVersion, &pfn, sizeof(pfn));
     if (pfnRtlGetVersion(&vi) == 0) return true;
   }
-  OSVERSIONINFOA via = {};
-  via.dwOSVersionInfoSize = sizeof(via);
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-  if (!GetVersionExA(&via)) return false;
-#pragma GCC diagnostic pop
-  vi.dwMajorVersion = via.dwMajorVersion;
-  vi.dwMinorVersion = via.dwMinorVersion;
-  vi.dwPlatformId = via.dwPlatformId;
+  cOsVersion v;
+  if (!GetVersionExInfo(v)) return false;
+  vi.dwMajorVersion = v.dwMajor;
+  vi.dwMinorVersion = v.dwMinor;
+  vi.dwPlatformId = v.dwPlatformId;
   return true;
 }
 

@@ -13,27 +13,28 @@ const int32_t kMaxDiskFree = 0x7FFFFFFF;
 
 typedef BOOL(WINAPI* GetDiskFreeSpaceExAFn)(LPCSTR, PULARGE_INTEGER, PULARGE_INTEGER, PULARGE_INTEGER);
 
-cOsVersion QueryOsVersion() {
-  cOsVersion v;
+}  // namespace
+
+bool GetVersionExInfo(cOsVersion& v) {
   OSVERSIONINFOA vi = {};
   vi.dwOSVersionInfoSize = sizeof(vi);
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-  if (!GetVersionExA(&vi)) return v;
+  if (!GetVersionExA(&vi)) return false;
 #pragma GCC diagnostic pop
   v.dwPlatformId = vi.dwPlatformId;
   v.dwMajor = vi.dwMajorVersion;
   v.dwMinor = vi.dwMinorVersion;
   v.dwBuild = vi.dwBuildNumber;
   v.strCSD.assign(vi.szCSDVersion, strnlen(vi.szCSDVersion, sizeof(vi.szCSDVersion)));
-  return v;
+  return true;
 }
 
-}  // namespace
-
 void GetOsName(char* pText, int* pMajor, int* pMinor) {
+  cOsVersion v;
+  GetVersionExInfo(v);
   int nMajor = 0, nMinor = 0;
-  const std::string str = CutToFit(OsNameOf(QueryOsVersion(), nMajor, nMinor), kOsNameSize);
+  const std::string str = CutToFit(OsNameOf(v, nMajor, nMinor), kOsNameSize);
   if (pText != nullptr) std::memcpy(pText, str.c_str(), str.size() + 1);
   if (pMajor != nullptr) *pMajor = nMajor;
   if (pMinor != nullptr) *pMinor = nMinor;

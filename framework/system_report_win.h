@@ -5,6 +5,9 @@
 
 #include "framework/system_report.h"
 
+// What GetVersionExA says (without a manifest naming newer versions, 6.2 on
+// later ones); false when it fails.
+bool GetVersionExInfo(cOsVersion& v);
 // The version's name line (into a buffer of kOsNameSize bytes, cut to fit)
 // and its version pair; each output may be null.
 void GetOsName(char* pText, int* pMajor, int* pMinor);

@@ -12,12 +12,6 @@ namespace {
 
 using namespace qvtest;
 
-#ifdef _WIN32
-const char kEol[] = "\r\n";
-#else
-const char kEol[] = "\n";
-#endif
-
 struct cRec76 {
   char bytes[76];
 };

@@ -21,6 +21,13 @@ class TempDir {
   std::filesystem::path previous_;
 };
 
+// The line end of a file written in text mode.
+#ifdef _WIN32
+inline const std::string kEol = "\r\n";
+#else
+inline const std::string kEol = "\n";
+#endif
+
 // The whole contents of a file, or an empty string when it cannot be read.
 std::string ReadFileBytes(const std::filesystem::path& file);
 // Writes a file with exactly these bytes.

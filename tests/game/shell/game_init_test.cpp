@@ -21,12 +21,6 @@ namespace {
 
 using namespace qvtest;
 
-#ifdef _WIN32
-const std::string kEol = "\r\n";
-#else
-const std::string kEol = "\n";
-#endif
-
 class GameInitTest : public ::testing::Test {
  protected:
   void SetUp() override {

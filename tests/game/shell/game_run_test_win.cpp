@@ -54,6 +54,11 @@ TEST_F(GameRunTest, StartsReportsAndEnds) {
   EXPECT_EQ(rc.right, 640);
   EXPECT_EQ(rc.bottom, 480);
   EXPECT_EQ(game.Close(), 0u);
+  // The window class shows the program's icon.
+  HMODULE hExe = LoadLibraryExA(QV_GAME_EXE, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  ASSERT_NE(hExe, nullptr);
+  EXPECT_NE(FindResourceA(hExe, MAKEINTRESOURCEA(101), MAKEINTRESOURCEA(14)), nullptr);  // RT_GROUP_ICON
+  FreeLibrary(hExe);
 
   const std::string report = Report();
   EXPECT_EQ(report.rfind("App : ver 896\r\nOS : Windows ", 0), 0u) << report;
