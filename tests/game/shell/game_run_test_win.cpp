@@ -72,6 +72,13 @@ TEST_F(GameRunTest, StartsReportsAndEnds) {
     EXPECT_TRUE(fs::is_directory(pFolder));
 }
 
+TEST_F(GameRunTest, NoReportNoStart) {
+  fs::create_directory("Report_Game.txt");
+  GameProcess game(QV_GAME_EXE, dir_.path(), "", SW_SHOWNORMAL);
+  EXPECT_EQ(game.WaitExit(), 0u);
+  EXPECT_FALSE(game.ShowedWindow());
+}
+
 TEST_F(GameRunTest, OneInstanceAtATime) {
   GameProcess first(QV_GAME_EXE, dir_.path(), "", SW_SHOWNORMAL);
   ASSERT_NE(first.WaitWindow(), nullptr);
