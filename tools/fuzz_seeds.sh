@@ -47,6 +47,8 @@ seed system_data_fuzz template_896 <"$template/System.dat"
 bytes "$fixtures/old_project/System.dat.hex" | seed system_data_fuzz old_180
 
 seed world_map_fuzz template_896 <"$template/WorldMap.dat"
+
+seed system_ini_fuzz sample <"$sample/../System.ini"
 bytes "$fixtures/old_project/WorldMap.dat.hex" | seed world_map_fuzz old_811
 
 for v in 896 758 165; do
