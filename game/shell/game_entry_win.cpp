@@ -6,7 +6,6 @@
 #include "framework/report.h"
 #include "framework/system_report_win.h"
 #include "game/shell/game_window_win.h"
-#include "game/shell/plain_wnd_win.h"
 
 const char kGameClass[] = "Quorvane";
 HICON g_hGameIcon = nullptr;
@@ -78,7 +77,7 @@ bool RegisterGameClass(HINSTANCE hInst) {
   WNDCLASSEXA wc = {};
   wc.cbSize = sizeof(wc);
   wc.style = CS_OWNDC | CS_HREDRAW | CS_VREDRAW;
-  wc.lpfnWndProc = cPlainWnd::ClassProc;
+  wc.lpfnWndProc = cWnd::StaticWndProc;
   wc.hInstance = hInst;
   wc.hIcon = g_hGameIcon;
   wc.hIconSm = g_hGameIconSmall;
@@ -142,9 +141,13 @@ int GameMain(HINSTANCE hInst, const char* pCmdLine, int nCmdShow, const cGameIni
   if (!mutex.Create() && !EndRunningInstance()) return 0;
   if (!RegisterGameClass(hInst)) return 0;
 
-  g_GameWnd.SetLayout(kClientW, kClientH, kWindowPos, kWindowPos,
-                      WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
-  if (!g_GameWnd.Create(hInst, kGameClass, "")) {
+  // The window is bound to its object only once start-up has got that far.
+  const DWORD dwStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+  g_GameWnd.SetLayout(kClientW, kClientH, kClientW, kClientH, kClientW, kClientH, dwStyle, 0, 0, 0, 0, 0);
+  g_GameWnd.m_hWnd =
+      CreateWindowExA(0, kGameClass, "", dwStyle, kWindowPos, kWindowPos, g_GameWnd.m_rcOuter.right,
+                      g_GameWnd.m_rcOuter.bottom, nullptr, nullptr, hInst, nullptr);
+  if (g_GameWnd.m_hWnd == nullptr) {
     ErrBox("ウインドウが生成出来ません！");
     return 0;
   }

@@ -6,11 +6,12 @@
 #include "data_model/crt_rand.h"
 #include "data_model/system_data.h"
 #include "framework/frame_timer.h"
+#include "framework/hook_win.h"
 #include "framework/main_window_win.h"
+#include "framework/wnd_list_win.h"
 #include "game/shell/game_entry_win.h"
 #include "game/shell/game_init.h"
 #include "game/shell/game_window_win.h"
-#include "game/shell/plain_wnd_win.h"
 
 const cGameInitStep g_GameInitSteps[] = {
     {"timer and random seed", InitTimerAndRandom},
@@ -89,7 +90,7 @@ bool GameInit(const char* pCmdLine, int nCmdShow, const cGameInitStep* pSteps, s
   cStartArgs args;
   args.strCmdLine = pCmdLine != nullptr ? pCmdLine : "";
   args.nCmdShow = nCmdShow;
-  args.hWnd = g_GameWnd.Handle();
+  args.hWnd = g_GameWnd.m_hWnd;
   return RunInitSteps(pSteps, nCount, args);
 }
 
@@ -105,8 +106,10 @@ bool InitTimerAndRandom(cStartArgs&) {
 
 bool BindMainWindow(cStartArgs&) {
   InitCommonControls();
-  g_GameWnd.Bind(GameWndProc);
-  g_hMainWnd = g_GameWnd.Handle();
+  HWND hWnd = g_GameWnd.m_hWnd;
+  g_GameWnd.Init(0, nullptr, &g_WndList);
+  g_GameWnd.Attach(hWnd);
+  g_hMainWnd = hWnd;
   SetWindowTextA(g_hMainWnd, g_SystemData.m_strTitle.c_str());
   FrameTimer::Start();
   return true;
@@ -124,6 +127,7 @@ void EndTimerPeriod() {
 }
 
 void RemoveHookAndIcon() {
+  cHook::Remove();
   DestroyIconOnce(g_hGameIcon);
   DestroyIconOnce(g_hGameIconSmall);
 }

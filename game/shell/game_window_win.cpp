@@ -3,8 +3,8 @@
 #include "framework/main_window_win.h"
 #include "framework/report.h"
 #include "game/shell/game_init.h"
-#include "game/shell/plain_wnd_win.h"
 
+cGameWnd g_GameWnd;
 std::atomic<int> g_bActive{0};
 cThread thGame;
 
@@ -22,7 +22,7 @@ void SendToEditor(ULONG_PTR dwData, int32_t nValue) {
   cds.dwData = dwData;
   cds.cbData = sizeof(nValue);
   cds.lpData = &nValue;
-  SendMessageA(hEditor, WM_COPYDATA, reinterpret_cast<WPARAM>(g_GameWnd.Handle()),
+  SendMessageA(hEditor, WM_COPYDATA, reinterpret_cast<WPARAM>(g_GameWnd.m_hWnd),
                reinterpret_cast<LPARAM>(&cds));
 }
 
@@ -50,8 +50,18 @@ unsigned __stdcall GameLoop(void*) {
   }
 }
 
+LRESULT cGameWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
+  return GameWndProc(hWnd, uMsg, wParam, lParam);
+}
+
 LRESULT CALLBACK GameWndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
+  // The last message of a window must not bring back the handle WM_DESTROY cleared.
+  if (uMsg != WM_NCDESTROY) g_GameWnd.m_hWnd = hWnd;
+  g_GameWnd.GetCursorPos(0, kMouseAll);
   switch (uMsg) {
+    case WM_SIZE:
+      g_GameWnd.UpdateLayout();
+      return 0;
     case WM_ACTIVATEAPP:
       g_bActive = wParam ? 1 : 0;
       return 0;
@@ -68,7 +78,7 @@ LRESULT CALLBACK GameWndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
       ErrLog("WM_DESTROY");
       // The editor is told while the window it is given still exists.
       if (g_bFromEditor) SendEditorEnded(1);
-      g_GameWnd.Forget();
+      g_GameWnd.m_hWnd = nullptr;
       g_hMainWnd = nullptr;
       PostQuitMessage(0);
       return 0;

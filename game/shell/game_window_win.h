@@ -11,6 +11,15 @@
 #include <cstdint>
 
 #include "framework/thread_win.h"
+#include "framework/wnd_win.h"
+
+// The main window object: a plain window whose procedure is GameWndProc
+// once start-up has bound it to its window.
+class cGameWnd : public cWnd {
+ public:
+  LRESULT WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override;
+};
+extern cGameWnd g_GameWnd;
 
 // The application is active (the last WM_ACTIVATEAPP); 0 at start.
 extern std::atomic<int> g_bActive;

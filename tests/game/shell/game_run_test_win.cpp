@@ -53,7 +53,9 @@ TEST_F(GameRunTest, StartsReportsAndEnds) {
   GetClientRect(hWnd, &rc);
   EXPECT_EQ(rc.right, 640);
   EXPECT_EQ(rc.bottom, 480);
-  EXPECT_EQ(game.Close(), 0u);
+  // The window answers as the game's: Esc closes it.
+  PostMessageA(hWnd, WM_KEYDOWN, VK_ESCAPE, 0);
+  EXPECT_EQ(game.WaitExit(), 0u);
   // The window class shows the program's icon.
   HMODULE hExe = LoadLibraryExA(QV_GAME_EXE, nullptr, LOAD_LIBRARY_AS_DATAFILE);
   ASSERT_NE(hExe, nullptr);
