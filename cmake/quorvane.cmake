@@ -16,6 +16,16 @@ function(qv_target_options target)
   endif()
   # -Wformat-security: a ready-made text passed as a printf format is an error.
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wformat-security -Werror)
+  # Every multiplication and addition rounds on its own (no fused
+  # multiply-add), so that the game's arithmetic gives the same bits in
+  # every build.
+  target_compile_options(${target} PRIVATE -ffp-contract=off)
+  if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
+    # The shipped 32-bit build computes with SSE2 doubles as the tested
+    # x86_64 build does, not in the x87 unit's wider registers, so that both
+    # give the same trajectories from the same play.
+    target_compile_options(${target} PRIVATE -msse2 -mfpmath=sse)
+  endif()
   if(WIN32)
     target_compile_definitions(${target} PUBLIC STRICT _WIN32_WINNT=0x0601 WINVER=0x0601)
   endif()

@@ -11,6 +11,16 @@ void CrtSrand(uint32_t dwSeed) {
 }
 
 int CrtRand() {
-  t_dwRandState = t_dwRandState * 214013u + 2531011u;
-  return static_cast<int>((t_dwRandState >> 16) & 0x7FFF);
+  return CrtRandStep(t_dwRandState);
+}
+
+int CrtRandStep(uint32_t& dwState) {
+  dwState = dwState * 214013u + 2531011u;
+  return static_cast<int>((dwState >> 16) & 0x7FFF);
+}
+
+int CrtRandSpan(int nDraw, int a, int b) {
+  const int64_t nLow = a < b ? a : b;
+  const int64_t nHigh = a < b ? b : a;
+  return static_cast<int>(nDraw % (nHigh - nLow + 1) + nLow);
 }

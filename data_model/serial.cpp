@@ -294,10 +294,7 @@ void cSerial::LoadErrMsg(const char* pPath) {
 }
 
 int RandRange(int a, int b) {
-  int64_t nLow = a < b ? a : b;
-  int64_t nHigh = a < b ? b : a;
-  int64_t nSpan = nHigh - nLow + 1;
-  return static_cast<int>(CrtRand() % nSpan + nLow);
+  return CrtRandSpan(CrtRand(), a, b);
 }
 
 std::string StrMid(const std::string& str, int nStart, int nLength) {

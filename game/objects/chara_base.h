@@ -1,0 +1,205 @@
+// The common base of the characters of a stage: ordinary characters (cChara)
+// and the player (cPlayer). It holds a copy of the palette entry the
+// character was made from, its status values, the target relations, the hit
+// boxes, the state of jumps, knock-back and block contact, the invulnerability
+// after hits and the bars that show HP and SP changes; and the set-up from a
+// palette entry, the position setters, the per-tick physics the scene calls
+// and the HP and SP changes.
+//
+// Only the derived classes are created. A derived class defines the
+// rectangle slots (UpdateRectX/Y, OnMoveX/Y) and the moves; the flow runner
+// fills FireTrigger and adds the flow runs, the character effects fill
+// StartAppearEffect.
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <vector>
+
+#include "data_model/ed_chara.h"
+#include "game/objects/obj.h"
+#include "game/objects/target_link.h"
+
+class cEdBlock;
+class cItem;
+
+// An HP or SP bar shown over the character after a change.
+struct cStatusBar {
+  int32_t nFrames = 0;   // frames it stays
+  double dChange = 0.0;  // length change
+  double dStep = 0.0;    // change per frame
+  int32_t nLength = 0;   // 0 to 50
+};
+
+// x, y, right and bottom of a body.
+struct cBodyRect {
+  double dX = 0.0;
+  double dY = 0.0;
+  double dRight = 0.0;
+  double dBottom = 0.0;
+};
+
+// An attacker whose hits are ignored for a while.
+struct cHitMemo {
+  int32_t nSerial;
+  int32_t nTicks;
+};
+
+class cCharaBase : public cObj {
+ public:
+  // Block contacts.
+  enum : int { kContactLeft = 0, kContactRight, kContactTop, kContactBottom };
+  // Flow trigger kinds started here.
+  enum : int { kTrigBlock = 9, kTrigBlockUpDown = 13, kTrigBlockAbove = 14, kTrigBlockBelow = 15 };
+  static constexpr int kTargets = 4;
+  static constexpr int kFlowGroups = 27;  // 0 none, "a" to "z"
+  static constexpr int kVars = 9;
+
+  // --- Virtual operations after cObj's, in slot order ---
+  ~cCharaBase() override;                                         // slot 0: unlinks unless a scratch copy
+  void AdjustPosOnScale(int nNew, int nOld, int bFlag) override;  // slot 4
+  void SetPos(double x, double y) override;                       // slot 7
+  void SetPosForRun(double x, double y, cCmdRun* pRun) override;  // slot 8
+  void SetCenterX(double x) override;                             // slot 9
+  void SetCenterXForRun(double x, cCmdRun* pRun) override;        // slot 10
+  void SetCenterY(double y) override;                             // slot 11
+  void SetCenterYForRun(double y, cCmdRun* pRun) override;        // slot 12
+  // Every field of both levels but the scratch flag (below).
+  virtual void CopyFromChara(const cCharaBase& src);  // slot 13
+  virtual cItem* GetDropItem();                       // slot 14: none
+  virtual int OnMoveX();                              // slot 15: 0
+  virtual int OnMoveY();                              // slot 16: 0
+  virtual int MoveX();                                // slot 17: 0
+  virtual int MoveY();                                // slot 18: 0
+  // The flow frame (death flows only); 1 when dead or to be removed.
+  virtual int RunFlows(int bDeathOnly);  // slot 19: 0
+  virtual void Jump(cCmdRun* pRun);      // slot 20: nothing
+
+  // --- Hooks beyond the table, filled by later parts of the game ---
+  // Starts the flows of a trigger kind (the flow runner).
+  virtual void FireTrigger(int nKind);
+  // Starts the palette entry's appearance effect (the character effects).
+  virtual void StartAppearEffect();
+  // The object part, HP, SP, variables, dead flag and knock-back; a derived
+  // class adds its own after these.
+  virtual void AddToDigest(cPlayDigest& digest) const;
+
+  // The common part of every set-up: links, state and status cleared, then
+  // the palette entry (when given) copied with full HP and SP.
+  void Reset(const cEdChara* pEntry, double dStartX, double dStartY, int16_t sClone);
+  // The hit box against characters, centred on the 32-dot cell
+  // horizontally, bottom-aligned or centred vertically.
+  void SetCharaHitBox(int bBottom, int32_t nWidth, int32_t nHeight);
+  // Onto a stage cell (column and row of the stage proper), the palette
+  // scale applied.
+  void SetCellPos(int nColumn, int nRow, int bFlag);
+  void SetCellX(int nColumn);
+  void SetCellY(int nRow, int bFlag);
+
+  // HP + nAmount within 0 .. maximum HP (a heal cut to what is missing);
+  // nothing for damage on an invincible character unless bIgnoreInvincible.
+  // 1 when HP reached 0.
+  int ChangeHP(int32_t nAmount, int bIgnoreInvincible, int bShowBar);
+  // SP likewise; 1 when the maximum SP is 0 or less.
+  int ChangeSP(int32_t nAmount, int bShowBar);
+
+  void ClearBlockContacts();
+  // The previous body rectangle := the body; and back.
+  void SavePos();
+  void RestorePos();
+  // Falls when walking, not riding, gravity not suspended and not knocked
+  // upward.
+  void ApplyGravity();
+  // Stands on a block solid for its group, or rides.
+  int IsOnGround();
+  // The body hit a block from above (the scene's block collision): stopped
+  // one dot above the block row.
+  void Land();
+  // The body hit a block from below: moved down to the block boundary.
+  void HitCeiling();
+  // Stops riding; the vertical speed stops with no vertical knock-back; with
+  // bSetRideLeft the ride-left flag is set.
+  void LeaveRide(int bSetRideLeft);
+  // Merges the vertical knock-back into the velocity (before the vertical
+  // step).
+  void MergeKnockY();
+  // The knock-back toward 0 by 1/m.
+  void DecayKnockX();
+  void DecayKnockY();
+
+  // Takes the character out of every target relation (targets, referrers,
+  // parent, shot referrers).
+  void Unlink();
+  // At set-up: target 1 becomes the hero and the parent (or none) is
+  // recorded, each with its back reference once.
+  void LinkParent(cCharaBase* pParent);
+
+  // --- Fields after cObj's, in order ---
+  int32_t m_bScratch = 0;                 // a temporary copy for position tests
+  std::vector<cCharaBase*> m_vTarget;     // targets 1 to 4, null when unset
+  cCharaBase* m_pParent = nullptr;        // the summoner
+  std::vector<cCharaRef> m_vReferrer;     // who holds this one, and in which slot
+  std::vector<cShotRef> m_vShotReferrer;  // which shots hold this one
+  int32_t m_bParentCredit = 0;            // hits by this one count as the parent's
+  uint8_t m_byParentCreditData = 0;
+  cEdChara m_Entry;  // the palette entry copy
+  int32_t m_nRunSerial = 0;
+  // (The flow runs follow here, with the flow runner.)
+  std::vector<uint8_t> m_vGroupStarted;  // this frame, per flow group
+  std::vector<uint8_t> m_vGroupEnded;
+  std::vector<uint8_t> m_vGroupOn;
+  int32_t m_bGroupEndPending = 0;
+  int32_t m_bRunRemovePending = 0;
+  double m_dStartX = 0.0;
+  double m_dStartY = 0.0;
+  int32_t m_bReqAnime = 0;  // an animation chosen by a command
+  int32_t m_nReqAnime = 0;
+  double m_dKnockX = 0.0;  // knock-back velocity
+  double m_dKnockY = 0.0;
+  int32_t m_bKnocked = 0;
+  double m_dPrevKnockY = 0.0;
+  int32_t m_nLastBlockSide = 0;  // -1 none
+  int32_t m_bAirborne = 0;
+  int32_t m_nJumpPhase = 0;
+  int32_t m_bJumping = 0;
+  int32_t m_bJumpBlocked = 0;  // a ceiling stopped the jump
+  int32_t m_nFallCount = 0;
+  int32_t m_bNoGravity = 0;           // gravity suspended this tick
+  cEdBlock* m_pFloorBlock = nullptr;  // the block under the feet
+  cEdBlock* m_pLandBlock = nullptr;
+  cEdBlock* m_pPrevFloorBlock = nullptr;
+  int32_t m_nChangeCount = 0;  // 2 after a scale or movement change
+  int32_t m_bDead = 0;
+  int32_t m_bContact[4] = {};  // left, right, top, bottom this tick
+  int32_t m_bRideLeft = 0;
+  int32_t m_bRide = 0;
+  cObj* m_pRide = nullptr;
+  cBodyRect m_PrevRect;
+  cBodyRect m_SavedRect;
+  int32_t m_nHP = 0;
+  cStatusBar m_HPBar;
+  int32_t m_nSP = 0;
+  cStatusBar m_SPBar;
+  std::vector<int32_t> m_vVar;  // "キャラ変数"
+  int32_t m_nInvulnerable = 0;  // ticks every hit is ignored
+  std::list<cHitMemo> m_HitMemo;
+  // (The active animations and the character effect follow here.)
+  int32_t m_bRemoveReq = 0;  // to be removed without dying
+  int32_t m_nSight = 0;      // dots
+  cHitBox m_HitChara;        // "対キャラ"
+  cHitBox m_HitShot;         // "対ショット"
+
+ protected:
+  cCharaBase();
+  // A copy; with bScratch a scratch copy, which links to nobody.
+  cCharaBase(const cCharaBase& src, int bScratch = 0);
+
+ private:
+  // Every field of both levels, as they are.
+  cCharaBase& operator=(const cCharaBase&) = default;
+  // A copy that is no scratch copy takes the place of none: it links itself
+  // to its targets and parent, and nobody holds it yet.
+  void AdoptLinks();
+  // Standing on a block solid for the group.
+  int OnSolidBlock();
+};

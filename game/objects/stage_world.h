@@ -1,0 +1,160 @@
+// The portable part of the stage play scene: the state of one play that the
+// game objects, flows and commands read and write, without any device. The
+// scene (cSceneStage) derives from it and implements IStageServices; the
+// running one is reached through g_pSceneStage. The tests build worlds with
+// cFakeStage (tests/support/fake_stage.h).
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <string>
+#include <vector>
+
+#include "data_model/stage_parts.h"
+#include "game/objects/play_rand.h"
+#include "game/objects/scroll_axis.h"
+#include "game/objects/stage_services.h"
+
+class cCharaBase;
+class cCmdRun;
+class cEdBlock;
+class cEdStage;
+class cFlowRun;
+class cPlayDigest;
+class cShot;
+
+// What the nested frame loop of a waiting command waits for.
+struct cWaitReq {
+  enum : int32_t { kWait = 0, kMessage = 1, kEffect = 2, kPicture = 3 };
+
+  int32_t nKind = 0;
+  int32_t nDelay = 0;  // frames before the wait begins
+  int32_t bKey = 0;    // until the advance key is pressed
+  int32_t nTime = 0;   // frames left, sixtieths of a second
+  int32_t nSpare = 0;
+
+  // A message that waits for the key and does not continue the one before
+  // gets a delay of 10 frames (so a held key does not close it at once).
+  void Set(int32_t nNewKind, int32_t bUntilKey, int32_t nFrames, int32_t bContinue) {
+    nKind = nNewKind;
+    bKey = bUntilKey;
+    nTime = nFrames;
+    nDelay = nNewKind == kMessage && bUntilKey && !bContinue ? 10 : 0;
+  }
+};
+
+// Where the next stage starts when the stage-clear command forces it.
+struct cStartPos {
+  int32_t bOn = 0;
+  int32_t nX = 0;  // blocks
+  int32_t nY = 0;
+  uint8_t byDir = 0;  // 0 left, 1 right
+};
+
+// The world map position after a clear, when the stage-clear command sets it.
+struct cMapPos {
+  int32_t bOn = 0;
+  int32_t nX = 0;
+  int32_t nY = 0;
+};
+
+class cStageWorld {
+ public:
+  // Collision groups ("勢力"): one character list and one shot list each.
+  static constexpr int kGroups = 8;
+  static constexpr int kStageVars = 1000;
+  static constexpr int kSignals = 60;
+  // The removal-range records, in the stage's order.
+  enum : int { kRangeEnemy = 0, kRangeBlockEnemy, kRangeItem, kRangePlayerShot, kRangeEnemyShot, kRanges };
+  // The invulnerability times, in the stage's order.
+  enum : int { kGuardSide0Same = 0, kGuardSide0All, kGuardSide1Same, kGuardSide1All, kGuards };
+
+  cStageWorld();
+  virtual ~cStageWorld();
+  cStageWorld(const cStageWorld&) = delete;
+  cStageWorld& operator=(const cStageWorld&) = delete;
+
+  // Takes the running stage values from a stage whose hit test level has
+  // been applied (cEdStage::SetHitLevel): the time split, gravity and speed
+  // limit per tick, the invulnerability times and the removal ranges.
+  void TakeStageValues(const cEdStage& stage);
+
+  // The hit kind of the block-map cell (column, row) for a collision group:
+  // 0 passable, 1 solid, 2 deadly. A cell outside the map is passable and
+  // is not looked at.
+  int HitKindAt(int nColumn, int nRow, int nGroup);
+  // 1 when that cell is solid (or deadly) for the group.
+  int IsSolidAt(int nColumn, int nRow, int nGroup) { return HitKindAt(nColumn, nRow, nGroup) != 0; }
+  // The hit kind of a block record held by an object; 0 for none.
+  int BlockHitKind(cEdBlock* pBlock, int nGroup);
+
+  // The running play's random numbers.
+  int RandRange(int a, int b) { return m_Rand.RandRange(a, b); }
+
+  IStageServices& Services() { return *m_pServices; }
+
+  // --- Scroll and stage area ---
+  cScrollAxis m_ScrollX;
+  cScrollAxis m_ScrollY;
+
+  // --- Running stage values ---
+  int32_t m_nSubSteps = 1;             // m, the ticks of one drawn frame
+  double m_dSubSteps2 = 1.0;           // m squared
+  double m_dGravityStep = 0.0;         // the stage's gravity / m squared
+  double m_dSpeedLimitStep = 6.0;      // 6, or 60 / m for hit test levels 11 to 19
+  int32_t m_nSubSteps8 = 8;            // 8m
+  int32_t m_nStep = 0;                 // tick of the drawn frame, 1 to m
+  int32_t m_nStepCount = 0;            // ticks since set-up
+  int32_t m_nGuardTime[kGuards] = {};  // sixtieths of a second
+  cEdStageSub m_Range[kRanges];
+
+  // --- Object lists (the character and shot lists of a collision group
+  // hold pointers; the owners are the character and shot lists) ---
+  std::vector<std::list<cCharaBase*>> m_FactionCharas;
+  std::vector<std::list<cShot*>> m_FactionShots;
+  std::list<cShot*> m_Shots;
+
+  // --- Waiting commands ---
+  cWaitReq m_WaitReq;
+
+  // --- Flow execution context (set around each command by the flow frame) ---
+  cCharaBase* m_pCurChara = nullptr;
+  cFlowRun* m_pCurRun = nullptr;
+  cCmdRun* m_pCurCmdRun = nullptr;
+  int32_t m_bItemMsg = 0;     // an item list has shown a message
+  int32_t m_bStatusKill = 0;  // a status operation killed characters
+  int32_t m_bVanished = 0;    // something vanished
+
+  // --- Play state ---
+  int32_t m_nStageResult = 0;        // 0 playing, 1 cleared, 2 failed
+  int32_t m_bLifeCheck = 0;          // the play phase checks lives before moving
+  std::vector<int32_t> m_StageVars;  // 1000, numbered from 1
+  std::vector<uint8_t> m_Signals;    // 60, zeroed every tick
+  int32_t m_nTimeLeft = 0;           // seconds, 0 to 999
+  int32_t m_bNoTimeLimit = 0;
+  int32_t m_nFrameCount = 0;
+  int32_t m_nPlayTime = 0;  // hundredths of a second, at most 599999
+  int32_t m_nFrameNo = 0;   // play frames since set-up
+
+  // --- After the stage ---
+  int32_t m_nNextStage = 0;
+  std::string m_strNextStage;
+  cMapPos m_MapPos;
+  cStartPos m_StartPos;
+
+  cPlayRand m_Rand;
+  IStageServices* m_pServices = nullptr;
+};
+
+// The running stage; null outside stage play.
+extern cStageWorld* g_pSceneStage;
+
+// The running stage, for the objects (which exist only during play).
+inline cStageWorld& World() {
+  return *g_pSceneStage;
+}
+
+// Adds the stage to a play digest: the list sizes and every character of
+// the group lists, the stage variables, the time, the scroll position, the
+// score and common variables of the progress record and the result.
+void DigestWorld(const cStageWorld& world, cPlayDigest& digest);
