@@ -28,6 +28,13 @@ int Clamp(double& dPos, int32_t nSize, int32_t nLow, int32_t nHigh) {
   return dPos != dOld;
 }
 
+// A velocity cut to the speed limit per tick.
+void CutToLimit(double& dV) {
+  const double dLimit = World().m_dSpeedLimitStep;
+  if (dV > dLimit) dV = dLimit;
+  if (dV < -dLimit) dV = -dLimit;
+}
+
 int OutsideX(double dLow, double dHigh, int32_t nLow, int32_t nHigh) {
   return dLow < nLow || dHigh >= nHigh;
 }
@@ -113,18 +120,14 @@ int cObj::KeepInAreaY(int nMode) {
 }
 
 int cObj::StepX(int nMode) {
-  const double dLimit = World().m_dSpeedLimitStep;
-  if (m_dVX > dLimit) m_dVX = dLimit;
-  if (m_dVX < -dLimit) m_dVX = -dLimit;
+  CutToLimit(m_dVX);
   m_dX += m_dVX;
   const int nCode = KeepInAreaX(nMode);
   return nCode >= kAreaOutOfRange && nCode <= kAreaClamped ? nCode : kAreaInside;
 }
 
 int cObj::StepY(int nMode) {
-  const double dLimit = World().m_dSpeedLimitStep;
-  if (m_dVY > dLimit) m_dVY = dLimit;
-  if (m_dVY < -dLimit) m_dVY = -dLimit;
+  CutToLimit(m_dVY);
   m_dY += m_dVY;
   const int nCode = KeepInAreaY(nMode);
   return nCode >= kAreaOutOfRange && nCode <= kAreaClampedBottom ? nCode : kAreaInside;

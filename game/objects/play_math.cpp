@@ -1,6 +1,7 @@
 #include "game/objects/play_math.h"
 
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 namespace {
@@ -17,34 +18,32 @@ const double kHalfPi3 = -3.50343439808993e-19;
 const double kMaxAngle = 1099511627776.0;  // 2^40
 const double kTanEighthPi = 0.41421356237309503;
 
+// The polynomial with coefficients c (highest power first) at x, by
+// Horner's rule.
+template <size_t N>
+double Poly(const double (&c)[N], double x) {
+  double p = c[0];
+  for (size_t i = 1; i < N; ++i) p = c[i] + x * p;
+  return p;
+}
+
 // Taylor series of sin and cos on -pi/4 .. pi/4; the first term left out is
 // far below the last place there.
+const double kSinTerms[] = {-8.22063524662433e-18,  2.8114572543455206e-15, -7.647163731819816e-13,
+                            1.6059043836821613e-10, -2.505210838544172e-08, 2.7557319223985893e-06,
+                            -0.0001984126984126984, 0.008333333333333333,   -0.16666666666666666};
+const double kCosTerms[] = {-1.5619206968586225e-16, 4.779477332387385e-14,  -1.1470745597729725e-11,
+                            2.08767569878681e-09,    -2.755731922398589e-07, 2.48015873015873e-05,
+                            -0.001388888888888889,   0.041666666666666664,   -0.5};
+
 double SinKernel(double r) {
   const double r2 = r * r;
-  double p = -8.22063524662433e-18;
-  p = 2.8114572543455206e-15 + r2 * p;
-  p = -7.647163731819816e-13 + r2 * p;
-  p = 1.6059043836821613e-10 + r2 * p;
-  p = -2.505210838544172e-08 + r2 * p;
-  p = 2.7557319223985893e-06 + r2 * p;
-  p = -0.0001984126984126984 + r2 * p;
-  p = 0.008333333333333333 + r2 * p;
-  p = -0.16666666666666666 + r2 * p;
-  return r + r * (r2 * p);
+  return r + r * (r2 * Poly(kSinTerms, r2));
 }
 
 double CosKernel(double r) {
   const double r2 = r * r;
-  double p = -1.5619206968586225e-16;
-  p = 4.779477332387385e-14 + r2 * p;
-  p = -1.1470745597729725e-11 + r2 * p;
-  p = 2.08767569878681e-09 + r2 * p;
-  p = -2.755731922398589e-07 + r2 * p;
-  p = 2.48015873015873e-05 + r2 * p;
-  p = -0.001388888888888889 + r2 * p;
-  p = 0.041666666666666664 + r2 * p;
-  p = -0.5 + r2 * p;
-  return 1.0 + r2 * p;
+  return 1.0 + r2 * Poly(kCosTerms, r2);
 }
 
 // The angle less the nearest multiple of pi/2, and that multiple's quadrant

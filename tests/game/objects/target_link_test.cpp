@@ -183,10 +183,12 @@ TEST_F(TargetLinkTest, RandomSequencesLeaveNoDanglingPointer) {
   for (int step = 0; step < 4000; ++step) {
     const int nOp = pick(10);
     cTestChara* a = any();
+    // Now and then a character targets or parents itself.
+    cTestChara* b = pick(10) ? any() : a;
     if (nOp <= 2) {
-      SetTarget(*a, pick(4), pick(5) ? any() : nullptr, pick(2));
+      SetTarget(*a, pick(4), pick(5) ? b : nullptr, pick(2));
     } else if (nOp == 3) {
-      a->LinkParent(pick(3) ? any() : nullptr);
+      a->LinkParent(pick(3) ? b : nullptr);
     } else if (nOp == 4) {
       cShotLink& s = *shots[pick(20)];
       if (pick(2)) {
