@@ -108,8 +108,9 @@ class cStageWorld {
   int32_t m_nGuardTime[kGuards] = {};  // sixtieths of a second
   cEdStageSub m_Range[kRanges];
 
-  // --- Object lists (the character and shot lists of a collision group
-  // hold pointers; the owners are the character and shot lists) ---
+  // --- Object lists: the characters and shots of each collision group
+  // (pointers), and every shot of the stage, which the shot code creates
+  // and destroys (ShotListAdd, ShotListRemove) ---
   std::vector<std::list<cCharaBase*>> m_FactionCharas;
   std::vector<std::list<cShot*>> m_FactionShots;
   std::list<cShot*> m_Shots;
