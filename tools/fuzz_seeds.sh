@@ -74,3 +74,10 @@ for list in AnimeSet Anime Bmp_CharaExc SwordType Effect CharaEffect ScrEffect P
 done
 seed system_data_fuzz sample_896 <"$sample/System.dat"
 seed world_map_fuzz sample_896 <"$sample/WorldMap.dat"
+
+# Standard MIDI files: the hand-made ones and the sample's title music.
+for mid in "$fixtures"/midi/*.mid.hex; do
+  name=$(basename "$mid" .mid.hex)
+  bytes "$mid" | seed smf_fuzz "$name"
+done
+seed smf_fuzz sample_Title <"$sample/../bgm/Title.mid"

@@ -1,0 +1,143 @@
+#include "framework/midi_out_win.h"
+
+#include <mmsystem.h>
+#include <windows.h>
+
+#include <future>
+#include <map>
+
+#include "framework/report.h"
+
+namespace {
+
+// A thread's queue is full at this many tries with 1 ms between them.
+const int kPostTries = 2000;
+
+void MessageLoop(iMidiOutSink* pSink, std::promise<DWORD>* pReady) {
+  MSG msg;
+  PeekMessageA(&msg, nullptr, WM_USER, WM_USER, PM_NOREMOVE);  // makes the queue
+  pReady->set_value(GetCurrentThreadId());
+  while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+    const MIDIHDR* pHeader = reinterpret_cast<const MIDIHDR*>(msg.lParam);
+    if (pHeader == nullptr) continue;
+    if (msg.message == MM_MOM_POSITIONCB) {
+      pSink->OnPosition(static_cast<int>(pHeader->dwUser), pHeader->dwOffset);
+    } else if (msg.message == MM_MOM_DONE) {
+      pSink->OnDone(static_cast<int>(pHeader->dwUser));
+    }
+  }
+}
+
+class cMidiOutWin : public iMidiOut {
+ public:
+  ~cMidiOutWin() override { Close(); }
+
+  uint32_t Open(iMidiOutSink& sink) override {
+    if (!m_thread.Start(sink)) return MMSYSERR_NOMEM;
+    UINT nDevice = MIDI_MAPPER;
+    const MMRESULT r = midiStreamOpen(&m_hStream, &nDevice, 1, m_thread.ThreadId(), 0, CALLBACK_THREAD);
+    if (r != MMSYSERR_NOERROR) {
+      m_hStream = nullptr;
+      m_thread.End();
+    }
+    return r;
+  }
+
+  uint32_t SetTimeDivision(uint32_t dwDivision) override {
+    MIDIPROPTIMEDIV prop;
+    prop.cbStruct = sizeof(prop);
+    prop.dwTimeDiv = dwDivision;
+    return midiStreamProperty(m_hStream, reinterpret_cast<LPBYTE>(&prop), MIDIPROP_SET | MIDIPROP_TIMEDIV);
+  }
+
+  uint32_t Prepare(sMidiBuffer& buffer) override {
+    MIDIHDR& h = m_headers[buffer.nIndex];
+    h.lpData = reinterpret_cast<LPSTR>(buffer.vData.data());
+    h.dwBufferLength = static_cast<DWORD>(buffer.vData.size());
+    h.dwBytesRecorded = buffer.dwRecorded;
+    h.dwUser = static_cast<DWORD_PTR>(buffer.nIndex);
+    // A prepared header stays prepared; preparing it again does nothing.
+    h.dwFlags &= MHDR_PREPARED;
+    h.lpNext = nullptr;
+    h.reserved = 0;
+    h.dwOffset = 0;
+    return midiOutPrepareHeader(Out(), &h, sizeof(h));
+  }
+
+  uint32_t Out(sMidiBuffer& buffer) override {
+    return midiStreamOut(m_hStream, &m_headers[buffer.nIndex], sizeof(MIDIHDR));
+  }
+
+  bool InQueue(const sMidiBuffer& buffer) override {
+    auto it = m_headers.find(buffer.nIndex);
+    // The stream's own thread changes the flags.
+    return it != m_headers.end() && (static_cast<volatile DWORD&>(it->second.dwFlags) & MHDR_INQUEUE) != 0;
+  }
+
+  uint32_t Restart() override { return midiStreamRestart(m_hStream); }
+  uint32_t Pause() override { return midiStreamPause(m_hStream); }
+  uint32_t Stop() override { return midiStreamStop(m_hStream); }
+  uint32_t Reset() override { return midiOutReset(Out()); }
+
+  uint32_t Unprepare(sMidiBuffer& buffer) override {
+    auto it = m_headers.find(buffer.nIndex);
+    if (it == m_headers.end()) return MMSYSERR_NOERROR;  // never prepared
+    return midiOutUnprepareHeader(Out(), &it->second, sizeof(MIDIHDR));
+  }
+
+  uint32_t Close() override {
+    MMRESULT r = MMSYSERR_NOERROR;
+    if (m_hStream != nullptr) r = midiStreamClose(m_hStream);
+    m_hStream = nullptr;
+    m_thread.End();
+    return r;
+  }
+
+  std::string ErrorText(uint32_t dwError) override {
+    char szText[MAXERRORLENGTH + 1] = {};
+    if (midiOutGetErrorTextA(dwError, szText, sizeof(szText)) != MMSYSERR_NOERROR) {
+      std::string str;
+      return StrFormat(str, "MIDI error %u", dwError);
+    }
+    return szText;
+  }
+
+ private:
+  HMIDIOUT Out() const { return reinterpret_cast<HMIDIOUT>(m_hStream); }
+
+  HMIDISTRM m_hStream = nullptr;
+  // By buffer index; a map keeps every header where the stream saw it.
+  std::map<int, MIDIHDR> m_headers;
+  cMidiMsgThread m_thread;
+};
+
+}  // namespace
+
+cMidiMsgThread::~cMidiMsgThread() {
+  End();
+}
+
+bool cMidiMsgThread::Start(iMidiOutSink& sink) {
+  if (m_thread.joinable()) return false;
+  std::promise<DWORD> ready;
+  std::future<DWORD> id = ready.get_future();
+  try {
+    m_thread = std::thread(MessageLoop, &sink, &ready);
+  } catch (const std::system_error&) {
+    return false;
+  }
+  m_dwThreadId = id.get();
+  return true;
+}
+
+void cMidiMsgThread::End() {
+  if (!m_thread.joinable()) return;
+  // A posted quit comes after every message posted before it.
+  for (int i = 0; i < kPostTries && !PostThreadMessageA(m_dwThreadId, WM_QUIT, 0, 0); ++i) Sleep(1);
+  m_thread.join();
+  m_dwThreadId = 0;
+}
+
+std::unique_ptr<iMidiOut> CreateMidiOut() {
+  return std::unique_ptr<iMidiOut>(new cMidiOutWin());
+}
