@@ -1,9 +1,9 @@
 #include "framework/midi_out_win.h"
 
-#include <mmsystem.h>
 #include <windows.h>
+// The multimedia declarations need the types of <windows.h> first.
+#include <mmsystem.h>
 
-#include <future>
 #include <map>
 
 #include "framework/report.h"
@@ -13,26 +13,14 @@ namespace {
 // A thread's queue is full at this many tries with 1 ms between them.
 const int kPostTries = 2000;
 
-void MessageLoop(iMidiOutSink* pSink, std::promise<DWORD>* pReady) {
-  MSG msg;
-  PeekMessageA(&msg, nullptr, WM_USER, WM_USER, PM_NOREMOVE);  // makes the queue
-  pReady->set_value(GetCurrentThreadId());
-  while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
-    const MIDIHDR* pHeader = reinterpret_cast<const MIDIHDR*>(msg.lParam);
-    if (pHeader == nullptr) continue;
-    if (msg.message == MM_MOM_POSITIONCB) {
-      pSink->OnPosition(static_cast<int>(pHeader->dwUser), pHeader->dwOffset);
-    } else if (msg.message == MM_MOM_DONE) {
-      pSink->OnDone(static_cast<int>(pHeader->dwUser));
-    }
-  }
-}
-
 class cMidiOutWin : public iMidiOut {
  public:
   ~cMidiOutWin() override { Close(); }
 
   uint32_t Open(iMidiOutSink& sink) override {
+    // Without an output the mapper cannot open: that open is not tried,
+    // since Wine's winmm keeps damage from a failed one.
+    if (midiOutGetNumDevs() == 0) return MIDIERR_NODEVICE;
     if (!m_thread.Start(sink)) return MMSYSERR_NOMEM;
     UINT nDevice = MIDI_MAPPER;
     const MMRESULT r = midiStreamOpen(&m_hStream, &nDevice, 1, m_thread.ThreadId(), 0, CALLBACK_THREAD);
@@ -115,27 +103,42 @@ class cMidiOutWin : public iMidiOut {
 
 cMidiMsgThread::~cMidiMsgThread() {
   End();
+  if (m_hReady != nullptr) CloseHandle(m_hReady);
+}
+
+unsigned __stdcall cMidiMsgThread::Body(void* pArg) {
+  cMidiMsgThread* pThis = static_cast<cMidiMsgThread*>(pArg);
+  iMidiOutSink* pSink = pThis->m_pSink;
+  MSG msg;
+  PeekMessageA(&msg, nullptr, WM_USER, WM_USER, PM_NOREMOVE);  // makes the queue
+  SetEvent(pThis->m_hReady);
+  while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+    const MIDIHDR* pHeader = reinterpret_cast<const MIDIHDR*>(msg.lParam);
+    if (pHeader == nullptr) continue;
+    if (msg.message == MM_MOM_POSITIONCB) {
+      pSink->OnPosition(static_cast<int>(pHeader->dwUser), pHeader->dwOffset);
+    } else if (msg.message == MM_MOM_DONE) {
+      pSink->OnDone(static_cast<int>(pHeader->dwUser));
+    }
+  }
+  return 0;
 }
 
 bool cMidiMsgThread::Start(iMidiOutSink& sink) {
-  if (m_thread.joinable()) return false;
-  std::promise<DWORD> ready;
-  std::future<DWORD> id = ready.get_future();
-  try {
-    m_thread = std::thread(MessageLoop, &sink, &ready);
-  } catch (const std::system_error&) {
-    return false;
-  }
-  m_dwThreadId = id.get();
+  if (!m_thread.IsEmpty()) return false;
+  if (m_hReady == nullptr) m_hReady = CreateEventA(nullptr, FALSE, FALSE, nullptr);
+  if (m_hReady == nullptr) return false;
+  m_pSink = &sink;
+  if (!m_thread.Start(Body, this)) return false;
+  WaitForSingleObject(m_hReady, INFINITE);
   return true;
 }
 
 void cMidiMsgThread::End() {
-  if (!m_thread.joinable()) return;
+  if (m_thread.IsEmpty()) return;
   // A posted quit comes after every message posted before it.
-  for (int i = 0; i < kPostTries && !PostThreadMessageA(m_dwThreadId, WM_QUIT, 0, 0); ++i) Sleep(1);
-  m_thread.join();
-  m_dwThreadId = 0;
+  for (int i = 0; i < kPostTries && !PostThreadMessageA(m_thread.ThreadId(), WM_QUIT, 0, 0); ++i) Sleep(1);
+  m_thread.Wait();
 }
 
 std::unique_ptr<iMidiOut> CreateMidiOut() {

@@ -3,9 +3,9 @@
 #pragma once
 
 #include <cstdint>
-#include <thread>
 
 #include "framework/midi_out.h"
+#include "framework/thread_win.h"
 
 // The message thread of one stream: it hands the stream's position and
 // buffer-done messages to a sink, in order, until it is ended.
@@ -21,10 +21,13 @@ class cMidiMsgThread {
   bool Start(iMidiOutSink& sink);
   // Lets the thread handle every message posted before, then joins it.
   void End();
-  bool IsRunning() const { return m_thread.joinable(); }
-  uint32_t ThreadId() const { return m_dwThreadId; }
+  bool IsRunning() const { return !m_thread.IsEmpty(); }
+  uint32_t ThreadId() const { return m_thread.ThreadId(); }
 
  private:
-  std::thread m_thread;
-  uint32_t m_dwThreadId = 0;
+  static unsigned __stdcall Body(void* pArg);
+
+  cThread m_thread;
+  iMidiOutSink* m_pSink = nullptr;
+  HANDLE m_hReady = nullptr;  // set once the thread's queue exists
 };
