@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "framework/midi_records.h"
 #include "framework/midi_stream_table.h"
 #include "framework/report.h"
@@ -32,11 +30,7 @@ class MidiStreamTest : public ::testing::Test {
     return std::unique_ptr<cMidiStream>(
         new cMidiStream(strFile.c_str(), std::unique_ptr<iMidiOut>(new cFakeMidiOut(fake_))));
   }
-  std::string ReportLines() {
-    std::string str = ReadFileBytes(dir_.path() / "report.txt");
-    str.erase(std::remove(str.begin(), str.end(), '\r'), str.end());
-    return str;
-  }
+  std::string ReportLines() { return ReadTextFile(dir_.path() / "report.txt"); }
   TempDir dir_;
   std::shared_ptr<sFakeMidi> fake_ = std::make_shared<sFakeMidi>();
 };

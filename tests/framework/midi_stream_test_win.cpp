@@ -7,7 +7,6 @@
 #include <mmsystem.h>
 #include <tlhelp32.h>
 
-#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -57,11 +56,7 @@ class MidiStreamWinTest : public ::testing::Test {
     table.Clear();
     ASSERT_EQ(ReportCreate("report.txt"), 1);
   }
-  std::string ReportLines() {
-    std::string str = ReadFileBytes(dir_.path() / "report.txt");
-    str.erase(std::remove(str.begin(), str.end(), '\r'), str.end());
-    return str;
-  }
+  std::string ReportLines() { return ReadTextFile(dir_.path() / "report.txt"); }
   TempDir dir_;
 };
 

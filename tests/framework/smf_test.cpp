@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "framework/report.h"
 #include "tests/framework/smf_bytes.h"
 #include "tests/support/hex_fixture.h"
@@ -153,11 +151,7 @@ TEST(SmfCheck, ChunkLengthsAreHonoured) {
 class SmfFileTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_EQ(ReportCreate("report.txt"), 1); }
-  std::string ReportLines() {
-    std::string str = ReadFileBytes(dir_.path() / "report.txt");
-    str.erase(std::remove(str.begin(), str.end(), '\r'), str.end());
-    return str;
-  }
+  std::string ReportLines() { return ReadTextFile(dir_.path() / "report.txt"); }
   TempDir dir_;
 };
 

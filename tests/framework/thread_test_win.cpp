@@ -1,7 +1,6 @@
 // Starting, joining, suspending and stopping worker threads.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <atomic>
 
 #include "framework/report.h"
@@ -10,7 +9,7 @@
 
 namespace {
 
-using qvtest::ReadFileBytes;
+using qvtest::ReadTextFile;
 using qvtest::TempDir;
 
 std::atomic<int> g_nRuns{0};
@@ -48,12 +47,7 @@ class ThreadTest : public ::testing::Test {
     ErrLogSet(1, "errlog.txt");
   }
   void TearDown() override { ErrLogSet(0, ""); }
-  // The log's lines, without the carriage returns of text mode.
-  std::string ErrLogText() {
-    std::string str = ReadFileBytes(dir_.path() / "errlog.txt");
-    str.erase(std::remove(str.begin(), str.end(), '\r'), str.end());
-    return str;
-  }
+  std::string ErrLogText() { return ReadTextFile(dir_.path() / "errlog.txt"); }
   TempDir dir_;
 };
 

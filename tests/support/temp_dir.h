@@ -30,6 +30,8 @@ inline const std::string kEol = "\n";
 
 // The whole contents of a file, or an empty string when it cannot be read.
 std::string ReadFileBytes(const std::filesystem::path& file);
+// The text of a file written in text mode, without its carriage returns.
+std::string ReadTextFile(const std::filesystem::path& file);
 // Writes a file with exactly these bytes.
 void WriteFileBytes(const std::filesystem::path& file, const std::string& bytes);
 // A path to one of the hand-made files under tests/fixtures.
