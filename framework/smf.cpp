@@ -37,10 +37,11 @@ struct sNode {
 
 enum class eData { Ok, PastEnd, Bad };
 
-// The number of data bytes after a status, the data starting at p.
-eData DataSize(uint8_t byStatus, const uint8_t* p, const uint8_t* pEnd, uint32_t& dwSize) {
+// The number of data bytes after a status, the data starting at p; dwLen
+// is the length that meta and system-exclusive events give (0 for others).
+eData DataSize(uint8_t byStatus, const uint8_t* p, const uint8_t* pEnd, uint32_t& dwSize, uint32_t& dwLen) {
   const size_t nLeft = static_cast<size_t>(pEnd - p);
-  uint32_t dwLen = 0;
+  dwLen = 0;
   int nQuantity = 0;
   if (byStatus >= 0xC0 && byStatus <= 0xDF) {
     dwSize = 1;
@@ -122,13 +123,14 @@ class cConverter {
       uint8_t byStatus = byRunning;
       if (m_p[nPos] & 0x80) byStatus = m_p[nPos++];
       byRunning = byStatus;
-      if (byStatus == 0xFF && nEnd - nPos >= 2 && m_p[nPos] == 0x2F && m_p[nPos + 1] == 0x00) {
+      uint32_t dwSize = 0, dwLen = 0;
+      const eData result = DataSize(byStatus, m_p + nPos, pEnd, dwSize, dwLen);
+      if (result != eData::Ok) return result;
+      // The end of the track: meta type 0x2F of length 0, in whatever form.
+      if (byStatus == 0xFF && m_p[nPos] == 0x2F && dwLen == 0) {
         m_qwLatestEnd = std::max(m_qwLatestEnd, qwTime);
         return eData::Ok;
       }
-      uint32_t dwSize = 0;
-      const eData result = DataSize(byStatus, m_p + nPos, pEnd, dwSize);
-      if (result != eData::Ok) return result;
       // Data bytes with no status before them in the track are no message.
       if (byStatus != 0) m_vNodes.push_back(sNode{qwTime, static_cast<uint32_t>(nPos), dwSize, byStatus});
       nPos += dwSize;

@@ -85,6 +85,12 @@ TEST(SmfImage, DataWithoutAnyStatusIsNoEventButKeepsItsTime) {
   EXPECT_EQ(ImageOf(strFile).substr(22), Bytes({0x20, 0x90, 0x3C, 0x40, 0x00, 0xFF, 0x2F, 0x00}));
 }
 
+TEST(SmfImage, AnEndOfTrackInALongerFormEndsTheTrack) {
+  // FF 2F 80 00: length 0 in two bytes. What follows in the chunk is no event.
+  const std::string strFile = SmfFile({Notes(1) + Bytes({2, 0xFF, 0x2F, 0x80, 0x00, 0x90, 1, 1})});
+  EXPECT_EQ(ImageOf(strFile).substr(22), Bytes({1, 0x90, 0, 100, 2, 0xFF, 0x2F, 0x00}));
+}
+
 TEST(SmfImage, TimesBeyondThirtyTwoBitsKeepTheirOrder) {
   // The first track's notes come every 0x0FFFFFFF ticks; the second track
   // reaches 17 such steps and 5 ticks, past 2^32, through empty texts.
