@@ -9,6 +9,7 @@
 #include "data_model/database.h"
 #include "data_model/serial.h"
 #include "data_model/system_data.h"
+#include "framework/smf.h"
 #include "tests/support/temp_dir.h"
 #include "tests/tools/sample_project/media_readers.h"
 
@@ -69,9 +70,12 @@ TEST_F(SampleSoundsTest, EverySoundEffectNamedIsAPcmWavFile) {
 TEST_F(SampleSoundsTest, EveryMidiFilePassesTheReadersCheck) {
   for (const char* pName : kMusic) {
     const std::string strPath = std::string("bgm\\") + pName + ".mid";
+    const std::string bytes = SampleBytes(strPath);
+    std::string strReason;
+    EXPECT_TRUE(cSmf::CheckBytes(bytes.data(), bytes.size(), &strReason)) << strPath << ": " << strReason;
     qvtest::cSmfSummary smf;
     std::string strError;
-    ASSERT_TRUE(qvtest::CheckSmf(SampleBytes(strPath), smf, strError)) << strPath << ": " << strError;
+    ASSERT_TRUE(qvtest::CheckSmf(bytes, smf, strError)) << strPath << ": " << strError;
     EXPECT_EQ(smf.nFormat, 1) << strPath;
     EXPECT_GE(smf.nTracks, 3) << strPath;
     EXPECT_EQ(smf.nDivision, 480) << strPath;
