@@ -19,8 +19,8 @@
 
 class cMidiStream : public cSmf, private iMidiOutSink {
  public:
-  static const int kBufferCount = 2;
-  static const uint32_t kBufferSize = 24000;
+  static constexpr int kBufferCount = 2;
+  static constexpr uint32_t kBufferSize = 24000;
   enum : uint32_t { kStopped = 0, kPlaying = 1, kPaused = 2 };
 
   // Reads the file and, when it is accepted, opens the stream on the

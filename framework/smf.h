@@ -18,11 +18,11 @@
 class cSmf {
  public:
   // Bytes of the image header before the first event.
-  static const size_t kImageHeaderSize = 22;
+  static constexpr size_t kImageHeaderSize = 22;
   // Files larger than this are refused before they are read.
-  static const size_t kMaxFileSize = 16u * 1024u * 1024u;
+  static constexpr size_t kMaxFileSize = 16u * 1024u * 1024u;
   // The largest value a variable-length quantity holds (28 bits).
-  static const uint32_t kMaxVarLen = 0x0FFFFFFF;
+  static constexpr uint32_t kMaxVarLen = 0x0FFFFFFF;
 
   // Reads the file (Load).
   explicit cSmf(const char* pPath);
