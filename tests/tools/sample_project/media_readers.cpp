@@ -1,5 +1,9 @@
 #include "tests/tools/sample_project/media_readers.h"
 
+#include <utility>
+
+#include "framework/bmp_decode.h"
+
 namespace qvtest {
 
 namespace {
@@ -57,29 +61,22 @@ bool cBmp8::IsEmpty(int x, int y, int w, int h) const {
 }
 
 bool ReadBmp8(const std::string& b, cBmp8& bmp, std::string& strError) {
+  // The size field is what Windows' loaders check first; the framework's
+  // decoder does the rest, as the programs read the pictures.
   if (b.size() < 54 || b.compare(0, 2, "BM") != 0) return Fail(strError, "no BMP header");
   if (Le(b, 2, 4) != b.size()) return Fail(strError, "file size field");
   if (Le(b, 14, 4) != 40) return Fail(strError, "information header size");
-  const int32_t w = static_cast<int32_t>(Le(b, 18, 4)), h = static_cast<int32_t>(Le(b, 22, 4));
-  if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return Fail(strError, "size");
-  if (Le(b, 26, 2) != 1 || Le(b, 28, 2) != 8) return Fail(strError, "not 8 bits per pixel");
-  if (Le(b, 30, 4) != 0) return Fail(strError, "compressed");
-  uint32_t nColors = Le(b, 46, 4);
-  if (nColors == 0) nColors = 256;
-  if (nColors > 256 || 54 + 4 * nColors > b.size()) return Fail(strError, "colour table");
-  const uint32_t nOffset = Le(b, 10, 4), nStride = (static_cast<uint32_t>(w) + 3) & ~3u;
-  if (nOffset < 54 + 4 * nColors || nOffset + nStride * static_cast<uint32_t>(h) > b.size()) {
-    return Fail(strError, "pixel data");
-  }
-  bmp.nWidth = w;
-  bmp.nHeight = h;
+  BmpImage img;
+  eBmpError e = DecodeBmp(reinterpret_cast<const uint8_t*>(b.data()), b.size(), img, true);
+  if (e != eBmpError::None) return Fail(strError, BmpErrorText(e));
+  if (img.format != ePixelFormat::Index8 || Le(b, 28, 2) != 8) return Fail(strError, "not 8 bits per pixel");
+  bmp.nWidth = img.nWidth;
+  bmp.nHeight = img.nHeight;
   bmp.vColor.clear();
-  for (uint32_t i = 0; i < nColors; ++i) bmp.vColor.push_back(Le(b, 54 + 4 * i, 3));
-  bmp.vPixel.assign(static_cast<size_t>(w) * h, 0);
-  for (int y = 0; y < h; ++y) {
-    const size_t row = nOffset + static_cast<size_t>(h - 1 - y) * nStride;
-    for (int x = 0; x < w; ++x) bmp.vPixel[static_cast<size_t>(y) * w + x] = static_cast<uint8_t>(b[row + x]);
+  for (const BmpColor& c : img.vTable) {
+    bmp.vColor.push_back(static_cast<uint32_t>(c.r) << 16 | static_cast<uint32_t>(c.g) << 8 | c.b);
   }
+  bmp.vPixel = std::move(img.vPixels);
   return true;
 }
 

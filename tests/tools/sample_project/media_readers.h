@@ -32,8 +32,8 @@ struct cBmp8 {
   bool IsEmpty(int x, int y, int w, int h) const;
 };
 
-// Reads an uncompressed 8-bit BMP with a 40-byte header; the reason in
-// strError when it is not one.
+// Reads an uncompressed 8-bit BMP with a 40-byte header through the
+// framework's decoder; the reason in strError when it is not one.
 bool ReadBmp8(const std::string& bytes, cBmp8& bmp, std::string& strError);
 
 struct cWav {
@@ -56,10 +56,8 @@ struct cSmfSummary {
   uint32_t nTempo = 0;  // microseconds a quarter note, 0 when none
 };
 
-// Checks a standard MIDI file as the MIDI file reader does ("MThd" of
-// length 6, format 0 or 1, the first "MTrk" at byte 14) and walks every
-// track to its end-of-track event inside its chunk, running status
-// included.
+// Summarises a standard MIDI file track by track, walking every track to
+// its end-of-track event inside its chunk, running status included.
 bool CheckSmf(const std::string& bytes, cSmfSummary& smf, std::string& strError);
 
 }  // namespace qvtest
