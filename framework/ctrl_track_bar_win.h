@@ -1,0 +1,41 @@
+// A track bar bound to a 32-bit value, shown also in an optional buddy
+// edit-value field. Moving it updates the buddy and tells the owner with a
+// WM_COMMAND of the track bar's id; it is enabled and disabled together
+// with its buddy.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+#include "framework/ctrl_edit_val_win.h"
+#include "framework/ctrl_win.h"
+
+class cCtrlTrackBar : public cCtrl {
+ public:
+  struct Desc {
+    WORD wId = 0;
+    int32_t* pVal = nullptr;
+    int32_t nMin = 0, nMax = 0;
+    int32_t nPage = 0, nLine = 0;
+    WORD wBuddyId = 0;  // 0: none
+  };
+  cCtrlTrackBar() { m_nKind = kCtrlTrackBar; }
+  void Attach(cDlg* pOwner, const Desc& desc);
+  // The position the user chose (TBM_GETPOS).
+  int32_t GetPos() const;
+
+  void Enable(int bOn) override;
+  void DataToCtrl() override;
+  void CtrlToData() override;
+  // Always 0: the scroll goes on to the other controls.
+  int OnScroll(WPARAM wParam, LPARAM lParam) override;
+
+  int32_t* m_pVal = nullptr;
+  int32_t m_nMin = 0, m_nMax = 0;
+  int32_t m_nPage = 0, m_nLine = 0;
+  cCtrlEditVal<int32_t> m_Buddy;
+
+ private:
+  void Notify();
+};
