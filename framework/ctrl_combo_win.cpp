@@ -85,7 +85,11 @@ T cCtrlCombo<T>::GetSel() const {
 
 template <class T>
 void cCtrlCombo<T>::SelectValue(T value) {
-  if (m_hWnd != nullptr) SendMessageA(m_hWnd, CB_SETCURSEL, static_cast<WPARAM>(this->DataToPos(value)), 0);
+  if (m_hWnd == nullptr) return;
+  // A position beyond the items: no selection.
+  int nPos = this->DataToPos(value);
+  if (nPos >= static_cast<int>(SendMessageA(m_hWnd, CB_GETCOUNT, 0, 0))) nPos = -1;
+  SendMessageA(m_hWnd, CB_SETCURSEL, static_cast<WPARAM>(nPos), 0);
 }
 
 template <class T>

@@ -253,7 +253,13 @@ LRESULT cDlg::OnMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_NOTIFY:
       for (size_t i = 0; i < m_vCtrl.size(); ++i) {
-        if (m_vCtrl[i]->OnNotify(wParam, lParam)) break;
+        if (m_vCtrl[i]->OnNotify(wParam, lParam)) {
+          // The notification's answer: an up-down step the edit-value
+          // control made itself is refused to the up-down control, which
+          // would otherwise write its own number into the edit.
+          SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, 1);
+          return 1;
+        }
       }
       break;
     case WM_KEYDOWN:

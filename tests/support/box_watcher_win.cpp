@@ -33,9 +33,10 @@ BOOL CALLBACK AnswerBox(HWND hWnd, LPARAM) {
   char szClass[16] = {};
   GetClassNameA(hWnd, szClass, sizeof(szClass));
   if (pid != GetCurrentProcessId() || lstrcmpA(szClass, "#32770") != 0 || !IsWindowVisible(hWnd)) return TRUE;
-  // Only message boxes: file and folder dialogs, which tests drive
-  // themselves, have edit fields, combo boxes or trees.
-  if (FindWindowExA(hWnd, nullptr, "Edit", nullptr) || FindWindowExA(hWnd, nullptr, "ComboBox", nullptr) ||
+  // Only message boxes: they have their message text item; file and folder
+  // dialogs, which tests drive themselves, have edit fields, combo boxes or
+  // trees.
+  if (GetDlgItem(hWnd, 0xFFFF) == nullptr || FindWindowExA(hWnd, nullptr, "Edit", nullptr) || FindWindowExA(hWnd, nullptr, "ComboBox", nullptr) ||
       FindWindowExA(hWnd, nullptr, "ComboBoxEx32", nullptr) ||
       FindWindowExA(hWnd, nullptr, "SysTreeView32", nullptr))
     return TRUE;
