@@ -161,34 +161,13 @@ TEST_F(DlgTest, FailuresToCreateAreReported) {
   EXPECT_NE(strText.find("Create 失敗 : ダイアログ 9999"), std::string::npos) << strText;
 }
 
-// A right click where the screen point is: down and/or up.
-void SendRight(int x, int y, bool bDown, bool bUp) {
-  SetCursorPos(x, y);
-  std::vector<INPUT> v;
-  INPUT in = {};
-  in.type = INPUT_MOUSE;
-  in.mi.dx = x * 65535 / (GetSystemMetrics(SM_CXSCREEN) - 1);
-  in.mi.dy = y * 65535 / (GetSystemMetrics(SM_CYSCREEN) - 1);
-  in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  v.push_back(in);
-  if (bDown) {
-    in.mi.dwFlags = MOUSEEVENTF_RIGHTDOWN | MOUSEEVENTF_ABSOLUTE;
-    v.push_back(in);
-  }
-  if (bUp) {
-    in.mi.dwFlags = MOUSEEVENTF_RIGHTUP | MOUSEEVENTF_ABSOLUTE;
-    v.push_back(in);
-  }
-  SendInput(static_cast<UINT>(v.size()), v.data(), sizeof(INPUT));
-}
-
 // A whole right click, the button's release seen after its press, as a
 // user's would be.
 void RightClick(int x, int y) {
-  SendRight(x, y, true, false);
+  SendMouse(x, y, true, false, true);
   PumpUntil([] { return (GetAsyncKeyState(VK_RBUTTON) & 0x8000) != 0; }, 2000);
   PumpUntil([] { return false; }, 30);
-  SendRight(x, y, false, true);
+  SendMouse(x, y, false, true, true);
 }
 
 POINT ViewCentre(const cDlg& dlg) {
@@ -217,7 +196,7 @@ TEST_F(DlgTest, RightClicksCountOnceEach) {
 
   // A right button held down while a dialog opens is no click.
   PageDlg held(&list_);
-  SendRight(pt.x, pt.y, true, false);
+  SendMouse(pt.x, pt.y, true, false, true);
   PumpUntil([] { return (GetAsyncKeyState(VK_RBUTTON) & 0x8000) != 0; }, 2000);
   ASSERT_EQ(held.Create(0, 1), 1);
   held.Move(200, 200);
@@ -225,7 +204,7 @@ TEST_F(DlgTest, RightClicksCountOnceEach) {
   const POINT ptHeld = ViewCentre(held);
   EXPECT_TRUE(WithFocus(held.m_hWnd, held.m_Canvas.m_hWnd, [&] {
     held.nRightClicks = 0;
-    SendRight(ptHeld.x, ptHeld.y, false, true);
+    SendMouse(ptHeld.x, ptHeld.y, false, true, true);
     PumpUntil([] { return (GetAsyncKeyState(VK_RBUTTON) & 0x8000) == 0; }, 2000);
     PumpUntil([] { return false; }, 100);
   }));

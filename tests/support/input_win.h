@@ -102,8 +102,9 @@ inline void SendKeys(std::initializer_list<int> keys) {
   SendInput(static_cast<UINT>(v.size()), v.data(), sizeof(INPUT));
 }
 
-// Moves the cursor to a screen point; then the left button down and/or up.
-inline void SendMouse(int x, int y, bool bDown, bool bUp) {
+// Moves the cursor to a screen point; then the left (or, with bRight, the
+// right) button down and/or up.
+inline void SendMouse(int x, int y, bool bDown, bool bUp, bool bRight = false) {
   SetCursorPos(x, y);
   std::vector<INPUT> v;
   INPUT in = {};
@@ -113,11 +114,11 @@ inline void SendMouse(int x, int y, bool bDown, bool bUp) {
   in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
   v.push_back(in);
   if (bDown) {
-    in.mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
+    in.mi.dwFlags = (bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN) | MOUSEEVENTF_ABSOLUTE;
     v.push_back(in);
   }
   if (bUp) {
-    in.mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
+    in.mi.dwFlags = (bRight ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP) | MOUSEEVENTF_ABSOLUTE;
     v.push_back(in);
   }
   SendInput(static_cast<UINT>(v.size()), v.data(), sizeof(INPUT));
