@@ -97,7 +97,10 @@ void cSerial::ReadStr(cSerialFile* fp) {
     if (!fp->CheckCount(nLen, 1, "string length")) return;
     strBuf.resize(nLen);
     if (!fp->ReadBytes(&strBuf[0], nLen)) return;
-    pStr->assign(strBuf.c_str());  // up to the first zero byte
+    // Up to the first zero byte, and never the last byte, which belongs to
+    // the terminating zero even when the file holds something else there.
+    const char* p = strBuf.data();
+    pStr->assign(p, std::find(p, p + nLen - 1, '\0'));
   }
 }
 
@@ -221,7 +224,7 @@ cSerialFile* cSerial::OpenRead(const char* pPath) {
     return nullptr;
   }
   m_dwReadVersion = dwVersion;
-  if (m_dwReadVersion > m_dwVersion) {
+  if (m_dwReadVersion > WalkVersion()) {
     delete fp;
     m_bNewerFile = 1;
     return nullptr;
@@ -234,7 +237,9 @@ cSerialFile* cSerial::OpenWrite(const char* pPath) {
   if (pPath == nullptr || pPath[0] == '\0' || std::strlen(pPath) >= kMaxPath) return nullptr;
   cSerialFile* fp = cSerialFile::OpenFileWrite(pPath);
   if (fp == nullptr) return nullptr;
-  fp->WriteU32(m_dwVersion);
+  // A save before start-up set the version still writes this release's
+  // header, matching the member list Write walks.
+  fp->WriteU32(WalkVersion());
   return fp;
 }
 

@@ -66,6 +66,28 @@ TEST_F(SerialTest, StringsAreWrittenUpToTheirFirstZeroAndLongOnesWhole) {
   EXPECT_EQ(t.m_strName, s.m_strName);
 }
 
+TEST_F(SerialTest, StoredStringsKeepAtMostTheirLengthLessOne) {
+  // The stored length counts the terminating zero: without it, the last
+  // byte is not part of the text.
+  const struct {
+    const char* name;
+    std::string stored;
+    std::string expected;
+  } cases[] = {
+      {"no zero", U32(4) + "abcd", "abc"},
+      {"zero inside", U32(5) + std::string("ab\0cd", 5), "ab"},
+      {"zero at its end", U32(4) + std::string("abc\0", 4), "abc"},
+      {"one byte, not zero", U32(2) + "xy", "x"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFileBytes("s.dat", U32(896) + U32(3) + U32(1) + U32(2) + U32(3) + U32(1) + c.stored);
+    cSample s;
+    ASSERT_EQ(s.Load("s.dat"), 1);
+    EXPECT_EQ(s.m_strName, c.expected);
+  }
+}
+
 TEST_F(SerialTest, OlderFileIsReadWithItsOwnMemberListAndLeavesRegisteredForTheCurrent) {
   // Version 895: no New; version 889 also stored a short that later versions dropped.
   WriteFileBytes("895.dat", U32(895) + U32(2) + U32(11) + U32(12) + U32(1) + Str("hi"));
@@ -336,6 +358,24 @@ TEST(SerialBeforeStartUp, ClearWalksThisReleasesMembers) {
   s.Clear();
   cSerial::m_dwVersion = dwSaved;
   EXPECT_EQ(s.m_nNew, 0);
+}
+
+// What is saved before start-up has set the version carries this release's
+// header, and reads back.
+TEST(SerialBeforeStartUp, SaveWritesThisReleasesHeader) {
+  TempDir dir;
+  const uint32_t dwSaved = cSerial::m_dwVersion;
+  cSerial::m_dwVersion = 0;
+  cSample s;
+  s.m_strName = "early";
+  const int nSaved = s.Save("early.dat");
+  cSample t;
+  const int nLoaded = t.Load("early.dat");
+  cSerial::m_dwVersion = dwSaved;
+  EXPECT_EQ(nSaved, 1);
+  EXPECT_EQ(ReadFileBytes("early.dat").substr(0, 8), U32(896) + U32(3));
+  EXPECT_EQ(nLoaded, 1);
+  EXPECT_EQ(t.m_strName, "early");
 }
 
 }  // namespace
