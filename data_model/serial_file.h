@@ -52,7 +52,8 @@ class cSerialFile {
 
   // Nesting of records inside records (flows in commands in flows ...).
   // Enter() fails and marks the file bad beyond a fixed depth, so a damaged
-  // file cannot exhaust the stack.
+  // file cannot exhaust the stack; writers nest alike, so what is deeper
+  // than a reader accepts is never saved.
   bool Enter();
   void Leave() { --m_nDepth; }
   static const int kMaxDepth = 64;

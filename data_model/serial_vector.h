@@ -27,10 +27,17 @@ void ReadVector(std::vector<T>& v, cSerialFile* fp) {
   fp->Leave();
 }
 
+// Nests as ReadVector does, so that a record too deep for the reader is
+// refused when it is written, not when it is read back.
 template <class T>
 void WriteVector(std::vector<T>& v, cSerialFile* fp) {
   fp->WriteU32(static_cast<uint32_t>(v.size()));
-  for (T& e : v) e.Write(fp);
+  if (!fp->Enter()) return;
+  for (T& e : v) {
+    e.Write(fp);
+    if (fp->IsBad()) break;
+  }
+  fp->Leave();
 }
 
 // A file whose body is one array of records. The array changes only when
@@ -57,7 +64,9 @@ template <class T>
 int SaveVector(std::vector<T>& v, const char* pPath) {
   cSerialFile* fp = cSerial::OpenWrite(pPath);
   if (fp == nullptr) return 0;
-  WriteVector(v, fp);
+  // The file's own array does not nest, as LoadVector reads it.
+  fp->WriteU32(static_cast<uint32_t>(v.size()));
+  for (T& e : v) e.Write(fp);
   return cSerial::Close(fp);
 }
 
@@ -97,5 +106,7 @@ void ReadOptional(std::shared_ptr<T>& sp, cSerialFile* fp) {
 template <class T>
 void WriteOptional(const std::shared_ptr<T>& sp, cSerialFile* fp) {
   fp->WriteU32(sp ? 1 : 0);
-  if (sp) sp->Write(fp);
+  if (!sp || !fp->Enter()) return;
+  sp->Write(fp);
+  fp->Leave();
 }

@@ -195,7 +195,7 @@ int Depth(const cEdCmd& c) {
   return c.m_vFlow.empty() ? 0 : 1 + Depth(c.m_vFlow[0].m_vCmd[0]);
 }
 
-TEST_F(CmdTest, FlowsNestingBeyondTheBoundAreADamagedFile) {
+TEST_F(CmdTest, WhatIsTooDeepToReadBackIsNeverSaved) {
   cEdCmd deep = Nested(20);
   ASSERT_EQ(deep.Save("deep.dat"), 1);
   cEdCmd r;
@@ -203,14 +203,25 @@ TEST_F(CmdTest, FlowsNestingBeyondTheBoundAreADamagedFile) {
   EXPECT_EQ(Depth(r), 20);
   EXPECT_EQ(r, deep);
 
-  cEdCmd tooDeep = Nested(40);
-  ASSERT_EQ(tooDeep.Save("too_deep.dat"), 1);
-  cEdCmd keep;
-  keep.m_cKind = kCmdWait;
-  EXPECT_EQ(keep.Load("too_deep.dat"), 0);
-  EXPECT_EQ(keep.m_cKind, kCmdWait);
-  EXPECT_TRUE(keep.m_vFlow.empty());
-  EXPECT_NE(ReadFileBytes("report.txt").find("too_deep.dat"), std::string::npos);
+  // The writer refuses from the very depth on at which the reader would, and
+  // the file it was to replace stays.
+  int nRefusedFrom = 0;
+  for (int n = 28; n <= 40; ++n) {
+    SCOPED_TRACE(n);
+    WriteFileBytes("nested.dat", "old");
+    ReportCreate("report.txt");
+    if (Nested(n).Save("nested.dat") == 1) {
+      cEdCmd back;
+      EXPECT_EQ(back.Load("nested.dat"), 1);
+      EXPECT_EQ(Depth(back), n);
+      EXPECT_EQ(nRefusedFrom, 0);
+    } else {
+      if (nRefusedFrom == 0) nRefusedFrom = n;
+      EXPECT_EQ(ReadFileBytes("nested.dat"), "old");
+      EXPECT_NE(ReadFileBytes("report.txt").find("nested.dat"), std::string::npos);
+    }
+  }
+  EXPECT_EQ(nRefusedFrom, 32);
 }
 
 TEST_F(CmdTest, TruncatedCommandsLeaveTheFileBad) {

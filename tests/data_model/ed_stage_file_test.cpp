@@ -573,4 +573,28 @@ TEST_F(EdStageFileTest, DamagedFilesAreRefused) {
   EXPECT_EQ(stage.BlockAt(19, 14).m_wGraphicNo, 4);
 }
 
+TEST_F(EdStageFileTest, AStageTooDeepToReadBackIsNotSaved) {
+  // A character palette entry whose flow changes flows 40 levels deep.
+  cEdCmd cmd;
+  cmd.m_bySet = kCmdSetItem;
+  cmd.m_cKind = kItemCmdFlowChange;
+  for (int i = 0; i < 40; ++i) {
+    cEdCmd outer = cmd;
+    outer.m_vFlow.assign(1, cEdFlow());
+    outer.m_vFlow[0].m_vCmd.assign(1, cmd);
+    cmd = outer;
+  }
+  cEdStage stage;
+  stage.Validate();
+  stage.m_vChara[1].m_vFlow.assign(1, cEdFlow());
+  stage.m_vChara[1].m_vFlow[0].m_vCmd.assign(1, cmd);
+
+  cEdStage old;
+  ASSERT_EQ(old.Save("deep.lumd_896"), 1);
+  const std::string oldBytes = ReadFileBytes("deep.lumd_896");
+  EXPECT_EQ(stage.Save("deep.lumd_896"), 0);
+  EXPECT_EQ(ReadFileBytes("deep.lumd_896"), oldBytes);
+  EXPECT_NE(ReadFileBytes("report.txt").find("deep.lumd_896"), std::string::npos);
+}
+
 }  // namespace
