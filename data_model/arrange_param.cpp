@@ -1,6 +1,5 @@
 #include "data_model/arrange_param.h"
 
-#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <type_traits>
@@ -13,11 +12,6 @@ struct cFieldRef {
   void* p = nullptr;
   int nSize = 0;
   bool bSigned = false;
-
-  int64_t Min() const { return bSigned ? -(int64_t{1} << (nSize * 8 - 1)) : 0; }
-  int64_t Max() const {
-    return bSigned ? (int64_t{1} << (nSize * 8 - 1)) - 1 : (int64_t{1} << (nSize * 8)) - 1;
-  }
 };
 
 template <class T>
@@ -46,8 +40,8 @@ int64_t GetValue(const cFieldRef& f) {
   }
 }
 
+// Stores the low bytes of n: the value cut to the member's width.
 void SetValue(const cFieldRef& f, int64_t n) {
-  // n is already inside the member's range, so the low bytes are the value.
   const uint32_t u = static_cast<uint32_t>(static_cast<uint64_t>(n));
   if (f.nSize == 1) {
     const uint8_t b = static_cast<uint8_t>(u);
@@ -308,8 +302,8 @@ int ArrangeSet(int nKind, int nSlot, int64_t nValue, cEdCmd& cmd) {
   if (pRow == nullptr) return 0;
   const cFieldRef f = pRow->locate(cmd);
   if (f.p == nullptr) return 0;
-  const int64_t nMin = std::max<int64_t>(pRow->param.m_nMin, f.Min());
-  const int64_t nMax = std::min<int64_t>(pRow->param.m_nMax, f.Max());
-  SetValue(f, std::min(std::max(nValue, nMin), nMax));
+  // The table's range is the editor's limit; the game stores what the
+  // variable holds, as far as the member's width goes.
+  SetValue(f, nValue);
   return 1;
 }

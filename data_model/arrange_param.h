@@ -31,7 +31,8 @@ const std::vector<cArrangeParam>& ArrangeParamList(int nKind);
 // the member's own type): 1, or 0 with nOut unchanged when the kind has no
 // such slot or the command lacks the part or parameter that holds it.
 int ArrangeGet(int nKind, int nSlot, const cEdCmd& cmd, int32_t& nOut);
-// Stores nValue into setting nSlot, clamped to the setting's range (and to
-// what its member can hold): 1, or 0 with the command unchanged when the
-// kind has no such slot or the command lacks the part or parameter.
+// Stores nValue into setting nSlot, cut to the width of its member (300 in
+// a byte member gives 44); the setting's range is the editor's limit and is
+// not enforced. 1, or 0 with the command unchanged when the kind has no such
+// slot or the command lacks the part or parameter.
 int ArrangeSet(int nKind, int nSlot, int64_t nValue, cEdCmd& cmd);

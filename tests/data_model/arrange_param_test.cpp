@@ -1,5 +1,5 @@
 // The arrangeable settings: every setting of the table written and read
-// back through its command member, clamping to the setting's range, and
+// back through its command member, values cut to the member's width, and
 // commands that lack what a setting needs.
 #include "data_model/arrange_param.h"
 
@@ -71,18 +71,49 @@ TEST_F(CmdTest, EverySettingWrittenAndReadBackAlone) {
       expected[s] = nValue;
       EXPECT_EQ(AllSettings(k, c), expected);
       EXPECT_NE(c, untouched);
-      // The ends of the range are kept, values beyond them clamped.
+      // The ends of the range are kept as far as the member holds them.
       ArrangeSet(k, nSlot, list[s].m_nMin, c);
       ArrangeGet(k, nSlot, c, nRead);
       EXPECT_EQ(nRead, list[s].m_nMin);
-      ArrangeSet(k, nSlot, int64_t{list[s].m_nMin} - 1000000000000, c);
-      ArrangeGet(k, nSlot, c, nRead);
-      EXPECT_EQ(nRead, list[s].m_nMin);
-      ArrangeSet(k, nSlot, int64_t{list[s].m_nMax} + 1000000000000, c);
+      ArrangeSet(k, nSlot, list[s].m_nMax, c);
       ArrangeGet(k, nSlot, c, nRead);
       // The formation and movement-type parameters are 16-bit members.
       EXPECT_EQ(nRead, list[s].m_nMax == INT32_MAX ? 65535 : list[s].m_nMax);
     }
+  }
+}
+
+TEST_F(CmdTest, ValuesBeyondTheRangeAreCutToTheMembersWidth) {
+  // The range is the editor's limit: the setter keeps the low bytes of the
+  // value, whatever the range says.
+  const struct {
+    const char* name;
+    int nKind, nSlot;
+    int64_t nValue;
+    int32_t nStored;  // as the member holds it, read back
+  } cases[] = {
+      {"sword Z, u8 (300 gives 44)", kCmdSword, 1, 300, 44},
+      {"shot count, u8", kCmdShot, 5, 300, 44},
+      {"shot count, u8, negative", kCmdShot, 5, -1, 255},
+      {"impact, i8", kCmdShot, 28, 200, -56},
+      {"impact, i8, below", kCmdShot, 28, -129, 127},
+      {"graphic, i16", kCmdShot, 0, 40000, -25536},
+      {"target X, i16", kCmdMoveLine, 0, 20000, 20000},
+      {"homing, i16", kCmdMoveHoming, 1, 11, 11},
+      {"formation parameter, u16", kCmdShot, 3, 70000, 4464},
+      {"formation parameter, u16, negative", kCmdShot, 3, -1, 65535},
+      {"power, i32", kCmdShot, 27, -5000000, -5000000},
+      {"power, i32, beyond 32 bits", kCmdShot, 27, (int64_t{1} << 32) + 5, 5},
+      {"next stage, i32 parameter", kCmdStageClear, 0, 1000, 1000},
+      {"zoom, i32 parameter, below", kCmdPicture, 5, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    cEdCmd cmd = CommandOf(c.nKind);
+    ASSERT_EQ(ArrangeSet(c.nKind, c.nSlot, c.nValue, cmd), 1);
+    int32_t nRead = 0;
+    ASSERT_EQ(ArrangeGet(c.nKind, c.nSlot, cmd, nRead), 1);
+    EXPECT_EQ(nRead, c.nStored);
   }
 }
 
@@ -91,16 +122,16 @@ TEST_F(CmdTest, SettingsReachTheNamedMembers) {
   ArrangeSet(kCmdShot, 3, 500, shot);
   EXPECT_EQ(shot.m_spShot->m_wFormParam[1], 500);
   ArrangeSet(kCmdShot, 17, 70000, shot);
-  EXPECT_EQ(shot.m_spShot->m_wMoveParam[2], 65535);
+  EXPECT_EQ(shot.m_spShot->m_wMoveParam[2], 4464);
   ArrangeSet(kCmdShot, 27, -999999, shot);
   EXPECT_EQ(shot.m_spShot->m_nPower, -999999);
   ArrangeSet(kCmdShot, 28, -100, shot);
-  EXPECT_EQ(shot.m_spShot->m_cImpact, -20);
+  EXPECT_EQ(shot.m_spShot->m_cImpact, -100);
 
-  // The Z member is one byte, but 300 is clamped to the setting's range, not cut.
+  // The Z member is one byte: 300 is cut to 44, not clamped to the range.
   cEdCmd sword = CommandOf(kCmdSword);
   ArrangeSet(kCmdSword, 1, 300, sword);
-  EXPECT_EQ(sword.m_spShot->m_byZ, 7);
+  EXPECT_EQ(sword.m_spShot->m_byZ, 44);
 
   cEdCmd summon = CommandOf(kCmdSummonChara);
   ArrangeSet(kCmdSummonChara, 0, 9999, summon);
@@ -111,15 +142,15 @@ TEST_F(CmdTest, SettingsReachTheNamedMembers) {
   EXPECT_EQ(warp.m_spMove->m_sDistClone, -40);
   cEdCmd homing = CommandOf(kCmdMoveHoming);
   ArrangeSet(kCmdMoveHoming, 1, 11, homing);
-  EXPECT_EQ(homing.m_spMove->m_sHomingClone, 10);
+  EXPECT_EQ(homing.m_spMove->m_sHomingClone, 11);
 
   cEdCmd clear = CommandOf(kCmdStageClear);
   ArrangeSet(kCmdStageClear, 0, 1000, clear);
   ArrangeSet(kCmdStageClear, 3, 5, clear);
-  EXPECT_EQ(clear.m_nnParam, Sparse(9, {{1, 99}, {3, 5}}));
+  EXPECT_EQ(clear.m_nnParam, Sparse(9, {{1, 1000}, {3, 5}}));
   cEdCmd picture = CommandOf(kCmdPicture);
   ArrangeSet(kCmdPicture, 5, 0, picture);
-  EXPECT_EQ(picture.m_nnParam[7], 1);
+  EXPECT_EQ(picture.m_nnParam[7], 0);
 }
 
 TEST_F(CmdTest, ReadsAndWritesOfWhatIsNotThere) {
