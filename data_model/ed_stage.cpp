@@ -32,6 +32,9 @@ template <class T>
 void CompletePalette(std::vector<T>& v, const T& defaultRecord, int nKind) {
   if (v.size() >= 2) return;
   v.resize(2);
+  // The game keeps the plain entries; the project's default records are
+  // the editor's.
+  if (cEdStage::m_bGameValidate) return;
   v[1] = defaultRecord;
   InitInherit(v[1], nKind, kParentNone, 0, std::vector<uint8_t>(T::kInheritGroups, 0));
 }
@@ -59,7 +62,22 @@ void NearestFreeCell(const cEdStage& stage, int& nColumn, int& nRow) {
   }
 }
 
+// The record of a cell. A cell outside the stage is a bad index, reported
+// as any other; the caller then gets a scratch record, so that nothing of
+// the grid changes.
+template <class T>
+T& CellRecord(std::vector<T>& vGrid, bool bInside, int nIndex) {
+  if (bInside) return VecAt(vGrid, nIndex);
+  GuardedAccessFailed('V', nIndex, static_cast<int>(vGrid.size()), static_cast<int>(sizeof(T)),
+                      eCloseHow::DestroyNow);
+  T& scratch = GuardedDummy<T>();
+  scratch = T();
+  return scratch;
+}
+
 }  // namespace
+
+uint32_t cEdStage::m_bGameValidate = 0;
 
 bool IsPlayerChara(const cEdChara& e) {
   return e.m_wGraphicNo != 0 && e.m_byControl == 0;
@@ -189,6 +207,11 @@ void cEdStage::ClampScrollLimits() {
   if (m_nLimitRight > m_nWidth - 1) m_nLimitRight = m_nWidth - 1;
   if (m_nLimitTop > m_nHeight - 15) m_nLimitTop = m_nHeight - 15;
   if (m_nLimitBottom > m_nHeight - 1) m_nLimitBottom = m_nHeight - 1;
+  // Scroll positions are never negative, not even on a stage narrower or
+  // lower than the screen.
+  for (int32_t* p : {&m_nLimitLeft, &m_nLimitRight, &m_nLimitTop, &m_nLimitBottom}) {
+    if (*p < 0) *p = 0;
+  }
 }
 
 int cEdStage::SetSize(int nWidth, int nHeight, int bExpandLeft, int bExpandUp) {
@@ -243,7 +266,14 @@ int cEdStage::SetSize(int nWidth, int nHeight, int bExpandLeft, int bExpandUp) {
   }
 
   if (bRescue) {
-    NearestFreeCell(*this, nPlayerX, nPlayerY);
+    // Cell 0 takes the player; only when another character stands there
+    // does the nearest free cell, so that no character is overwritten.
+    if (CharaAt(0, 0).m_wGraphicNo == 0) {
+      nPlayerX = 0;
+      nPlayerY = 0;
+    } else {
+      NearestFreeCell(*this, nPlayerX, nPlayerY);
+    }
     CharaAt(nPlayerX, nPlayerY) = player;
   }
   ClampScrollLimits();
@@ -299,14 +329,19 @@ void cEdStage::ValidateEntries(uint32_t bRefs) {
   }
 }
 
+// The index is computed only for a cell inside the stage: a negative row
+// cannot be shifted.
 cEdBlock& cEdStage::BlockAt(int nColumn, int nRow) {
-  return VecAt(m_vMapBlock, CellIndex(nColumn, nRow));
+  const bool bInside = IsCell(nColumn, nRow);
+  return CellRecord(m_vMapBlock, bInside, bInside ? CellIndex(nColumn, nRow) : -1);
 }
 cEdChara& cEdStage::CharaAt(int nColumn, int nRow) {
-  return VecAt(m_vMapChara, CellIndex(nColumn, nRow));
+  const bool bInside = IsCell(nColumn, nRow);
+  return CellRecord(m_vMapChara, bInside, bInside ? CellIndex(nColumn, nRow) : -1);
 }
 cEdItem& cEdStage::ItemAt(int nColumn, int nRow) {
-  return VecAt(m_vMapItem, CellIndex(nColumn, nRow));
+  const bool bInside = IsCell(nColumn, nRow);
+  return CellRecord(m_vMapItem, bInside, bInside ? CellIndex(nColumn, nRow) : -1);
 }
 
 bool cEdStage::FindPlayer(int& nColumn, int& nRow) {

@@ -31,6 +31,10 @@ class cEdStage : public cSerial, public cPltArrays {
   static const int kRankingItems = 5;
   static const int kSubRecords = 5;
   static const int kDefaultHitLevel = 10;
+  static const int kMinFrameRate = 30;
+  static const int kMaxFrameRate = 120;
+  static constexpr double kDefaultGravity = 0.4;
+  static const size_t kMaxBackLayers = 8;
 
   // Positions in m_nHit.
   enum : int {
@@ -101,8 +105,8 @@ class cEdStage : public cSerial, public cPltArrays {
   // Resizes the grids to nWidth × nHeight (1 to 512 each). With bExpandLeft
   // the columns grow or are cut on the left, with bExpandUp the rows at the
   // top; placed records move with their cells. The player stays: one whose
-  // cell is cut off goes to the nearest free cell inside. 1, or 0 with
-  // nothing changed.
+  // cell is cut off goes to cell 0, or to the nearest free cell when another
+  // character stands in cell 0. 1, or 0 with nothing changed.
   int SetSize(int nWidth, int nHeight, int bExpandLeft, int bExpandUp);
   // Stores the hit-judgement level (one outside 1 to 19 becomes 10) and
   // recomputes the sub-step members.
@@ -126,6 +130,8 @@ class cEdStage : public cSerial, public cPltArrays {
 
   // The record index of a cell.
   int CellIndex(int nColumn, int nRow) const { return (nRow << m_nShift) + nColumn; }
+  // The record of a cell inside the stage; for any other cell a bad index
+  // is reported and a scratch record given.
   cEdBlock& BlockAt(int nColumn, int nRow);
   cEdChara& CharaAt(int nColumn, int nRow);
   cEdItem& ItemAt(int nColumn, int nRow);
@@ -141,6 +147,11 @@ class cEdStage : public cSerial, public cPltArrays {
   void InheritStageBlock();
   void InheritStageChara();
   void InheritStageItem();
+
+  // Set by the game's start-up: its Validate completes a short stage
+  // palette with plain default entries, the editor's (0) with the project's
+  // default records.
+  static uint32_t m_bGameValidate;
 
   // --- Registered members, in file order. ---
   std::string m_strName;
@@ -217,6 +228,9 @@ class cEdStage : public cSerial, public cPltArrays {
   void ClampScrollLimits();
   // The steps that bring a file older than this version up to date.
   void Upgrade(uint32_t dwVersion);
+  // Brings the values read from a file that the game uses into range: each
+  // to its default or its nearest valid value.
+  void FitStoredValues();
   bool IsCell(int nColumn, int nRow) const {
     return nColumn >= 0 && nRow >= 0 && nColumn < m_nWidth && nRow < m_nHeight;
   }

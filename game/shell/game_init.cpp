@@ -9,6 +9,7 @@
 #include "data_model/database.h"
 #include "data_model/default_data.h"
 #include "data_model/ed_palette.h"
+#include "data_model/ed_stage.h"
 #include "data_model/globals.h"
 #include "data_model/serial.h"
 #include "data_model/system_data.h"
@@ -49,6 +50,9 @@ bool RunInitSteps(const cGameInitStep* pSteps, size_t nCount, cStartArgs& args) 
 
 bool InitSerializer(cStartArgs&) {
   cSerial::SetSerialVersion(cSerial::kVersion, 1);
+  // A short stage palette is completed with plain entries, not the
+  // editor's project defaults.
+  cEdStage::m_bGameValidate = 1;
   cSerial::SetLoadErrMsg(LoadErrMsg);
   return true;
 }

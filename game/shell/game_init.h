@@ -70,7 +70,7 @@ extern const int32_t g_SeVolumeTable[11];
 // Portable steps live in game_init.cpp, Windows ones in game_init_win.cpp.
 
 bool InitTimerAndRandom(cStartArgs& args);       // 1: 1 ms timer, random seed
-bool InitSerializer(cStartArgs& args);           // 2: version, CR stripping, load messages
+bool InitSerializer(cStartArgs& args);           // 2: version, CR stripping, load messages, stage rules
 bool InitArrangeParams(cStartArgs& args);        // 3: the arrangeable command parameters
 bool InitDataFolder(cStartArgs& args);           // 4: "data" from "default"
 bool InitFolders(cStartArgs& args);              // 5: the project's folders

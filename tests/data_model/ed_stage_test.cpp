@@ -29,6 +29,8 @@ class EdStageTest : public ::testing::Test {
     ErrLogSet(0, "");
     g_Database = database_;
     g_CommonPlt = common_;
+    g_PrjOption.Init();
+    cEdStage::m_bGameValidate = 0;
   }
 
   static cEdChara Chara(int nGraphic, bool bPlayer) {
@@ -167,20 +169,27 @@ TEST_F(EdStageTest, SetSizeKeepsThePlayer) {
     const char* name;
     Moved from;
     int nWidth, nHeight, bLeft, bUp;
+    bool bEnemyInCell0;  // of the new grid
     Moved to;
   } cases[] = {
-      {"kept, grown left and up", {3, 4}, 25, 20, 1, 1, {8, 9}},
-      {"kept, cut left and top", {10, 7}, 16, 12, 1, 1, {6, 4}},
-      {"kept, cut right and bottom", {10, 7}, 16, 12, 0, 0, {10, 7}},
-      {"cut off on the right", {19, 7}, 16, 12, 0, 0, {15, 7}},
-      {"cut off at the bottom right", {19, 14}, 16, 12, 0, 0, {15, 11}},
-      {"cut off on the left", {1, 7}, 16, 12, 1, 0, {0, 7}},
-      {"cut off at the top left", {0, 0}, 16, 12, 1, 1, {0, 0}},
+      {"kept, grown left and up", {3, 4}, 25, 20, 1, 1, false, {8, 9}},
+      {"kept, cut left and top", {10, 7}, 16, 12, 1, 1, false, {6, 4}},
+      {"kept, cut right and bottom", {10, 7}, 16, 12, 0, 0, true, {10, 7}},
+      // A player whose cell is cut off goes to cell 0 ...
+      {"cut off on the right, cell 0 free", {19, 7}, 16, 12, 0, 0, false, {0, 0}},
+      {"cut off on the left", {1, 7}, 16, 12, 1, 0, false, {0, 0}},
+      {"cut off at the top left", {0, 0}, 16, 12, 1, 1, false, {0, 0}},
+      // ... unless a character stands there: then to the nearest free cell.
+      {"cut off on the right, cell 0 taken", {19, 7}, 16, 12, 0, 0, true, {15, 7}},
+      {"cut off at the bottom right, cell 0 taken", {19, 14}, 16, 12, 0, 0, true, {15, 11}},
+      {"cut off on the left, cell 0 taken", {1, 7}, 16, 12, 1, 0, true, {0, 7}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     cEdStage stage;
-    stage.CharaAt(0, 0) = Chara(9, false);  // an enemy in the original cell 0
+    // An enemy that lands in the new cell 0, or one in a cell that is cut.
+    const Moved enemy = !c.bEnemyInCell0 ? Moved{19, 14} : c.bLeft ? Moved{4, 0} : Moved{0, 0};
+    stage.CharaAt(enemy.x, enemy.y) = Chara(9, false);
     stage.CharaAt(c.from.x, c.from.y) = Chara(2, true);
     ASSERT_EQ(stage.SetSize(c.nWidth, c.nHeight, c.bLeft, c.bUp), 1);
     int x = -1, y = -1;
@@ -188,6 +197,9 @@ TEST_F(EdStageTest, SetSizeKeepsThePlayer) {
     EXPECT_EQ(x, c.to.x);
     EXPECT_EQ(y, c.to.y);
     EXPECT_EQ(stage.CharaAt(x, y).m_wGraphicNo, 2);
+    if (c.bEnemyInCell0) {
+      EXPECT_EQ(stage.CharaAt(0, 0).m_wGraphicNo, 9);
+    }
   }
 }
 
@@ -203,6 +215,29 @@ TEST_F(EdStageTest, RescuedPlayerNeverReplacesACharacter) {
   ASSERT_TRUE(stage.FindPlayer(x, y));
   EXPECT_EQ(x, 15);  // the nearest free cell, first in scan order
   EXPECT_EQ(y, 6);
+}
+
+TEST_F(EdStageTest, CellsOutsideTheStageAreBadIndexes) {
+  ErrLogSet(1, "errlog.txt");
+  cEdStage stage;
+  stage.BlockAt(3, 14) = Block(5);
+  const struct {
+    int x, y;
+  } cells[] = {{3, -1}, {-1, 3}, {20, 0}, {31, 0}, {0, 15}, {-2147483647 - 1, -2147483647 - 1}};
+  for (const auto& c : cells) {
+    SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+    ReportCreate("report.txt");
+    EXPECT_EQ(stage.BlockAt(c.x, c.y).m_wGraphicNo, 0);
+    stage.BlockAt(c.x, c.y) = Block(6);
+    stage.CharaAt(c.x, c.y) = Chara(6, true);
+    stage.ItemAt(c.x, c.y).m_wGraphicNo = 6;
+    EXPECT_NE(qvtest::ReadFileBytes("report.txt").find("err V[-1]"), std::string::npos);
+  }
+  // Nothing of the grids changed.
+  for (const cEdBlock& e : stage.m_vMapBlock) EXPECT_NE(e.m_wGraphicNo, 6);
+  for (const cEdItem& e : stage.m_vMapItem) EXPECT_EQ(e.m_wGraphicNo, 0);
+  EXPECT_FALSE(stage.HasPlayer());
+  EXPECT_EQ(stage.BlockAt(3, 14).m_wGraphicNo, 5);
 }
 
 TEST_F(EdStageTest, SetSizeClampsTheScrollLimits) {
@@ -259,6 +294,35 @@ TEST_F(EdStageTest, Validate) {
   stage.m_nBgm = 2;
   stage.Validate();
   EXPECT_EQ(stage.m_nBgm, 2);
+}
+
+TEST_F(EdStageTest, AShortStagePaletteIsCompletedByProgram) {
+  g_PrjOption.m_DefChara.m_nHP = 77;
+  for (uint32_t bGame : {0u, 1u}) {
+    SCOPED_TRACE(bGame ? "the game" : "the editor");
+    cEdStage::m_bGameValidate = bGame;
+    cEdStage stage;
+    stage.m_vBlock.assign(1, Block(0));
+    stage.m_vChara.assign(1, cEdChara());
+    stage.m_vChara[0].m_strName = "entry 0";
+    stage.m_vItem.clear();
+    stage.Validate();
+    ASSERT_EQ(stage.m_vBlock.size(), 2u);
+    ASSERT_EQ(stage.m_vChara.size(), 2u);
+    ASSERT_EQ(stage.m_vItem.size(), 2u);
+    EXPECT_EQ(stage.m_vChara[0].m_strName, "entry 0");
+    if (bGame) {
+      // Plain default entries.
+      EXPECT_EQ(stage.m_vBlock[1].m_wGraphicNo, 0);
+      EXPECT_EQ(stage.m_vChara[1].m_nHP, cEdChara().m_nHP);
+      EXPECT_EQ(stage.m_vItem[1].m_wGraphicNo, 0);
+    } else {
+      // Entry 1 is the project's default record of its kind.
+      EXPECT_EQ(stage.m_vBlock[1].m_wGraphicNo, 1);
+      EXPECT_EQ(stage.m_vChara[1].m_nHP, 77);
+      EXPECT_EQ(stage.m_vItem[1].m_wGraphicNo, 1);
+    }
+  }
 }
 
 TEST_F(EdStageTest, PutChara) {

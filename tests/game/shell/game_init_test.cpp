@@ -8,6 +8,7 @@
 #include "data_model/data_path.h"
 #include "data_model/database.h"
 #include "data_model/ed_palette.h"
+#include "data_model/ed_stage.h"
 #include "data_model/globals.h"
 #include "data_model/serial.h"
 #include "data_model/system_data.h"
@@ -78,6 +79,12 @@ TEST_F(GameInitTest, StepsRunInOrderUntilOneFails) {
   g_nRan = 0;
   EXPECT_TRUE(RunInitSteps(steps, 3, args_));
   EXPECT_EQ(g_nRan, 2);
+}
+
+TEST_F(GameInitTest, TheSerializerTakesTheGamesRules) {
+  EXPECT_EQ(cSerial::m_dwVersion, 896u);
+  EXPECT_EQ(cSerial::m_bDelCR, 1u);
+  EXPECT_EQ(cEdStage::m_bGameValidate, 1u);
 }
 
 TEST_F(GameInitTest, AProjectOfDefaultsLoads) {
