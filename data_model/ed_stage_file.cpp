@@ -2,7 +2,12 @@
 // records, the stage palette, the placed records as (cell index, record)
 // pairs, the background layers, the variable names and the end marker.
 #include "data_model/ed_stage.h"
+
+#include <cmath>
+
+#include "data_model/palette_labels.h"
 #include "data_model/stage_file.h"
+#include "data_model/stage_labels.h"
 #include "framework/guarded_access.h"
 
 namespace {
@@ -11,9 +16,10 @@ namespace {
 const uint64_t kMinPairBytes = 4 + kMinRecordBytes;
 
 // Reads count × (cell index, record) into a grid of nCells records. An
-// index outside the grid marks the file bad.
+// index outside the grid marks the file bad; a record in the padding
+// columns beyond the stage's width is read and dropped, as no cell holds it.
 template <class T>
-void ReadPlaced(std::vector<T>& vGrid, cSerialFile* fp) {
+void ReadPlaced(std::vector<T>& vGrid, const cEdStage& stage, cSerialFile* fp) {
   uint32_t nCount = 0;
   if (!fp->ReadU32(nCount) || !fp->CheckCount(nCount, kMinPairBytes, "placed records")) return;
   for (uint32_t i = 0; i < nCount; ++i) {
@@ -26,6 +32,11 @@ void ReadPlaced(std::vector<T>& vGrid, cSerialFile* fp) {
     if (nIndex >= vGrid.size()) {
       fp->SetBad("a cell index outside the stage");
       return;
+    }
+    if (static_cast<int>(nIndex & static_cast<uint32_t>(stage.m_nPitch - 1)) >= stage.m_nWidth) {
+      T dropped;
+      dropped.Read(fp);
+      continue;
     }
     VecAt(vGrid, static_cast<int>(nIndex)).Read(fp);
     if (fp->IsBad()) return;
@@ -95,9 +106,9 @@ void cEdStage::Read(cSerialFile* fp) {
 
   SetDimensions(m_nWidth, m_nHeight);
   ClampScrollLimits();
-  ReadPlaced(m_vMapBlock, fp);
-  ReadPlaced(m_vMapChara, fp);
-  ReadPlaced(m_vMapItem, fp);
+  ReadPlaced(m_vMapBlock, *this, fp);
+  ReadPlaced(m_vMapChara, *this, fp);
+  ReadPlaced(m_vMapItem, *this, fp);
   ReadVector(m_vBack, fp);
   ReadVector(m_vValInfo, fp);
   if (dwVersion >= kStageMarkerFromVersion) {
@@ -106,7 +117,27 @@ void cEdStage::Read(cSerialFile* fp) {
   }
   if (fp->IsBad()) return;
   if (dwVersion < kVersion) Upgrade(dwVersion);
+  FitStoredValues();
   Validate();
+}
+
+void cEdStage::FitStoredValues() {
+  if (m_nFrameRate < kMinFrameRate) m_nFrameRate = kMinFrameRate;
+  if (m_nFrameRate > kMaxFrameRate) m_nFrameRate = kMaxFrameRate;
+  FitLabel(m_nScrollModeX, g_strScrollMode, 0);
+  FitLabel(m_nScrollModeY, g_strScrollMode, 0);
+  FitLabel(m_nShotPrecision, g_strShotPrecision, 0);
+  if (!std::isfinite(m_dGravity)) m_dGravity = kDefaultGravity;
+  m_vRanking.resize(kRankingItems, 0);
+  if (m_vBack.size() > kMaxBackLayers) m_vBack.resize(kMaxBackLayers);
+  if (m_vValInfo.size() > static_cast<size_t>(kValInfoCount)) m_vValInfo.resize(kValInfoCount);
+
+  // A held item number names one of the stage's items, or none (-1).
+  int32_t nItems = 0;
+  for (const cEdItem& e : m_vMapItem) nItems += e.m_wGraphicNo != 0 ? 1 : 0;
+  for (cEdChara& e : m_vMapChara) {
+    if (e.m_nHoldItemNo < -1 || e.m_nHoldItemNo >= nItems) e.m_nHoldItemNo = -1;
+  }
 }
 
 void cEdStage::Upgrade(uint32_t dwVersion) {

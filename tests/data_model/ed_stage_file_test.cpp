@@ -2,7 +2,9 @@
 // the refusal of damaged ones.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <map>
 
 #include "data_model/database.h"
@@ -312,7 +314,8 @@ TEST_F(EdStageFileTest, WriteDenseStoresEveryCell) {
   stage.Validate();
   stage.BlockAt(19, 14).m_wGraphicNo = 3;
   stage.CharaAt(0, 1).m_wGraphicNo = 2;
-  stage.ItemAt(31, 14).m_wGraphicNo = 5;  // beyond the width, inside the pitch
+  stage.ItemAt(19, 13).m_wGraphicNo = 6;
+  stage.m_vMapItem[static_cast<size_t>(stage.CellIndex(31, 14))].m_wGraphicNo = 5;  // beyond the width, inside the pitch
   cEdStage source;
   source.m_strName = "source";
   source.m_vRanking = {0, 0, 0, 0, 1};
@@ -351,14 +354,16 @@ TEST_F(EdStageFileTest, WriteDenseStoresEveryCell) {
   EXPECT_EQ(bytes, ex->Bytes() + kMarkerBytes);
   EXPECT_EQ(bytes.substr(bytes.size() - 4), kMarkerBytes);
 
-  // Read like any stage file, every cell into its own cell.
+  // Read like any stage file, every cell of the stage into its own cell;
+  // what lies beyond the width is dropped.
   cEdStage read;
   ASSERT_TRUE(LoadBytes(read, U32(896) + bytes));
   EXPECT_EQ(read.m_strName, "source");
   EXPECT_EQ(read.m_vRanking, source.m_vRanking);
   EXPECT_EQ(read.BlockAt(19, 14).m_wGraphicNo, 3);
   EXPECT_EQ(read.CharaAt(0, 1).m_wGraphicNo, 2);
-  EXPECT_EQ(read.ItemAt(31, 14).m_wGraphicNo, 5);
+  EXPECT_EQ(read.ItemAt(19, 13).m_wGraphicNo, 6);
+  EXPECT_EQ(read.m_vMapItem[static_cast<size_t>(read.CellIndex(31, 14))].m_wGraphicNo, 0);
   EXPECT_EQ(read.m_vValInfo.size(), 2u);
 }
 
@@ -404,7 +409,8 @@ TEST_F(EdStageFileTest, UpgradesAtEveryGate) {
          EXPECT_EQ(s.m_vRanking, (std::vector<int32_t>{1, 1, 1, 0, 0}));
        },
        [](cEdStage& s) {
-         EXPECT_EQ(s.m_vRanking, (std::vector<int32_t>{1, 1, 1}));
+         // Five items in every version: those a file lacks are off.
+         EXPECT_EQ(s.m_vRanking, (std::vector<int32_t>{1, 1, 1, 0, 0}));
        }},
       {"181: HP and SP left off", 180, 181,
        [](StageFile& f) {
@@ -595,6 +601,119 @@ TEST_F(EdStageFileTest, AStageTooDeepToReadBackIsNotSaved) {
   EXPECT_EQ(stage.Save("deep.lumd_896"), 0);
   EXPECT_EQ(ReadFileBytes("deep.lumd_896"), oldBytes);
   EXPECT_NE(ReadFileBytes("report.txt").find("deep.lumd_896"), std::string::npos);
+}
+
+// The bytes a record writes, as a placed record or array element stores it.
+std::string RecordBytes(cSerial& record) {
+  std::unique_ptr<cSerialFile> fp(cSerialFile::ToMemory());
+  record.Write(fp.get());
+  return fp->Bytes();
+}
+
+TEST_F(EdStageFileTest, ValuesTheGameUsesAreReadIntoRange) {
+  const double dNan = std::nan("");
+  const double dInf = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* name;
+    const char* member;
+    double stored;
+    double (*get)(const cEdStage&);
+    double expected;
+  } cases[] = {
+      {"frame rate 0", "fps", 0, [](const cEdStage& s) { return double(s.m_nFrameRate); }, 30},
+      {"frame rate -7", "fps", -7, [](const cEdStage& s) { return double(s.m_nFrameRate); }, 30},
+      {"frame rate 500", "fps", 500, [](const cEdStage& s) { return double(s.m_nFrameRate); }, 120},
+      {"frame rate 90 stays", "fps", 90, [](const cEdStage& s) { return double(s.m_nFrameRate); }, 90},
+      {"scroll mode X 5", "scroll X", 5, [](const cEdStage& s) { return double(s.m_nScrollModeX); }, 0},
+      {"scroll mode Y -1", "scroll Y", -1, [](const cEdStage& s) { return double(s.m_nScrollModeY); }, 0},
+      {"scroll mode Y 1 stays", "scroll Y", 1, [](const cEdStage& s) { return double(s.m_nScrollModeY); }, 1},
+      {"shot precision 6", "precision", 6, [](const cEdStage& s) { return double(s.m_nShotPrecision); }, 0},
+      {"shot precision 5 stays", "precision", 5, [](const cEdStage& s) { return double(s.m_nShotPrecision); }, 5},
+      {"left limit -3", "left", -3, [](const cEdStage& s) { return double(s.m_nLimitLeft); }, 0},
+      {"right limit -1", "right", -1, [](const cEdStage& s) { return double(s.m_nLimitRight); }, 0},
+      {"right limit 99", "right", 99, [](const cEdStage& s) { return double(s.m_nLimitRight); }, 19},
+      {"top limit -100", "top", -100, [](const cEdStage& s) { return double(s.m_nLimitTop); }, 0},
+      {"bottom limit -5", "bottom", -5, [](const cEdStage& s) { return double(s.m_nLimitBottom); }, 0},
+      {"gravity NaN", "gravity", dNan, [](const cEdStage& s) { return s.m_dGravity; }, 0.4},
+      {"gravity infinite", "gravity", -dInf, [](const cEdStage& s) { return s.m_dGravity; }, 0.4},
+      {"gravity 1.5 stays", "gravity", 1.5, [](const cEdStage& s) { return s.m_dGravity; }, 1.5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StageFile file;
+    file.values[c.member] = c.stored;
+    cEdStage stage;
+    ASSERT_TRUE(LoadBytes(stage, file.Bytes()));
+    EXPECT_EQ(c.get(stage), c.expected);
+    EXPECT_TRUE(std::isfinite(stage.m_dGravityStep));
+  }
+}
+
+TEST_F(EdStageFileTest, ArraysTheGameUsesAreReadIntoRange) {
+  const struct {
+    const char* name;
+    std::vector<int32_t> stored;
+    std::vector<int32_t> expected;
+  } rankings[] = {
+      {"two", {1, 0}, {1, 0, 0, 0, 0}},
+      {"seven", {1, 1, 0, 1, 1, 1, 1}, {1, 1, 0, 1, 1}},
+  };
+  for (const auto& c : rankings) {
+    SCOPED_TRACE(c.name);
+    StageFile file;
+    file.vRanking = c.stored;
+    cEdStage stage;
+    ASSERT_TRUE(LoadBytes(stage, file.Bytes()));
+    EXPECT_EQ(stage.m_vRanking, c.expected);
+  }
+
+  // Ten background layers keep the first eight; 1001 variable names 1000.
+  StageFile file;
+  cEdStageBack back;
+  file.backs = U32(10);
+  for (int i = 0; i < 10; ++i) {
+    back.m_nColor = 20 + i;
+    file.backs += RecordBytes(back);
+  }
+  cValInfo name;
+  file.valInfos = U32(1001);
+  for (int i = 0; i < 1001; ++i) file.valInfos += RecordBytes(name);
+  cEdStage stage;
+  ASSERT_TRUE(LoadBytes(stage, file.Bytes()));
+  ASSERT_EQ(stage.m_vBack.size(), 8u);
+  EXPECT_EQ(stage.m_vBack[7].m_nColor, 27);
+  EXPECT_EQ(stage.m_vValInfo.size(), 1000u);
+}
+
+TEST_F(EdStageFileTest, PlacedRecordsAreReadIntoRange) {
+  cEdBlock block;
+  block.m_wGraphicNo = 3;
+  cEdItem item;
+  item.m_wGraphicNo = 4;
+  cEdChara chara;
+  chara.m_wGraphicNo = 5;
+  auto held = [&chara](int32_t n) {
+    chara.m_nHoldItemNo = n;
+    return RecordBytes(chara);
+  };
+  StageFile file;
+  // Blocks at (1, 0) and in the padding column 25 of row 0 (width 20,
+  // pitch 32); one item at (2, 1); characters holding item 0, item 1 (there
+  // is no second item), item -7 and none.
+  file.placed = U32(2) + U32(1) + RecordBytes(block) + U32(25) + RecordBytes(block) +  //
+                U32(4) + U32(32 + 2) + held(0) + U32(32 + 3) + held(1) + U32(32 + 4) + held(-7) +
+                U32(32 + 5) + held(-1) +  //
+                U32(2) + U32(32 + 2) + RecordBytes(item) + U32(31) + RecordBytes(item);
+  cEdStage stage;
+  ASSERT_TRUE(LoadBytes(stage, file.Bytes()));
+  EXPECT_EQ(stage.BlockAt(1, 0).m_wGraphicNo, 3);
+  EXPECT_EQ(stage.m_vMapBlock[25].m_wGraphicNo, 0);  // dropped
+  EXPECT_EQ(stage.m_vMapItem[31].m_wGraphicNo, 0);
+  EXPECT_EQ(stage.ItemAt(2, 1).m_wGraphicNo, 4);
+  EXPECT_EQ(stage.CharaAt(2, 1).m_nHoldItemNo, 0);
+  EXPECT_EQ(stage.CharaAt(3, 1).m_nHoldItemNo, -1);
+  EXPECT_EQ(stage.CharaAt(4, 1).m_nHoldItemNo, -1);
+  EXPECT_EQ(stage.CharaAt(5, 1).m_nHoldItemNo, -1);
 }
 
 }  // namespace
