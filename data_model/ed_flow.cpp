@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data_model/flag_vector.h"
+#include "data_model/palette_labels.h"
 
 namespace {
 
@@ -87,6 +88,9 @@ void cEdKeyCond::Read(cSerialFile* fp) {
   cSerial::Read(fp);
   if (fp->IsBad()) return;
   ReadFlagVector(m_byKey, fp);
+  // The game looks up at most the 19 keys, each state in its table.
+  if (m_byKey.size() > kKeyNum) m_byKey.resize(kKeyNum);
+  for (uint8_t& by : m_byKey) FitLabel<uint8_t>(by, g_strKeyState, 0);
 }
 
 void cEdKeyCond::Write(cSerialFile* fp) {
@@ -133,7 +137,14 @@ void cEdFlow::Read(cSerialFile* fp) {
   ReadVector(m_vKeyCond, fp);
   ReadVector(m_vCmd, fp);
   if (fp->IsBad()) return;
+  // The trigger is brought to the nearest one of the table before its
+  // upgrade (so that the shifts cannot wrap it) and after it; an ID or a
+  // group beyond the alphabet becomes none.
+  FitTrigger();
   Upgrade(m_dwReadVersion);
+  FitTrigger();
+  FitLabel<uint8_t>(m_byId, g_strFlowId, 0);
+  FitLabel<uint8_t>(m_byGroup, g_strFlowGroup, 0);
   if (m_bGameReader) m_strMemo.clear();
   Validate();
 }
@@ -154,6 +165,12 @@ void cEdFlow::Upgrade(uint32_t v) {
   if (v < 163 && m_cTrigger != 0) m_byGroup = 0;
   if (v < 164) shift(5, 2);
   if (v < 762) shift(18, 3);
+}
+
+void cEdFlow::FitTrigger() {
+  const int nLast = g_strFlowTrigger.Count() - 1;
+  if (m_cTrigger < 0) m_cTrigger = 0;
+  if (m_cTrigger > nLast) m_cTrigger = static_cast<int8_t>(nLast);
 }
 
 void cEdFlow::Validate() {

@@ -78,6 +78,8 @@ class cEdFlow : public cSerial {
 
  private:
   void Upgrade(uint32_t dwFileVersion);
+  // A trigger outside the table becomes the nearest one in it.
+  void FitTrigger();
 };
 
 // Called right after a flow array was read: when the game reads without

@@ -93,7 +93,7 @@ void cPrjOption::Init() {
   }
   m_bAutoGamePath = 1;
   m_strGamePath.clear();
-  m_nOldStageFile = 2;
+  m_nOldStageFile = kOldStageFileDelete;
 
   m_DefBlock = cEdBlock();
   m_DefBlock.m_wGraphicNo = 1;
@@ -160,7 +160,7 @@ void cPrjOption::Read(cSerialFile* fp) {
   }
   if (v < 92) fit(kEntryBlock);
   if (v < 105) insert(kEntryChara, 3);
-  if (v < 142) m_nOldStageFile = 0;
+  if (v < 142) m_nOldStageFile = kOldStageFileMove;
   if (v < 168) insert(kEntryChara, 27);
   if (v < 201) insert(kEntryChara, 24);
   if (v < 210) insert(kEntryChara, 21);
@@ -187,13 +187,15 @@ void cPrjOption::Validate() {
   for (int r = 0; r < kRelations; ++r) {
     for (int k = 0; k < kKinds; ++k) {
       FitInheritFlags(DefInheritCheck[r][k], GroupCount(k));
-      // The parent kinds the editor offers for the relation.
+      // Any parent kind is kept; a value that is none of them becomes the
+      // relation's default.
       uint32_t& dwPlt = DefInheritPlt[r][k];
-      const uint32_t dwOffered = r == kRelStagePlace ? kParentStage : kParentCommon;
-      if (dwPlt != kParentNone && dwPlt != dwOffered) dwPlt = static_cast<uint32_t>(r);  // the default
+      if (dwPlt != kParentNone && dwPlt != kParentCommon && dwPlt != kParentStage) dwPlt = static_cast<uint32_t>(r);
     }
   }
-  FitLabel<uint32_t>(m_nOldStageFile, g_strOldStageFile, 2);
+  // A value outside the table keeps the older file, as the stage save
+  // does with it: never a delete that nobody chose.
+  FitLabel<uint32_t>(m_nOldStageFile, g_strOldStageFile, kOldStageFileKeep);
   if (m_strGamePath.size() > kMaxGamePath) {
     ReportErr("PrjOption : a game program path of %u bytes is too long and was dropped",
               static_cast<unsigned>(m_strGamePath.size()));

@@ -44,6 +44,10 @@ class cPrjOption : public cSerial {
   uint32_t m_bAutoGamePath = 1;  // "自動で取得"
   std::string m_strGamePath;     // the game program for test play
   uint32_t m_nOldStageFile = 2;  // g_strOldStageFile
+  // Its values: the older file is moved into "old_ver", kept, or deleted.
+  static const uint32_t kOldStageFileMove = 0;
+  static const uint32_t kOldStageFileKeep = 1;
+  static const uint32_t kOldStageFileDelete = 2;
 
   cEdBlock m_DefBlock;
   cEdChara m_DefChara;
@@ -53,7 +57,8 @@ class cPrjOption : public cSerial {
 
  private:
   // Brings every member in range: the flag arrays to their group counts,
-  // the enumerations into their tables, the path into its buffer.
+  // the enumerations into their tables, the path into its buffer. Valid
+  // values are never changed.
   void Validate();
 };
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "data_model/data_path.h"
+#include "data_model/prj_option.h"
 #include "data_model/serial.h"
 #include "framework/path_util.h"
 #include "framework/platform.h"
@@ -110,8 +111,9 @@ int SaveStageFileWithBackup(cSerial& stage, const char* pPath) {
 }
 
 int DisposeOldStageFile(const char* pOldPath, int nOldStageFile) {
-  if (nOldStageFile == 2) return PlatformRemoveFile(pOldPath) ? 1 : 0;
-  if (nOldStageFile != 0) return 1;
+  if (nOldStageFile == static_cast<int>(cPrjOption::kOldStageFileDelete)) return PlatformRemoveFile(pOldPath) ? 1 : 0;
+  // Keep, and any value outside the choices, as the project options read it.
+  if (nOldStageFile != static_cast<int>(cPrjOption::kOldStageFileMove)) return 1;
   std::string strName = pOldPath;
   GetFileName(strName);
   PlatformCreateFolder(FolderOf(g_DataPath[kPathOldVer]).c_str());

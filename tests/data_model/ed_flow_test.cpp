@@ -16,6 +16,21 @@ std::string KeyCondBytes(const std::vector<uint8_t>& keys) {
   return s;
 }
 
+TEST_F(CmdTest, KeyStatesAreReadIntoRange) {
+  // States beyond "離" are not tested; keys beyond the 19 are dropped.
+  std::vector<uint8_t> keys(25, 2);
+  keys[0] = 3;
+  keys[1] = 255;
+  keys[2] = 1;
+  cEdKeyCond k;
+  ASSERT_TRUE(ReadBytesAs(k, KeyCondBytes(keys), 896));
+  std::vector<uint8_t> expected(19, 2);
+  expected[0] = 0;
+  expected[1] = 0;
+  expected[2] = 1;
+  EXPECT_EQ(k.m_byKey, expected);
+}
+
 TEST_F(CmdTest, KeyConditionLayout) {
   cEdKeyCond k;
   EXPECT_EQ(k.m_byKey.size(), 19u);
@@ -116,7 +131,10 @@ TEST_F(CmdTest, FlowTriggerUpgrades) {
       {163, 5, 3, 7, 3},                            // step 3 only
       {164, 5, 3, 5, 3},      {300, 18, 1, 21, 1},  // step 4 only
       {761, 17, 1, 17, 1},    {762, 18, 1, 18, 1},
-      {761, 127, 1, -126, 1},  // a damaged trigger wraps but breaks nothing
+      // A trigger outside the table, before or after its upgrade, becomes
+      // the nearest one in it.
+      {761, 127, 1, 22, 1},   {761, 20, 1, 22, 1},   {896, 40, 1, 22, 1},
+      {896, -3, 1, 0, 1},     {896, 22, 1, 22, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.v) + ": " + std::to_string(c.nTrigger));
@@ -125,6 +143,21 @@ TEST_F(CmdTest, FlowTriggerUpgrades) {
     f.m_byGroup = static_cast<uint8_t>(c.nGroup);
     const cEdFlow r = ThroughVersion(f, c.v);
     EXPECT_EQ(r.m_cTrigger, c.nTriggerAfter);
+    EXPECT_EQ(r.m_byGroup, c.nGroupAfter);
+  }
+}
+
+TEST_F(CmdTest, FlowIdsAndGroupsAreReadIntoRange) {
+  const struct {
+    int nId, nGroup, nIdAfter, nGroupAfter;
+  } cases[] = {{26, 26, 26, 26}, {27, 200, 0, 0}, {255, 0, 0, 0}, {1, 27, 1, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.nId << ", " << c.nGroup);
+    cEdFlow f;
+    f.m_byId = static_cast<uint8_t>(c.nId);
+    f.m_byGroup = static_cast<uint8_t>(c.nGroup);
+    const cEdFlow r = ThroughVersion(f, 896);
+    EXPECT_EQ(r.m_byId, c.nIdAfter);
     EXPECT_EQ(r.m_byGroup, c.nGroupAfter);
   }
 }

@@ -157,9 +157,27 @@ TEST_F(PrjOptionTest, FlagArraysAndValuesAreBroughtIntoRange) {
   EXPECT_EQ(o.DefInheritPlt[1][0], 0u);
   EXPECT_EQ(o.DefInheritPlt[1][2], 1u);  // 9 is no palette
   EXPECT_EQ(o.DefInheritPlt[2][0], 2u);
-  EXPECT_EQ(o.DefInheritPlt[2][1], 2u);  // relation 2 offers no common palette
+  EXPECT_EQ(o.DefInheritPlt[2][1], 1u);  // a parent kind, though the editor offers it only elsewhere
   EXPECT_EQ(o.DefInheritPlt[2][2], 0u);
-  EXPECT_EQ(o.m_nOldStageFile, 2u);
+  EXPECT_EQ(o.m_nOldStageFile, 1u);  // 5 is no choice: the older file is kept, never deleted
+}
+
+TEST_F(PrjOptionTest, StoredValuesOfTheTablesAreNeverChanged) {
+  for (uint32_t nOld : {0u, 1u, 2u}) {
+    for (uint32_t nPlt : {0u, 1u, 2u}) {
+      SCOPED_TRACE(testing::Message() << nOld << ", " << nPlt);
+      cPrjOption o;
+      o.m_nOldStageFile = nOld;
+      for (int r = 0; r < 3; ++r) {
+        for (int k = 0; k < 3; ++k) o.DefInheritPlt[r][k] = nPlt;
+      }
+      const cPrjOption r = ThroughVersion(o, 896);
+      EXPECT_EQ(r.m_nOldStageFile, nOld);
+      for (int rel = 0; rel < 3; ++rel) {
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(r.DefInheritPlt[rel][k], nPlt);
+      }
+    }
+  }
 }
 
 TEST_F(PrjOptionTest, GameProgramPathIsBounded) {
