@@ -9,8 +9,9 @@ namespace {
 
 // World numbers run from 1 to this.
 const uint32_t kMaxWorldNo = 999;
-// The pitch of the widest grid.
+// The pitch of the widest grid the editor makes, and of any grid at all.
 const uint32_t kMaxShift = 8;
+const uint32_t kMaxAnyShift = 31;
 
 }  // namespace
 
@@ -48,30 +49,46 @@ void cEdWorldMap::Regist(uint32_t) {
   RegistStr(&m_strBackImage);
 }
 
-bool cEdWorldMap::IsGoodSize(uint32_t nWidth, uint32_t nHeight, uint32_t nPitch, uint32_t nShift) {
-  if (nWidth == 0 || nWidth > kMaxWidth || nHeight == 0 || nHeight > kMaxHeight) return false;
-  return nShift <= kMaxShift && nPitch == (1u << nShift) && nPitch >= nWidth;
+bool cEdWorldMap::IsGridShape(uint32_t nWidth, uint32_t nHeight, uint32_t nPitch, uint32_t nShift) {
+  if (nWidth == 0 || nHeight == 0 || nShift > kMaxAnyShift) return false;
+  return nPitch == (1u << nShift) && nPitch >= nWidth;
+}
+
+bool cEdWorldMap::HoldsGrid() const {
+  if (!IsGridShape(m_nWidth, m_nHeight, m_nPitch, m_nPitchShift)) return false;
+  // Within the editor's limits the cells are brought to the grid's size;
+  // beyond them only cells that match the grid are taken, so that the
+  // memory a file asks for is what it holds.
+  if (m_nWidth <= kMaxWidth && m_nHeight <= kMaxHeight && m_nPitchShift <= kMaxShift) return true;
+  return m_vCell.size() == static_cast<uint64_t>(m_nPitch) * m_nHeight;
 }
 
 void cEdWorldMap::Read(cSerialFile* fp) {
   const uint32_t dwSize[4] = {m_nWidth, m_nHeight, m_nPitch, m_nPitchShift};
   cSerial::Read(fp);
-  // Every later step indexes the cells by these, so a file whose grid the
-  // document cannot hold is refused rather than taken as it is.
-  if (!fp->IsBad() && !IsGoodSize(m_nWidth, m_nHeight, m_nPitch, m_nPitchShift)) {
+  // Every later step indexes the cells by these: the stored sizes are taken
+  // as they are when they describe a grid, and the file is refused when not.
+  if (!fp->IsBad() && !IsGridShape(m_nWidth, m_nHeight, m_nPitch, m_nPitchShift)) {
     ReportErr("WorldMap : bad size %u x %u, pitch %u, shift %u", m_nWidth, m_nHeight, m_nPitch,
               m_nPitchShift);
     fp->SetBad("world map size out of range");
+  }
+  if (!fp->IsBad()) {
+    ReadVector(m_vChip, fp);
+    ReadNumVector(m_vCell, fp);
+    if (!fp->IsBad() && !HoldsGrid()) {
+      ReportErr("WorldMap : %u cells for %u rows of %u", static_cast<unsigned>(m_vCell.size()), m_nHeight, m_nPitch);
+      fp->SetBad("world map cells do not match its size");
+    }
   }
   if (fp->IsBad()) {
     m_nWidth = dwSize[0];
     m_nHeight = dwSize[1];
     m_nPitch = dwSize[2];
     m_nPitchShift = dwSize[3];
+    Validate();
     return;
   }
-  ReadVector(m_vChip, fp);
-  ReadNumVector(m_vCell, fp);
   ReadVector(m_vEvent, fp);
   ReadVector(m_vTemplate, fp);
   if (fp->IsBad()) {
@@ -102,7 +119,7 @@ void cEdWorldMap::Write(cSerialFile* fp) {
 
 void cEdWorldMap::Validate() {
   // Only a document changed behind its back gets here with a bad size.
-  if (!IsGoodSize(m_nWidth, m_nHeight, m_nPitch, m_nPitchShift)) {
+  if (!HoldsGrid()) {
     m_nWidth = std::min(std::max(m_nWidth, 1u), kMaxWidth);
     m_nHeight = std::min(std::max(m_nHeight, 1u), kMaxHeight);
     CalcPitch(m_nWidth, m_nPitch, m_nPitchShift);
@@ -171,8 +188,8 @@ void cEdWorldMap::CalcPitch(uint32_t nWidth, uint32_t& nPitch, uint32_t& nShift)
 }
 
 const cWorldChip* cEdWorldMap::GetChip(uint32_t x, uint32_t y) const {
-  if (x >= m_nWidth || y >= m_nHeight || m_nPitchShift > kMaxShift) return nullptr;
-  const uint32_t nIndex = CellIndex(x, y);
+  if (x >= m_nWidth || y >= m_nHeight || m_nPitchShift > kMaxAnyShift) return nullptr;
+  const uint64_t nIndex = (static_cast<uint64_t>(y) << m_nPitchShift) + x;
   if (nIndex >= m_vCell.size()) return nullptr;
   const uint32_t nChip = m_vCell[nIndex];
   return nChip < m_vChip.size() ? &m_vChip[nChip] : nullptr;
@@ -190,6 +207,11 @@ cEdWorldEvent* cEdWorldMap::GetEvent(uint32_t x, uint32_t y) {
     if (e.m_nX == x && e.m_nY == y) return &e;
   }
   return nullptr;
+}
+
+cEdWorldEvent* cEdWorldMap::GetEvent(const cWorldPoint& pt) {
+  if (pt.x < 0 || pt.y < 0) return nullptr;
+  return GetEvent(static_cast<uint32_t>(pt.x), static_cast<uint32_t>(pt.y));
 }
 
 void cEdWorldMap::SetEvent(cEdWorldEvent& event, uint32_t x, uint32_t y) {

@@ -10,17 +10,27 @@
 #include "data_model/serial.h"
 #include "data_model/world_event.h"
 
+// A cell of the map as the editor's mouse code gives it (signed, like a
+// window point: a negative one lies outside the map).
+struct cWorldPoint {
+  int32_t x = 0;
+  int32_t y = 0;
+};
+
 class cEdWorldMap : public cSerial {
  public:
   SERIAL_RECORD(cEdWorldMap)
   cEdWorldMap();
   void Init();
   void Regist(uint32_t dwVersion) override;
-  // A file whose size does not fit the grid limits is refused (marked bad).
+  // The stored size is taken as it is, also beyond the editor's limits; a
+  // file whose size describes no grid, or whose cells do not match a grid
+  // beyond those limits, is refused (marked bad).
   void Read(cSerialFile* fp) override;
   void Write(cSerialFile* fp) override;
 
-  // The largest grid; the settings dialog offers 20 to 200 by 15 to 150.
+  // The largest grid SetSize makes; the settings dialog offers 20 to 200 by
+  // 15 to 150.
   static constexpr uint32_t kMaxWidth = 200;
   static constexpr uint32_t kMaxHeight = 150;
 
@@ -41,6 +51,7 @@ class cEdWorldMap : public cSerial {
   int HasEvent(uint32_t x, uint32_t y) const;
   // The first event at (x, y), or null.
   cEdWorldEvent* GetEvent(uint32_t x, uint32_t y);
+  cEdWorldEvent* GetEvent(const cWorldPoint& pt);
   // Removes every event at (x, y), gives the event that position and appends
   // a copy of it. The event may be one of the list.
   void SetEvent(cEdWorldEvent& event, uint32_t x, uint32_t y);
@@ -78,9 +89,11 @@ class cEdWorldMap : public cSerial {
  private:
   // The stage group of a start stage path, as IsWorldStartStage compares it.
   static std::string StageGroupKey(const std::string& strStartStage);
-  // Whether a width, height, pitch and shift describe a grid that the
-  // document can hold.
-  static bool IsGoodSize(uint32_t nWidth, uint32_t nHeight, uint32_t nPitch, uint32_t nShift);
+  // Whether a width, height, pitch and shift describe a grid: the pitch a
+  // power of two not below the width.
+  static bool IsGridShape(uint32_t nWidth, uint32_t nHeight, uint32_t nPitch, uint32_t nShift);
+  // Whether the document's size and cells make a grid it can hold.
+  bool HoldsGrid() const;
   uint32_t CellIndex(uint32_t x, uint32_t y) const { return (y << m_nPitchShift) + x; }
 };
 

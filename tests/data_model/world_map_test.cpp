@@ -201,17 +201,46 @@ TEST_F(WorldMapTest, CellArrayIsBroughtToPitchTimesHeight) {
   EXPECT_EQ(map.m_vCell.size(), 640u);
 }
 
+TEST_F(WorldMapTest, GridsBeyondTheEditorsLimitsLoadAsStored) {
+  const struct {
+    uint32_t w, h, pitch, shift;
+  } cases[] = {{201, 15, 256, 8}, {20, 151, 32, 5}, {300, 200, 512, 9}, {20, 15, 64, 6}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+    std::string strCells = U32(c.pitch * c.h);
+    for (uint32_t i = 0; i < c.pitch * c.h; ++i) strCells += U32(i == c.w - 1 ? 1 : 0);
+    const std::string strEvents = U32(1) + EventBytes(c.w - 1, c.h - 1, "corner", PageBytes(0, 1), 1);
+    WriteFileBytes("WorldMap.dat", MapBytes(896, U32(2) + ChipBytes(0, 0, "") + ChipBytes(1, 3, ""), strCells,
+                                            strEvents, c.w, c.h, c.pitch, c.shift, c.w - 1));
+    cEdWorldMap map;
+    ASSERT_EQ(map.Load("WorldMap.dat"), 1);
+    EXPECT_EQ(map.m_nWidth, c.w);
+    EXPECT_EQ(map.m_nHeight, c.h);
+    EXPECT_EQ(map.m_nPitch, c.pitch);
+    EXPECT_EQ(map.m_nPitchShift, c.shift);
+    EXPECT_EQ(map.m_vCell.size(), static_cast<size_t>(c.pitch) * c.h);
+    EXPECT_EQ(map.m_nStartX, c.w - 1);
+    ASSERT_NE(map.GetChip(c.w - 1, 0), nullptr);
+    EXPECT_EQ(map.GetChip(c.w - 1, 0)->m_nGraphic, 3u);
+    ASSERT_NE(map.GetEvent(c.w - 1, c.h - 1), nullptr);
+    // Saved and loaded again unchanged.
+    ASSERT_EQ(map.Save("again.dat"), 1);
+    EXPECT_EQ(ReadFileBytes("again.dat"), ReadFileBytes("WorldMap.dat"));
+  }
+}
+
 TEST_F(WorldMapTest, BadSizesAreRefusedAndTheDocumentKept) {
   struct Case {
     uint32_t w, h, pitch, shift;
   } cases[] = {
       {0, 15, 1, 0},      // no columns
       {20, 0, 32, 5},     // no rows
-      {201, 15, 256, 8},  // wider than a map can be
-      {20, 151, 32, 5},   // taller
+      {201, 15, 256, 8},  // beyond the editor's limits, with cells that do not match
+      {20, 151, 32, 5},
       {20, 15, 16, 4},    // pitch below the width
       {20, 15, 32, 4},    // pitch and shift disagree
       {20, 15, 1u << 31, 31},
+      {20, 15, 1u << 31, 32},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " " << c.pitch << "/" << c.shift);
@@ -380,6 +409,12 @@ TEST_F(WorldMapTest, EventListOperations) {
   EXPECT_EQ(map.HasEvent(5, 4), 1);
   EXPECT_EQ(map.HasEvent(4, 4), 0);
   EXPECT_EQ(map.GetEvent(4, 4), nullptr);
+  // The point form.
+  EXPECT_EQ(map.GetEvent(cWorldPoint{3, 4}), map.GetEvent(3, 4));
+  EXPECT_EQ(map.GetEvent(cWorldPoint{5, 4})->m_strName, "c");
+  EXPECT_EQ(map.GetEvent(cWorldPoint{4, 4}), nullptr);
+  EXPECT_EQ(map.GetEvent(cWorldPoint{-1, 4}), nullptr);
+  EXPECT_EQ(map.GetEvent(cWorldPoint{3, -4}), nullptr);
 
   // Moving an event of the list onto another one's cell.
   map.SetEvent(*map.GetEvent(5, 4), 3, 4);
