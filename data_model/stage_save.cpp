@@ -20,6 +20,17 @@ std::string StageExt() {
   return StrFormat(str, "%s_%u", g_strFileKind[kFileStage], cSerial::m_dwVersion);
 }
 
+// Whether strOld is the older-version file of the stage saved as strNew in
+// place: the same folder and name but for the version, and that folder the
+// project's stage folder, whatever form either path takes (".\\data\\lumd",
+// absolute, another letter case).
+bool IsOlderFileSavedInPlace(const std::string& strOld, const std::string& strNew, const std::string& strExt) {
+  std::string strOldAsNew, strOldFolder = strOld;
+  if (strOld.empty() || !ChangeExt(strOldAsNew, strOld, strExt.c_str())) return false;
+  CutFileName(strOldFolder);
+  return !IsSamePath(strOld, strNew) && IsSamePath(strOldAsNew, strNew) && IsSamePath(strOldFolder, kStageFolder);
+}
+
 }  // namespace
 
 int SaveStageFile(cEdStage& stage, const char* pPath, int nOldStageFile) {
@@ -31,10 +42,9 @@ int SaveStageFile(cEdStage& stage, const char* pPath, int nOldStageFile) {
     ErrBox("ステージファイル %s の保存に失敗しました！", strPath.c_str());
     return 0;
   }
+  // Saving under another name leaves every other file alone.
   const std::string strOld = stage.m_strPath;
-  std::string strOldFolder = strOld;
-  CutFileName(strOldFolder);
-  if (!strOld.empty() && strOld != strPath && strOldFolder == kStageFolder &&
+  if (IsOlderFileSavedInPlace(strOld, strPath, strExt) &&
       cSerial::IsOldVersionFile(strOld.c_str(), cSerial::m_dwVersion)) {
     DisposeOldStageFile(strOld.c_str(), nOldStageFile);
   }

@@ -69,7 +69,49 @@ size_t ExtDot(const std::string& strPath) {
   return nDot;
 }
 
+// A path in the form IsSamePath compares; false when it cannot be made
+// absolute.
+bool ComparableForm(const std::string& strPath, std::string& strOut) {
+  std::string str = strPath;
+  if (!PathToAbsolute(str)) return false;
+  std::vector<std::string> vPart;
+  size_t nFixed = 0;  // a drive ("C:") is never stepped out of
+  size_t nStart = 0;
+  std::vector<size_t> vSep = PathSeparators(str);
+  vSep.push_back(str.size());
+  for (size_t i : vSep) {
+    std::string strPart = str.substr(nStart, i - nStart);
+    nStart = i + 1;
+    if (strPart.empty() || strPart == ".") continue;
+    if (strPart == "..") {
+      if (vPart.size() > nFixed) vPart.pop_back();
+      continue;
+    }
+    if (vPart.empty() && strPart.back() == ':') nFixed = 1;
+    vPart.push_back(strPart);
+  }
+  strOut.clear();
+  for (const std::string& strPart : vPart) strOut += "\\" + strPart;
+  // Letters in one case; the second byte of a double-byte character is no
+  // letter, whatever its value.
+  for (size_t i = 0; i < strOut.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(strOut[i]);
+    if (IsCp932Lead(c)) {
+      ++i;
+    } else if (c >= 'A' && c <= 'Z') {
+      strOut[i] = static_cast<char>(c - 'A' + 'a');
+    }
+  }
+  return true;
+}
+
 }  // namespace
+
+int IsSamePath(const std::string& strA, const std::string& strB) {
+  std::string strFormA, strFormB;
+  if (!ComparableForm(strA, strFormA) || !ComparableForm(strB, strFormB)) return 0;
+  return strFormA == strFormB ? 1 : 0;
+}
 
 int PathToRelative(char* pPath) {
   std::string str;

@@ -30,6 +30,11 @@ int PathToRelative(char* pPath);
 // one stays. 1, or 0 with the path unchanged.
 int PathToAbsolute(std::string& strPath);
 int PathToAbsolute(char* pPath);
+// Two paths name the same file or folder: both made absolute against the
+// current folder, "." and ".." steps resolved, final separators dropped and
+// letters compared without case, as Windows compares file names. 0 when
+// either cannot be made absolute.
+int IsSamePath(const std::string& strA, const std::string& strB);
 // Keeps the part after the last separator (a final separator does not count).
 void GetFileName(std::string& strPath);
 void GetFileName(char* pPath);

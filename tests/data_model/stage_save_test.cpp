@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
+
 #include "data_model/ed_stage.h"
+#include "framework/path_util.h"
 #include "framework/platform.h"
 #include "framework/report.h"
 #include "tests/support/platform_host.h"
@@ -16,6 +20,7 @@ using qvtest::ReadFileBytes;
 using qvtest::TakeShownBoxes;
 using qvtest::TempDir;
 using qvtest::WriteFileBytes;
+namespace fs = std::filesystem;
 
 const char kOld[] = "data\\lumd\\S.lumd_850";
 const char kNew[] = "data\\lumd\\S.lumd_896";
@@ -26,13 +31,18 @@ class StageSaveTest : public ::testing::Test {
   void SetUp() override {
     cSerial::SetSerialVersion(896, 0);
     ReportCreate("report.txt");
+    NewProject();
+    stage_.m_strName = "S";
+    TakeShownBoxes();
+  }
+  // A project folder whose stage folder holds only the older file.
+  void NewProject() {
+    PlatformRemoveTree("data");
     PlatformCreateFolder("data");
     PlatformCreateFolder("data\\lumd");
     PlatformCreateFolder("data\\work");
     WriteFileBytes("data/lumd/S.lumd_850", kOldBytes);
     stage_.m_strPath = kOld;
-    stage_.m_strName = "S";
-    TakeShownBoxes();
   }
   TempDir dir_;
   cEdStage stage_;
@@ -85,6 +95,58 @@ TEST_F(StageSaveTest, OnlyOlderFilesOfTheStageFolderAreHandled) {
   EXPECT_EQ(SaveStageFile(stage_, "other\\S.lumd_850", 2), 1);
   EXPECT_TRUE(PlatformExists("other\\S.lumd_850"));
   EXPECT_TRUE(PlatformExists("other\\S.lumd_896"));
+}
+
+// Every file of the project's data folder, with its bytes.
+std::map<std::string, std::string> ProjectFiles() {
+  std::map<std::string, std::string> m;
+  for (const auto& e : fs::recursive_directory_iterator("data")) {
+    if (e.is_regular_file()) m[e.path().generic_string()] = ReadFileBytes(e.path());
+  }
+  return m;
+}
+
+TEST_F(StageSaveTest, TheOlderFileInEveryPathForm) {
+  const std::string strAbs = PlatformCurrentFolder() + "\\data\\lumd\\S.lumd_850";
+  const struct {
+    const char* name;
+    std::string strLoaded;  // the stage's path member
+    std::string strSaveAs;  // the path the save is given
+    bool bInPlace;
+  } cases[] = {
+      {"plain", kOld, kOld, true},
+      {"with .\\", ".\\data\\lumd\\S.lumd_850", ".\\data\\lumd\\S.lumd_850", true},
+      {"loaded with .\\, saved plain", ".\\data\\lumd\\S.lumd_850", kOld, true},
+      {"absolute", strAbs, strAbs, true},
+      {"absolute, saved relative", strAbs, kNew, true},
+      {"with steps", "data\\work\\..\\lumd\\.\\S.lumd_850", kOld, true},
+      {"saved as another name", kOld, "data\\lumd\\T.lumd_896", false},
+      {"saved as another name, absolute", strAbs, "data\\lumd\\T", false},
+      {"saved into another folder", kOld, "data\\S.lumd_896", false},
+  };
+  for (int nChoice : {0, 2}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.name << ", choice " << nChoice);
+      NewProject();
+      const auto before = ProjectFiles();
+      stage_.m_strPath = c.strLoaded;
+      ASSERT_EQ(SaveStageFile(stage_, c.strSaveAs.c_str(), nChoice), 1);
+      auto after = ProjectFiles();
+      // The new file is all that came; the older one went only in place.
+      std::string strNew;
+      if (!ChangeExt(strNew, c.strSaveAs, "lumd_896")) strNew = c.strSaveAs + ".lumd_896";
+      EXPECT_TRUE(PlatformExists(strNew.c_str()));
+      auto expected = before;
+      if (c.bInPlace) {
+        expected.erase("data/lumd/S.lumd_850");
+        if (nChoice == 0) expected["data/lumd/old_ver/S.lumd_850"] = kOldBytes;
+      }
+      for (auto it = after.begin(); it != after.end();) {
+        it = it->first.find("lumd_896") != std::string::npos ? after.erase(it) : std::next(it);
+      }
+      EXPECT_EQ(after, expected);
+    }
+  }
 }
 
 TEST_F(StageSaveTest, SurplusPlayersGoBeforeTheSave) {

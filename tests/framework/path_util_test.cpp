@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -231,6 +232,38 @@ TEST(PathUtil, RelativeAndAbsolute) {
   EXPECT_EQ(PathToRelative(s), 0);
   EXPECT_EQ(s, other);
 #endif
+}
+
+TEST(PathUtil, IsSamePath) {
+  TempDir dir;
+  const std::string cur = PlatformCurrentFolder();
+  std::string upper = cur;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  // "ソ" (83 5C) and "ス" (83 58) differ only in their second byte, which is
+  // no letter: never folded.
+  const std::string kSu = "ス";
+  const struct {
+    std::string a, b;
+    int nSame;
+  } cases[] = {
+      {"data\\lumd\\x", "data\\lumd\\x", 1},
+      {".\\data\\lumd\\x", "data\\lumd\\x", 1},
+      {cur + "\\data\\lumd\\x", "data\\lumd\\x", 1},
+      {upper + "\\DATA\\Lumd\\X", "data\\lumd\\x", 1},
+      {"data\\work\\..\\lumd\\.\\x", "data\\lumd\\x", 1},
+      {"data\\lumd\\", "data\\lumd", 1},
+      {"data\\lumd\\x", "data\\lumd\\y", 0},
+      {"data\\lumd\\x", "data\\x", 0},
+      {"..\\data\\lumd\\x", "data\\lumd\\x", 0},
+      {kSo + "\\x", kSo + "\\x", 1},
+      {kSo + "\\x", kSu + "\\x", 0},
+      {"a" + kSo, "A" + kSo, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.a + " / " + c.b);
+    EXPECT_EQ(IsSamePath(c.a, c.b), c.nSame);
+    EXPECT_EQ(IsSamePath(c.b, c.a), c.nSame);
+  }
 }
 
 }  // namespace
