@@ -36,19 +36,14 @@ cSerialFile* cSerialFile::OpenFileRead(const char* pPath) {
   return fp;
 }
 
-namespace {
-
-// Beside the target, so that the final move stays on one volume; a short
-// name in the same folder when the target's own name leaves no room.
-std::string TempPathFor(const char* pPath) {
+// A short name in the same folder when the target's own name leaves no room.
+std::string cSerialFile::TempPathFor(const char* pPath) {
   std::string strTmp = std::string(pPath) + ".qvtmp";
   if (strTmp.size() < kMaxPath) return strTmp;
   std::string strFolder = pPath;
   CutFileName(strFolder);
   return strFolder + "~qvsave.tmp";
 }
-
-}  // namespace
 
 cSerialFile* cSerialFile::OpenFileWrite(const char* pPath) {
   std::string strTmp = TempPathFor(pPath);

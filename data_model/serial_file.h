@@ -50,6 +50,10 @@ class cSerialFile {
   const std::string& Path() const { return m_strPath; }
   bool IsReading() const { return m_bReading; }
 
+  // The temporary file a save of pPath writes before it replaces pPath:
+  // beside it, so that the final move stays on one volume.
+  static std::string TempPathFor(const char* pPath);
+
   // Nesting of records inside records (flows in commands in flows ...).
   // Enter() fails and marks the file bad beyond a fixed depth, so a damaged
   // file cannot exhaust the stack; writers nest alike, so what is deeper

@@ -43,6 +43,26 @@ std::string FolderOf(const std::string& strPath) {
   return str;
 }
 
+enum class eMoveResult { Moved, CopyFailed, ReplaceFailed };
+
+// Moves a file over pTo. On one volume it replaces pTo in one step; between
+// volumes the move copies, first beside pTo and then over it, and removes
+// pFrom last. A failure leaves both files as they were.
+eMoveResult MoveOver(const std::string& strFrom, const char* pTo) {
+  if (PlatformReplaceFile(strFrom.c_str(), pTo)) return eMoveResult::Moved;
+  const std::string strTmp = cSerialFile::TempPathFor(pTo);
+  if (!PlatformCopyFile(strFrom.c_str(), strTmp.c_str())) {
+    PlatformRemoveFile(strTmp.c_str());
+    return eMoveResult::CopyFailed;
+  }
+  if (!PlatformReplaceFile(strTmp.c_str(), pTo)) {
+    PlatformRemoveFile(strTmp.c_str());
+    return eMoveResult::ReplaceFailed;
+  }
+  PlatformRemoveFile(strFrom.c_str());
+  return eMoveResult::Moved;
+}
+
 }  // namespace
 
 std::string StageBackupPath(const char* pPath) {
@@ -76,11 +96,15 @@ int RecoverStageFile(const char* pPath) {
            pPath, g_DataPath[kPathWork]);
     return 0;
   }
-  // The copy replaces the damaged file in one step, so a failure leaves
-  // both as they were.
-  if (!PlatformReplaceFile(strCopy.c_str(), pPath)) {
-    ErrBox("破損ファイルの削除に失敗しました！");
-    return 0;
+  switch (MoveOver(strCopy, pPath)) {
+    case eMoveResult::Moved:
+      break;
+    case eMoveResult::CopyFailed:
+      ErrBox("ステージファイル %s は破損しています！\n%s からの復旧に失敗しました。", pPath, strCopy.c_str());
+      return 0;
+    case eMoveResult::ReplaceFailed:
+      ErrBox("破損ファイルの削除に失敗しました！");
+      return 0;
   }
   std::string strText;
   StrFormat(strText,
@@ -92,17 +116,26 @@ int RecoverStageFile(const char* pPath) {
 
 int SaveStageFileWithBackup(cSerial& stage, const char* pPath) {
   std::string strCopy = StageBackupPath(pPath);
+  const std::string strCopyTmp = cSerialFile::TempPathFor(strCopy.c_str());
+  // What an interrupted save of this file left behind goes first.
+  PlatformRemoveFile(strCopyTmp.c_str());
+  PlatformRemoveFile(cSerialFile::TempPathFor(pPath).c_str());
   bool bBackedUp = false;
   if (PlatformExists(pPath)) {
     PlatformCreateFolder(FolderOf(strCopy).c_str());
-    bBackedUp = PlatformCopyFile(pPath, strCopy.c_str());
+    // The copy is written beside its place and then moved there, so that a
+    // full disk never leaves a partial copy for a restore to take.
+    bBackedUp = PlatformCopyFile(pPath, strCopyTmp.c_str()) && PlatformReplaceFile(strCopyTmp.c_str(), strCopy.c_str());
     // The save itself never destroys the old file, so it goes on without
     // the copy.
-    if (!bBackedUp) ReportErr("%s : バックアップファイルを作成できませんでした", strCopy.c_str());
+    if (!bBackedUp) {
+      PlatformRemoveFile(strCopyTmp.c_str());
+      ReportErr("%s : バックアップファイルを作成できませんでした", strCopy.c_str());
+    }
   }
 
   if (!stage.Save(pPath) || !IsWholeStageFile(pPath)) {
-    if (bBackedUp) PlatformReplaceFile(strCopy.c_str(), pPath);
+    if (bBackedUp) MoveOver(strCopy, pPath);
     return 0;
   }
   if (bBackedUp && !PlatformRemoveFile(strCopy.c_str()))

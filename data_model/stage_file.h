@@ -24,14 +24,16 @@ int IsWholeStageFile(const char* pPath);
 // Checks a stage file before it is read. A file of version 174 or later
 // without the end marker is damaged: it is replaced by its copy in
 // "data\\work\\" when that copy is whole (and the user is told), and kept
-// as it is otherwise (the user is told that too). 1 when the file may be
-// read as it stands or was restored, 0 when it is damaged and was kept.
+// as it is otherwise (the user is told that too). The copy may lie on
+// another volume: it is then copied over and removed. 1 when the file may
+// be read as it stands or was restored, 0 when it is damaged and was kept.
 int RecoverStageFile(const char* pPath);
 
 // Writes a stage over pPath. An existing file is first copied to
-// "data\\work\\" (replacing a stale copy there); the copy is deleted only
-// once the new file was written and found whole. 1, or 0 with the previous
-// file back in place.
+// "data\\work\\" (written beside there and then replacing a stale copy);
+// the copy is deleted only once the new file was written and found whole.
+// Temporary files that an interrupted save of pPath left are removed first.
+// 1, or 0 with the previous file back in place.
 int SaveStageFileWithBackup(cSerial& stage, const char* pPath);
 
 // What becomes of the older-version file a stage was loaded from once the

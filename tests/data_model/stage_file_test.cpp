@@ -3,6 +3,10 @@
 #include "data_model/stage_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "data_model/serial.h"
 #include "framework/platform.h"
@@ -16,6 +20,7 @@ using qvtest::ReadFileBytes;
 using qvtest::TakeShownBoxes;
 using qvtest::TempDir;
 using qvtest::WriteFileBytes;
+namespace fs = std::filesystem;
 
 std::string U32(uint32_t v) {
   std::string s(4, '\0');
@@ -159,6 +164,75 @@ TEST_F(StageFileTest, SaveOverAnOldFileReplacesAStaleCopyAndDeletesIt) {
   EXPECT_EQ(SaveStageFileWithBackup(stage, kStage), 1);
   EXPECT_EQ(ReadFileBytes(kStageHost), MarkedFile(896, 5));
   EXPECT_FALSE(PlatformExists(kCopy));
+}
+
+TEST_F(StageFileTest, TheCopyIsWrittenBesideItsPlaceAndStaleTemporaryFilesGo) {
+  // The stale copy shares its bytes with another file (a hard link): a copy
+  // written into it in place would change that file too.
+  WriteFileBytes(kStageHost, MarkedFile(896, 1));
+  WriteFileBytes("witness", MarkedFile(896, 99));
+  fs::create_hard_link("witness", kCopyHost);
+  // What an interrupted save left: the copy's and the stage file's
+  // temporary files.
+  WriteFileBytes(std::string(kCopyHost) + ".qvtmp", "partial");
+  WriteFileBytes(std::string(kStageHost) + ".qvtmp", "partial");
+  cMarked stage;
+  stage.m_nValue = 5;
+  stage.m_bFailWrite = true;  // the copy is what remains to look at
+  EXPECT_EQ(SaveStageFileWithBackup(stage, kStage), 0);
+  EXPECT_EQ(ReadFileBytes("witness"), MarkedFile(896, 99));
+  EXPECT_EQ(ReadFileBytes(kStageHost), MarkedFile(896, 1));
+  EXPECT_FALSE(PlatformExists((kCopy + std::string(".qvtmp")).c_str()));
+  EXPECT_FALSE(PlatformExists((kStage + std::string(".qvtmp")).c_str()));
+
+  // A save that goes through leaves no temporary file either.
+  WriteFileBytes(std::string(kCopyHost) + ".qvtmp", "partial");
+  stage.m_bFailWrite = false;
+  EXPECT_EQ(SaveStageFileWithBackup(stage, kStage), 1);
+  EXPECT_EQ(ReadFileBytes(kStageHost), MarkedFile(896, 5));
+  EXPECT_FALSE(PlatformExists(kCopy));
+  EXPECT_FALSE(PlatformExists((kCopy + std::string(".qvtmp")).c_str()));
+}
+
+// A folder on another file system than the current folder, or none.
+std::string OtherVolumeFolder() {
+  struct stat here, there;
+  if (::stat(".", &here) != 0 || ::stat("/dev/shm", &there) != 0 || here.st_dev == there.st_dev) return "";
+  const std::string strFolder = "/dev/shm/qvtest_restore_" + std::to_string(::getpid());
+  fs::create_directories(strFolder);
+  return strFolder;
+}
+
+TEST_F(StageFileTest, DamagedFileOnAnotherVolumeIsRestored) {
+  const std::string strFolder = OtherVolumeFolder();
+  if (strFolder.empty()) GTEST_SKIP() << "no second file system here";
+  const std::string strStage = strFolder + "/Stage1.lumd_896";
+  std::string strStagePath = strStage;
+  for (char& c : strStagePath) c = c == '/' ? '\\' : c;
+  const std::string good = MarkedFile(896, 2);
+  for (int nRound = 0; nRound < 2; ++nRound) {
+    SCOPED_TRACE(nRound);
+    WriteFileBytes(strStage, MarkedFile(896, 1).substr(0, 17));
+    WriteFileBytes(kCopyHost, good);
+    EXPECT_EQ(RecoverStageFile(strStagePath.c_str()), 1);
+    EXPECT_EQ(ReadFileBytes(strStage), good);
+    EXPECT_FALSE(PlatformExists(kCopy));
+    EXPECT_FALSE(PlatformExists((strStagePath + ".qvtmp").c_str()));
+    auto boxes = TakeShownBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "ファイルの復旧");
+  }
+  // The save copies the file there, and a failed one puts it back.
+  cMarked stage;
+  stage.m_nValue = 7;
+  stage.m_bNoMarker = true;
+  EXPECT_EQ(SaveStageFileWithBackup(stage, strStagePath.c_str()), 0);
+  EXPECT_EQ(ReadFileBytes(strStage), good);
+  stage.m_bNoMarker = false;
+  EXPECT_EQ(SaveStageFileWithBackup(stage, strStagePath.c_str()), 1);
+  EXPECT_EQ(ReadFileBytes(strStage), MarkedFile(896, 7));
+  EXPECT_TRUE(TakeShownBoxes().empty());
+  fs::remove_all(strFolder);
 }
 
 TEST_F(StageFileTest, FailedSavePutsTheOldFileBack) {
