@@ -52,7 +52,7 @@ TEST_F(StageSaveTest, OldVersionFileChoices) {
   const struct {
     int nChoice;
     bool bOldStays, bInOldVer;
-  } cases[] = {{0, false, true}, {1, true, false}, {2, false, false}};
+  } cases[] = {{0, false, true}, {1, true, false}, {2, false, false}, {5, true, false}, {-1, true, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.nChoice);
     WriteFileBytes("data/lumd/S.lumd_850", kOldBytes);

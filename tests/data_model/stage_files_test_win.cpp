@@ -1,0 +1,181 @@
+// On Windows: a damaged stage on a second drive, restored from the copy in
+// "data\\work\\" on the project's drive, and the older-version stage file
+// named in another letter case.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+#include "data_model/ed_stage.h"
+#include "data_model/stage_file.h"
+#include "data_model/stage_save.h"
+#include "framework/platform.h"
+#include "framework/report.h"
+#include "tests/support/platform_host.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using qvtest::ReadFileBytes;
+using qvtest::TakeShownBoxes;
+using qvtest::TempDir;
+using qvtest::WriteFileBytes;
+
+std::string U32(uint32_t v) {
+  std::string s(4, '\0');
+  for (int i = 0; i < 4; ++i) s[static_cast<size_t>(i)] = static_cast<char>(v >> (8 * i));
+  return s;
+}
+
+// Starts a program of the machine under Wine (a path on drive Z:, the root
+// of the file system). Wine gives no handle to wait on for such a program:
+// the caller waits for what it does.
+bool StartHostProgram(const std::string& strProgram, const std::string& strArgs) {
+  std::string strCmd = strProgram + " " + strArgs;
+  STARTUPINFOA si = {};
+  si.cb = sizeof si;
+  PROCESS_INFORMATION pi = {};
+  if (!CreateProcessA(nullptr, &strCmd[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return false;
+  CloseHandle(pi.hThread);
+  CloseHandle(pi.hProcess);
+  return true;
+}
+
+// Waits up to ten seconds for a folder to exist (or, with bGone, to be
+// gone); true when it came to pass.
+bool WaitForFolder(const std::string& strFolder, bool bGone) {
+  for (int i = 0; i < 1000; ++i) {
+    if (PlatformIsFolder(strFolder.c_str()) != bGone) return true;
+    Sleep(10);
+  }
+  return false;
+}
+
+// A second drive for one test: a free letter that Wine maps, through a link
+// in its prefix, to a folder on another file system where there is one
+// (/dev/shm), so that a move between the drives cannot be a rename.
+class SecondDrive {
+ public:
+  SecondDrive() {
+    char szPrefix[MAX_PATH];
+    const DWORD n = GetEnvironmentVariableA("WINEPREFIX", szPrefix, MAX_PATH);
+    if (n == 0 || n >= MAX_PATH) return;
+    const DWORD dwDrives = GetLogicalDrives();
+    for (char c = 'Q'; c <= 'Y' && m_cLetter == 0; ++c) {
+      if (!(dwDrives & (1u << (c - 'A')))) m_cLetter = c;
+    }
+    if (m_cLetter == 0) return;
+    const std::string strBase = PlatformIsFolder("Z:\\dev\\shm") ? "/dev/shm" : std::string(szPrefix);
+    m_strFolder = strBase + "/qvtest_drive_" + std::to_string(GetCurrentProcessId());
+    m_strLink = std::string(szPrefix) + "/dosdevices/" + static_cast<char>(m_cLetter - 'A' + 'a') + ":";
+    CreateDirectoryA(ZPath(m_strFolder).c_str(), nullptr);
+    if (StartHostProgram("Z:\\bin\\ln", "-sfn " + m_strFolder + " " + m_strLink) && WaitForFolder(RootOf(m_cLetter), false))
+      m_strRoot = RootOf(m_cLetter);
+  }
+  ~SecondDrive() {
+    if (m_strLink.empty()) return;
+    if (StartHostProgram("Z:\\bin\\rm", "-rf " + m_strLink + " " + m_strFolder)) WaitForFolder(ZPath(m_strFolder), true);
+  }
+  // "X:\\", or empty when no drive could be made.
+  const std::string& Root() const { return m_strRoot; }
+
+ private:
+  static std::string RootOf(char cLetter) { return std::string(1, cLetter) + ":\\"; }
+  static std::string ZPath(const std::string& strUnix) {
+    std::string str = "Z:" + strUnix;
+    for (char& c : str) c = c == '/' ? '\\' : c;
+    return str;
+  }
+  char m_cLetter = 0;
+  std::string m_strRoot;
+  std::string m_strFolder;
+  std::string m_strLink;
+};
+
+// A stand-in stage: one number, then the end marker.
+struct cMarked : public cSerial {
+  SERIAL_RECORD(cMarked)
+  int32_t m_nValue = 0;
+  cMarked() { Regist(cSerial::kVersion); }
+  void Regist(uint32_t) override {
+    ResetRegist();
+    RegistInt(&m_nValue);
+  }
+  void Write(cSerialFile* fp) override {
+    cSerial::Write(fp);
+    fp->WriteU32(kStageEndMarker);
+  }
+};
+
+std::string MarkedFile(int32_t nValue) {
+  return U32(896) + U32(1) + U32(static_cast<uint32_t>(nValue)) + U32(0) + U32(kStageEndMarker);
+}
+
+class StageFilesWinTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    cSerial::SetSerialVersion(896, 0);
+    ReportCreate("report.txt");
+    PlatformCreateFolder("data");
+    PlatformCreateFolder("data\\lumd");
+    PlatformCreateFolder("data\\work");
+    TakeShownBoxes();
+  }
+  TempDir dir_;
+};
+
+TEST_F(StageFilesWinTest, DamagedStageOnAnotherDriveIsRestored) {
+  if (GetEnvironmentVariableA("WINEPREFIX", nullptr, 0) == 0) GTEST_SKIP() << "drives are mapped under Wine only";
+  SecondDrive drive;
+  const std::string& strRoot = drive.Root();
+  ASSERT_FALSE(strRoot.empty()) << "no second drive could be mapped";
+  const std::string strStage = strRoot + "Stage1.lumd_896";
+  const std::string strCopy = "data\\work\\Stage1.lumd_896";
+
+  // The save keeps its copy on the project's drive and removes it after.
+  cMarked stage;
+  stage.m_nValue = 1;
+  ASSERT_EQ(SaveStageFileWithBackup(stage, strStage.c_str()), 1);
+  stage.m_nValue = 2;
+  ASSERT_EQ(SaveStageFileWithBackup(stage, strStage.c_str()), 1);
+  EXPECT_EQ(ReadFileBytes(strStage), MarkedFile(2));
+  EXPECT_FALSE(PlatformExists(strCopy.c_str()));
+
+  // A save cut off: the stage file lacks its end, the copy is whole.
+  WriteFileBytes(strCopy, MarkedFile(2));
+  WriteFileBytes(strStage, MarkedFile(3).substr(0, 17));
+  EXPECT_EQ(RecoverStageFile(strStage.c_str()), 1);
+  EXPECT_EQ(ReadFileBytes(strStage), MarkedFile(2));
+  EXPECT_FALSE(PlatformExists(strCopy.c_str()));
+  EXPECT_FALSE(PlatformExists((strStage + ".qvtmp").c_str()));
+  auto boxes = TakeShownBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, "ファイルの復旧");
+  EXPECT_EQ(boxes[0].text, "破損ファイル " + strStage +
+                               " を復旧しました！\n※ただし、前回の更新内容が保存されていない可能性があります…");
+}
+
+TEST_F(StageFilesWinTest, OlderStageFileNamedInAnotherLetterCase) {
+  const std::string kOldBytes = U32(850) + std::string(8, '\0');
+  const struct {
+    const char* loaded;
+    const char* saveAs;
+    bool bInPlace;
+  } cases[] = {
+      {"DATA\\Lumd\\s.LUMD_850", "data\\lumd\\S.lumd_850", true},
+      {"data\\lumd\\S.lumd_850", ".\\Data\\LUMD\\s.lumd_850", true},
+      {"Data\\Lumd\\S.lumd_850", "data\\lumd\\T.lumd_850", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.loaded + std::string(" / ") + c.saveAs);
+    PlatformRemoveFile("data\\lumd\\S.lumd_896");
+    PlatformRemoveFile("data\\lumd\\T.lumd_896");
+    WriteFileBytes("data/lumd/S.lumd_850", kOldBytes);
+    cEdStage stage;
+    stage.m_strPath = c.loaded;
+    ASSERT_EQ(SaveStageFile(stage, c.saveAs, 2), 1);
+    EXPECT_EQ(PlatformExists("data\\lumd\\S.lumd_850"), !c.bInPlace);
+  }
+}
+
+}  // namespace
