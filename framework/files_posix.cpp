@@ -82,7 +82,8 @@ bool PlatformCopyFile(const char* pFrom, const char* pTo) {
   return CopyHostFile(ToHost(pFrom), ToHost(pTo), O_TRUNC, true);
 }
 
-bool PlatformRemoveFile(const char* pPath) { return std::remove(ToHost(pPath).c_str()) == 0; }
+// Files only, as on Windows: a folder of that name stays.
+bool PlatformRemoveFile(const char* pPath) { return ::unlink(ToHost(pPath).c_str()) == 0; }
 
 bool PlatformExists(const char* pPath) {
   struct stat st;
