@@ -1,10 +1,9 @@
 // The stage file: the settings, the ranking items, the automatic-vanish
 // records, the stage palette, the placed records as (cell index, record)
 // pairs, the background layers, the variable names and the end marker.
-#include "data_model/ed_stage.h"
-
 #include <cmath>
 
+#include "data_model/ed_stage.h"
 #include "data_model/palette_labels.h"
 #include "data_model/stage_file.h"
 #include "data_model/stage_labels.h"

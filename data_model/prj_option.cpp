@@ -190,7 +190,8 @@ void cPrjOption::Validate() {
       // Any parent kind is kept; a value that is none of them becomes the
       // relation's default.
       uint32_t& dwPlt = DefInheritPlt[r][k];
-      if (dwPlt != kParentNone && dwPlt != kParentCommon && dwPlt != kParentStage) dwPlt = static_cast<uint32_t>(r);
+      if (dwPlt != kParentNone && dwPlt != kParentCommon && dwPlt != kParentStage)
+        dwPlt = static_cast<uint32_t>(r);
     }
   }
   // A value outside the table keeps the older file, as the stage save

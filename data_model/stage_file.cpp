@@ -125,7 +125,8 @@ int SaveStageFileWithBackup(cSerial& stage, const char* pPath) {
     PlatformCreateFolder(FolderOf(strCopy).c_str());
     // The copy is written beside its place and then moved there, so that a
     // full disk never leaves a partial copy for a restore to take.
-    bBackedUp = PlatformCopyFile(pPath, strCopyTmp.c_str()) && PlatformReplaceFile(strCopyTmp.c_str(), strCopy.c_str());
+    bBackedUp = PlatformCopyFile(pPath, strCopyTmp.c_str()) &&
+                PlatformReplaceFile(strCopyTmp.c_str(), strCopy.c_str());
     // The save itself never destroys the old file, so it goes on without
     // the copy.
     if (!bBackedUp) {
@@ -144,7 +145,8 @@ int SaveStageFileWithBackup(cSerial& stage, const char* pPath) {
 }
 
 int DisposeOldStageFile(const char* pOldPath, int nOldStageFile) {
-  if (nOldStageFile == static_cast<int>(cPrjOption::kOldStageFileDelete)) return PlatformRemoveFile(pOldPath) ? 1 : 0;
+  if (nOldStageFile == static_cast<int>(cPrjOption::kOldStageFileDelete))
+    return PlatformRemoveFile(pOldPath) ? 1 : 0;
   // Keep, and any value outside the choices, as the project options read it.
   if (nOldStageFile != static_cast<int>(cPrjOption::kOldStageFileMove)) return 1;
   std::string strName = pOldPath;

@@ -24,11 +24,13 @@ std::string StageExt() {
 // place: the same folder and name but for the version, and that folder the
 // project's stage folder, whatever form either path takes (".\\data\\lumd",
 // absolute, another letter case).
-bool IsOlderFileSavedInPlace(const std::string& strOld, const std::string& strNew, const std::string& strExt) {
+bool IsOlderFileSavedInPlace(const std::string& strOld, const std::string& strNew,
+                             const std::string& strExt) {
   std::string strOldAsNew, strOldFolder = strOld;
   if (strOld.empty() || !ChangeExt(strOldAsNew, strOld, strExt.c_str())) return false;
   CutFileName(strOldFolder);
-  return !IsSamePath(strOld, strNew) && IsSamePath(strOldAsNew, strNew) && IsSamePath(strOldFolder, kStageFolder);
+  return !IsSamePath(strOld, strNew) && IsSamePath(strOldAsNew, strNew) &&
+         IsSamePath(strOldFolder, kStageFolder);
 }
 
 }  // namespace

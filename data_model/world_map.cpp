@@ -77,7 +77,8 @@ void cEdWorldMap::Read(cSerialFile* fp) {
     ReadVector(m_vChip, fp);
     ReadNumVector(m_vCell, fp);
     if (!fp->IsBad() && !HoldsGrid()) {
-      ReportErr("WorldMap : %u cells for %u rows of %u", static_cast<unsigned>(m_vCell.size()), m_nHeight, m_nPitch);
+      ReportErr("WorldMap : %u cells for %u rows of %u", static_cast<unsigned>(m_vCell.size()), m_nHeight,
+                m_nPitch);
       fp->SetBad("world map cells do not match its size");
     }
   }

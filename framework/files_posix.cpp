@@ -83,7 +83,9 @@ bool PlatformCopyFile(const char* pFrom, const char* pTo) {
 }
 
 // Files only, as on Windows: a folder of that name stays.
-bool PlatformRemoveFile(const char* pPath) { return ::unlink(ToHost(pPath).c_str()) == 0; }
+bool PlatformRemoveFile(const char* pPath) {
+  return ::unlink(ToHost(pPath).c_str()) == 0;
+}
 
 bool PlatformExists(const char* pPath) {
   struct stat st;

@@ -124,17 +124,24 @@ TEST_F(CmdTest, FlowTriggerUpgrades) {
     int nTriggerAfter, nGroupAfter;
   };
   const Case cases[] = {
-      {131, 11, 3, 14, 0},                        // steps 1, 2 and 3
-      {132, 11, 3, 13, 0},                        // steps 2 and 3
-      {131, 10, 3, 12, 0},    {162, 0, 3, 0, 3},  // trigger 0 keeps its group in every version
-      {100, 0, 3, 0, 3},      {162, 4, 3, 4, 0},
-      {163, 5, 3, 7, 3},                            // step 3 only
-      {164, 5, 3, 5, 3},      {300, 18, 1, 21, 1},  // step 4 only
-      {761, 17, 1, 17, 1},    {762, 18, 1, 18, 1},
+      {131, 11, 3, 14, 0},  // steps 1, 2 and 3
+      {132, 11, 3, 13, 0},  // steps 2 and 3
+      {131, 10, 3, 12, 0},
+      {162, 0, 3, 0, 3},  // trigger 0 keeps its group in every version
+      {100, 0, 3, 0, 3},
+      {162, 4, 3, 4, 0},
+      {163, 5, 3, 7, 3},  // step 3 only
+      {164, 5, 3, 5, 3},
+      {300, 18, 1, 21, 1},  // step 4 only
+      {761, 17, 1, 17, 1},
+      {762, 18, 1, 18, 1},
       // A trigger outside the table, before or after its upgrade, becomes
       // the nearest one in it.
-      {761, 127, 1, 22, 1},   {761, 20, 1, 22, 1},   {896, 40, 1, 22, 1},
-      {896, -3, 1, 0, 1},     {896, 22, 1, 22, 1},
+      {761, 127, 1, 22, 1},
+      {761, 20, 1, 22, 1},
+      {896, 40, 1, 22, 1},
+      {896, -3, 1, 0, 1},
+      {896, 22, 1, 22, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.v) + ": " + std::to_string(c.nTrigger));

@@ -315,7 +315,8 @@ TEST_F(EdStageFileTest, WriteDenseStoresEveryCell) {
   stage.BlockAt(19, 14).m_wGraphicNo = 3;
   stage.CharaAt(0, 1).m_wGraphicNo = 2;
   stage.ItemAt(19, 13).m_wGraphicNo = 6;
-  stage.m_vMapItem[static_cast<size_t>(stage.CellIndex(31, 14))].m_wGraphicNo = 5;  // beyond the width, inside the pitch
+  // Beyond the width, inside the pitch.
+  stage.m_vMapItem[static_cast<size_t>(stage.CellIndex(31, 14))].m_wGraphicNo = 5;
   cEdStage source;
   source.m_strName = "source";
   source.m_vRanking = {0, 0, 0, 0, 1};
@@ -628,7 +629,8 @@ TEST_F(EdStageFileTest, ValuesTheGameUsesAreReadIntoRange) {
       {"scroll mode Y -1", "scroll Y", -1, [](const cEdStage& s) { return double(s.m_nScrollModeY); }, 0},
       {"scroll mode Y 1 stays", "scroll Y", 1, [](const cEdStage& s) { return double(s.m_nScrollModeY); }, 1},
       {"shot precision 6", "precision", 6, [](const cEdStage& s) { return double(s.m_nShotPrecision); }, 0},
-      {"shot precision 5 stays", "precision", 5, [](const cEdStage& s) { return double(s.m_nShotPrecision); }, 5},
+      {"shot precision 5 stays", "precision", 5, [](const cEdStage& s) { return double(s.m_nShotPrecision); },
+       5},
       {"left limit -3", "left", -3, [](const cEdStage& s) { return double(s.m_nLimitLeft); }, 0},
       {"right limit -1", "right", -1, [](const cEdStage& s) { return double(s.m_nLimitRight); }, 0},
       {"right limit 99", "right", 99, [](const cEdStage& s) { return double(s.m_nLimitRight); }, 19},

@@ -35,7 +35,8 @@ bool StartHostProgram(const std::string& strProgram, const std::string& strArgs)
   STARTUPINFOA si = {};
   si.cb = sizeof si;
   PROCESS_INFORMATION pi = {};
-  if (!CreateProcessA(nullptr, &strCmd[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return false;
+  if (!CreateProcessA(nullptr, &strCmd[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+    return false;
   CloseHandle(pi.hThread);
   CloseHandle(pi.hProcess);
   return true;
@@ -69,12 +70,14 @@ class SecondDrive {
     m_strFolder = strBase + "/qvtest_drive_" + std::to_string(GetCurrentProcessId());
     m_strLink = std::string(szPrefix) + "/dosdevices/" + static_cast<char>(m_cLetter - 'A' + 'a') + ":";
     CreateDirectoryA(ZPath(m_strFolder).c_str(), nullptr);
-    if (StartHostProgram("Z:\\bin\\ln", "-sfn " + m_strFolder + " " + m_strLink) && WaitForFolder(RootOf(m_cLetter), false))
+    if (StartHostProgram("Z:\\bin\\ln", "-sfn " + m_strFolder + " " + m_strLink) &&
+        WaitForFolder(RootOf(m_cLetter), false))
       m_strRoot = RootOf(m_cLetter);
   }
   ~SecondDrive() {
     if (m_strLink.empty()) return;
-    if (StartHostProgram("Z:\\bin\\rm", "-rf " + m_strLink + " " + m_strFolder)) WaitForFolder(ZPath(m_strFolder), true);
+    if (StartHostProgram("Z:\\bin\\rm", "-rf " + m_strLink + " " + m_strFolder))
+      WaitForFolder(ZPath(m_strFolder), true);
   }
   // "X:\\", or empty when no drive could be made.
   const std::string& Root() const { return m_strRoot; }
@@ -125,7 +128,8 @@ class StageFilesWinTest : public ::testing::Test {
 };
 
 TEST_F(StageFilesWinTest, DamagedStageOnAnotherDriveIsRestored) {
-  if (GetEnvironmentVariableA("WINEPREFIX", nullptr, 0) == 0) GTEST_SKIP() << "drives are mapped under Wine only";
+  if (GetEnvironmentVariableA("WINEPREFIX", nullptr, 0) == 0)
+    GTEST_SKIP() << "drives are mapped under Wine only";
   SecondDrive drive;
   const std::string& strRoot = drive.Root();
   ASSERT_FALSE(strRoot.empty()) << "no second drive could be mapped";
@@ -151,8 +155,9 @@ TEST_F(StageFilesWinTest, DamagedStageOnAnotherDriveIsRestored) {
   auto boxes = TakeShownBoxes();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].caption, "ファイルの復旧");
-  EXPECT_EQ(boxes[0].text, "破損ファイル " + strStage +
-                               " を復旧しました！\n※ただし、前回の更新内容が保存されていない可能性があります…");
+  EXPECT_EQ(boxes[0].text,
+            "破損ファイル " + strStage +
+                " を復旧しました！\n※ただし、前回の更新内容が保存されていない可能性があります…");
 }
 
 TEST_F(StageFilesWinTest, OlderStageFileNamedInAnotherLetterCase) {

@@ -233,14 +233,14 @@ TEST_F(WorldMapTest, BadSizesAreRefusedAndTheDocumentKept) {
   struct Case {
     uint32_t w, h, pitch, shift;
   } cases[] = {
-      {0, 15, 1, 0},      // no columns
-      {20, 0, 32, 5},     // no rows
-      {201, 15, 256, 8},  // beyond the editor's limits, with cells that do not match
-      {20, 151, 32, 5},
-      {20, 15, 16, 4},    // pitch below the width
-      {20, 15, 32, 4},    // pitch and shift disagree
-      {20, 15, 1u << 31, 31},
-      {20, 15, 1u << 31, 32},
+      {0, 15, 1, 0},           // no columns
+      {20, 0, 32, 5},          // no rows
+      {201, 15, 256, 8},       // beyond the editor's limits, cells not matching
+      {20, 151, 32, 5},        // the same
+      {20, 15, 16, 4},         // pitch below the width
+      {20, 15, 32, 4},         // pitch and shift disagree
+      {20, 15, 1u << 31, 31},  // cells not matching a huge pitch
+      {20, 15, 1u << 31, 32},  // a shift beyond 31
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " " << c.pitch << "/" << c.shift);
