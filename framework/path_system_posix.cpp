@@ -10,25 +10,6 @@ bool IsAbsolute(const std::string& strPath) {
   return !strPath.empty() && (strPath[0] == '\\' || strPath[0] == '/');
 }
 
-// The folder names of a path, with "." dropped and ".." taking one back.
-std::vector<std::string> SplitFolders(const std::string& strPath) {
-  std::vector<std::string> v;
-  size_t nStart = 0;
-  std::vector<size_t> vSep = PathSeparators(strPath);
-  vSep.push_back(strPath.size());
-  for (size_t i : vSep) {
-    std::string strPart = strPath.substr(nStart, i - nStart);
-    nStart = i + 1;
-    if (strPart.empty() || strPart == ".") continue;
-    if (strPart == "..") {
-      if (!v.empty()) v.pop_back();
-      continue;
-    }
-    v.push_back(strPart);
-  }
-  return v;
-}
-
 }  // namespace
 
 int PathToAbsolute(std::string& strPath) {
@@ -37,7 +18,7 @@ int PathToAbsolute(std::string& strPath) {
   std::string strCur = PlatformCurrentFolder();
   if (strCur.empty()) return 0;
   std::string strFull;
-  for (const std::string& strPart : SplitFolders(strCur + "\\" + strPath)) strFull += "\\" + strPart;
+  for (const std::string& strPart : PathNames(strCur + "\\" + strPath)) strFull += "\\" + strPart;
   if (strFull.empty()) strFull = "\\";
   if (strFull.size() >= kMaxPath) return 0;
   strPath = strFull;
@@ -49,8 +30,8 @@ int PathToRelative(std::string& strPath) {
   if (!IsAbsolute(strPath)) return 1;
   std::string strCur = PlatformCurrentFolder();
   if (strCur.empty()) return 0;
-  std::vector<std::string> vCur = SplitFolders(strCur);
-  std::vector<std::string> vPath = SplitFolders(strPath);
+  std::vector<std::string> vCur = PathNames(strCur);
+  std::vector<std::string> vPath = PathNames(strPath);
   size_t nCommon = 0;
   while (nCommon < vCur.size() && nCommon < vPath.size() && vCur[nCommon] == vPath[nCommon]) ++nCommon;
   std::string strRel = nCommon == vCur.size() ? "." : "..";

@@ -22,6 +22,26 @@ std::vector<size_t> PathSeparators(const std::string& strPath) {
   return v;
 }
 
+std::vector<std::string> PathNames(const std::string& strPath) {
+  std::vector<std::string> v;
+  size_t nFixed = 0;  // a drive is never stepped out of
+  size_t nStart = 0;
+  std::vector<size_t> vSep = PathSeparators(strPath);
+  vSep.push_back(strPath.size());
+  for (size_t i : vSep) {
+    std::string strPart = strPath.substr(nStart, i - nStart);
+    nStart = i + 1;
+    if (strPart.empty() || strPart == ".") continue;
+    if (strPart == "..") {
+      if (v.size() > nFixed) v.pop_back();
+      continue;
+    }
+    if (v.empty() && strPart.back() == ':') nFixed = 1;
+    v.push_back(strPart);
+  }
+  return v;
+}
+
 namespace {
 
 bool TooLong(const std::string& str) {
@@ -74,24 +94,8 @@ size_t ExtDot(const std::string& strPath) {
 bool ComparableForm(const std::string& strPath, std::string& strOut) {
   std::string str = strPath;
   if (!PathToAbsolute(str)) return false;
-  std::vector<std::string> vPart;
-  size_t nFixed = 0;  // a drive ("C:") is never stepped out of
-  size_t nStart = 0;
-  std::vector<size_t> vSep = PathSeparators(str);
-  vSep.push_back(str.size());
-  for (size_t i : vSep) {
-    std::string strPart = str.substr(nStart, i - nStart);
-    nStart = i + 1;
-    if (strPart.empty() || strPart == ".") continue;
-    if (strPart == "..") {
-      if (vPart.size() > nFixed) vPart.pop_back();
-      continue;
-    }
-    if (vPart.empty() && strPart.back() == ':') nFixed = 1;
-    vPart.push_back(strPart);
-  }
   strOut.clear();
-  for (const std::string& strPart : vPart) strOut += "\\" + strPart;
+  for (const std::string& strPart : PathNames(str)) strOut += "\\" + strPart;
   // Letters in one case; the second byte of a double-byte character is no
   // letter, whatever its value.
   for (size_t i = 0; i < strOut.size(); ++i) {

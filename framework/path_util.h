@@ -30,6 +30,9 @@ int PathToRelative(char* pPath);
 // one stays. 1, or 0 with the path unchanged.
 int PathToAbsolute(std::string& strPath);
 int PathToAbsolute(char* pPath);
+// The folder and file names of a path, first to last: "." steps dropped,
+// each ".." taking back the name before it (a drive, "C:", stays).
+std::vector<std::string> PathNames(const std::string& strPath);
 // Two paths name the same file or folder: both made absolute against the
 // current folder, "." and ".." steps resolved, final separators dropped and
 // letters compared without case, as Windows compares file names. 0 when

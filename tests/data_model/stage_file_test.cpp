@@ -11,51 +11,25 @@
 #include "data_model/serial.h"
 #include "framework/platform.h"
 #include "framework/report.h"
+#include "tests/data_model/marked_stage.h"
 #include "tests/support/platform_host.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
+using qvtest::cMarked;
+using qvtest::MarkedFile;
 using qvtest::ReadFileBytes;
 using qvtest::TakeShownBoxes;
 using qvtest::TempDir;
+using qvtest::U32;
 using qvtest::WriteFileBytes;
 namespace fs = std::filesystem;
-
-std::string U32(uint32_t v) {
-  std::string s(4, '\0');
-  for (int i = 0; i < 4; ++i) s[i] = static_cast<char>(v >> (8 * i));
-  return s;
-}
 
 const char kStage[] = "data\\lumd\\Stage1.lumd_896";
 const char kCopy[] = "data\\work\\Stage1.lumd_896";
 const char kStageHost[] = "data/lumd/Stage1.lumd_896";
 const char kCopyHost[] = "data/work/Stage1.lumd_896";
-
-// A stand-in stage: one number, then the end marker. It can be told to fail
-// its write or to leave the marker out.
-struct cMarked : public cSerial {
-  SERIAL_RECORD(cMarked)
-  int32_t m_nValue = 0;
-  bool m_bFailWrite = false;
-  bool m_bNoMarker = false;
-  cMarked() { Regist(cSerial::kVersion); }
-  void Regist(uint32_t) override {
-    ResetRegist();
-    RegistInt(&m_nValue);
-  }
-  void Write(cSerialFile* fp) override {
-    cSerial::Write(fp);
-    if (m_bFailWrite) fp->SetBad("told to fail");
-    if (!m_bNoMarker) fp->WriteU32(kStageEndMarker);
-  }
-};
-
-// The bytes cMarked writes, in a file of the given version.
-std::string MarkedFile(uint32_t dwVersion, int32_t nValue) {
-  return U32(dwVersion) + U32(1) + U32(static_cast<uint32_t>(nValue)) + U32(0) + U32(kStageEndMarker);
-}
 
 class StageFileTest : public ::testing::Test {
  protected:

@@ -11,21 +11,19 @@
 #include "data_model/stage_save.h"
 #include "framework/platform.h"
 #include "framework/report.h"
+#include "tests/data_model/marked_stage.h"
 #include "tests/support/platform_host.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
+using qvtest::cMarked;
+using qvtest::MarkedFile;
 using qvtest::ReadFileBytes;
 using qvtest::TakeShownBoxes;
 using qvtest::TempDir;
+using qvtest::U32;
 using qvtest::WriteFileBytes;
-
-std::string U32(uint32_t v) {
-  std::string s(4, '\0');
-  for (int i = 0; i < 4; ++i) s[static_cast<size_t>(i)] = static_cast<char>(v >> (8 * i));
-  return s;
-}
 
 // Starts a program of the machine under Wine (a path on drive Z:, the root
 // of the file system). Wine gives no handle to wait on for such a program:
@@ -95,25 +93,6 @@ class SecondDrive {
   std::string m_strLink;
 };
 
-// A stand-in stage: one number, then the end marker.
-struct cMarked : public cSerial {
-  SERIAL_RECORD(cMarked)
-  int32_t m_nValue = 0;
-  cMarked() { Regist(cSerial::kVersion); }
-  void Regist(uint32_t) override {
-    ResetRegist();
-    RegistInt(&m_nValue);
-  }
-  void Write(cSerialFile* fp) override {
-    cSerial::Write(fp);
-    fp->WriteU32(kStageEndMarker);
-  }
-};
-
-std::string MarkedFile(int32_t nValue) {
-  return U32(896) + U32(1) + U32(static_cast<uint32_t>(nValue)) + U32(0) + U32(kStageEndMarker);
-}
-
 class StageFilesWinTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -142,14 +121,14 @@ TEST_F(StageFilesWinTest, DamagedStageOnAnotherDriveIsRestored) {
   ASSERT_EQ(SaveStageFileWithBackup(stage, strStage.c_str()), 1);
   stage.m_nValue = 2;
   ASSERT_EQ(SaveStageFileWithBackup(stage, strStage.c_str()), 1);
-  EXPECT_EQ(ReadFileBytes(strStage), MarkedFile(2));
+  EXPECT_EQ(ReadFileBytes(strStage), MarkedFile(896, 2));
   EXPECT_FALSE(PlatformExists(strCopy.c_str()));
 
   // A save cut off: the stage file lacks its end, the copy is whole.
-  WriteFileBytes(strCopy, MarkedFile(2));
-  WriteFileBytes(strStage, MarkedFile(3).substr(0, 17));
+  WriteFileBytes(strCopy, MarkedFile(896, 2));
+  WriteFileBytes(strStage, MarkedFile(896, 3).substr(0, 17));
   EXPECT_EQ(RecoverStageFile(strStage.c_str()), 1);
-  EXPECT_EQ(ReadFileBytes(strStage), MarkedFile(2));
+  EXPECT_EQ(ReadFileBytes(strStage), MarkedFile(896, 2));
   EXPECT_FALSE(PlatformExists(strCopy.c_str()));
   EXPECT_FALSE(PlatformExists((strStage + ".qvtmp").c_str()));
   auto boxes = TakeShownBoxes();
