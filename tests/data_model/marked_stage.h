@@ -1,16 +1,37 @@
-// A stand-in stage for the tests of the stage file guards: one number, then
-// the end marker. It can be told to fail its write or to leave the marker
-// out.
+// What the tests of the stage file guards share: a project folder with its
+// stage and work folders, and a stand-in stage.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <string>
 
 #include "data_model/serial.h"
 #include "data_model/stage_file.h"
+#include "framework/platform.h"
+#include "framework/report.h"
 #include "tests/data_model/sample_records.h"
+#include "tests/support/platform_host.h"
+#include "tests/support/temp_dir.h"
 
 namespace qvtest {
 
+// A fresh project folder with "data\\lumd" and "data\\work".
+class StageFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    cSerial::SetSerialVersion(896, 0);
+    ReportCreate("report.txt");
+    PlatformCreateFolder("data");
+    PlatformCreateFolder("data\\lumd");
+    PlatformCreateFolder("data\\work");
+    TakeShownBoxes();
+  }
+  TempDir dir_;
+};
+
+// One number, then the end marker; it can be told to fail its write or to
+// leave the marker out.
 struct cMarked : public cSerial {
   SERIAL_RECORD(cMarked)
   int32_t m_nValue = 0;

@@ -31,18 +31,7 @@ const char kCopy[] = "data\\work\\Stage1.lumd_896";
 const char kStageHost[] = "data/lumd/Stage1.lumd_896";
 const char kCopyHost[] = "data/work/Stage1.lumd_896";
 
-class StageFileTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    cSerial::SetSerialVersion(896, 0);
-    ReportCreate("report.txt");
-    PlatformCreateFolder("data");
-    PlatformCreateFolder("data\\lumd");
-    PlatformCreateFolder("data\\work");
-    TakeShownBoxes();
-  }
-  TempDir dir_;
-};
+using StageFileTest = qvtest::StageFolderTest;
 
 TEST_F(StageFileTest, BackupPathIsTheWorkFolderAndTheName) {
   EXPECT_EQ(StageBackupPath("data\\lumd\\Stage1.lumd_896"), "data\\work\\Stage1.lumd_896");

@@ -93,18 +93,7 @@ class SecondDrive {
   std::string m_strLink;
 };
 
-class StageFilesWinTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    cSerial::SetSerialVersion(896, 0);
-    ReportCreate("report.txt");
-    PlatformCreateFolder("data");
-    PlatformCreateFolder("data\\lumd");
-    PlatformCreateFolder("data\\work");
-    TakeShownBoxes();
-  }
-  TempDir dir_;
-};
+using StageFilesWinTest = qvtest::StageFolderTest;
 
 TEST_F(StageFilesWinTest, DamagedStageOnAnotherDriveIsRestored) {
   if (GetEnvironmentVariableA("WINEPREFIX", nullptr, 0) == 0)
