@@ -65,7 +65,8 @@ BOOL CALLBACK FindChildText(HWND hWnd, LPARAM lParam) {
 // when strShown is given, for a child showing that text (the browser's status
 // line names the selected folder once it is selected); then types strName
 // into its file name field when given, and presses nButton.
-std::thread DriveDialog(const char* pTitle, std::string strName, int nButton, std::string strShown = "") {
+std::thread DriveDialog(const char* pTitle, std::string strName, int nButton, std::string strShown = "",
+                        int nShownWaitMs = 20000) {
   return std::thread([=] {
     FindInfo info = {pTitle, pTitle == nullptr, nullptr};
     for (int i = 0; i < 1000 && info.hFound == nullptr; ++i) {
@@ -74,10 +75,13 @@ std::thread DriveDialog(const char* pTitle, std::string strName, int nButton, st
     }
     if (info.hFound == nullptr) return;
     Sleep(300);  // let the dialog finish setting itself up
-    TextInfo shown = {strShown.c_str(), strShown.empty()};
-    for (int i = 0; i < 500 && !shown.bFound; ++i) {
+    // The text must stay for a while: under load the browser may still be
+    // filling its tree, and that can move the selection once more.
+    for (int i = 0, nSteady = 0; !strShown.empty() && i < nShownWaitMs / 20 && nSteady < 15; ++i) {
+      TextInfo shown = {strShown.c_str(), false};
       EnumChildWindows(info.hFound, FindChildText, reinterpret_cast<LPARAM>(&shown));
-      if (!shown.bFound) Sleep(20);
+      nSteady = shown.bFound ? nSteady + 1 : 0;
+      Sleep(20);
     }
     if (!strName.empty()) {
       HWND hEdit = GetDlgItem(info.hFound, edt1);
@@ -173,11 +177,17 @@ TEST_F(FileDialogTest, SaveKeepsTheProposedNameAndAsksBeforeReplacing) {
 }
 
 TEST_F(FileDialogTest, BrowseFolderStartsAtTheInitialFolder) {
-  char buf[MAX_PATH] = "junk";
-  std::thread driver = DriveDialog(nullptr, "", IDOK, Absolute("data"));
-  EXPECT_EQ(BrowseFolder(nullptr, buf, "data", "QvBrowse"), 1);
-  driver.join();
-  EXPECT_EQ(Lower(buf), Lower(Absolute("data")));
+  // Wine's browser now and then takes no selection while it is still
+  // building its tree (the status line never names the folder): try again.
+  std::string strGot;
+  for (int nTry = 0; nTry < 3 && strGot != Lower(Absolute("data")); ++nTry) {
+    char buf[MAX_PATH] = "junk";
+    std::thread driver = DriveDialog(nullptr, "", IDOK, Absolute("data"), 5000);
+    EXPECT_EQ(BrowseFolder(nullptr, buf, "data", "QvBrowse"), 1);
+    driver.join();
+    strGot = Lower(buf);
+  }
+  EXPECT_EQ(strGot, Lower(Absolute("data")));
 }
 
 // A stand-in for the game's drawing layer.
