@@ -7,7 +7,6 @@ const char* const kSlotName[kAnimeSlotCount] = {"立ち", "立ち移動", "飛�
 }  // namespace
 
 cAnimeFrame::cAnimeFrame() {
-  Regist(kVersion);
   Init();
 }
 
@@ -26,7 +25,6 @@ void cAnimeFrame::Regist(uint32_t) {
 }
 
 cAnime::cAnime() {
-  Regist(kVersion);
   Init();
 }
 
@@ -61,7 +59,6 @@ void cAnime::Write(cSerialFile* fp) {
 }
 
 cAnimeSet::cAnimeSet() {
-  Regist(kVersion);
   Init();
 }
 

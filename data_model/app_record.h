@@ -8,7 +8,7 @@
 class cApp : public cSerial {
  public:
   SERIAL_RECORD(cApp)
-  cApp() { Regist(kVersion); }
+  cApp() = default;
   void Read(cSerialFile*) override {}
   void Write(cSerialFile*) override {}
 

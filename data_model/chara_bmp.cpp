@@ -1,7 +1,6 @@
 #include "data_model/chara_bmp.h"
 
 cBmp_CharaExc::cBmp_CharaExc() {
-  Regist(kVersion);
   Init();
 }
 

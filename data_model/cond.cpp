@@ -66,7 +66,6 @@ int CompareValues(int nCompare, int64_t nLeft, int64_t nRight) {
 // ---- cCond
 
 cCond::cCond() {
-  Regist(cSerial::kVersion);
   Init();
 }
 
@@ -158,7 +157,6 @@ bool cCond::operator==(const cCond& other) const {
 // ---- cCondList
 
 cCondList::cCondList() {
-  Regist(cSerial::kVersion);
   Init();
 }
 

@@ -46,7 +46,6 @@ void ValidateEffectList(std::vector<T>& v) {
 }  // namespace
 
 cDatabase::cDatabase() {
-  Regist(kVersion);
   Init();
 }
 

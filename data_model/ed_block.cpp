@@ -34,7 +34,6 @@ const InheritCopier<cEdBlock> kCopier[cEdBlock::kInheritGroups] = {
 }  // namespace
 
 cEdBlock::cEdBlock() {
-  Regist(cSerial::kVersion);
   Init();
 }
 

@@ -82,7 +82,6 @@ bool IsEmptyFlow(const cEdFlow& f) {
 }  // namespace
 
 cEdChara::cEdChara() {
-  Regist(cSerial::kVersion);
   Init();
 }
 
@@ -254,14 +253,9 @@ void cEdChara::Validate() {
     m_bBlock = 0;
     m_byCloneNum = 0;
   }
-  for (size_t i = 0; i < m_vFlow.size();) {
-    m_vFlow[i].Validate();
-    if (IsEmptyFlow(m_vFlow[i])) {
-      m_vFlow.erase(m_vFlow.begin() + static_cast<std::ptrdiff_t>(i));
-    } else {
-      ++i;
-    }
-  }
+  // Removed in one pass: a damaged file may hold very many empty flows.
+  for (cEdFlow& flow : m_vFlow) flow.Validate();
+  m_vFlow.erase(std::remove_if(m_vFlow.begin(), m_vFlow.end(), IsEmptyFlow), m_vFlow.end());
 }
 
 void cEdChara::ValidateSub() {

@@ -25,6 +25,12 @@ int32_t SaturatingAdd(int32_t a, int32_t b) {
   return static_cast<int32_t>(std::min<int64_t>(std::max<int64_t>(n, INT32_MIN), INT32_MAX));
 }
 
+// A part of another command's, copied for a command of its own.
+template <class T>
+std::shared_ptr<T> CopyPart(const std::shared_ptr<T>& sp) {
+  return sp ? std::make_shared<T>(*sp) : nullptr;
+}
+
 }  // namespace
 
 uint16_t SwordTime(int nSwordType) {
@@ -37,43 +43,60 @@ uint16_t SwordTime(int nSwordType) {
 }
 
 cEdCmd::cEdCmd() {
-  Regist(cSerial::kVersion);
   Init();
 }
 
-cEdCmd::cEdCmd(const cEdCmd& other) : cEdCmd() {
-  *this = other;
-}
+cEdCmd::cEdCmd(const cEdCmd& other)
+    : cSerial(other),
+      m_bySet(other.m_bySet),
+      m_cKind(other.m_cKind),
+      m_strText(other.m_strText),
+      m_wTime(other.m_wTime),
+      m_sTimeClone(other.m_sTimeClone),
+      m_bParallel(other.m_bParallel),
+      m_wSound(other.m_wSound),
+      m_bSoundInScreen(other.m_bSoundInScreen),
+      m_wAnime(other.m_wAnime),
+      m_nnParam(other.m_nnParam),
+      m_spMove(CopyPart(other.m_spMove)),
+      m_spShot(CopyPart(other.m_spShot)),
+      m_spCondList(CopyPart(other.m_spCondList)),
+      m_vFlow(other.m_vFlow) {}
 
+cEdCmd::cEdCmd(cEdCmd&& other) noexcept = default;
 cEdCmd::~cEdCmd() = default;
 
+// Both assignments take all of other first and only then release what this
+// command held: other may live inside one of this command's own flows.
 cEdCmd& cEdCmd::operator=(const cEdCmd& other) {
   if (&other == this) return *this;
-  // Everything is copied out of other before anything of this is released:
-  // other may live inside one of this command's own flows.
-  std::shared_ptr<cEdMove> spMove = other.m_spMove ? std::make_shared<cEdMove>(*other.m_spMove) : nullptr;
-  std::shared_ptr<cEdShot> spShot = other.m_spShot ? std::make_shared<cEdShot>(*other.m_spShot) : nullptr;
-  std::shared_ptr<cCondList> spCondList =
-      other.m_spCondList ? std::make_shared<cCondList>(*other.m_spCondList) : nullptr;
-  std::vector<int32_t> nnParam = other.m_nnParam;
-  std::vector<cEdFlow> vFlow = other.m_vFlow;
-  std::string strText = other.m_strText;
-  cSerial::operator=(other);
-  m_bySet = other.m_bySet;
-  m_cKind = other.m_cKind;
-  m_wTime = other.m_wTime;
-  m_sTimeClone = other.m_sTimeClone;
-  m_bParallel = other.m_bParallel;
-  m_wSound = other.m_wSound;
-  m_bSoundInScreen = other.m_bSoundInScreen;
-  m_wAnime = other.m_wAnime;
-  m_strText.swap(strText);
-  m_nnParam.swap(nnParam);
-  m_spMove.swap(spMove);
-  m_spShot.swap(spShot);
-  m_spCondList.swap(spCondList);
-  m_vFlow.swap(vFlow);
+  cEdCmd copy(other);
+  Swap(copy);
   return *this;
+}
+
+cEdCmd& cEdCmd::operator=(cEdCmd&& other) noexcept {
+  if (&other == this) return *this;
+  cEdCmd taken(std::move(other));
+  Swap(taken);
+  return *this;
+}
+
+void cEdCmd::Swap(cEdCmd& other) noexcept {
+  std::swap(m_bySet, other.m_bySet);
+  std::swap(m_cKind, other.m_cKind);
+  m_strText.swap(other.m_strText);
+  std::swap(m_wTime, other.m_wTime);
+  std::swap(m_sTimeClone, other.m_sTimeClone);
+  std::swap(m_bParallel, other.m_bParallel);
+  std::swap(m_wSound, other.m_wSound);
+  std::swap(m_bSoundInScreen, other.m_bSoundInScreen);
+  std::swap(m_wAnime, other.m_wAnime);
+  m_nnParam.swap(other.m_nnParam);
+  m_spMove.swap(other.m_spMove);
+  m_spShot.swap(other.m_spShot);
+  m_spCondList.swap(other.m_spCondList);
+  m_vFlow.swap(other.m_vFlow);
 }
 
 void cEdCmd::Init() {

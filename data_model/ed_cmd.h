@@ -29,6 +29,9 @@ class cEdCmd : public cSerial {
   cEdCmd();
   cEdCmd(const cEdCmd& other);
   cEdCmd& operator=(const cEdCmd& other);
+  // A moved command takes its parts along.
+  cEdCmd(cEdCmd&& other) noexcept;
+  cEdCmd& operator=(cEdCmd&& other) noexcept;
   ~cEdCmd() override;
 
   // Clear, no parts, the sound flag on; parameters and flows stay.
@@ -86,6 +89,7 @@ class cEdCmd : public cSerial {
   std::vector<cEdFlow> m_vFlow;
 
  private:
+  void Swap(cEdCmd& other) noexcept;
   bool IsCharaKind(int nCharaKind) const;
   void SetParam(int nIndex, int32_t nValue);
   void AddParam(int nIndex, int32_t nAdd);

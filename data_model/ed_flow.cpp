@@ -66,7 +66,6 @@ void RemoveTestFlows(std::vector<cEdFlow>& vFlow) {
 // ---- cEdKeyCond
 
 cEdKeyCond::cEdKeyCond() {
-  Regist(cSerial::kVersion);
   Init();
 }
 
@@ -106,7 +105,6 @@ bool cEdKeyCond::operator==(const cEdKeyCond& other) const {
 // ---- cEdFlow
 
 cEdFlow::cEdFlow() {
-  Regist(cSerial::kVersion);
   Init();
 }
 

@@ -35,7 +35,6 @@ const InheritCopier<cEdItem> kCopier[cEdItem::kInheritGroups] = {
 }  // namespace
 
 cEdItem::cEdItem() {
-  Regist(cSerial::kVersion);
   Init();
 }
 

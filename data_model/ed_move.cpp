@@ -37,7 +37,6 @@ const cLabelTable g_strTimeSpeed2(kTimeSpeed2);
 const cLabelTable g_strDistUnit(kDistUnit);
 
 cEdMove::cEdMove() {
-  Regist(cSerial::kVersion);
   Init();
 }
 

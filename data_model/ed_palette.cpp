@@ -83,7 +83,6 @@ cPltBinding::~cPltBinding() {
 }
 
 cEdPalette::cEdPalette() {
-  Regist(cSerial::kVersion);
   Init();
 }
 

@@ -68,7 +68,6 @@ const cEffectParam& MoveParamAt(int nMove, int nParam) {
 }
 
 cEdShot::cEdShot() {
-  Regist(cSerial::kVersion);
   Init();
 }
 

@@ -1,5 +1,7 @@
 #include "data_model/ed_stage.h"
 
+#include <utility>
+
 #include "data_model/database.h"
 #include "data_model/inherit.h"
 #include "data_model/prj_option.h"
@@ -27,6 +29,17 @@ const int32_t kHitDefault[cEdStage::kHitRanges] = {
     1,  0,  1,  0,                                   // their positions
     28, 28, 16, 16, 16, 16, 16, 16, 16, 16,          // items and shots
 };
+
+// The palette-reference checks of each kind of entry.
+void ValidateRefs(cEdBlock& e) {
+  e.ValidateItem();
+}
+void ValidateRefs(cEdChara& e) {
+  e.ValidateSub();
+}
+void ValidateRefs(cEdItem& e) {
+  e.ValidateSub();
+}
 
 template <class T>
 void CompletePalette(std::vector<T>& v, const T& defaultRecord, int nKind) {
@@ -64,15 +77,38 @@ void NearestFreeCell(const cEdStage& stage, int& nColumn, int& nRow) {
 
 // The record of a cell. A cell outside the stage is a bad index, reported
 // as any other; the caller then gets a scratch record, so that nothing of
-// the grid changes.
+// the grid changes. An index beyond a grid is reported and answered with
+// cell 0, as VecAt answers it.
 template <class T>
-T& CellRecord(std::vector<T>& vGrid, bool bInside, int nIndex) {
-  if (bInside) return VecAt(vGrid, nIndex);
-  GuardedAccessFailed('V', nIndex, static_cast<int>(vGrid.size()), static_cast<int>(sizeof(T)),
+bool CellIndexOk(const cStageGrid<T>& grid, bool bInside, int& nIndex) {
+  if (bInside && nIndex >= 0 && static_cast<size_t>(nIndex) < grid.size()) return true;
+  GuardedAccessFailed('V', nIndex, static_cast<int>(grid.size()), static_cast<int>(sizeof(T)),
                       eCloseHow::DestroyNow);
+  if (!bInside || grid.empty()) return false;
+  nIndex = 0;
+  return true;
+}
+template <class T>
+T& Scratch() {
   T& scratch = GuardedDummy<T>();
   scratch = T();
   return scratch;
+}
+template <class T>
+T& CellRecord(cStageGrid<T>& grid, bool bInside, int nIndex) {
+  return CellIndexOk(grid, bInside, nIndex) ? grid[static_cast<size_t>(nIndex)] : Scratch<T>();
+}
+template <class T>
+const T& CellRecord(const cStageGrid<T>& grid, bool bInside, int nIndex) {
+  return CellIndexOk(grid, bInside, nIndex) ? grid[static_cast<size_t>(nIndex)] : Scratch<T>();
+}
+
+template <class Records>
+void ValidateAll(Records& v, uint32_t bRefs) {
+  for (auto& e : v) {
+    e.Validate();
+    if (bRefs) ValidateRefs(e);
+  }
 }
 
 }  // namespace
@@ -87,7 +123,6 @@ bool IsEnemyChara(const cEdChara& e) {
 }
 
 cEdStage::cEdStage() {
-  Regist(kVersion);
   Init();
 }
 
@@ -151,9 +186,9 @@ void cEdStage::Init() {
   m_vBlock.clear();
   m_vChara.clear();
   m_vItem.clear();
-  m_vMapBlock.assign(1, cEdBlock());
-  m_vMapChara.assign(1, cEdChara());
-  m_vMapItem.assign(1, cEdItem());
+  m_vMapBlock.assign(1);
+  m_vMapChara.assign(1);
+  m_vMapItem.assign(1);
   // Clear left 0 in the sizes, so SetSize below starts from a 0 × 0 grid.
   m_nTimeLimit = 200;
   m_nWarnTime = 20;
@@ -197,9 +232,9 @@ void cEdStage::SetDimensions(int nWidth, int nHeight) {
   m_nShift = nShift;
   m_nPitch = 1 << nShift;
   const size_t nCells = static_cast<size_t>(m_nPitch) * static_cast<size_t>(nHeight);
-  m_vMapBlock.assign(nCells, cEdBlock());
-  m_vMapChara.assign(nCells, cEdChara());
-  m_vMapItem.assign(nCells, cEdItem());
+  m_vMapBlock.assign(nCells);
+  m_vMapChara.assign(nCells);
+  m_vMapItem.assign(nCells);
 }
 
 void cEdStage::ClampScrollLimits() {
@@ -235,21 +270,25 @@ int cEdStage::SetSize(int nWidth, int nHeight, int bExpandLeft, int bExpandUp) {
     int x = nPlayerX + nDx, y = nPlayerY + nDy;
     if (x < 0 || y < 0 || x >= nWidth || y >= nHeight) {
       bRescue = true;
-      player = CharaAt(nPlayerX, nPlayerY);
+      player = std::as_const(*this).CharaAt(nPlayerX, nPlayerY);
       nPlayerX = x;
       nPlayerY = y;
     }
   }
 
   const int nOldWidth = m_nWidth, nOldHeight = m_nHeight, nOldShift = m_nShift;
-  std::vector<cEdBlock> vOldBlock;
-  std::vector<cEdChara> vOldChara;
-  std::vector<cEdItem> vOldItem;
+  cStageGrid<cEdBlock> vOldBlock;
+  cStageGrid<cEdChara> vOldChara;
+  cStageGrid<cEdItem> vOldItem;
   vOldBlock.swap(m_vMapBlock);
   vOldChara.swap(m_vMapChara);
   vOldItem.swap(m_vMapItem);
 
   SetDimensions(nWidth, nHeight);
+  // The cells keep the state they were in (the new ones join it).
+  if (vOldBlock.Validated()) m_vMapBlock.MarkValidated();
+  if (vOldChara.Validated()) m_vMapChara.MarkValidated();
+  if (vOldItem.Validated()) m_vMapItem.MarkValidated();
 
   for (int y = 0; y < nOldHeight; ++y) {
     const int nNewY = y + nDy;
@@ -259,16 +298,16 @@ int cEdStage::SetSize(int nWidth, int nHeight, int bExpandLeft, int bExpandUp) {
       if (nNewX < 0 || nNewX >= nWidth) continue;
       const size_t nFrom = static_cast<size_t>((y << nOldShift) + x);
       const size_t nTo = static_cast<size_t>(CellIndex(nNewX, nNewY));
-      if (nFrom < vOldBlock.size()) m_vMapBlock[nTo] = std::move(vOldBlock[nFrom]);
-      if (nFrom < vOldChara.size()) m_vMapChara[nTo] = std::move(vOldChara[nFrom]);
-      if (nFrom < vOldItem.size()) m_vMapItem[nTo] = std::move(vOldItem[nFrom]);
+      if (nFrom < vOldBlock.size()) m_vMapBlock.TakeCell(nTo, vOldBlock, nFrom);
+      if (nFrom < vOldChara.size()) m_vMapChara.TakeCell(nTo, vOldChara, nFrom);
+      if (nFrom < vOldItem.size()) m_vMapItem.TakeCell(nTo, vOldItem, nFrom);
     }
   }
 
   if (bRescue) {
     // Cell 0 takes the player; only when another character stands there
     // does the nearest free cell, so that no character is overwritten.
-    if (CharaAt(0, 0).m_wGraphicNo == 0) {
+    if (std::as_const(*this).CharaAt(0, 0).m_wGraphicNo == 0) {
       nPlayerX = 0;
       nPlayerY = 0;
     } else {
@@ -298,35 +337,51 @@ void cEdStage::SetHitLevel(int nLevel) {
 
 void cEdStage::Validate() {
   cPltBinding bind(cPltBinding::kStage, this);
+  ValidateSettings();
+  ValidateEntries(1);
+}
+
+void cEdStage::ValidateSettings() {
   ClampScrollLimits();
   SetHitLevel(m_nHitLevel);
   if (m_nBgm < 0 || static_cast<size_t>(m_nBgm) >= g_Database.m_vBgm.size()) m_nBgm = 0;
   CompletePalette(m_vBlock, g_PrjOption.m_DefBlock, kEntryBlock);
   CompletePalette(m_vChara, g_PrjOption.m_DefChara, kEntryChara);
   CompletePalette(m_vItem, g_PrjOption.m_DefItem, kEntryItem);
-  ValidateEntries(1);
+}
+
+void cEdStage::ValidateRead() {
+  cPltBinding bind(cPltBinding::kStage, this);
+  ValidateSettings();
+  ValidateAll(m_vBlock, 1);
+  ValidateAll(m_vChara, 1);
+  ValidateAll(m_vItem, 1);
+  // Each placed record was validated as it was read, against the palettes
+  // read before it; completing them only adds entries, so what is left are
+  // the reference checks.
+  for (cEdBlock& e : m_vMapBlock.Records()) ValidateRefs(e);
+  for (cEdChara& e : m_vMapChara.Records()) ValidateRefs(e);
+  for (cEdItem& e : m_vMapItem.Records()) ValidateRefs(e);
+  MarkGridsValidated();
 }
 
 void cEdStage::ValidateEntries(uint32_t bRefs) {
   cPltBinding bind(cPltBinding::kStage, this);
-  for (std::vector<cEdBlock>* pv : {&m_vBlock, &m_vMapBlock}) {
-    for (cEdBlock& e : *pv) {
-      e.Validate();
-      if (bRefs) e.ValidateItem();
-    }
-  }
-  for (std::vector<cEdChara>* pv : {&m_vChara, &m_vMapChara}) {
-    for (cEdChara& e : *pv) {
-      e.Validate();
-      if (bRefs) e.ValidateSub();
-    }
-  }
-  for (std::vector<cEdItem>* pv : {&m_vItem, &m_vMapItem}) {
-    for (cEdItem& e : *pv) {
-      e.Validate();
-      if (bRefs) e.ValidateSub();
-    }
-  }
+  // Cells without a record hold the default one, which validation leaves
+  // as it is.
+  ValidateAll(m_vBlock, bRefs);
+  ValidateAll(m_vMapBlock.Records(), bRefs);
+  ValidateAll(m_vChara, bRefs);
+  ValidateAll(m_vMapChara.Records(), bRefs);
+  ValidateAll(m_vItem, bRefs);
+  ValidateAll(m_vMapItem.Records(), bRefs);
+  MarkGridsValidated();
+}
+
+void cEdStage::MarkGridsValidated() {
+  m_vMapBlock.MarkValidated();
+  m_vMapChara.MarkValidated();
+  m_vMapItem.MarkValidated();
 }
 
 // The index is computed only for a cell inside the stage: a negative row
@@ -335,7 +390,15 @@ cEdBlock& cEdStage::BlockAt(int nColumn, int nRow) {
   const bool bInside = IsCell(nColumn, nRow);
   return CellRecord(m_vMapBlock, bInside, bInside ? CellIndex(nColumn, nRow) : -1);
 }
+const cEdBlock& cEdStage::BlockAt(int nColumn, int nRow) const {
+  const bool bInside = IsCell(nColumn, nRow);
+  return CellRecord(m_vMapBlock, bInside, bInside ? CellIndex(nColumn, nRow) : -1);
+}
 cEdChara& cEdStage::CharaAt(int nColumn, int nRow) {
+  const bool bInside = IsCell(nColumn, nRow);
+  return CellRecord(m_vMapChara, bInside, bInside ? CellIndex(nColumn, nRow) : -1);
+}
+const cEdChara& cEdStage::CharaAt(int nColumn, int nRow) const {
   const bool bInside = IsCell(nColumn, nRow);
   return CellRecord(m_vMapChara, bInside, bInside ? CellIndex(nColumn, nRow) : -1);
 }
@@ -343,8 +406,12 @@ cEdItem& cEdStage::ItemAt(int nColumn, int nRow) {
   const bool bInside = IsCell(nColumn, nRow);
   return CellRecord(m_vMapItem, bInside, bInside ? CellIndex(nColumn, nRow) : -1);
 }
+const cEdItem& cEdStage::ItemAt(int nColumn, int nRow) const {
+  const bool bInside = IsCell(nColumn, nRow);
+  return CellRecord(m_vMapItem, bInside, bInside ? CellIndex(nColumn, nRow) : -1);
+}
 
-bool cEdStage::FindPlayer(int& nColumn, int& nRow) {
+bool cEdStage::FindPlayer(int& nColumn, int& nRow) const {
   for (int y = 0; y < m_nHeight; ++y) {
     for (int x = 0; x < m_nWidth; ++x) {
       if (IsPlayerChara(CharaAt(x, y))) {
@@ -359,7 +426,7 @@ bool cEdStage::FindPlayer(int& nColumn, int& nRow) {
   return false;
 }
 
-int cEdStage::HasPlayer() {
+int cEdStage::HasPlayer() const {
   int x, y;
   return FindPlayer(x, y) ? 1 : 0;
 }
@@ -368,14 +435,15 @@ void cEdStage::PutChara(int nColumn, int nRow, const cEdChara& record) {
   if (!IsCell(nColumn, nRow)) return;
   cEdChara fresh = record;
   if (fresh.m_bbInherit.size() > 1) fresh.m_bbInherit[1] = 0;  // the control group
-  cEdChara& cell = CharaAt(nColumn, nRow);
+  const cEdStage& self = *this;
+  const cEdChara& cell = self.CharaAt(nColumn, nRow);
   if (IsPlayerChara(cell) && IsEnemyChara(fresh)) {
     // The player gives way to the enemy: to the first free cell.
     int nToX = 0, nToY = 0;
     bool bFound = false;
     for (int y = 0; y < m_nHeight && !bFound; ++y) {
       for (int x = 0; x < m_nWidth && !bFound; ++x) {
-        if ((x != nColumn || y != nRow) && CharaAt(x, y).m_wGraphicNo == 0) {
+        if ((x != nColumn || y != nRow) && self.CharaAt(x, y).m_wGraphicNo == 0) {
           nToX = x;
           nToY = y;
           bFound = true;
@@ -388,7 +456,7 @@ void cEdStage::PutChara(int nColumn, int nRow, const cEdChara& record) {
     const cEdChara empty = m_vChara.empty() ? cEdChara() : m_vChara[0];
     for (int y = 0; y < m_nHeight; ++y) {
       for (int x = 0; x < m_nWidth; ++x) {
-        if (!IsEnemyChara(CharaAt(x, y))) CharaAt(x, y) = empty;
+        if (!IsEnemyChara(self.CharaAt(x, y))) CharaAt(x, y) = empty;
       }
     }
   }
@@ -396,15 +464,16 @@ void cEdStage::PutChara(int nColumn, int nRow, const cEdChara& record) {
 }
 
 void cEdStage::KeepOnePlayer() {
+  const cEdStage& self = *this;
   int nPlayers = 0;
   for (int y = 0; y < m_nHeight; ++y) {
     for (int x = 0; x < m_nWidth; ++x) {
-      if (IsPlayerChara(CharaAt(x, y))) ++nPlayers;
+      if (IsPlayerChara(self.CharaAt(x, y))) ++nPlayers;
     }
   }
   for (int y = 0; y < m_nHeight && nPlayers > 1; ++y) {
     for (int x = 0; x < m_nWidth && nPlayers > 1; ++x) {
-      if (IsPlayerChara(CharaAt(x, y))) {
+      if (IsPlayerChara(self.CharaAt(x, y))) {
         CharaAt(x, y).SetEmpty();
         --nPlayers;
       }
@@ -413,13 +482,13 @@ void cEdStage::KeepOnePlayer() {
 }
 
 void cEdStage::ResetBlockList(int nCount) {
-  m_vMapBlock.assign(static_cast<size_t>(nCount > 0 ? nCount : 0), cEdBlock());
+  m_vMapBlock.assign(static_cast<size_t>(nCount > 0 ? nCount : 0));
 }
 void cEdStage::ResetCharaList(int nCount) {
-  m_vMapChara.assign(static_cast<size_t>(nCount > 0 ? nCount : 0), cEdChara());
+  m_vMapChara.assign(static_cast<size_t>(nCount > 0 ? nCount : 0));
 }
 void cEdStage::ResetItemList(int nCount) {
-  m_vMapItem.assign(static_cast<size_t>(nCount > 0 ? nCount : 0), cEdItem());
+  m_vMapItem.assign(static_cast<size_t>(nCount > 0 ? nCount : 0));
 }
 
 int cEdStage::LoadPalette(const char* pPath, uint32_t bDelCR) {
@@ -436,25 +505,25 @@ int cEdStage::SavePalette(const char* pPath) {
 
 void cEdStage::InheritCommonBlock() {
   cPltBinding bind(cPltBinding::kStage, this);
-  InheritCommon(m_vBlock, m_vMapBlock);
+  InheritCommon(m_vBlock, m_vMapBlock.Records());
 }
 void cEdStage::InheritCommonChara() {
   cPltBinding bind(cPltBinding::kStage, this);
-  InheritCommon(m_vChara, m_vMapChara);
+  InheritCommon(m_vChara, m_vMapChara.Records());
 }
 void cEdStage::InheritCommonItem() {
   cPltBinding bind(cPltBinding::kStage, this);
-  InheritCommon(m_vItem, m_vMapItem);
+  InheritCommon(m_vItem, m_vMapItem.Records());
 }
 void cEdStage::InheritStageBlock() {
   cPltBinding bind(cPltBinding::kStage, this);
-  InheritStage(m_vMapBlock);
+  InheritStage(m_vMapBlock.Records());
 }
 void cEdStage::InheritStageChara() {
   cPltBinding bind(cPltBinding::kStage, this);
-  InheritStage(m_vMapChara);
+  InheritStage(m_vMapChara.Records());
 }
 void cEdStage::InheritStageItem() {
   cPltBinding bind(cPltBinding::kStage, this);
-  InheritStage(m_vMapItem);
+  InheritStage(m_vMapItem.Records());
 }

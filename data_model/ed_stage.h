@@ -3,10 +3,11 @@
 // item; the stage's own palettes, from which placed records and palette
 // entries inherit; its background layers, variable names and settings.
 //
-// The three grids hold pitch × height records each, the pitch being the
+// The three grids hold pitch × height cells each, the pitch being the
 // smallest power of two not below the width, so that cell (column, row) is
-// record (row << shift) + column. A cell is occupied when its record's
-// graphic number is not 0.
+// cell (row << shift) + column. A cell is occupied when its record's graphic
+// number is not 0. Only cells that were given a record hold one (see
+// cStageGrid): scans that only look go through a const stage.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,7 @@
 #include "data_model/ed_item.h"
 #include "data_model/ed_palette.h"
 #include "data_model/serial.h"
+#include "data_model/stage_grid.h"
 #include "data_model/stage_parts.h"
 #include "data_model/val_info.h"
 
@@ -118,8 +120,8 @@ class cEdStage : public cSerial, public cPltArrays {
   void ValidateEntries(uint32_t bRefs);
 
   // The cell of the player character: false and (-1, -1) when there is none.
-  bool FindPlayer(int& nColumn, int& nRow);
-  int HasPlayer();
+  bool FindPlayer(int& nColumn, int& nRow) const;
+  int HasPlayer() const;
   // Places a character as the stage editor does, keeping one player.
   void PutChara(int nColumn, int nRow, const cEdChara& record);
   // Empties all player cells but the last in scan order.
@@ -130,11 +132,16 @@ class cEdStage : public cSerial, public cPltArrays {
 
   // The record index of a cell.
   int CellIndex(int nColumn, int nRow) const { return (nRow << m_nShift) + nColumn; }
-  // The record of a cell inside the stage; for any other cell a bad index
-  // is reported and a scratch record given.
+  // The record of a cell inside the stage, for a change (the cell gets a
+  // record of its own); for any other cell a bad index is reported and a
+  // scratch record given.
   cEdBlock& BlockAt(int nColumn, int nRow);
   cEdChara& CharaAt(int nColumn, int nRow);
   cEdItem& ItemAt(int nColumn, int nRow);
+  // The record of a cell to look at, the same way.
+  const cEdBlock& BlockAt(int nColumn, int nRow) const;
+  const cEdChara& CharaAt(int nColumn, int nRow) const;
+  const cEdItem& ItemAt(int nColumn, int nRow) const;
 
   // The stage palette as a file of its own ("data\\kavr\\").
   int LoadPalette(const char* pPath, uint32_t bDelCR);
@@ -208,9 +215,9 @@ class cEdStage : public cSerial, public cPltArrays {
   // --- Appended data. The stage palette is the cPltArrays part. ---
   std::vector<int32_t> m_vRanking;  // score, time left, clear time, HP left, SP left
   cEdStageSub m_Sub[kSubRecords];
-  std::vector<cEdBlock> m_vMapBlock;
-  std::vector<cEdChara> m_vMapChara;
-  std::vector<cEdItem> m_vMapItem;
+  cStageGrid<cEdBlock> m_vMapBlock;
+  cStageGrid<cEdChara> m_vMapChara;
+  cStageGrid<cEdItem> m_vMapItem;
   std::vector<cEdStageBack> m_vBack;
   std::vector<cValInfo> m_vValInfo;
 
@@ -226,6 +233,12 @@ class cEdStage : public cSerial, public cPltArrays {
   // default records.
   void SetDimensions(int nWidth, int nHeight);
   void ClampScrollLimits();
+  // Validate's clamps and palette completion, without the records.
+  void ValidateSettings();
+  // Validate at the end of Read, where the placed records were validated
+  // as they were read.
+  void ValidateRead();
+  void MarkGridsValidated();
   // The steps that bring a file older than this version up to date.
   void Upgrade(uint32_t dwVersion);
   // Brings the values read from a file that the game uses into range: each

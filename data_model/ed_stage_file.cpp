@@ -2,12 +2,13 @@
 // records, the stage palette, the placed records as (cell index, record)
 // pairs, the background layers, the variable names and the end marker.
 #include <cmath>
+#include <memory>
+#include <string>
 
 #include "data_model/ed_stage.h"
 #include "data_model/palette_labels.h"
 #include "data_model/stage_file.h"
 #include "data_model/stage_labels.h"
-#include "framework/guarded_access.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ const uint64_t kMinPairBytes = 4 + kMinRecordBytes;
 // index outside the grid marks the file bad; a record in the padding
 // columns beyond the stage's width is read and dropped, as no cell holds it.
 template <class T>
-void ReadPlaced(std::vector<T>& vGrid, const cEdStage& stage, cSerialFile* fp) {
+void ReadPlaced(cStageGrid<T>& vGrid, const cEdStage& stage, cSerialFile* fp) {
   uint32_t nCount = 0;
   if (!fp->ReadU32(nCount) || !fp->CheckCount(nCount, kMinPairBytes, "placed records")) return;
   for (uint32_t i = 0; i < nCount; ++i) {
@@ -37,21 +38,31 @@ void ReadPlaced(std::vector<T>& vGrid, const cEdStage& stage, cSerialFile* fp) {
       dropped.Read(fp);
       continue;
     }
-    VecAt(vGrid, static_cast<int>(nIndex)).Read(fp);
+    vGrid.ForRead(nIndex).Read(fp);
     if (fp->IsBad()) return;
   }
+}
+
+// The occupied cell of the stage area at (x, y): its record, or null. Cells
+// without a record of their own hold the default one, which is empty.
+template <class T>
+T* OccupiedAt(const cEdStage& stage, cStageGrid<T>& vGrid, int x, int y) {
+  const size_t nIndex = static_cast<size_t>(stage.CellIndex(x, y));
+  if (nIndex >= vGrid.size() || !vGrid.HasRecord(nIndex)) return nullptr;
+  T& e = vGrid[nIndex];
+  return e.m_wGraphicNo != 0 ? &e : nullptr;
 }
 
 // Applies inheritance to the occupied records of the stage area and counts
 // them.
 template <class T>
-uint32_t PrepareOccupied(cEdStage& stage, std::vector<T>& vGrid) {
+uint32_t PrepareOccupied(cEdStage& stage, cStageGrid<T>& vGrid) {
   uint32_t nCount = 0;
   for (int y = 0; y < stage.m_nHeight; ++y) {
     for (int x = 0; x < stage.m_nWidth; ++x) {
-      T& e = VecAt(vGrid, stage.CellIndex(x, y));
-      if (e.m_wGraphicNo == 0) continue;
-      e.ApplyInherit();
+      T* pe = OccupiedAt(stage, vGrid, x, y);
+      if (pe == nullptr) continue;
+      pe->ApplyInherit();
       ++nCount;
     }
   }
@@ -59,13 +70,14 @@ uint32_t PrepareOccupied(cEdStage& stage, std::vector<T>& vGrid) {
 }
 
 template <class T>
-void WriteOccupied(cEdStage& stage, std::vector<T>& vGrid, cSerialFile* fp) {
+void WriteOccupied(cEdStage& stage, cStageGrid<T>& vGrid, cSerialFile* fp) {
   fp->WriteU32(PrepareOccupied(stage, vGrid));
   for (int y = 0; y < stage.m_nHeight; ++y) {
     for (int x = 0; x < stage.m_nWidth; ++x) {
+      T* pe = OccupiedAt(stage, vGrid, x, y);
+      if (pe == nullptr) continue;
+      T& e = *pe;
       const int nIndex = stage.CellIndex(x, y);
-      T& e = VecAt(vGrid, nIndex);
-      if (e.m_wGraphicNo == 0) continue;
       e.m_wCellX = static_cast<uint16_t>(x);
       e.m_wCellY = static_cast<uint16_t>(y);
       fp->WriteU32(static_cast<uint32_t>(nIndex));
@@ -75,11 +87,20 @@ void WriteOccupied(cEdStage& stage, std::vector<T>& vGrid, cSerialFile* fp) {
 }
 
 template <class T>
-void WriteEveryCell(std::vector<T>& vGrid, cSerialFile* fp) {
+void WriteEveryCell(cStageGrid<T>& vGrid, cSerialFile* fp) {
+  // Every cell without a record of its own stores the same bytes.
+  T empty = vGrid.Default();
+  std::unique_ptr<cSerialFile> pEmpty(cSerialFile::ToMemory());
+  empty.Write(pEmpty.get());
+  const std::string& strEmpty = pEmpty->Bytes();
   fp->WriteU32(static_cast<uint32_t>(vGrid.size()));
   for (size_t i = 0; i < vGrid.size(); ++i) {
     fp->WriteU32(static_cast<uint32_t>(i));
-    vGrid[i].Write(fp);
+    if (vGrid.HasRecord(i)) {
+      vGrid[i].Write(fp);
+    } else {
+      fp->WriteBytes(strEmpty.data(), strEmpty.size());
+    }
   }
 }
 
@@ -117,7 +138,7 @@ void cEdStage::Read(cSerialFile* fp) {
   if (fp->IsBad()) return;
   if (dwVersion < kVersion) Upgrade(dwVersion);
   FitStoredValues();
-  Validate();
+  ValidateRead();
 }
 
 void cEdStage::FitStoredValues() {
@@ -131,10 +152,11 @@ void cEdStage::FitStoredValues() {
   if (m_vBack.size() > kMaxBackLayers) m_vBack.resize(kMaxBackLayers);
   if (m_vValInfo.size() > static_cast<size_t>(kValInfoCount)) m_vValInfo.resize(kValInfoCount);
 
-  // A held item number names one of the stage's items, or none (-1).
+  // A held item number names one of the stage's items, or none (-1). Only
+  // cells with a record of their own can hold an item.
   int32_t nItems = 0;
-  for (const cEdItem& e : m_vMapItem) nItems += e.m_wGraphicNo != 0 ? 1 : 0;
-  for (cEdChara& e : m_vMapChara) {
+  for (const cEdItem& e : m_vMapItem.Records()) nItems += e.m_wGraphicNo != 0 ? 1 : 0;
+  for (cEdChara& e : m_vMapChara.Records()) {
     if (e.m_nHoldItemNo < -1 || e.m_nHoldItemNo >= nItems) e.m_nHoldItemNo = -1;
   }
 }
@@ -204,22 +226,18 @@ void cEdStage::Write(cSerialFile* fp) {
 
   // An enemy holding the item of its cell names that item's place among
   // the stored items; every other character names none.
-  std::vector<int32_t> vItemsBefore(m_vMapItem.size(), 0);
+  const cStageGrid<cEdItem>& vItem = m_vMapItem;
   int32_t nItems = 0;
   for (int y = 0; y < m_nHeight; ++y) {
     for (int x = 0; x < m_nWidth; ++x) {
       const size_t nIndex = static_cast<size_t>(CellIndex(x, y));
-      vItemsBefore[nIndex] = nItems;
-      if (m_vMapItem[nIndex].m_wGraphicNo != 0) ++nItems;
-    }
-  }
-  for (int y = 0; y < m_nHeight; ++y) {
-    for (int x = 0; x < m_nWidth; ++x) {
-      const size_t nIndex = static_cast<size_t>(CellIndex(x, y));
-      cEdChara& e = m_vMapChara[nIndex];
-      if (e.m_wGraphicNo == 0) continue;
-      const bool bHolds = e.m_byControl == 1 && e.m_bHoldItem && m_vMapItem[nIndex].m_wGraphicNo != 0;
-      e.m_nHoldItemNo = bHolds ? vItemsBefore[nIndex] : -1;
+      const bool bItem = vItem[nIndex].m_wGraphicNo != 0;
+      cEdChara* pe = OccupiedAt(*this, m_vMapChara, x, y);
+      if (pe != nullptr) {
+        const bool bHolds = pe->m_byControl == 1 && pe->m_bHoldItem && bItem;
+        pe->m_nHoldItemNo = bHolds ? nItems : -1;
+      }
+      if (bItem) ++nItems;
     }
   }
   WriteOccupied(*this, m_vMapChara, fp);

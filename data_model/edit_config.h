@@ -33,10 +33,7 @@ extern const cLabelTable g_strPltSource;
 class cEditConfig : public cSerial {
  public:
   SERIAL_RECORD(cEditConfig)
-  cEditConfig() {
-    Regist(kVersion);
-    Defaults();
-  }
+  cEditConfig() { Defaults(); }
   void Regist(uint32_t dwVersion) override;
   void Read(cSerialFile* fp) override;
   void Write(cSerialFile* fp) override;

@@ -1,7 +1,6 @@
 #include "data_model/effect.h"
 
 cEffectFrame::cEffectFrame() {
-  Regist(kVersion);
   Init();
 }
 
@@ -18,7 +17,6 @@ void cEffectFrame::Regist(uint32_t) {
 }
 
 cEffect::cEffect() {
-  Regist(kVersion);
   Init();
 }
 

@@ -25,7 +25,6 @@ void UpgradeParams(uint32_t nKind, int32_t (&nParam)[kEffectParamCount], const U
 }  // namespace
 
 cCharaEffect::cCharaEffect() {
-  Regist(kVersion);
   Init();
 }
 
@@ -54,7 +53,6 @@ void cCharaEffect::Validate() {
 }
 
 cScrEffect::cScrEffect() {
-  Regist(kVersion);
   Init();
 }
 

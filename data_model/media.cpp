@@ -8,7 +8,6 @@ const uint32_t kNameFlagVersion = 153;
 }  // namespace
 
 cPicture::cPicture() {
-  Regist(kVersion);
   Init();
 }
 
@@ -33,7 +32,6 @@ void cPicture::Read(cSerialFile* fp) {
 }
 
 cSound::cSound() {
-  Regist(kVersion);
   Init();
 }
 
@@ -58,7 +56,6 @@ void cSound::Read(cSerialFile* fp) {
 }
 
 cBgm::cBgm() {
-  Regist(kVersion);
   Init();
 }
 

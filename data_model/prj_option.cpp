@@ -13,7 +13,7 @@ namespace {
 class cDroppedWindowPos : public cSerial {
  public:
   SERIAL_RECORD(cDroppedWindowPos)
-  cDroppedWindowPos() { Regist(cSerial::kVersion); }
+  cDroppedWindowPos() = default;
   void Regist(uint32_t dwVersion) override {
     ResetRegist();
     if (dwVersion >= 72) RegistInt(&m_nValue[0]);
@@ -44,7 +44,6 @@ std::vector<uint8_t> PlaceFlags(size_t nGroups, const int (&aOwn)[N]) {
 }  // namespace
 
 cPrjOption::cPrjOption() {
-  Regist(cSerial::kVersion);
   Init();
 }
 

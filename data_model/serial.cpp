@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <typeinfo>
 
 #include "data_model/crt_rand.h"
-#include "framework/guarded_access.h"
 #include "framework/path_util.h"
 #include "framework/report.h"
 
@@ -28,160 +28,352 @@ uint32_t WalkVersion() {
 
 }  // namespace
 
+// The member list of one walk of one record: the list its class keeps, or
+// one built for this walk alone.
+namespace {
+
+// The list Regist fills during BuildList on this thread; null otherwise.
+thread_local cSerialMembers* t_pRegistList = nullptr;
+
+}  // namespace
+
+class cSerial::cWalk {
+ public:
+  cWalk(cSerial& record, uint32_t dwVersion) : m_pBase(reinterpret_cast<char*>(&record)) {
+    m_pList = record.KeptList(dwVersion);
+    if (m_pList == nullptr) {
+      record.BuildList(m_own, dwVersion);
+      m_pList = &m_own;
+    }
+  }
+  cWalk(const cWalk&) = delete;
+  cWalk& operator=(const cWalk&) = delete;
+
+  // The list kept for the class, with its runs and mask; null when this
+  // walk built its own.
+  const cSerialMembers* Kept() const { return m_pList == &m_own ? nullptr : m_pList; }
+  char* Base() const { return m_pBase; }
+  void* RunAddr(const cSerialMembers::Run& r) const { return Addr(r.nAt, r.bInRecord); }
+  size_t FieldCount() const { return m_pList->vField.size(); }
+  const cSerialMembers::Field& Field(size_t i) const { return m_pList->vField[i]; }
+  void* FieldAddr(size_t i) const { return Addr(m_pList->vField[i].nAt, m_pList->vField[i].bInRecord); }
+  size_t StrCount() const { return m_pList->vStr.size(); }
+  std::string* Str(size_t i) const {
+    return static_cast<std::string*>(Addr(m_pList->vStr[i].nAt, m_pList->vStr[i].bInRecord));
+  }
+
+ private:
+  void* Addr(intptr_t nAt, bool bInRecord) const {
+    return bInRecord ? static_cast<void*>(m_pBase + nAt) : reinterpret_cast<void*>(nAt);
+  }
+
+  char* m_pBase;
+  const cSerialMembers* m_pList;
+  cSerialMembers m_own;
+};
+
+namespace {
+
+// Copies one field: the common sizes as single moves.
+inline void CopyField(void* pDst, const void* pSrc, size_t nBytes) {
+  switch (nBytes) {
+    case 1:
+      std::memcpy(pDst, pSrc, 1);
+      break;
+    case 2:
+      std::memcpy(pDst, pSrc, 2);
+      break;
+    case 4:
+      std::memcpy(pDst, pSrc, 4);
+      break;
+    case 8:
+      std::memcpy(pDst, pSrc, 8);
+      break;
+    default:
+      std::memcpy(pDst, pSrc, nBytes);
+  }
+}
+
+// What a kept list may name outside the record: the stand-ins.
+bool IsStandIn(const void* p) {
+  return p == &g_strSerialDummy || p == &g_dwSerialDummy || p == &g_wSerialDummy;
+}
+
+// The list with every member inside the record [pRecord, pRecord + nSize)
+// given as an offset from pBase; false when a member lies elsewhere and is
+// no stand-in.
+bool MakeRelative(cSerialMembers& list, const char* pBase, const char* pRecord, size_t nSize) {
+  // Addresses as numbers: a stand-in and the record are unrelated objects.
+  const uintptr_t nBase = reinterpret_cast<uintptr_t>(pBase);
+  const uintptr_t nRecord = reinterpret_cast<uintptr_t>(pRecord);
+  auto relate = [&](intptr_t& nAt, bool& bInRecord, size_t nBytes) {
+    const uintptr_t n = static_cast<uintptr_t>(nAt);
+    if (n >= nRecord && nBytes <= nSize && n - nRecord <= nSize - nBytes) {
+      nAt = static_cast<intptr_t>(n - nBase);
+      bInRecord = true;
+      return true;
+    }
+    return IsStandIn(reinterpret_cast<const void*>(n));
+  };
+  for (cSerialMembers::Field& f : list.vField) {
+    if (!relate(f.nAt, f.bInRecord, f.Bytes())) return false;
+  }
+  for (cSerialMembers::Str& str : list.vStr) {
+    if (!relate(str.nAt, str.bInRecord, sizeof(std::string))) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void cSerialMembers::MakeRuns() {
+  vRun.clear();
+  nFieldBytes = 0;
+  intptr_t nFrom = 0, nTo = 0;
+  for (const Field& f : vField) {
+    const size_t n = f.Bytes();
+    nFieldBytes += n;
+    if (!vRun.empty() && vRun.back().bInRecord && f.bInRecord &&
+        vRun.back().nAt + static_cast<intptr_t>(vRun.back().nBytes) == f.nAt) {
+      vRun.back().nBytes += n;
+    } else {
+      vRun.push_back(Run{f.nAt, n, f.bInRecord});
+    }
+    if (!f.bInRecord) continue;
+    if (nFrom == nTo || f.nAt < nFrom) nFrom = f.nAt;
+    if (f.nAt + static_cast<intptr_t>(n) > nTo) nTo = f.nAt + static_cast<intptr_t>(n);
+  }
+  nMaskAt = nFrom;
+  vMask.assign(static_cast<size_t>(nTo - nFrom), 0);
+  for (const Field& f : vField) {
+    if (f.bInRecord) std::fill_n(vMask.begin() + (f.nAt - nFrom), f.Bytes(), static_cast<uint8_t>(0xFF));
+  }
+}
+
+static_assert(cSerial::kVersion < cSerialLayouts::kVersions, "a kept list for every version up to this one");
+
+const cSerialMembers* cSerialLayouts::Keep(uint32_t dwVersion, const cSerialMembers& members) {
+  if (dwVersion >= kVersions) return nullptr;
+  cSerialMembers* pNew = new cSerialMembers(members);
+  pNew->MakeRuns();
+  const cSerialMembers* pHave = nullptr;
+  if (m_apMembers[dwVersion].compare_exchange_strong(pHave, pNew, std::memory_order_acq_rel)) return pNew;
+  delete pNew;  // another thread kept its list first
+  return pHave;
+}
+
 void cSerial::Regist(uint32_t) {
   ResetRegist();
 }
 
+void cSerial::BuildList(cSerialMembers& list, uint32_t dwVersion) {
+  list.Clear();
+  cSerialMembers* pOuter = t_pRegistList;
+  t_pRegistList = &list;
+  Regist(dwVersion);
+  t_pRegistList = pOuter;
+}
+
+const cSerialMembers* cSerial::KeptList(uint32_t dwVersion) {
+  cSerialLayouts& layouts = Layouts();
+  // A class derived from a record class without lists of its own finds its
+  // base class's lists, which are not its own.
+  const std::type_info& type = typeid(*this);
+  if (&type != &layouts.Type() && type != layouts.Type()) return nullptr;
+  if (const cSerialMembers* pKept = layouts.Find(dwVersion)) return pKept;
+  if (layouts.PerWalk() || dwVersion >= cSerialLayouts::kVersions) return nullptr;
+  const char* pRecord = static_cast<const char*>(dynamic_cast<const void*>(this));
+  const std::string strBefore(pRecord, layouts.Size());
+  cSerialMembers list;
+  BuildList(list, dwVersion);
+  if (std::memcmp(strBefore.data(), pRecord, layouts.Size()) != 0 ||
+      !MakeRelative(list, reinterpret_cast<const char*>(this), pRecord, layouts.Size())) {
+    layouts.SetPerWalk();
+    return nullptr;
+  }
+  return layouts.Keep(dwVersion, list);
+}
+
 void cSerial::ResetRegist() {
-  m_vField.clear();
-  m_vStr.clear();
+  if (t_pRegistList != nullptr) t_pRegistList->Clear();
 }
 
 void cSerial::RegistField(void* pAddr, uint32_t nCount, int8_t cSize) {
-  if (nCount == 0) return;
-  m_vField.push_back(Field{pAddr, nCount, cSize});
+  if (t_pRegistList != nullptr && nCount != 0)
+    t_pRegistList->vField.push_back(
+        cSerialMembers::Field{reinterpret_cast<intptr_t>(pAddr), nCount, cSize, false});
 }
 
-void cSerial::RegistByte(void* pAddr, uint32_t nCount) {
-  RegistField(pAddr, nCount, 1);
-}
-void cSerial::RegistShort(void* pAddr, uint32_t nCount) {
-  RegistField(pAddr, nCount, 2);
-}
-void cSerial::RegistInt(void* pAddr, uint32_t nCount) {
-  RegistField(pAddr, nCount, 4);
-}
-void cSerial::RegistDouble(void* pAddr, uint32_t nCount) {
-  RegistField(pAddr, nCount, 8);
-}
 void cSerial::RegistStr(std::string* pStr) {
-  m_vStr.push_back(pStr);
+  if (t_pRegistList != nullptr)
+    t_pRegistList->vStr.push_back(cSerialMembers::Str{reinterpret_cast<intptr_t>(pStr), false});
 }
 
 void cSerial::Read(cSerialFile* fp) {
-  Regist(m_dwReadVersion);
+  const cWalk walk(*this, m_dwReadVersion);
   uint32_t nField = 0;
   fp->ReadU32(nField);
   // More stored fields than this version registers means the file is not
   // what its header says.
-  if (nField > m_vField.size()) {
+  if (nField > walk.FieldCount()) {
     fp->SetBad("more number fields than the record has");
   } else {
-    for (uint32_t i = 0; i < nField && !fp->IsBad(); ++i) {
-      Field& f = VecAtFw(m_vField, static_cast<int>(i));
-      fp->ReadBytes(f.pAddr, static_cast<size_t>(f.nCount) * static_cast<size_t>(f.cSize));
+    const cSerialMembers* pKept = walk.Kept();
+    const char* p = nullptr;
+    if (pKept != nullptr && nField == walk.FieldCount() &&
+        (p = fp->TakeBytes(pKept->nFieldBytes)) != nullptr) {
+      for (const cSerialMembers::Run& r : pKept->vRun) {
+        CopyField(walk.RunAddr(r), p, r.nBytes);
+        p += r.nBytes;
+      }
+    } else {
+      for (uint32_t i = 0; i < nField; ++i) {
+        if (!fp->ReadBytes(walk.FieldAddr(i), walk.Field(i).Bytes())) break;
+      }
     }
-    ReadStr(fp);
+    ReadStr(fp, walk);
   }
-  if (!fp->IsBad() && m_bDelCR) DelCR();
-  if (WalkVersion() != m_dwReadVersion) Regist(WalkVersion());
+  if (!fp->IsBad() && m_bDelCR) StripCR(walk);
+  // A class that registers on every walk leaves Read registered for the
+  // current version, as every other walk does.
+  if (WalkVersion() != m_dwReadVersion && Layouts().PerWalk()) {
+    cSerialMembers list;
+    BuildList(list, WalkVersion());
+  }
 }
 
-void cSerial::ReadStr(cSerialFile* fp) {
+void cSerial::ReadStr(cSerialFile* fp, const cWalk& walk) {
   uint32_t nStr = 0;
   if (!fp->ReadU32(nStr)) return;
-  if (nStr > m_vStr.size()) {
+  if (nStr > walk.StrCount()) {
     fp->SetBad("more strings than the record has");
     return;
   }
-  std::string strBuf;
   for (uint32_t i = 0; i < nStr; ++i) {
     uint32_t nLen = 0;
     if (!fp->ReadU32(nLen)) return;
-    std::string* pStr = VecAtFw(m_vStr, static_cast<int>(i));
+    std::string* pStr = walk.Str(i);
     if (nLen <= 1) {
       // 1 is the empty string; 0 never occurs in a good file but means the same.
       pStr->clear();
       continue;
     }
     if (!fp->CheckCount(nLen, 1, "string length")) return;
-    strBuf.resize(nLen);
-    if (!fp->ReadBytes(&strBuf[0], nLen)) return;
+    pStr->resize(nLen);
+    if (!fp->ReadBytes(&(*pStr)[0], nLen)) {
+      pStr->clear();
+      return;
+    }
     // Up to the first zero byte, and never the last byte, which belongs to
     // the terminating zero even when the file holds something else there.
-    const char* p = strBuf.data();
-    pStr->assign(p, std::find(p, p + nLen - 1, '\0'));
+    const char* p = pStr->data();
+    pStr->resize(static_cast<size_t>(std::find(p, p + nLen - 1, '\0') - p));
   }
 }
 
 void cSerial::Write(cSerialFile* fp) {
-  Regist(WalkVersion());
-  fp->WriteU32(static_cast<uint32_t>(m_vField.size()));
-  for (const Field& f : m_vField)
-    fp->WriteBytes(f.pAddr, static_cast<size_t>(f.nCount) * static_cast<size_t>(f.cSize));
-  WriteStr(fp);
+  const cWalk walk(*this, WalkVersion());
+  fp->WriteU32(static_cast<uint32_t>(walk.FieldCount()));
+  const cSerialMembers* pKept = walk.Kept();
+  char* p = nullptr;
+  if (pKept != nullptr && (p = fp->PutBytes(pKept->nFieldBytes)) != nullptr) {
+    for (const cSerialMembers::Run& r : pKept->vRun) {
+      CopyField(p, walk.RunAddr(r), r.nBytes);
+      p += r.nBytes;
+    }
+  } else {
+    for (size_t i = 0; i < walk.FieldCount(); ++i) fp->WriteBytes(walk.FieldAddr(i), walk.Field(i).Bytes());
+  }
+  WriteStr(fp, walk);
 }
 
-void cSerial::WriteStr(cSerialFile* fp) {
-  fp->WriteU32(static_cast<uint32_t>(m_vStr.size()));
-  for (const std::string* pStr : m_vStr) {
+void cSerial::WriteStr(cSerialFile* fp, const cWalk& walk) {
+  fp->WriteU32(static_cast<uint32_t>(walk.StrCount()));
+  for (size_t i = 0; i < walk.StrCount(); ++i) {
+    const std::string* pStr = walk.Str(i);
     // Up to the first zero character; a long text is written whole rather
     // than cut, since the format has no limit of its own.
     size_t n = std::strlen(pStr->c_str());
     fp->WriteU32(static_cast<uint32_t>(n + 1));
     if (n == 0) continue;
-    fp->WriteBytes(pStr->data(), n);
-    const char cZero = 0;
-    fp->WriteBytes(&cZero, 1);
+    // The bytes and the terminating zero that c_str() guarantees.
+    fp->WriteBytes(pStr->c_str(), n + 1);
   }
 }
 
 void cSerial::Clear() {
-  Regist(WalkVersion());
-  for (const Field& f : m_vField)
-    std::memset(f.pAddr, 0, static_cast<size_t>(f.nCount) * static_cast<size_t>(f.cSize));
-  for (std::string* pStr : m_vStr) pStr->clear();
+  const cWalk walk(*this, WalkVersion());
+  if (const cSerialMembers* pKept = walk.Kept()) {
+    // The record's fields through the mask, eight bytes at a time; the
+    // stand-ins one by one.
+    char* pRecord = walk.Base() + pKept->nMaskAt;
+    const uint8_t* pMask = pKept->vMask.data();
+    const size_t nMask = pKept->vMask.size();
+    size_t i = 0;
+    for (; i + 8 <= nMask; i += 8) {
+      uint64_t w, m;
+      std::memcpy(&w, pRecord + i, 8);
+      std::memcpy(&m, pMask + i, 8);
+      w &= ~m;
+      std::memcpy(pRecord + i, &w, 8);
+    }
+    for (; i < nMask; ++i) pRecord[i] = static_cast<char>(pRecord[i] & ~pMask[i]);
+    for (const cSerialMembers::Run& r : pKept->vRun) {
+      if (!r.bInRecord) std::memset(walk.RunAddr(r), 0, r.nBytes);
+    }
+  } else {
+    for (size_t i = 0; i < walk.FieldCount(); ++i) std::memset(walk.FieldAddr(i), 0, walk.Field(i).Bytes());
+  }
+  for (size_t i = 0; i < walk.StrCount(); ++i) walk.Str(i)->clear();
 }
 
 void cSerial::Copy(cSerial& other) {
   if (&other == this) return;
-  Regist(WalkVersion());
-  other.Regist(WalkVersion());
-  size_t nField = std::min(m_vField.size(), other.m_vField.size());
+  const cWalk to(*this, WalkVersion());
+  const cWalk from(other, WalkVersion());
+  size_t nField = std::min(to.FieldCount(), from.FieldCount());
   for (size_t i = 0; i < nField; ++i) {
-    const Field& to = m_vField[i];
-    const Field& from = other.m_vField[i];
-    size_t nBytes = std::min(static_cast<size_t>(to.nCount) * static_cast<size_t>(to.cSize),
-                             static_cast<size_t>(from.nCount) * static_cast<size_t>(from.cSize));
-    std::memmove(to.pAddr, from.pAddr, nBytes);
+    std::memmove(to.FieldAddr(i), from.FieldAddr(i), std::min(to.Field(i).Bytes(), from.Field(i).Bytes()));
   }
-  size_t nStr = std::min(m_vStr.size(), other.m_vStr.size());
-  for (size_t i = 0; i < nStr; ++i) *m_vStr[i] = *other.m_vStr[i];
+  size_t nStr = std::min(to.StrCount(), from.StrCount());
+  for (size_t i = 0; i < nStr; ++i) *to.Str(i) = *from.Str(i);
 }
 
 int cSerial::IsEqual(cSerial& a, cSerial& b) {
-  a.Regist(WalkVersion());
-  b.Regist(WalkVersion());
-  if (a.m_vField.size() != b.m_vField.size() || a.m_vStr.size() != b.m_vStr.size()) return 0;
-  for (size_t i = 0; i < a.m_vField.size(); ++i) {
-    const Field& fa = a.m_vField[i];
-    const Field& fb = b.m_vField[i];
+  const cWalk wa(a, WalkVersion());
+  const cWalk wb(b, WalkVersion());
+  if (wa.FieldCount() != wb.FieldCount() || wa.StrCount() != wb.StrCount()) return 0;
+  for (size_t i = 0; i < wa.FieldCount(); ++i) {
+    const cSerialMembers::Field& fa = wa.Field(i);
+    const cSerialMembers::Field& fb = wb.Field(i);
     if (fa.nCount != fb.nCount || fa.cSize != fb.cSize) return 0;
+    const char* pa = static_cast<const char*>(wa.FieldAddr(i));
+    const char* pb = static_cast<const char*>(wb.FieldAddr(i));
     if (fa.cSize == 8) {
       for (uint32_t e = 0; e < fa.nCount; ++e) {
         double da, db;
-        std::memcpy(&da, static_cast<const char*>(fa.pAddr) + e * 8, 8);
-        std::memcpy(&db, static_cast<const char*>(fb.pAddr) + e * 8, 8);
+        std::memcpy(&da, pa + e * 8, 8);
+        std::memcpy(&db, pb + e * 8, 8);
         if (da != db) return 0;
       }
-    } else if (std::memcmp(fa.pAddr, fb.pAddr,
-                           static_cast<size_t>(fa.nCount) * static_cast<size_t>(fa.cSize)) != 0) {
+    } else if (std::memcmp(pa, pb, fa.Bytes()) != 0) {
       return 0;
     }
   }
-  for (size_t i = 0; i < a.m_vStr.size(); ++i) {
-    if (*a.m_vStr[i] != *b.m_vStr[i]) return 0;
+  for (size_t i = 0; i < wa.StrCount(); ++i) {
+    if (*wa.Str(i) != *wb.Str(i)) return 0;
   }
   return 1;
 }
 
 void cSerial::DelCR() {
-  for (std::string* pStr : m_vStr) {
-    size_t nOut = 0;
-    for (char c : *pStr) {
-      if (c != '\r') (*pStr)[nOut++] = c;
-    }
-    pStr->resize(nOut);
+  StripCR(cWalk(*this, WalkVersion()));
+}
+
+void cSerial::StripCR(const cWalk& walk) {
+  for (size_t i = 0; i < walk.StrCount(); ++i) {
+    std::string* pStr = walk.Str(i);
+    pStr->erase(std::remove(pStr->begin(), pStr->end(), '\r'), pStr->end());
   }
 }
 

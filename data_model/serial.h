@@ -10,27 +10,39 @@
 //   class cFoo : public cSerial {
 //    public:
 //     SERIAL_RECORD(cFoo)
-//     cFoo() { Regist(896); Init(); }
+//     cFoo() { Init(); }
 //     void Regist(uint32_t dwVersion) override;
 //     ...
 //   };
+//
+// Regist lists the members for the walk in progress only; records keep no
+// list between walks. A class whose Regist depends on nothing but the version
+// (every record class of the project) runs it once per version: the list is
+// kept per class (cSerialLayouts) and serves every record of the class.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data_model/serial_file.h"
+#include "data_model/serial_members.h"
 
 // Gives a record class the two operations the loaders need to read a file
-// into a copy and take the copy over only when the whole file was good.
-#define SERIAL_RECORD(T)                   \
-  cSerial* Clone() const override {        \
-    return new T(*this);                   \
-  }                                        \
-  void TakeOver(cSerial& other) override { \
-    *this = static_cast<T&>(other);        \
+// into a copy and take the copy over only when the whole file was good, and
+// the member lists the class keeps.
+#define SERIAL_RECORD(T)                                   \
+  cSerial* Clone() const override {                        \
+    return new T(*this);                                   \
+  }                                                        \
+  void TakeOver(cSerial& other) override {                 \
+    *this = std::move(static_cast<T&>(other));             \
+  }                                                        \
+  cSerialLayouts& Layouts() const override {               \
+    static cSerialLayouts s_layouts(typeid(T), sizeof(T)); \
+    return s_layouts;                                      \
   }
 
 class cSerial {
@@ -39,10 +51,10 @@ class cSerial {
   static const uint32_t kVersion = 896;
 
   cSerial() = default;
-  // Copying a record copies none of the base part: the target's lists keep
-  // describing the target's own members (every walk rebuilds them anyway).
-  cSerial(const cSerial&) {}
-  cSerial& operator=(const cSerial&) { return *this; }
+  // The base part holds nothing that belongs to the record's value, so
+  // copying and moving a record never touch it.
+  cSerial(const cSerial&) noexcept {}
+  cSerial& operator=(const cSerial&) noexcept { return *this; }
   virtual ~cSerial() = default;
 
   // Registers the members that files of this version hold.
@@ -54,6 +66,7 @@ class cSerial {
 
   virtual cSerial* Clone() const = 0;
   virtual void TakeOver(cSerial& other) = 0;
+  virtual cSerialLayouts& Layouts() const = 0;
 
   // Every registered number zero, every registered string empty.
   void Clear();
@@ -95,25 +108,27 @@ class cSerial {
   static uint32_t m_bDelCR;         // strip carriage returns (the game)
 
  protected:
+  // Registration: Regist calls these to list its members for the walk in
+  // progress. Outside a walk they do nothing.
   void ResetRegist();
-  void RegistByte(void* pAddr, uint32_t nCount = 1);
-  void RegistShort(void* pAddr, uint32_t nCount = 1);
-  void RegistInt(void* pAddr, uint32_t nCount = 1);
-  void RegistDouble(void* pAddr, uint32_t nCount = 1);
+  void RegistByte(void* pAddr, uint32_t nCount = 1) { RegistField(pAddr, nCount, 1); }
+  void RegistShort(void* pAddr, uint32_t nCount = 1) { RegistField(pAddr, nCount, 2); }
+  void RegistInt(void* pAddr, uint32_t nCount = 1) { RegistField(pAddr, nCount, 4); }
+  void RegistDouble(void* pAddr, uint32_t nCount = 1) { RegistField(pAddr, nCount, 8); }
   void RegistStr(std::string* pStr);
 
  private:
-  struct Field {
-    void* pAddr;
-    uint32_t nCount;
-    int8_t cSize;
-  };
+  class cWalk;
+  // Runs Regist for a version and collects what it lists (through a list
+  // of the thread's own, so that a record holds nothing for it).
+  void BuildList(cSerialMembers& list, uint32_t dwVersion);
+  // The kept list of a version, made now when it is the first walk of the
+  // class for it; null when the class keeps none.
+  const cSerialMembers* KeptList(uint32_t dwVersion);
   void RegistField(void* pAddr, uint32_t nCount, int8_t cSize);
-  void ReadStr(cSerialFile* fp);
-  void WriteStr(cSerialFile* fp);
-
-  std::vector<Field> m_vField;
-  std::vector<std::string*> m_vStr;
+  static void ReadStr(cSerialFile* fp, const cWalk& walk);
+  static void WriteStr(cSerialFile* fp, const cWalk& walk);
+  static void StripCR(const cWalk& walk);
 };
 
 // Stand-ins that old versions' Regist read dropped members into.

@@ -1,5 +1,6 @@
 #include "data_model/serial_file.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "framework/path_util.h"
@@ -11,6 +12,8 @@ cSerialFile* cSerialFile::FromMemory(const void* pData, size_t nSize) {
   fp->m_strPath = "(memory)";
   fp->m_strMemory.assign(static_cast<const char*>(pData), nSize);
   fp->m_nSize = nSize;
+  fp->m_pBuf = fp->m_strMemory.data();
+  fp->m_nBufEnd = nSize;
   return fp;
 }
 
@@ -33,6 +36,8 @@ cSerialFile* cSerialFile::OpenFileRead(const char* pPath) {
     fp->m_nSize = n > 0 ? static_cast<uint64_t>(n) : 0;
   }
   std::fseek(f, 0, SEEK_SET);
+  fp->m_vBuf.resize(kBufSize);
+  fp->m_pBuf = fp->m_vBuf.data();
   return fp;
 }
 
@@ -54,6 +59,7 @@ cSerialFile* cSerialFile::OpenFileWrite(const char* pPath) {
   fp->m_bReading = false;
   fp->m_strPath = pPath;
   fp->m_strTmpPath = strTmp;
+  fp->m_vBuf.resize(kBufSize);
   return fp;
 }
 
@@ -64,13 +70,14 @@ cSerialFile::~cSerialFile() {
 
 int cSerialFile::Finish() {
   if (m_fp == nullptr) return m_bBad ? 0 : 1;
+  bool bOk = Flush();
   FILE* f = m_fp;
   m_fp = nullptr;
   if (m_bReading) {
     std::fclose(f);
     return m_bBad ? 0 : 1;
   }
-  bool bOk = !m_bBad && std::fflush(f) == 0 && !std::ferror(f);
+  bOk = bOk && !m_bBad && std::fflush(f) == 0 && !std::ferror(f);
   if (std::fclose(f) != 0) bOk = false;
   if (bOk && PlatformReplaceFile(m_strTmpPath.c_str(), m_strPath.c_str())) {
     m_strTmpPath.clear();
@@ -80,58 +87,50 @@ int cSerialFile::Finish() {
   return 0;  // the destructor removes the temporary file
 }
 
-uint64_t cSerialFile::BytesLeft() const { return m_nPos < m_nSize ? m_nSize - m_nPos : 0; }
+bool cSerialFile::CountTooLarge(const char* pWhat) {
+  SetBad((std::string("a count larger than the file: ") + pWhat).c_str());
+  return false;
+}
 
-bool cSerialFile::ReadBytes(void* pDst, size_t nSize) {
-  if (nSize == 0) return !m_bBad;
+bool cSerialFile::ReadSlow(void* pDst, size_t nSize) {
+  char* pOut = static_cast<char*>(pDst);
   if (m_bBad || !m_bReading || nSize > BytesLeft()) {
     std::memset(pDst, 0, nSize);
     SetBad("the file ends early");
     return false;
   }
-  if (m_bMemory) {
-    std::memcpy(pDst, m_strMemory.data() + m_nPos, nSize);
-  } else if (std::fread(pDst, 1, nSize, m_fp) != nSize) {
-    std::memset(pDst, 0, nSize);
-    SetBad("the file could not be read");
-    return false;
+  size_t nDone = 0;
+  while (nDone < nSize) {
+    if (m_nBufPos == m_nBufEnd && !Refill()) {
+      std::memset(pDst, 0, nSize);
+      SetBad("the file could not be read");
+      return false;
+    }
+    size_t n = std::min(nSize - nDone, m_nBufEnd - m_nBufPos);
+    std::memcpy(pOut + nDone, m_pBuf + m_nBufPos, n);
+    m_nBufPos += n;
+    nDone += n;
   }
   m_nPos += nSize;
   return true;
 }
 
-bool cSerialFile::ReadU32(uint32_t& dwValue) {
-  unsigned char b[4];
-  if (!ReadBytes(b, 4)) {
-    dwValue = 0;
-    return false;
-  }
-  dwValue = static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 | static_cast<uint32_t>(b[2]) << 16 |
-            static_cast<uint32_t>(b[3]) << 24;
-  return true;
+bool cSerialFile::Refill() {
+  if (m_bMemory || m_fp == nullptr) return false;
+  m_nBufPos = 0;
+  m_nBufEnd = std::fread(m_vBuf.data(), 1, m_vBuf.size(), m_fp);
+  return m_nBufEnd != 0;
 }
 
-bool cSerialFile::ReadI32(int32_t& nValue) {
-  uint32_t dw = 0;
-  bool bOk = ReadU32(dw);
-  nValue = static_cast<int32_t>(dw);
-  return bOk;
-}
-
-bool cSerialFile::CheckCount(uint64_t nCount, uint64_t nMinSize, const char* pWhat) {
-  if (m_bBad) return false;
-  if (nMinSize != 0 && nCount > BytesLeft() / nMinSize) {
-    SetBad((std::string("a count larger than the file: ") + pWhat).c_str());
-    return false;
-  }
-  return true;
-}
-
-bool cSerialFile::WriteBytes(const void* pSrc, size_t nSize) {
+bool cSerialFile::WriteSlow(const void* pSrc, size_t nSize) {
   if (m_bBad || m_bReading) return false;
-  if (nSize == 0) return true;
   if (m_bMemory) {
     m_strMemory.append(static_cast<const char*>(pSrc), nSize);
+  } else if (!Flush()) {
+    return false;
+  } else if (nSize < m_vBuf.size()) {
+    std::memcpy(m_vBuf.data(), pSrc, nSize);
+    m_nBufPos = nSize;
   } else if (std::fwrite(pSrc, 1, nSize, m_fp) != nSize) {
     SetBad("the file could not be written");
     return false;
@@ -140,13 +139,17 @@ bool cSerialFile::WriteBytes(const void* pSrc, size_t nSize) {
   return true;
 }
 
-bool cSerialFile::WriteU32(uint32_t dwValue) {
-  unsigned char b[4] = {static_cast<unsigned char>(dwValue), static_cast<unsigned char>(dwValue >> 8),
-                        static_cast<unsigned char>(dwValue >> 16), static_cast<unsigned char>(dwValue >> 24)};
-  return WriteBytes(b, 4);
+bool cSerialFile::Flush() {
+  if (m_bReading || m_bMemory || m_nBufPos == 0) return !m_bBad;
+  const size_t n = m_nBufPos;
+  m_nBufPos = 0;
+  if (m_bBad || m_fp == nullptr) return false;
+  if (std::fwrite(m_vBuf.data(), 1, n, m_fp) != n) {
+    SetBad("the file could not be written");
+    return false;
+  }
+  return true;
 }
-
-bool cSerialFile::WriteI32(int32_t nValue) { return WriteU32(static_cast<uint32_t>(nValue)); }
 
 void cSerialFile::SetBad(const char* pReason) {
   if (m_bBad) return;

@@ -9,12 +9,18 @@
 // Writing goes to a temporary file beside the target; Close() moves it over
 // the target only when every write succeeded, so a failed save never
 // destroys the file it was meant to replace.
+//
+// Files are read and written through a buffer of their own, so that the
+// many small fields of a record cost a copy each, not a call into the C
+// library.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <vector>
 
 class cSerialFile {
  public:
@@ -28,18 +34,77 @@ class cSerialFile {
   cSerialFile& operator=(const cSerialFile&) = delete;
 
   // Reading. A short read fails, marks the file bad and leaves dst zeroed.
-  bool ReadBytes(void* pDst, size_t nSize);
-  bool ReadU32(uint32_t& dwValue);
-  bool ReadI32(int32_t& nValue);
+  bool ReadBytes(void* pDst, size_t nSize) {
+    if (nSize <= m_nBufEnd - m_nBufPos && !m_bBad) {
+      if (nSize != 0) std::memcpy(pDst, m_pBuf + m_nBufPos, nSize);
+      m_nBufPos += nSize;
+      m_nPos += nSize;
+      return true;
+    }
+    return ReadSlow(pDst, nSize);
+  }
+  // The next nSize bytes in place, when the buffer holds them all (the
+  // caller then copies them out); null otherwise, and nothing is taken.
+  const char* TakeBytes(size_t nSize) {
+    if (nSize > m_nBufEnd - m_nBufPos || m_bBad) return nullptr;
+    const char* p = m_pBuf + m_nBufPos;
+    m_nBufPos += nSize;
+    m_nPos += nSize;
+    return p;
+  }
+  // Little-endian numbers; 0 after a short read.
+  bool ReadU32(uint32_t& dwValue) {
+    unsigned char b[4];
+    if (!ReadBytes(b, 4)) {
+      dwValue = 0;
+      return false;
+    }
+    dwValue = static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
+              static_cast<uint32_t>(b[2]) << 16 | static_cast<uint32_t>(b[3]) << 24;
+    return true;
+  }
+  bool ReadI32(int32_t& nValue) {
+    uint32_t dw = 0;
+    const bool bOk = ReadU32(dw);
+    nValue = static_cast<int32_t>(dw);
+    return bOk;
+  }
   // Checks that nCount elements of at least nMinSize bytes each can still be
   // in the file; marks the file bad (with the reason) when not.
-  bool CheckCount(uint64_t nCount, uint64_t nMinSize, const char* pWhat);
-  uint64_t BytesLeft() const;
+  bool CheckCount(uint64_t nCount, uint64_t nMinSize, const char* pWhat) {
+    if (m_bBad) return false;
+    if (nMinSize != 0 && nCount > BytesLeft() / nMinSize) return CountTooLarge(pWhat);
+    return true;
+  }
+  uint64_t BytesLeft() const { return m_nPos < m_nSize ? m_nSize - m_nPos : 0; }
 
   // Writing.
-  bool WriteBytes(const void* pSrc, size_t nSize);
-  bool WriteU32(uint32_t dwValue);
-  bool WriteI32(int32_t nValue);
+  bool WriteBytes(const void* pSrc, size_t nSize) {
+    if (nSize <= m_vBuf.size() - m_nBufPos && !m_bBad && !m_bReading) {
+      if (nSize != 0) std::memcpy(m_vBuf.data() + m_nBufPos, pSrc, nSize);
+      m_nBufPos += nSize;
+      m_nPos += nSize;
+      return true;
+    }
+    return WriteSlow(pSrc, nSize);
+  }
+  // Room for the next nSize bytes in the buffer, which the caller fills;
+  // null when the buffer has not that much room left (or for a writer into
+  // memory), and nothing is taken.
+  char* PutBytes(size_t nSize) {
+    if (nSize > m_vBuf.size() - m_nBufPos || m_bBad || m_bReading) return nullptr;
+    char* p = m_vBuf.data() + m_nBufPos;
+    m_nBufPos += nSize;
+    m_nPos += nSize;
+    return p;
+  }
+  bool WriteU32(uint32_t dwValue) {
+    const unsigned char b[4] = {static_cast<unsigned char>(dwValue), static_cast<unsigned char>(dwValue >> 8),
+                                static_cast<unsigned char>(dwValue >> 16),
+                                static_cast<unsigned char>(dwValue >> 24)};
+    return WriteBytes(b, 4);
+  }
+  bool WriteI32(int32_t nValue) { return WriteU32(static_cast<uint32_t>(nValue)); }
   // The bytes written so far by a writer into memory.
   const std::string& Bytes() const { return m_strMemory; }
 
@@ -71,6 +136,16 @@ class cSerialFile {
   static cSerialFile* OpenFileWrite(const char* pPath);
   // Closes; a writer then replaces its target. 1 when all went well.
   int Finish();
+  bool ReadSlow(void* pDst, size_t nSize);
+  // Marks the file bad for a count that cannot fit; false.
+  bool CountTooLarge(const char* pWhat);
+  bool WriteSlow(const void* pSrc, size_t nSize);
+  // A reader's next piece of the file into the buffer; false at its end.
+  bool Refill();
+  // A file writer's buffer to the file.
+  bool Flush();
+
+  static const size_t kBufSize = 1 << 16;
 
   FILE* m_fp = nullptr;
   bool m_bReading = true;
@@ -79,10 +154,16 @@ class cSerialFile {
   std::string m_strBadReason;
   std::string m_strPath;     // the file the caller named
   std::string m_strTmpPath;  // a writer's temporary file
-  // A reader over memory reads m_strMemory from m_nPos; a writer into memory
-  // appends to it.
+  // A reader over memory reads m_strMemory, which is its whole buffer; a
+  // writer into memory appends to it directly.
   bool m_bMemory = false;
   std::string m_strMemory;
-  uint64_t m_nPos = 0;
-  uint64_t m_nSize = 0;
+  uint64_t m_nPos = 0;   // bytes read or written so far
+  uint64_t m_nSize = 0;  // a reader's file size
+  // A reader takes bytes m_nBufPos to m_nBufEnd of m_pBuf; a writer to a
+  // file fills m_vBuf up to m_nBufPos.
+  std::vector<char> m_vBuf;
+  const char* m_pBuf = nullptr;
+  size_t m_nBufPos = 0;
+  size_t m_nBufEnd = 0;
 };

@@ -4,6 +4,10 @@
 // A stored count of 0 means two things: an array inside a record
 // (ReadVector) is emptied, while a whole-file array (LoadVector) and an array
 // of plain numbers are left as they were.
+//
+// An array of records grows as its records are read, so that a damaged
+// count costs no more memory than the records that really follow it, and
+// counts nested inside each other cannot multiply.
 #pragma once
 
 #include <memory>
@@ -12,17 +16,22 @@
 
 // The smallest record: a count of numbers and a count of strings.
 const uint64_t kMinRecordBytes = 8;
+// Room an array of records takes before its records are read.
+const uint32_t kReserveRecords = 16;
 
 template <class T>
 void ReadVector(std::vector<T>& v, cSerialFile* fp) {
   uint32_t nCount = 0;
   if (!fp->ReadU32(nCount) || !fp->CheckCount(nCount, kMinRecordBytes, "record array")) return;
   if (!fp->Enter()) return;
-  v.clear();
-  v.resize(nCount, T());
-  for (T& e : v) {
-    e.Read(fp);
-    if (fp->IsBad()) break;
+  // What the array held goes, room and all (a record's defaults may be
+  // arrays the file replaces); a few records are taken at once, as most
+  // arrays hold no more.
+  std::vector<T>().swap(v);
+  v.reserve(nCount < kReserveRecords ? nCount : kReserveRecords);
+  for (uint32_t i = 0; i < nCount && !fp->IsBad(); ++i) {
+    v.emplace_back();
+    v.back().Read(fp);
   }
   fp->Leave();
 }
@@ -47,15 +56,22 @@ int LoadVector(std::vector<T>& v, const char* pPath) {
   cSerialFile* fp = cSerial::OpenRead(pPath);
   if (fp == nullptr) return 0;
   int32_t nCount = 0;
-  if (fp->ReadI32(nCount) && nCount > 0 && fp->CheckCount(static_cast<uint32_t>(nCount), kMinRecordBytes, "record array")) {
+  if (fp->ReadI32(nCount) && nCount > 0 &&
+      fp->CheckCount(static_cast<uint32_t>(nCount), kMinRecordBytes, "record array")) {
+    // The entries there already are read over; missing ones are appended
+    // as they come, surplus ones go at the end.
     std::vector<T> vFresh(v);
-    vFresh.resize(static_cast<size_t>(nCount), T());
-    for (T& e : vFresh) {
+    const size_t nWant = static_cast<size_t>(nCount);
+    for (size_t i = 0; i < nWant && !fp->IsBad(); ++i) {
+      if (i == vFresh.size()) vFresh.emplace_back();
+      T& e = vFresh[i];
       e.Read(fp);
-      if (fp->IsBad()) break;
-      if (cSerial::m_bDelCR) e.DelCR();
+      if (cSerial::m_bDelCR && !fp->IsBad()) e.DelCR();
     }
-    if (!fp->IsBad()) v.swap(vFresh);
+    if (!fp->IsBad()) {
+      vFresh.resize(nWant);
+      v.swap(vFresh);
+    }
   }
   return cSerial::Close(fp);
 }

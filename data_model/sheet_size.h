@@ -10,7 +10,7 @@
 class cSheetSize : public cSerial {
  public:
   SERIAL_RECORD(cSheetSize)
-  cSheetSize() { Regist(kVersion); }
+  cSheetSize() = default;
   void Regist(uint32_t dwVersion) override;
   void Init() { Clear(); }
 

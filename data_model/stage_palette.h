@@ -21,19 +21,20 @@ int SaveStagePalette(cPltArrays& plt, const char* pPath);
 // order: stage palette entries from the common palette, then placed records
 // from the common palette, then placed records from the stage palette.
 // The stage palette must be the one bound as StagePlt().
-template <class T>
-void InheritStage(std::vector<T>& vPlaced) {
-  for (T& e : vPlaced) {
+// vPlaced is any range of placed records (a grid's Records()).
+template <class Placed>
+void InheritStage(Placed& vPlaced) {
+  for (auto& e : vPlaced) {
     if (e.m_wGraphicNo != 0 && e.m_byParentKind == kParentStage) e.ApplyInherit();
   }
 }
 
-template <class T>
-void InheritCommon(std::vector<T>& vStagePlt, std::vector<T>& vPlaced) {
+template <class T, class Placed>
+void InheritCommon(std::vector<T>& vStagePlt, Placed& vPlaced) {
   for (T& e : vStagePlt) {
     if (e.m_wGraphicNo != 0 && e.m_byParentKind == kParentCommon) e.ApplyInherit();
   }
-  for (T& e : vPlaced) {
+  for (auto& e : vPlaced) {
     if (e.m_wGraphicNo != 0 && e.m_byParentKind == kParentCommon) e.ApplyInherit();
   }
   InheritStage(vPlaced);

@@ -12,10 +12,7 @@
 class cEdStageSub : public cSerial {
  public:
   SERIAL_RECORD(cEdStageSub)
-  cEdStageSub() {
-    Regist(kVersion);
-    Init();
-  }
+  cEdStageSub() { Init(); }
   void Regist(uint32_t dwVersion) override;
   // Only clears; the stage sets each record's defaults.
   void Init() { Clear(); }
@@ -37,10 +34,7 @@ class cEdStageSub : public cSerial {
 class cEdStageBack : public cSerial {
  public:
   SERIAL_RECORD(cEdStageBack)
-  cEdStageBack() {
-    Regist(kVersion);
-    Init();
-  }
+  cEdStageBack() { Init(); }
   void Regist(uint32_t dwVersion) override;
   void Init();
 

@@ -9,7 +9,6 @@ const char* const kSwordDir[] = {"前", "後", "上", "下", ""};
 const cLabelTable g_strSwordDir(kSwordDir);
 
 cSwordPos::cSwordPos() {
-  Regist(kVersion);
   Init();
 }
 
@@ -38,7 +37,6 @@ void cSwordPos::Regist(uint32_t dwVersion) {
 }
 
 cSwordType::cSwordType() {
-  Regist(kVersion);
   Init();
 }
 

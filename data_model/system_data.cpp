@@ -13,11 +13,13 @@ namespace {
 void ReadStrVector(std::vector<std::string>& v, cSerialFile* fp) {
   uint32_t nCount = 0;
   if (!fp->ReadU32(nCount) || !fp->CheckCount(nCount, 4, "string array")) return;
-  v.assign(nCount, std::string());
+  v.clear();
   std::string strBuf;
-  for (std::string& str : v) {
+  for (uint32_t i = 0; i < nCount; ++i) {
     uint32_t nLen = 0;
     if (!fp->ReadU32(nLen)) return;
+    v.emplace_back();
+    std::string& str = v.back();
     if (nLen <= 1) continue;
     if (!fp->CheckCount(nLen, 1, "string length")) return;
     strBuf.resize(nLen);
@@ -49,7 +51,6 @@ void FitTo(std::vector<T>& v, const std::vector<T>& vDefault) {
 }  // namespace
 
 cSystemData::cSystemData() {
-  Regist(cSerial::kVersion);
   Init();
 }
 

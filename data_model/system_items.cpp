@@ -3,7 +3,6 @@
 #include "data_model/flag_vector.h"
 
 cSysParam::cSysParam() {
-  Regist(cSerial::kVersion);
   Init();
 }
 
@@ -34,7 +33,6 @@ void cSysParam::Write(cSerialFile* fp) {
 }
 
 cSysFlagSet::cSysFlagSet() {
-  Regist(cSerial::kVersion);
   Init();
 }
 
@@ -59,7 +57,6 @@ void cSysFlagSet::Write(cSerialFile* fp) {
 }
 
 cCmd::cCmd() {
-  Regist(cSerial::kVersion);
   Init();
 }
 
@@ -79,7 +76,6 @@ void cCmd::Regist(uint32_t) {
 }
 
 cSysOption::cSysOption() {
-  Regist(cSerial::kVersion);
   Init();
 }
 

@@ -13,7 +13,7 @@ const int kValInfoCount = 1000;
 class cValInfo : public cSerial {
  public:
   SERIAL_RECORD(cValInfo)
-  cValInfo() { Regist(kVersion); }
+  cValInfo() = default;
   void Regist(uint32_t dwVersion) override;
   void Init() { Clear(); }
 

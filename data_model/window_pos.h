@@ -8,10 +8,7 @@
 class cWindowPos : public cSerial {
  public:
   SERIAL_RECORD(cWindowPos)
-  cWindowPos() {
-    Regist(kVersion);
-    Defaults();
-  }
+  cWindowPos() { Defaults(); }
   void Regist(uint32_t dwVersion) override;
   // The base part, then the stored corner pulled back onto the screen.
   void Read(cSerialFile* fp) override;

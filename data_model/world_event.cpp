@@ -9,7 +9,6 @@ const cLabelTable g_strWorldEntryType(kWorldEntryType);
 const cLabelTable g_strWorldGameClear(kWorldGameClear);
 
 cWorldChip::cWorldChip() {
-  Regist(cSerial::kVersion);
   Init();
 }
 
@@ -27,7 +26,6 @@ void cWorldChip::Regist(uint32_t) {
 }
 
 cEdWorldEntry::cEdWorldEntry() {
-  Regist(cSerial::kVersion);
   Init();
 }
 
@@ -68,7 +66,6 @@ void cEdWorldEntry::Write(cSerialFile* fp) {
 }
 
 cEdWorldEvent::cEdWorldEvent() {
-  Regist(cSerial::kVersion);
   Init();
 }
 

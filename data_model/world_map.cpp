@@ -16,7 +16,6 @@ const uint32_t kMaxAnyShift = 31;
 }  // namespace
 
 cEdWorldMap::cEdWorldMap() {
-  Regist(cSerial::kVersion);
   Init();
 }
 

@@ -1,0 +1,167 @@
+// Damaged files cost no more than their size warrants: a count larger than
+// what follows, or counts nested inside each other, are refused without the
+// reader first taking room for every record they claim. Natively the test
+// also measures the process's peak memory while the file is read.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data_model/anime.h"
+#include "data_model/database.h"
+#include "data_model/ed_stage.h"
+#include "data_model/prj_option.h"
+#include "framework/process_memory.h"
+#include "framework/report.h"
+#include "tests/data_model/cmd_fixture.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using namespace qvtest;
+
+// What a file of n bytes may cost at most.
+uint64_t MemoryBound(size_t nFileBytes) {
+  return 16u * static_cast<uint64_t>(nFileBytes) + (64u << 20);
+}
+
+// Runs f; false when the system cannot measure, otherwise true with the rise
+// of the process's resident memory at its peak above what it held before.
+bool PeakRise(const std::function<void()>& f, uint64_t& nRise) {
+  const uint64_t nBase = ProcessMemoryNow();
+  if (nBase == 0 || !ResetProcessMemoryPeak()) {
+    f();
+    return false;
+  }
+  f();
+  const uint64_t nPeak = ProcessMemoryPeak();
+  nRise = nPeak > nBase ? nPeak - nBase : 0;
+  return true;
+}
+
+// The base part a record of this release writes.
+template <class T>
+std::string BaseBytes(T& record) {
+  std::unique_ptr<cSerialFile> fp(cSerialFile::ToMemory());
+  record.cSerial::Write(fp.get());
+  return fp->Bytes();
+}
+
+// The bytes of the data a stage stores before its placed records.
+std::string StageBefore(cEdStage& stage) {
+  stage.Validate();
+  std::unique_ptr<cSerialFile> fp(cSerialFile::ToMemory());
+  stage.cSerial::Write(fp.get());
+  WriteNumVector(stage.m_vRanking, fp.get());
+  for (cEdStageSub& sub : stage.m_Sub) sub.Write(fp.get());
+  stage.WriteEntries(fp.get());
+  return fp->Bytes();
+}
+
+// A flow, or an item's command "フローの変更", whose array of commands (or of
+// flows) claims nClaim records and holds one, which holds the next level in
+// the same way, nLevels deep.
+std::string NestedFlow(int nLevels, uint32_t nClaim);
+std::string NestedCmd(int nLevels, uint32_t nClaim) {
+  std::string s = CmdBase(kCmdSetItem, 1) + D(0) + D(0) + D(0);
+  s += nLevels > 0 ? D(nClaim) + NestedFlow(nLevels - 1, nClaim) : D(0);
+  return s + D(0);
+}
+std::string NestedFlow(int nLevels, uint32_t nClaim) {
+  cEdFlow flow;
+  std::string s = BaseBytes(flow) + D(0) + D(0);
+  return s + (nLevels > 0 ? D(nClaim) + NestedCmd(nLevels - 1, nClaim) : D(0));
+}
+
+class ReadBoundsTest : public ::testing::Test {
+ protected:
+  ReadBoundsTest() : database_(g_Database), option_(g_PrjOption) {}
+  void SetUp() override {
+    cSerial::SetSerialVersion(896, 0);
+    ReportCreate("report.txt");
+  }
+  void TearDown() override {
+    g_Database = database_;
+    g_PrjOption = option_;
+  }
+
+  // Reads a file through load, expects it refused and the memory rise within
+  // the bound of its size.
+  void ExpectRefusedWithin(const std::string& bytes, const std::function<int()>& load) {
+    WriteFileBytes("bad.dat", bytes);
+    int nResult = -1;
+    uint64_t nRise = 0;
+    if (PeakRise([&] { nResult = load(); }, nRise)) {
+      EXPECT_LE(nRise, MemoryBound(bytes.size())) << "peak rise " << (nRise >> 20) << " MB";
+    }
+    EXPECT_EQ(nResult, 0);
+  }
+
+  TempDir dir_;
+
+ private:
+  cDatabase database_;
+  cPrjOption option_;
+};
+
+TEST_F(ReadBoundsTest, NestedClaimsInAStageAreRefusedWithinTheBound) {
+  // A placed item whose commands and flows each claim thousands of records
+  // and hold one, 70 levels deep, in a 64 KB file.
+  const size_t nFile = 64 << 10;
+  cEdStage model;
+  model.SetSize(20, 15, 0, 0);
+  cEdItem item;
+  item.m_wGraphicNo = 1;
+  std::string bytes = D(896) + StageBefore(model) + D(0) + D(0) + D(1) + D(0);
+  bytes += BaseBytes(item) + W(0) + W(0) + D(0) + D(0);
+  bytes += D(7000) + NestedCmd(70, 7000);
+  ASSERT_LT(bytes.size(), nFile);
+  bytes.resize(nFile, '\0');
+
+  cEdStage stage;
+  stage.BlockAt(1, 1).m_wGraphicNo = 3;
+  const std::string before = WriteBytes(stage);
+  ExpectRefusedWithin(bytes, [&] { return stage.Load("bad.dat"); });
+  EXPECT_EQ(WriteBytes(stage), before);
+}
+
+TEST_F(ReadBoundsTest, FlatClaimsAreRefusedWithinTheBound) {
+  // A 1 MB file whose count claims as many records as the file could hold
+  // at the least, followed by one good record and then junk or zeros.
+  const size_t nFile = 1 << 20;
+  const uint32_t nClaim = (nFile - 8) / static_cast<uint32_t>(kMinRecordBytes);
+  cAnimeSet set;
+  const std::string strSet = WriteBytes(set);
+  cEdBlock block;
+  block.m_wGraphicNo = 2;
+  const std::string strBlock = WriteBytes(block);
+  struct Case {
+    const char* pWhat;
+    std::string bytes;
+    std::function<int()> load;
+  };
+  std::vector<cAnimeSet> vSet(3);
+  cEdStage stage;
+  const std::string strStageBefore = WriteBytes(stage);
+  const Case cases[] = {
+      {"animation sets, then junk", D(896) + D(nClaim) + strSet + std::string(nFile, '\xff'),
+       [&] { return LoadVector(vSet, "bad.dat"); }},
+      {"animation sets, then zeros", D(896) + D(nClaim) + strSet + std::string(nFile, '\0'),
+       [&] { return LoadVector(vSet, "bad.dat"); }},
+      {"stage palette blocks, then zeros", D(896) + D(nClaim) + strBlock + std::string(nFile, '\0'),
+       [&] { return stage.LoadPalette("bad.dat", 0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pWhat);
+    std::string bytes = c.bytes;
+    bytes.resize(nFile);
+    ExpectRefusedWithin(bytes, c.load);
+    EXPECT_EQ(vSet.size(), 3u);
+    EXPECT_EQ(WriteBytes(stage), strStageBefore);
+  }
+}
+
+}  // namespace
