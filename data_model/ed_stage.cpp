@@ -30,16 +30,6 @@ const int32_t kHitDefault[cEdStage::kHitRanges] = {
     28, 28, 16, 16, 16, 16, 16, 16, 16, 16,          // items and shots
 };
 
-// The palette-reference checks of each kind of entry.
-void ValidateRefs(cEdBlock& e) {
-  e.ValidateItem();
-}
-void ValidateRefs(cEdChara& e) {
-  e.ValidateSub();
-}
-void ValidateRefs(cEdItem& e) {
-  e.ValidateSub();
-}
 
 template <class T>
 void CompletePalette(std::vector<T>& v, const T& defaultRecord, int nKind) {
@@ -114,6 +104,16 @@ void ValidateAll(Records& v, uint32_t bRefs) {
 }  // namespace
 
 uint32_t cEdStage::m_bGameValidate = 0;
+
+void ValidateRefs(cEdBlock& e) {
+  e.ValidateItem();
+}
+void ValidateRefs(cEdChara& e) {
+  e.ValidateSub();
+}
+void ValidateRefs(cEdItem& e) {
+  e.ValidateSub();
+}
 
 bool IsPlayerChara(const cEdChara& e) {
   return e.m_wGraphicNo != 0 && e.m_byControl == 0;
@@ -350,7 +350,7 @@ void cEdStage::ValidateSettings() {
   CompletePalette(m_vItem, g_PrjOption.m_DefItem, kEntryItem);
 }
 
-void cEdStage::ValidateRead() {
+void cEdStage::ValidateRead(bool bPlacedRefs) {
   cPltBinding bind(cPltBinding::kStage, this);
   ValidateSettings();
   ValidateAll(m_vBlock, 1);
@@ -358,7 +358,11 @@ void cEdStage::ValidateRead() {
   ValidateAll(m_vItem, 1);
   // Each placed record was validated as it was read, against the palettes
   // read before it; completing them only adds entries, so what is left are
-  // the reference checks.
+  // the reference checks, when they were not made as the records were read.
+  if (!bPlacedRefs) {
+    MarkGridsValidated();
+    return;
+  }
   for (cEdBlock& e : m_vMapBlock.Records()) ValidateRefs(e);
   for (cEdChara& e : m_vMapChara.Records()) ValidateRefs(e);
   for (cEdItem& e : m_vMapItem.Records()) ValidateRefs(e);

@@ -236,8 +236,8 @@ class cEdStage : public cSerial, public cPltArrays {
   // Validate's clamps and palette completion, without the records.
   void ValidateSettings();
   // Validate at the end of Read, where the placed records were validated
-  // as they were read.
-  void ValidateRead();
+  // as they were read, their references too unless bPlacedRefs.
+  void ValidateRead(bool bPlacedRefs);
   void MarkGridsValidated();
   // The steps that bring a file older than this version up to date.
   void Upgrade(uint32_t dwVersion);
@@ -251,6 +251,12 @@ class cEdStage : public cSerial, public cPltArrays {
 
 // The program's stage.
 extern cEdStage g_Stage;
+
+// The checks of a record's references into the palettes: a block's item,
+// the commands of a character or an item.
+void ValidateRefs(cEdBlock& e);
+void ValidateRefs(cEdChara& e);
+void ValidateRefs(cEdItem& e);
 
 // A character record that is placed and controlled by the player.
 bool IsPlayerChara(const cEdChara& e);

@@ -18,8 +18,9 @@ const uint64_t kMinPairBytes = 4 + kMinRecordBytes;
 // Reads count × (cell index, record) into a grid of nCells records. An
 // index outside the grid marks the file bad; a record in the padding
 // columns beyond the stage's width is read and dropped, as no cell holds it.
+// With bRefs each record's references into the palettes are checked too.
 template <class T>
-void ReadPlaced(cStageGrid<T>& vGrid, const cEdStage& stage, cSerialFile* fp) {
+void ReadPlaced(cStageGrid<T>& vGrid, const cEdStage& stage, bool bRefs, cSerialFile* fp) {
   uint32_t nCount = 0;
   if (!fp->ReadU32(nCount) || !fp->CheckCount(nCount, kMinPairBytes, "placed records")) return;
   for (uint32_t i = 0; i < nCount; ++i) {
@@ -38,8 +39,10 @@ void ReadPlaced(cStageGrid<T>& vGrid, const cEdStage& stage, cSerialFile* fp) {
       dropped.Read(fp);
       continue;
     }
-    vGrid.ForRead(nIndex).Read(fp);
+    T& e = vGrid.ForRead(nIndex);
+    e.Read(fp);
     if (fp->IsBad()) return;
+    if (bRefs) ValidateRefs(e);
   }
 }
 
@@ -126,9 +129,12 @@ void cEdStage::Read(cSerialFile* fp) {
 
   SetDimensions(m_nWidth, m_nHeight);
   ClampScrollLimits();
-  ReadPlaced(m_vMapBlock, *this, fp);
-  ReadPlaced(m_vMapChara, *this, fp);
-  ReadPlaced(m_vMapItem, *this, fp);
+  // Palettes that validation will not complete are final: the references
+  // of the placed records are checked as they are read.
+  const bool bRefsNow = m_vBlock.size() >= 2 && m_vChara.size() >= 2 && m_vItem.size() >= 2;
+  ReadPlaced(m_vMapBlock, *this, bRefsNow, fp);
+  ReadPlaced(m_vMapChara, *this, bRefsNow, fp);
+  ReadPlaced(m_vMapItem, *this, bRefsNow, fp);
   ReadVector(m_vBack, fp);
   ReadVector(m_vValInfo, fp);
   if (dwVersion >= kStageMarkerFromVersion) {
@@ -138,7 +144,7 @@ void cEdStage::Read(cSerialFile* fp) {
   if (fp->IsBad()) return;
   if (dwVersion < kVersion) Upgrade(dwVersion);
   FitStoredValues();
-  ValidateRead();
+  ValidateRead(!bRefsNow);
 }
 
 void cEdStage::FitStoredValues() {

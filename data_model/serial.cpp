@@ -26,17 +26,13 @@ uint32_t WalkVersion() {
   return cSerial::m_dwVersion != 0 ? cSerial::m_dwVersion : cSerial::kVersion;
 }
 
-}  // namespace
-
-// The member list of one walk of one record: the list its class keeps, or
-// one built for this walk alone.
-namespace {
-
 // The list Regist fills during BuildList on this thread; null otherwise.
 thread_local cSerialMembers* t_pRegistList = nullptr;
 
 }  // namespace
 
+// The member list of one walk of one record: the list its class keeps, or
+// one built for this walk alone.
 class cSerial::cWalk {
  public:
   cWalk(cSerial& record, uint32_t dwVersion) : m_pBase(reinterpret_cast<char*>(&record)) {

@@ -97,6 +97,16 @@ class cStageGrid {
     }
   }
 
+  // Cell by cell equal, as T's == compares.
+  friend bool operator==(const cStageGrid& a, const cStageGrid& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+      if (!(a[i] == b[i])) return false;
+    }
+    return true;
+  }
+  friend bool operator!=(const cStageGrid& a, const cStageGrid& b) { return !(a == b); }
+
   // The records cells hold, in no particular order: for walks that change
   // records and need not touch the default ones (validation, inheritance).
   std::deque<T>& Records() { return m_dqRecord; }
