@@ -60,6 +60,38 @@ int32_t cAnimeSeq::Step() {
   return GetFrame();
 }
 
+void cAnimeSeq::Advance(int64_t nSteps) {
+  while (nSteps > 0) {
+    const Entry* pCur = Current();
+    if (pCur == nullptr || IsControl(pCur->nFirst)) return;
+    const int32_t nStay = std::max<int32_t>(pCur->nSecond, 1);
+    const int64_t nLeft = std::max<int64_t>(nStay - m_nCount, 1);
+    if (nSteps < nLeft) {
+      m_nCount += static_cast<int32_t>(nSteps);
+      return;
+    }
+    nSteps -= nLeft;
+    const uint32_t nSeq = m_nSeq;
+    const uint32_t nEntry = m_nEntry;
+    m_nCount = nStay - 1;
+    Step();  // leaves the entry
+    if (m_nSeq == nSeq && m_nEntry == nEntry) {
+      // A held entry (or a sequence of one entry that starts again).
+      m_nCount = static_cast<int32_t>(nSteps % nStay);
+      return;
+    }
+    if (m_nSeq == nSeq && m_nEntry == 0) {
+      // Back at the start of the sequence: whole passes change nothing.
+      int64_t nPass = 0;
+      for (const Entry& e : m_vSeq[m_nSeq]) {
+        if (IsControl(e.nFirst)) break;
+        nPass += std::max<int32_t>(e.nSecond, 1);
+      }
+      if (nPass > 0) nSteps %= nPass;
+    }
+  }
+}
+
 int32_t cAnimeSeq::GetFrame() const {
   const Entry* pCur = Current();
   if (pCur == nullptr || IsControl(pCur->nFirst)) return 0;

@@ -37,6 +37,8 @@ class cAnimeSeq {
   int Change(int n, int bForce);
   // Advances one step; the picture number to draw, 0 without sequences.
   int32_t Step();
+  // As nSteps calls of Step, without going through them one by one.
+  void Advance(int64_t nSteps);
   // The picture number of the current entry, without stepping.
   int32_t GetFrame() const;
 

@@ -48,8 +48,16 @@ void cCharaBase::CopyFromChara(const cCharaBase& src) {
   if (&src == this) return;
   const int32_t bScratch = m_bScratch;
   if (!bScratch) Unlink();
+  // The walk state is this character's own, not the source's.
+  const int32_t nRunWalk = m_nRunWalk;
+  std::vector<cFlowChange> vFlowChange;
+  vFlowChange.swap(m_vFlowChange);
   cCharaBase::operator=(src);
   m_bScratch = bScratch;
+  m_nRunWalk = nRunWalk;
+  m_vFlowChange.swap(vFlowChange);
+  // The copied runs point into the source's flows.
+  RelinkRuns();
   if (!bScratch) AdoptLinks();
 }
 
@@ -72,7 +80,9 @@ int cCharaBase::RunFlows(int) {
   return 0;
 }
 void cCharaBase::Jump(cCmdRun*) {}
-void cCharaBase::FireTrigger(int) {}
+void cCharaBase::FireTrigger(int nKind) {
+  FireTriggerEx(nKind, nullptr, 0);
+}
 void cCharaBase::StartAppearEffect() {}
 
 void cCharaBase::AddToDigest(cPlayDigest& digest) const {
@@ -83,6 +93,13 @@ void cCharaBase::AddToDigest(cPlayDigest& digest) const {
   digest.AddI32(m_bDead);
   digest.AddF64(m_dKnockX);
   digest.AddF64(m_dKnockY);
+  digest.AddI32(static_cast<int32_t>(m_vRun.size()));
+  for (const cFlowRun& run : m_vRun) {
+    digest.AddI32(run.m_bRunning);
+    digest.AddI32(run.m_bPaused);
+    digest.AddI32(run.m_nCur);
+    digest.AddI32(run.m_nFrame);
+  }
 }
 
 void cCharaBase::Reset(const cEdChara* pEntry, double dStartX, double dStartY, int16_t sClone) {
@@ -111,6 +128,9 @@ void cCharaBase::Reset(const cEdChara* pEntry, double dStartX, double dStartY, i
   m_nHP = m_nSP = 0;
   m_HPBar = m_SPBar = cStatusBar();
   m_vVar.assign(kVars, 0);
+  // The runs point into the flows of the entry copy about to be replaced;
+  // the set-up prepares new ones.
+  m_vRun.clear();
   if (pEntry) {
     m_Entry = *pEntry;
     m_nHP = m_Entry.m_nHP;
@@ -124,6 +144,7 @@ void cCharaBase::Reset(const cEdChara* pEntry, double dStartX, double dStartY, i
   m_nInvulnerable = 0;
   m_HitMemo.clear();
   m_Anime.nSet = m_Entry.m_wAnimeSet;
+  m_lAnime.clear();
   m_bParentCredit = 0;
   m_byParentCreditData = 0;
 }
@@ -141,16 +162,18 @@ void cCharaBase::SetPos(double x, double y) {
   SetCenterY(y);
 }
 
-// The flow runner's command run clears its movement accumulators after
-// these three.
-void cCharaBase::SetPosForRun(double x, double y, cCmdRun*) {
+// A command that places the character starts its movement afresh.
+void cCharaBase::SetPosForRun(double x, double y, cCmdRun* pRun) {
   SetPos(x, y);
+  if (pRun) pRun->ClearAccumulators();
 }
-void cCharaBase::SetCenterXForRun(double x, cCmdRun*) {
+void cCharaBase::SetCenterXForRun(double x, cCmdRun* pRun) {
   SetCenterX(x);
+  if (pRun) pRun->ClearAccumulators();
 }
-void cCharaBase::SetCenterYForRun(double y, cCmdRun*) {
+void cCharaBase::SetCenterYForRun(double y, cCmdRun* pRun) {
   SetCenterY(y);
+  if (pRun) pRun->ClearAccumulators();
 }
 
 void cCharaBase::SetCenterX(double x) {

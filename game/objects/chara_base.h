@@ -7,9 +7,10 @@
 // and the HP and SP changes.
 //
 // Only the derived classes are created. A derived class defines the
-// rectangle slots (UpdateRectX/Y, OnMoveX/Y) and the moves; the flow runner
-// fills FireTrigger and adds the flow runs, the character effects fill
-// StartAppearEffect.
+// rectangle slots (UpdateRectX/Y, OnMoveX/Y), the moves and its flow frame
+// (slot 19, built on FlowFrame); the character effects fill
+// StartAppearEffect. The flow runs and their operations are declared here
+// and built with the flow runner (flow_*.cpp).
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "data_model/ed_chara.h"
+#include "game/objects/flow_run.h"
 #include "game/objects/obj.h"
 #include "game/objects/target_link.h"
 
@@ -76,13 +78,58 @@ class cCharaBase : public cObj {
   virtual void Jump(cCmdRun* pRun);      // slot 20: nothing
 
   // --- Hooks beyond the table, filled by later parts of the game ---
-  // Starts the flows of a trigger kind (the flow runner).
+  // Starts the flows of a trigger kind: FireTriggerEx (kind, none, 0).
   virtual void FireTrigger(int nKind);
   // Starts the palette entry's appearance effect (the character effects).
   virtual void StartAppearEffect();
-  // The object part, HP, SP, variables, dead flag and knock-back; a derived
-  // class adds its own after these.
+  // The object part, HP, SP, variables, dead flag, knock-back and the run
+  // states; a derived class adds its own after these.
   virtual void AddToDigest(cPlayDigest& digest) const;
+
+  // --- Flows (flow_setup.cpp, flow_trigger.cpp, flow_frame.cpp) ---
+  // Prepares runs for the flows of vSrc: without bAdd they become the whole
+  // flow list (vSrc may be the own list); with bAdd they are inserted at
+  // nPos (appended when nPos is not inside the list) and the runs relinked.
+  // Loops are expanded, times and speeds prepared, animation cues scheduled.
+  void SetFlows(const std::vector<cEdFlow>& vSrc, int bAdd, int nPos);
+  // Starts the flows of trigger kind nKind whose checks pass; pOther is the
+  // character involved (null: none), nId a flow ID filter (0 any).
+  void FireTriggerEx(int nKind, cCharaBase* pOther, int nId);
+  // 1 when the run's key conditions let the flow start now (the input part
+  // decides; a flow without key conditions passes).
+  int CheckKeyConds(cFlowRun& run);
+  // The animation cues of the running flows that are due this tick become
+  // active animations.
+  void CheckFlowRuns();
+  void RemoveCuesOfRun(int32_t nSerial);
+  // Removes the run's active animations that have nothing left to show and
+  // pauses the others.
+  void PauseCuesOfRun(int32_t nSerial);
+  void ResumeCuesOfRun(int32_t nSerial);
+  // Stops run i and removes it with its flow and animations.
+  void RemoveFlow(int nIndex);
+  // Removes every run (and flow) with the flow ID; ID 0 removes them all.
+  // The index of the first removed run, or -1 when none matched (0 for
+  // ID 0).
+  int RemoveFlowsById(int nId);
+  // RemoveFlowsById, then vSrc inserted where the first removed run stood
+  // (appended when none matched): "フローの変更" "変更" as one change.
+  void ReplaceFlowsById(int nId, const std::vector<cEdFlow>& vSrc);
+  // The runs become a copy of the source's, relinked to the own flows.
+  void CopyFlowRuns(const std::vector<cFlowRun>& vSrc);
+  // Run i gets index i and points at flow i of the own list, its key
+  // conditions and commands.
+  void RelinkRuns();
+  // The per-frame trigger-test and start flags of every run and the
+  // group-started marks to 0 (the scene, at the start of each drawn frame).
+  void ClearFlowFlags();
+  // Runs an item command list on this character: 0, the first non-zero
+  // handler result, or 2 when the character's life has run out.
+  int32_t ExecItemCmds(std::vector<cEdCmd>& vCmd);
+  // The group's ended mark (groups 1 to 26) with the pending flag.
+  void MarkGroupEnded(int nGroup);
+  // Carries out the flow changes queued during a walk over the runs.
+  void ApplyFlowChanges();
 
   // The common part of every set-up: links, state and status cleared, then
   // the palette entry (when given) copied with full HP and SP.
@@ -144,7 +191,7 @@ class cCharaBase : public cObj {
   uint8_t m_byParentCreditData = 0;
   cEdChara m_Entry;  // the palette entry copy
   int32_t m_nRunSerial = 0;
-  // (The flow runs follow here, with the flow runner.)
+  std::vector<cFlowRun> m_vRun;          // one per flow of m_Entry.m_vFlow, same order
   std::vector<uint8_t> m_vGroupStarted;  // this frame, per flow group
   std::vector<uint8_t> m_vGroupEnded;
   std::vector<uint8_t> m_vGroupOn;
@@ -183,13 +230,34 @@ class cCharaBase : public cObj {
   std::vector<int32_t> m_vVar;  // "キャラ変数"
   int32_t m_nInvulnerable = 0;  // ticks every hit is ignored
   std::list<cHitMemo> m_HitMemo;
-  // (The active animations and the character effect follow here.)
+  std::list<cActiveAnime> m_lAnime;  // active animations
+  // (The character effect follows here.)
   int32_t m_bRemoveReq = 0;  // to be removed without dying
   int32_t m_nSight = 0;      // dots
   cHitBox m_HitChara;        // "対キャラ"
   cHitBox m_HitShot;         // "対ショット"
+  // Walks over the runs under way (flow frame, triggers, a start before the
+  // stage) and the flow changes waiting for the last one to end.
+  int32_t m_nRunWalk = 0;
+  std::vector<cFlowChange> m_vFlowChange;
 
  protected:
+  // The flow frame of the derived classes' slot 19: 1 when the character
+  // has died or is to be removed. The hooks below give the player its
+  // differences.
+  int FlowFrame(int bDeathOnly);
+  // Velocities from the automatic scroll for a scroll-synchronised
+  // character.
+  virtual void FlowFrameScroll();
+  // After the per-frame reset; bChangeEnded: the change counter reached 0.
+  virtual void FlowFrameBegin(int bChangeEnded);
+  // 1 when a remove request ends the frame after a stepped run.
+  virtual int FlowFrameEndsOnRemove() const;
+  // On every exit, before the runs marked for removal are removed.
+  virtual void FlowFrameBeforeRemovals();
+  // On the normal exit, after the group marks, before the animation.
+  virtual void FlowFrameAfterGroups();
+
   cCharaBase();
   // A copy; with bScratch a scratch copy, which links to nobody.
   cCharaBase(const cCharaBase& src, int bScratch = 0);

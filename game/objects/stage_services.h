@@ -1,12 +1,15 @@
 // What the game objects ask of the stage play scene beyond its plain
 // members (cStageWorld): block questions, the hero, item take, conditions,
-// summons, sound and music, the screen colour and effects, and the nested
-// frame loop of waiting commands. The scene implements it over its Windows
+// the players' input, the animation timelines, summons, sound and music,
+// the screen colour and effects, and the nested frame loop of waiting
+// commands. The scene implements it over its Windows
 // devices; the tests' cFakeStage (tests/support/fake_stage.h) records it.
 #pragma once
 
 #include <cstdint>
 #include <vector>
+
+#include "framework/anime_seq.h"
 
 class cCharaBase;
 class cCond;
@@ -41,16 +44,30 @@ class IStageServices {
   virtual int TakeItem(cCharaBase& player, cItem& item) = 0;
 
   // --- Conditions ---
-  // A flow's condition list for its character (with the once flag kept in
-  // the run): 1 when it holds.
+  // A flow's condition list for its character: 1 for an empty list, or
+  // when the list is "一度成立すると、以後無条件で成立" and has held
+  // before (the run's m_bCondMet); otherwise the list with the flow's mode,
+  // setting m_bCondMet when it holds.
   virtual int CheckFlowCond(cFlowRun& run, cCharaBase& chara) = 0;
-  // A condition list with its mode (0 all, 1 any) for a subject (null: the
-  // hero); an empty list holds.
+  // A condition list with its mode for a subject (null: the hero): mode 0
+  // all must hold (an empty list holds), mode 1 one must (an empty list
+  // fails), any other mode fails.
   virtual int EvalCondList(const std::vector<cCond>& vCond, int nMode, cCharaBase* pSubject) = 0;
   // An entry's appearance conditions with the hero as subject: 1 for an
   // empty list, or when bOnce is set and the entry has fired; otherwise the
   // list, marking the entry fired when it holds.
   virtual int CheckCondOnce(const std::vector<cCond>& vCond, int nMode, int bOnce, uint8_t& byFired) = 0;
+
+  // --- Input ---
+  // The direction player nPlayer holds: the first of the ten direction
+  // conditions (0 neutral .. 9 any) whose newest history entry is set, 0
+  // when none is.
+  virtual int32_t CurrentDirectionCond(int nPlayer) = 0;
+
+  // --- Animations ---
+  // One timeline per Anime record, as the frame sequencer runs them
+  // (BuildAnimeSeqList): {cell, frames, marked} per frame, then the end.
+  virtual cAnimeSeq::SequenceList& AnimeSeqList() = 0;
 
   // --- Summons (x, y: the top-left of the summoning shot) ---
   virtual void SummonChara(double x, double y, int nDir, int nGroup, cCharaBase* pParent,

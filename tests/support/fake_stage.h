@@ -18,15 +18,19 @@
 //   '0' to '7' a block solid for every group but that one
 //   'P'        the hero's cell: a character of side 0, group 0
 //   'E'        an enemy's cell: a character of side 1, group 1
-// Characters are cTestChara (a stand-in for cChara, recording its triggers)
-// owned by the fake and entered in their group's list; the constructor makes
-// the world the running one (g_pSceneStage).
+// Characters are cTestChara (a cChara that records its triggers) owned by
+// the fake and entered in their group's list; the constructor makes the
+// world the running one (g_pSceneStage).
 //
 // Services that act are recorded as text lines in m_vCall ("PlaySE 11");
-// questions are answered from the m_n...Result members. LinkFaults checks
+// questions are answered from the m_n...Result members. Condition lists
+// follow the evaluator's rules for empty lists and modes, a non-empty list
+// answers m_nCondResult (or m_fnFlowCond for flows); the animation
+// timelines are built from g_Database's Anime records. LinkFaults checks
 // every link between the fake's characters (and given shot links).
 #pragma once
 
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -37,23 +41,27 @@
 #include "data_model/ed_chara.h"
 #include "data_model/ed_stage.h"
 #include "framework/report.h"
-#include "game/objects/chara_base.h"
+#include "game/objects/chara.h"
 #include "game/objects/stage_world.h"
 
 namespace qvtest {
 
-// What cChara does for the slots cCharaBase leaves to its classes: the
-// rectangles follow the body. Triggers and appearance effects are recorded.
-class cTestChara : public cCharaBase {
+// What cChara does for the slots it does not have yet: the rectangles
+// follow the body. Triggers (which then start the flows) and appearance
+// effects are recorded.
+class cTestChara : public cChara {
  public:
   cTestChara() = default;
-  cTestChara(const cTestChara& src, int bScratch) : cCharaBase(src, bScratch) {}
+  cTestChara(const cTestChara& src, int bScratch) : cChara(src, bScratch) {}
 
   void UpdateRectX() override;
   void UpdateRectY() override;
   int OnMoveX() override;
   int OnMoveY() override;
-  void FireTrigger(int nKind) override { m_vTrigger.push_back(nKind); }
+  void FireTrigger(int nKind) override {
+    m_vTrigger.push_back(nKind);
+    cChara::FireTrigger(nKind);
+  }
   void StartAppearEffect() override { ++m_nAppearEffect; }
 
   std::vector<int> m_vTrigger;
@@ -99,6 +107,8 @@ class cFakeStage : public cStageWorld, public IStageServices {
   int CheckFlowCond(cFlowRun& run, cCharaBase& chara) override;
   int EvalCondList(const std::vector<cCond>& vCond, int nMode, cCharaBase* pSubject) override;
   int CheckCondOnce(const std::vector<cCond>& vCond, int nMode, int bOnce, uint8_t& byFired) override;
+  int32_t CurrentDirectionCond(int nPlayer) override;
+  cAnimeSeq::SequenceList& AnimeSeqList() override;
   void SummonChara(double x, double y, int nDir, int nGroup, cCharaBase* pParent, const cEdShot& summon,
                    const cEdChara& entry, cShot* pContext) override;
   void SummonItem(double x, double y, cCharaBase* pParent, const cEdShot& summon,
@@ -121,6 +131,10 @@ class cFakeStage : public cStageWorld, public IStageServices {
   int m_nBlockedResult = 0;
   int m_nSummonBlockResult = 0;
   int m_nPauseResult = 1;
+  // A flow's non-empty condition list, when set (else m_nCondResult).
+  std::function<int(cFlowRun& run, cCharaBase& chara)> m_fnFlowCond;
+  // The direction each player holds (CurrentDirectionCond).
+  std::vector<int32_t> m_vInputDir = std::vector<int32_t>(4, 0);
 
   cTestChara* m_pHero = nullptr;
   int32_t m_nNextSerial = 0;
@@ -133,6 +147,8 @@ class cFakeStage : public cStageWorld, public IStageServices {
   std::vector<char> m_vCell;          // the block map, map characters
   std::map<char, cEdBlock> m_Blocks;  // one record per kind of block
   std::list<std::unique_ptr<cTestChara>> m_Charas;
+  cAnimeSeq::SequenceList m_AnimeSeq;
+  bool m_bAnimeSeqBuilt = false;
 };
 
 }  // namespace qvtest

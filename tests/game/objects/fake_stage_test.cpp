@@ -72,7 +72,8 @@ TEST_F(FakeStageTest, ServicesAreRecordedAndAnswered) {
   EXPECT_EQ(byFired, 1);
   stage.m_nCondResult = 0;
   EXPECT_EQ(s.CheckCondOnce(vOne, 0, 1, byFired), 1);  // once fired, always
-  EXPECT_EQ(s.EvalCondList(vNone, 1, nullptr), 1);
+  EXPECT_EQ(s.EvalCondList(vNone, 0, nullptr), 1);
+  EXPECT_EQ(s.EvalCondList(vNone, 1, nullptr), 0);  // mode 1: one must hold
 }
 
 }  // namespace

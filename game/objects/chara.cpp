@@ -1,0 +1,5 @@
+#include "game/objects/chara.h"
+
+int cChara::RunFlows(int bDeathOnly) {
+  return FlowFrame(bDeathOnly);
+}
