@@ -145,4 +145,38 @@ TEST(AnimeSeqTest, PreviewOfAnAnimationRecord) {
   EXPECT_EQ(Steps(a, 3), (std::vector<int32_t>{0, 0, 0}));
 }
 
+TEST(AnimeSeqTest, AdvanceIsSteppingManyTimes) {
+  const List lists[] = {
+      {{{5, 2, 0}, {6, 1, 0}, {-2, 0, 0}}},             // a loop
+      {{{5, 3, 0}, {6, 0, 1}, {-4, 0, 0}}},             // runs once to its end mark
+      {{{5, 2, 0}, {-1, 0, 0}}},                        // held
+      {{{5, 2, 0}, {-3, 1, 0}}, {{7, 3, 0}, {-3, 0, 0}}},  // on to another
+      {{{5, 0, 0}}},                                    // no closing entry
+  };
+  for (const List& list : lists) {
+    for (int nFirst : {0, 1, 4}) {
+      for (int n : {0, 1, 2, 3, 5, 7, 11, 40}) {
+        cAnimeSeq stepped;
+        stepped.Load(list);
+        cAnimeSeq advanced = stepped;
+        Steps(stepped, nFirst + n);
+        Steps(advanced, nFirst);
+        advanced.Advance(n);
+        EXPECT_EQ(advanced.GetSequence(), stepped.GetSequence());
+        EXPECT_EQ(advanced.GetEntry(), stepped.GetEntry());
+        EXPECT_EQ(Steps(advanced, 9), Steps(stepped, 9)) << nFirst << " + " << n;
+      }
+    }
+  }
+  // Passes of a loop are skipped whole: 2^40 steps of a loop of 3 end
+  // where 1 step does.
+  cAnimeSeq a;
+  a.Load({{{5, 2, 0}, {6, 1, 0}, {-2, 0, 0}}});
+  cAnimeSeq b = a;
+  a.Advance(int64_t{1} << 40);
+  Steps(b, 1);
+  EXPECT_EQ(a.GetEntry(), b.GetEntry());
+  EXPECT_EQ(Steps(a, 4), Steps(b, 4));
+}
+
 }  // namespace
