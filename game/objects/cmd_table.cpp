@@ -149,7 +149,7 @@ CmdPrepFn CmdPrepTable[kCmdKindCharaNum] = {
 };
 
 void ExecCmd(cCharaBase& chara, cCmdRun& run) {
-  const int nKind = run.m_pCmd->m_cKind;
+  const int nKind = run.m_cKind;
   if (nKind >= 0 && nKind < kCmdKindCharaNum) CharaCmdTable[nKind](chara, run);
 }
 

@@ -14,8 +14,8 @@ namespace {
 
 // A message that waits for the key and erases nothing: the flow's next
 // message continues it.
-bool IsSelfEndingMessage(const cEdCmd& cmd) {
-  return cmd.m_cKind == kCmdMessage && cmd.Param(15) == 0 && cmd.Param(6) == 0;
+bool IsSelfEndingMessage(const cCmdRun& e) {
+  return e.m_cKind == kCmdMessage && e.m_pCmd->Param(15) == 0 && e.m_pCmd->Param(6) == 0;
 }
 
 // A whole number of ticks within the range of the run's fields.
@@ -31,7 +31,7 @@ void cCmdRun::Begin(cCharaBase& chara, cFlowRun& run) {
   m_nRemain = m_nDuration;
   m_bDone = 0;
   m_Work = cCmdWork();
-  if (m_pCmd->m_cKind == kCmdArrange) return;
+  if (m_cKind == kCmdArrange) return;
   if (run.m_lArrange.empty()) return;
   ApplyArrange(*m_pCmd, chara, run.m_lArrange);
   run.m_lArrange.clear();
@@ -80,6 +80,7 @@ int cFlowRun::Group() const {
 void cFlowRun::Start(cCharaBase& chara) {
   m_bRunning = 1;
   m_nCur = 0;
+  m_nOpen = 0;
   m_nFrame = 0;
   m_bMsgWait = 0;
   for (cCmdRun& e : m_vCmdRun) e.m_bDone = 0;
@@ -98,7 +99,7 @@ void cFlowRun::Start(cCharaBase& chara) {
   m_bBreak = 0;
   for (m_nCur = 0; m_nCur < static_cast<int32_t>(m_vCmdRun.size()); ++m_nCur) {
     cCmdRun& e = m_vCmdRun[m_nCur];
-    if (e.m_pCmd->m_cKind <= kCmdSummonItem || !e.m_pCmd->m_bParallel) continue;
+    if (e.m_cKind <= kCmdSummonItem || !e.m_bParallel) continue;
     e.Begin(chara, *this);
     if (!e.Step(chara)) DebugBox("使用時間0なので、ここにくることはあり得ないはず！");
     if (m_bBreak) break;
@@ -111,16 +112,17 @@ int cFlowRun::Step(cCharaBase& chara) {
   World().m_pCurRun = this;
   m_bBreak = 0;
   const int32_t nLast = static_cast<int32_t>(m_vCmdRun.size()) - 1;
-  for (int32_t i = 0; i <= m_nCur; ++i) {
+  // Done entries are skipped; those before the first open one need no look.
+  while (m_nOpen <= nLast && m_vCmdRun[m_nOpen].m_bDone) ++m_nOpen;
+  for (int32_t i = m_nOpen; i <= m_nCur; ++i) {
     if (i > nLast) continue;
     cCmdRun& e = m_vCmdRun[i];
     if (e.m_bDone) continue;
-    const cEdCmd& cmd = *e.m_pCmd;
     if (e.m_nRemain == 0) {
       e.Begin(chara, *this);
-      if (!cmd.m_bParallel && !IsSelfEndingMessage(cmd)) m_bMsgWait = 0;
+      if (!e.m_bParallel && !IsSelfEndingMessage(e)) m_bMsgWait = 0;
     }
-    if (cmd.m_bParallel) {
+    if (e.m_bParallel) {
       // The next command begins in the same tick.
       if (e.Step(chara)) {
         e.m_bDone = 1;
@@ -135,7 +137,7 @@ int cFlowRun::Step(cCharaBase& chara) {
       continue;
     }
     e.m_bDone = 1;
-    if (IsSelfEndingMessage(cmd)) m_bMsgWait = 1;
+    if (IsSelfEndingMessage(e)) m_bMsgWait = 1;
     if (i == nLast) return 1;
     ++m_nCur;
     break;

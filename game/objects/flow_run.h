@@ -66,10 +66,15 @@ class cCmdRun {
   void CalcTimeSpeed(const cEdCmd& cmd, int32_t nClone);
   void ClearAccumulators();
 
+  // What the runner reads every tick comes first, the command's kind and
+  // parallel flag copied when the run is prepared, so that a tick touches
+  // the command record only when it runs it.
   cEdCmd* m_pCmd = nullptr;  // in the character's own flow list
   int32_t m_bDone = 0;
-  int32_t m_nDuration = 0;   // ticks
-  int32_t m_nRemain = 0;     // ticks; 0 = not begun
+  int32_t m_nDuration = 0;  // ticks
+  int32_t m_nRemain = 0;    // ticks; 0 = not begun
+  int8_t m_cKind = 0;
+  uint8_t m_bParallel = 0;
   uint8_t m_byDirKind = 0;   // from the movement record
   double m_dSpeed = 0.0;     // dots per tick
   double m_dMaxSpeed = 0.0;  // dots per tick, with inertia
@@ -120,26 +125,28 @@ class cFlowRun {
   // The flow's group (1 to 26), or 0 for none and for numbers beyond "z".
   int Group() const;
 
-  int32_t m_nIndex = 0;        // in the character's flow list
-  int32_t m_nSerial = 0;       // unique within the character; tags its cues
-  cEdFlow* m_pFlow = nullptr;  // in the character's own flow list
-  int32_t m_bCondMet = 0;      // the condition list has held once
-  std::vector<cEdKeyCond*> m_vKeyCond;
-  int32_t m_nKeyResult = 0;  // last key result with continuous execution
-  int32_t m_bKeyHeld = 0;    // the key conditions held at the last check
-  std::vector<cCmdRun> m_vCmdRun;
-  std::vector<AnimeCue> m_vCue;
+  // What every tick reads fills the first 64 bytes.
+  std::vector<cCmdRun> m_vCmdRun;  // one per command of the flow
+  cEdFlow* m_pFlow = nullptr;      // in the character's own flow list
   int32_t m_bRunning = 0;
-  int32_t m_bPaused = 0;                       // "一時停止"
-  int32_t m_bAborted = 0;                      // "永久停止"
-  int32_t m_bRemoveMark = 0;                   // "削除" at the end of the flow frame
-  int32_t m_nCur = 0;                          // the command the flow waits for
-  int32_t m_nFrame = 0;                        // ticks since the start
-  int32_t m_nInput = 0;                        // the controlling player's direction at the start
-  int32_t m_bTested = 0;                       // the trigger was tested this frame
-  int32_t m_bStarted = 0;                      // started this frame
-  int32_t m_bMsgWait = 0;                      // the last blocking command was a self-ending message
-  int32_t m_bBreak = 0;                        // a flow operation ended this step
+  int32_t m_bPaused = 0;      // "一時停止"
+  int32_t m_bAborted = 0;     // "永久停止"
+  int32_t m_bStarted = 0;     // started this frame
+  int32_t m_nCur = 0;         // the command the flow waits for
+  int32_t m_nOpen = 0;        // every command before it is done
+  int32_t m_nFrame = 0;       // ticks since the start
+  int32_t m_bBreak = 0;       // a flow operation ended this step
+  int32_t m_bTested = 0;      // the trigger was tested this frame
+  int32_t m_bMsgWait = 0;     // the last blocking command was a self-ending message
+  int32_t m_nIndex = 0;       // in the character's flow list
+  int32_t m_nSerial = 0;      // unique within the character; tags its cues
+  int32_t m_bCondMet = 0;     // the condition list has held once
+  int32_t m_nKeyResult = 0;   // last key result with continuous execution
+  int32_t m_bKeyHeld = 0;     // the key conditions held at the last check
+  int32_t m_bRemoveMark = 0;  // "削除" at the end of the flow frame
+  int32_t m_nInput = 0;       // the controlling player's direction at the start
+  std::vector<cEdKeyCond*> m_vKeyCond;
+  std::vector<AnimeCue> m_vCue;
   std::list<std::vector<int32_t>> m_lArrange;  // pending "アレンジ" parameters
 };
 

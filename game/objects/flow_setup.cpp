@@ -41,7 +41,7 @@ void ScheduleCues(cFlowRun& run) {
       const int64_t nLead = LeadIn(cmd.m_wAnime);
       int64_t d = nLead * m;
       for (size_t b = k; b-- > 0 && d > 0;) {
-        if (!vCmd[b].m_pCmd->m_bParallel) d -= vCmd[b].m_nDuration;
+        if (!vCmd[b].m_bParallel) d -= vCmd[b].m_nDuration;
       }
       AnimeCue cue{};
       if (d <= 0) {
@@ -59,7 +59,7 @@ void ScheduleCues(cFlowRun& run) {
       cue.bHold = cmd.m_cKind != kCmdJump && cmd.m_cKind != kCmdSword;
       run.m_vCue.push_back(cue);
     }
-    if (!cmd.m_bParallel) nTime += vCmd[k].m_nDuration;
+    if (!vCmd[k].m_bParallel) nTime += vCmd[k].m_nDuration;
   }
 }
 
@@ -112,6 +112,8 @@ void cCharaBase::SetFlows(const std::vector<cEdFlow>& vSrc, int bAdd, int nPos) 
       cCmdRun& e = run.m_vCmdRun[k];
       cEdCmd& cmd = flow.m_vCmd[k];
       e.m_pCmd = &cmd;
+      e.m_cKind = cmd.m_cKind;
+      e.m_bParallel = cmd.m_bParallel;
       e.m_nDuration = ClampI32((int64_t{cmd.m_sTimeClone} * m_sClone + cmd.m_wTime) * m * 6);
       if (const cEdMove* pMove = cmd.GetMove()) {
         e.m_dSpeed = (pMove->m_sSpeedClone * m_sClone + pMove->m_sSpeed) * 0.1 / m;

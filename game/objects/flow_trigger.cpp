@@ -38,13 +38,16 @@ void cCharaBase::FireTriggerEx(int nKind, cCharaBase* pOther, int nId) {
   const bool bTestLater = !sys.m_bOld734 && !sys.m_bOld523;
   for (size_t i = 0; i < m_vRun.size(); ++i) {
     cFlowRun& run = m_vRun[i];
+    const bool bBusy = run.m_bRunning || run.m_bPaused || run.m_bAborted || run.m_bStarted;
+    // Unless a busy run is to be marked tested, it needs no look at its flow.
+    if (bBusy && !bTestFirst) continue;
     const cEdFlow& flow = *run.m_pFlow;
     if (flow.m_cTrigger != nKind) continue;
     if (bTestFirst) {
       if (run.m_bTested) continue;
       run.m_bTested = 1;
     }
-    if (run.m_bRunning || run.m_bPaused || run.m_bAborted || run.m_bStarted) continue;
+    if (bBusy) continue;
     const int g = run.Group();
     if (nKind == kTrigAlways && g != 0 && (m_vGroupStarted[g] || m_vGroupOn[g])) continue;
     if (nId > 0 && flow.m_byId != nId) continue;
