@@ -25,6 +25,25 @@ cAnimeSeq::Sequence CueTimeline(const AnimeCue& cue) {
   return seq;
 }
 
+// A flow frame within a command (a death) keeps what the command's frame
+// has seen of characters killed by status operations, for the scene to
+// defeat after it.
+class cStatusKillKeep {
+ public:
+  cStatusKillKeep() : m_World(World()), m_bOuter(m_World.m_pCurChara != nullptr && m_World.m_bStatusKill) {
+    m_World.m_bStatusKill = 0;
+  }
+  ~cStatusKillKeep() {
+    if (m_bOuter) m_World.m_bStatusKill = 1;
+  }
+  cStatusKillKeep(const cStatusKillKeep&) = delete;
+  cStatusKillKeep& operator=(const cStatusKillKeep&) = delete;
+
+ private:
+  cStageWorld& m_World;
+  bool m_bOuter;
+};
+
 }  // namespace
 
 void cCharaBase::CheckFlowRuns() {
@@ -88,9 +107,9 @@ void cCharaBase::FlowFrameAfterGroups() {}
 int cCharaBase::FlowFrame(int bDeathOnly) {
   cStageWorld& world = World();
   // A death inside a command runs a flow frame within the command's.
+  cStatusKillKeep kills;
   cExecContextSave save;
   world.m_pCurChara = this;
-  world.m_bStatusKill = 0;
   FlowFrameScroll();
   m_bNoGravity = 0;
   m_bFrictionX = m_bFrictionY = 1;

@@ -147,11 +147,11 @@ TEST(AnimeSeqTest, PreviewOfAnAnimationRecord) {
 
 TEST(AnimeSeqTest, AdvanceIsSteppingManyTimes) {
   const List lists[] = {
-      {{{5, 2, 0}, {6, 1, 0}, {-2, 0, 0}}},             // a loop
-      {{{5, 3, 0}, {6, 0, 1}, {-4, 0, 0}}},             // runs once to its end mark
-      {{{5, 2, 0}, {-1, 0, 0}}},                        // held
+      {{{5, 2, 0}, {6, 1, 0}, {-2, 0, 0}}},                // a loop
+      {{{5, 3, 0}, {6, 0, 1}, {-4, 0, 0}}},                // runs once to its end mark
+      {{{5, 2, 0}, {-1, 0, 0}}},                           // held
       {{{5, 2, 0}, {-3, 1, 0}}, {{7, 3, 0}, {-3, 0, 0}}},  // on to another
-      {{{5, 0, 0}}},                                    // no closing entry
+      {{{5, 0, 0}}},                                       // no closing entry
   };
   for (const List& list : lists) {
     for (int nFirst : {0, 1, 4}) {

@@ -39,7 +39,9 @@ class cBenchStage : public cStageWorld, public IStageServices {
   cCharaBase* Hero() override { return nullptr; }
   int TakeItem(cCharaBase&, cItem&) override { return 0; }
   int CheckFlowCond(cFlowRun& run, cCharaBase& chara) override {
-    return run.m_pFlow->m_vCond.empty() ? 1 : EvalCondList(run.m_pFlow->m_vCond, run.m_pFlow->m_byCondMode, &chara);
+    return run.m_pFlow->m_vCond.empty()
+               ? 1
+               : EvalCondList(run.m_pFlow->m_vCond, run.m_pFlow->m_byCondMode, &chara);
   }
   int EvalCondList(const std::vector<cCond>& vCond, int nMode, cCharaBase*) override {
     return nMode == 0 || !vCond.empty();
@@ -65,8 +67,8 @@ class cBenchStage : public cStageWorld, public IStageServices {
 // Flow j: waits of 0 to 2 tenths between commands of other kinds, two of
 // them parallel.
 cEdFlow BenchFlow(int j) {
-  static const int kKind[kCmds] = {kCmdWait,  kCmdSound, kCmdStatus, kCmdWait,        kCmdAnime,
-                                   kCmdMoveLine, kCmdWait, kCmdGraphic, kCmdScreenColor, kCmdWait};
+  static const int kKind[kCmds] = {kCmdWait,     kCmdSound, kCmdStatus,  kCmdWait,        kCmdAnime,
+                                   kCmdMoveLine, kCmdWait,  kCmdGraphic, kCmdScreenColor, kCmdWait};
   cEdFlow flow;
   flow.m_cTrigger = 0;
   for (int k = 0; k < kCmds; ++k) {
@@ -107,7 +109,9 @@ int main(int argc, char** argv) {
     }
   }
   const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-  std::printf("bench_flow_frame: %d characters x %d flows of %d commands, m = %d: %.3f ms per drawn frame (%d frames)\n",
-              kCharas, kFlows, kCmds, kTicks, elapsed.count() / nFrames, nFrames);
+  std::printf(
+      "bench_flow_frame: %d characters x %d flows of %d commands, m = %d: %.3f ms per drawn frame (%d "
+      "frames)\n",
+      kCharas, kFlows, kCmds, kTicks, elapsed.count() / nFrames, nFrames);
   return 0;
 }

@@ -104,8 +104,10 @@ TEST_F(FlowFrameTest, ScrollVelocities) {
     double dVX, dVY;
   };
   const Case cases[] = {
-      {0, 1, cObj::kMoveWalk, 0.5, 9.0},     {0, 1, cObj::kMoveFlyPass, 0.5, -0.25},
-      {0, 0, cObj::kMoveFlyPass, 0.0, 0.0},  {1, 1, cObj::kMoveFlyPass, 0.0, 0.0},
+      {0, 1, cObj::kMoveWalk, 0.5, 9.0},
+      {0, 1, cObj::kMoveFlyPass, 0.5, -0.25},
+      {0, 0, cObj::kMoveFlyPass, 0.0, 0.0},
+      {1, 1, cObj::kMoveFlyPass, 0.0, 0.0},
   };
   for (const Case& c : cases) {
     g_SystemData.m_bOld212 = c.bOld212;
@@ -154,8 +156,10 @@ TEST_F(FlowFrameTest, TheStandingAnimationUnlessRequestedOrWalking) {
     int32_t bReq;
     uint32_t nExpected;
   };
-  const Case cases[] = {
-      {cObj::kMoveWalk, 0.0, 0, 0}, {cObj::kMoveFlyHit, 0.0, 0, 2}, {cObj::kMoveWalk, 1.5, 0, 1}, {cObj::kMoveWalk, 0.0, 1, 3}};
+  const Case cases[] = {{cObj::kMoveWalk, 0.0, 0, 0},
+                        {cObj::kMoveFlyHit, 0.0, 0, 2},
+                        {cObj::kMoveWalk, 1.5, 0, 1},
+                        {cObj::kMoveWalk, 0.0, 1, 3}};
   for (const Case& c : cases) {
     cEdChara entry = FakeEntry(1, 1, c.nMoveKind);
     entry.m_vFlow = {Flow(0, {Rec()})};

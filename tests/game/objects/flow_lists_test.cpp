@@ -299,13 +299,17 @@ TEST_F(FlowWalkTest, ADeathInsideACommandKeepsTheCommandsContext) {
     cFlowRun* pRun = World().m_pCurRun;
     c.m_bRunRemovePending = 1;
     c.m_nHP = 0;
+    World().m_bStatusKill = 1;  // an earlier command killed someone
     c.FireTrigger(kTrigDeath);
     EXPECT_EQ(c.RunFlows(1), 1);
+    EXPECT_EQ(World().m_bStatusKill, 1);
     EXPECT_EQ(World().m_pCurChara, &c);
     EXPECT_EQ(World().m_pCurRun, pRun);
     EXPECT_EQ(World().m_pCurCmdRun, &run);
   });
+  stage_.m_bStatusKill = 1;
   EXPECT_EQ(p->RunFlows(0), 0);  // no flow started yet
+  EXPECT_EQ(stage_.m_bStatusKill, 0);
   p->FireTrigger(0);
   EXPECT_EQ(p->RunFlows(0), 1);
   EXPECT_EQ(log_, Lines(*p, {"0:0.0", "0:1.0"}));
