@@ -98,6 +98,8 @@ void cCharaBase::SetFlows(const std::vector<cEdFlow>& vSrc, int bAdd, int nPos) 
   if (bAdd) {
     vOwn.insert(vOwn.begin() + static_cast<std::ptrdiff_t>(nFirst), vAdded.begin(), vAdded.end());
     m_vRun.insert(m_vRun.begin() + static_cast<std::ptrdiff_t>(nFirst), nCount, cFlowRun());
+    // The insertion moved the flows the other runs point at.
+    RelinkRuns();
   }
   const int32_t m = World().m_nSubSteps;
   for (size_t j = nFirst; j < nFirst + nCount; ++j) {
@@ -106,6 +108,7 @@ void cCharaBase::SetFlows(const std::vector<cEdFlow>& vSrc, int bAdd, int nPos) 
     run.m_nIndex = static_cast<int32_t>(j);
     run.m_pFlow = &flow;
     run.m_nSerial = m_nRunSerial++;
+    run.m_vKeyCond.clear();
     for (cEdKeyCond& key : flow.m_vKeyCond) run.m_vKeyCond.push_back(&key);
     run.m_vCmdRun.resize(flow.m_vCmd.size());
     for (size_t k = 0; k < flow.m_vCmd.size(); ++k) {
@@ -125,7 +128,6 @@ void cCharaBase::SetFlows(const std::vector<cEdFlow>& vSrc, int bAdd, int nPos) 
     }
     if (bAdd) run.m_bKeyHeld = flow.m_bKeyRepeat ? 0 : 1;
   }
-  if (bAdd) RelinkRuns();
   for (size_t j = nFirst; j < nFirst + nCount; ++j) ScheduleCues(m_vRun[j]);
 }
 
