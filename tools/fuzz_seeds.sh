@@ -58,6 +58,10 @@ done
 seed val_info_fuzz template_896 <"$template/GValInfo.dat"
 bytes "$fixtures/old_project/GValInfo.dat.hex" | seed val_info_fuzz three_names
 
+bytes "$fixtures/user_data/KeyConfig_default.dat.hex" | seed key_config_fuzz default
+bytes "$fixtures/user_data/KeyConfig_pad.dat.hex" | seed key_config_fuzz pad
+bytes "$fixtures/user_data/KeyConfig_pad.dat.hex" | head -c 50 | seed key_config_fuzz short_50
+
 bytes "$fixtures/editor/EditConfig_896.dat.hex" | seed edit_config_fuzz config_896
 bytes "$fixtures/editor/EditConfig_500.dat.hex" | seed edit_config_fuzz old_500
 

@@ -20,18 +20,9 @@ bool ChooseDrawingMode(cStartArgs&) {
   return true;
 }
 
-// --- Scene manager and input --------------------------------------------------
+// --- Scene manager ------------------------------------------------------------
 
 bool InitSceneConstants(cStartArgs&) {
-  return true;
-}
-bool InitInputRepeat(cStartArgs&) {
-  return true;
-}
-bool ResetInputRecords(cStartArgs&) {
-  return true;
-}
-bool LoadKeyConfiguration(cStartArgs&) {
   return true;
 }
 void ReleaseScenes() {}
