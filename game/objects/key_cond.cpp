@@ -183,10 +183,12 @@ int CheckFlowKeyConds(cCharaBase& chara, const cEdFlow& flow, const std::vector<
   if (bKeyHeld) {
     // The keys must be released or changed first. Meanwhile a "常時" flow
     // keeps its group taken for this frame.
+    // Groups are "a" to "z"; a number beyond is no group.
     nPass = 0;
-    if (flow.m_cTrigger == 0 && flow.m_byGroup != 0) {
-      VecAt(chara.m_vGroupStarted, flow.m_byGroup) = 1;
-      VecAt(chara.m_vGroupEnded, flow.m_byGroup) = 1;
+    const int g = flow.m_byGroup < cCharaBase::kFlowGroups ? flow.m_byGroup : 0;
+    if (flow.m_cTrigger == 0 && g != 0) {
+      VecAt(chara.m_vGroupStarted, g) = 1;
+      VecAt(chara.m_vGroupEnded, g) = 1;
       chara.m_bGroupEndPending = 1;
     }
   }

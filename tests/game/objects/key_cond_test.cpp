@@ -334,8 +334,9 @@ TEST_F(KeyCondTest, AHeldAlwaysFlowKeepsItsGroupTaken) {
   EXPECT_EQ(held.chara_.m_vGroupStarted[3], 1);
   EXPECT_EQ(held.chara_.m_vGroupEnded[3], 1);
   EXPECT_EQ(held.chara_.m_bGroupEndPending, 1);
-  // Another trigger kind, or no group: no marks.
-  for (const cEdFlow& flow : {KeyFlow({Cond({{kZ, P}})}, 0, 1, 3), KeyFlow({Cond({{kZ, P}})}, 0, 0, 0)}) {
+  // Another trigger kind, no group or a number beyond "z": no marks.
+  for (const cEdFlow& flow : {KeyFlow({Cond({{kZ, P}})}, 0, 1, 3), KeyFlow({Cond({{kZ, P}})}, 0, 0, 0),
+                              KeyFlow({Cond({{kZ, P}})}, 0, 0, 27)}) {
     FlowKeyCheck other(flow);
     EXPECT_EQ(other.Run({'Z'}, 2), 1);
     EXPECT_EQ(other.chara_.m_bGroupEndPending, 0);
