@@ -18,7 +18,7 @@ struct cDisplayHook {
   // entries last applied.
   void (*pfnSetPaletteEntry0Black)(bool bBlack);
   // DDMesBox: shows a box over the display; 1 when shown, 0 when the
-  // display could not enter dialog mode.
+  // display could not enter dialog mode. Null: the system's box is shown.
   int (*pfnMesBox)(const char* pText, const char* pCaption, UINT uType);
 };
 

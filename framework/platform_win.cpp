@@ -1,8 +1,8 @@
 #include <windows.h>
 
+#include "framework/display_hook_win.h"
 #include "framework/main_window_win.h"
 #include "framework/platform.h"
-#include "framework/display_hook_win.h"
 
 int PlatformMsgBox(const char* pText, const char* pCaption, unsigned nType) {
   return PlatformMsgBoxOwned(GetActiveWindow(), pText, pCaption, nType);
@@ -10,7 +10,9 @@ int PlatformMsgBox(const char* pText, const char* pCaption, unsigned nType) {
 
 int PlatformMsgBoxOwned(void* hOwner, const char* pText, const char* pCaption, unsigned nType) {
   // Over the game's full-screen display a system box would stay hidden.
-  if (const cDisplayHook* pDisplay = FullScreenDisplay()) return pDisplay->pfnMesBox(pText, pCaption, nType);
+  const cDisplayHook* pDisplay = FullScreenDisplay();
+  if (pDisplay != nullptr && pDisplay->pfnMesBox != nullptr)
+    return pDisplay->pfnMesBox(pText, pCaption, nType);
   return MessageBoxA(static_cast<HWND>(hOwner), pText, pCaption, nType);
 }
 

@@ -1,8 +1,6 @@
 // Start-up and release steps whose work belongs to parts of the game that
 // are not written yet. Each stands here, doing nothing or the least the
 // start needs, until its own file defines it; then its entry here goes.
-#include <windows.h>
-
 #include "game/shell/game_init.h"
 #include "game/shell/system_ini.h"
 
@@ -26,35 +24,6 @@ bool InitSceneConstants(cStartArgs&) {
   return true;
 }
 void ReleaseScenes() {}
-
-// --- Display set-up -----------------------------------------------------------
-
-bool ChooseScreenMode(cStartArgs&) {
-  return true;
-}
-bool LimitVideoStretch(cStartArgs&) {
-  return true;
-}
-bool InitDisplay(cStartArgs&) {
-  return true;
-}
-bool InitTextureErrorText(cStartArgs&) {
-  return true;
-}
-
-// Without a display the window shows as a plain window.
-bool ShowMainWindow(cStartArgs& args) {
-  ShowWindow(static_cast<HWND>(args.hWnd), args.nCmdShow);
-  return true;
-}
-
-bool ReportDisplay(cStartArgs&) {
-  return true;
-}
-bool ChoosePresentMode(cStartArgs&) {
-  return true;
-}
-void ReleaseDisplay() {}
 
 // --- Main window --------------------------------------------------------------
 

@@ -1,0 +1,25 @@
+// The DirectDraw set-up codes of DDInitFullScreen and DDInitWindow.
+#pragma once
+
+enum : int {
+  DDINIT_OK = 0,
+  DDINIT_CREATEEX_ERR = 1,
+  DDINIT_SETCOOPLEVEL_ERR = 2,
+  DDINIT_SETDISPLAYMODE_ERR = 3,
+  DDINIT_CREATESURFACE_ERR = 4,
+  DDINIT_GETATTACHEDSURFACE_ERR = 5,
+  DDINIT_CREATEPALETTE_ERR = 6,
+  DDINIT_SETPALETTE_ERR = 7,
+  // 8 and 9 are the surface codes of the off-screen surfaces.
+  DDINIT_CLIPPER_ERR = 10,
+  DDINIT_SETHWND_ERR = 11,
+  DDINIT_SETCLIPPER_ERR = 12,
+};
+
+// The name of a set-up code ("SETDISPLAYMODE_ERR"), null for 0 and for
+// codes that are not set-up failures.
+const char* DDErrCodeName(int nCode);
+
+// A set-up failure writes its name to the error log and gives false; 0 and
+// every code that is not a set-up failure give true.
+bool DDErrCodeMsg(int nCode);

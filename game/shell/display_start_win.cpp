@@ -1,0 +1,127 @@
+// The start-up steps that choose the screen mode and start the display,
+// and the release of the display at shut-down.
+#include <windows.h>
+
+#include "data_model/system_data.h"
+#include "framework/report.h"
+#include "framework/system_report_win.h"
+#include "game/graphics/dd_display_win.h"
+#include "game/graphics/display_report_win.h"
+#include "game/graphics/offscreen_table.h"
+#include "game/shell/game_init.h"
+#include "game/shell/game_window_win.h"
+#include "game/shell/screen_mode.h"
+#include "game/shell/system_ini.h"
+
+namespace {
+
+const int kScreenW = 640;
+const int kScreenH = 480;
+const int kFrameRate = 60;
+
+HWND WindowOf(const cStartArgs& args) {
+  return static_cast<HWND>(args.hWnd);
+}
+
+int DesktopBpp(HWND hWnd) {
+  HDC hDC = GetDC(hWnd);
+  const int nBpp = GetDeviceCaps(hDC, BITSPIXEL);
+  ReleaseDC(hWnd, hDC);
+  return nBpp;
+}
+
+bool StartDisplay(HWND hWnd, int bDirect3D) {
+  const int bVSync = g_SystemIni.VSync != 0 ? 1 : 0;
+  return DDInit(bDirect3D, hWnd, kScreenW, kScreenH, g_nScreenBpp, bVSync, g_bWindowMode, 1, kFrameRate,
+                bVSync, g_OffScreen, g_OffScreenInfo, kOffScreenCount, 0);
+}
+
+}  // namespace
+
+bool ChooseScreenMode(cStartArgs& args) {
+  cScreenModeAsk ask = {};
+  ask.nDirect3D = g_SystemIni.Direct3D;
+  ask.nWindowMode = g_SystemIni.WindowMode;
+  ask.nBpp = g_SystemIni.Bpp;
+  ask.nVSync = g_SystemIni.VSync;
+  ask.nColorMode = static_cast<int32_t>(g_SystemData.m_nBmpFormat);
+  ask.nD3DFullBpp = static_cast<int32_t>(g_SystemData.m_nBpp0D3D);
+  ask.nDDFullBpp = static_cast<int32_t>(g_SystemData.m_nBpp0DD);
+  ask.nDesktopBpp = DesktopBpp(WindowOf(args));
+  ask.bWindows6 = IsOsVersionAtLeast(6, 0);
+  const cScreenMode mode = ChooseScreenModeFor(ask);
+  g_bWindowMode = mode.bWindowMode;
+  g_SystemIni.VSync = mode.nVSync;
+  g_SystemIni.Bpp = mode.nBpp;
+  g_nScreenBpp = mode.nBpp;
+  if (mode.box != kScreenModeOk) {
+    ErrBoxText(mode.box == kScreenModeWindowDepth ? kScreenModeWindowDepthText : kScreenModeInvalidText);
+    return false;
+  }
+  if (mode.bSizingFrame) {
+    // The frame goes round the picture, which keeps its size.
+    g_GameWnd.AddStyle(WS_THICKFRAME);
+    g_GameWnd.SetViewSize(kScreenW, kScreenH);
+  }
+  return true;
+}
+
+bool LimitVideoStretch(cStartArgs&) {
+  if (g_nScreenBpp == 8) g_SystemIni.DD_VideoStretch = 0;
+  return true;
+}
+
+bool InitDisplay(cStartArgs& args) {
+  HWND hWnd = WindowOf(args);
+  const int bDirect3D = g_SystemIni.Direct3D != 0 ? 1 : 0;
+  if (StartDisplay(hWnd, bDirect3D)) return true;
+  if (bDirect3D) {
+    // No usable Direct3D: DirectDraw instead.
+    DDRelease();
+    g_SystemIni.Direct3D = 0;
+    ShowWindow(hWnd, g_bWindowMode ? args.nCmdShow : SW_SHOWMAXIMIZED);
+    if (StartDisplay(hWnd, 0)) return true;
+  }
+  ReportErr("DDInit失敗");
+  return false;
+}
+
+bool InitTextureErrorText(cStartArgs&) {
+  if (lpDTCon == nullptr) return true;
+  lpDTCon->strTexErrMsg =
+      "テクスチャの作成に失敗しました！\nビデオカードの性能が十分ではないかもしれません。\nSystem."
+      "iniファイルで「Direct3D=0」に変更してDirect3Dを無効にすれば改善される可能性があります。";
+  return true;
+}
+
+bool ShowMainWindow(cStartArgs& args) {
+  const bool bFullScreenDD = lpDTCon == nullptr && !g_bWindowMode;
+  ShowWindow(WindowOf(args), bFullScreenDD ? SW_SHOWMAXIMIZED : args.nCmdShow);
+  return true;
+}
+
+bool ReportDisplay(cStartArgs&) {
+  SysReportDisplay(1);
+  ErrLog("DDInit成功");
+  return true;
+}
+
+bool ChoosePresentMode(cStartArgs&) {
+  if (lpDDCon == nullptr) return true;
+  if (g_bWindowMode) {
+    g_bNoFlip = 1;
+    return true;
+  }
+  // Flipping waits for the display: only at a rate the frames keep up with.
+  DWORD dwRate = 0;
+  if (g_lpDD != nullptr) g_lpDD->GetMonitorFrequency(&dwRate);
+  g_bNoFlip = g_SystemIni.VSync == 0 || dwRate < static_cast<DWORD>(kFrameRate) ? 1 : 0;
+  return true;
+}
+
+void ReleaseDisplay() {
+  if (g_bWindowMode == 1)
+    DDEnd();
+  else
+    DDRelease();
+}

@@ -1,0 +1,122 @@
+// The 72 fixed off-screen surfaces and how each is made.
+#include "game/graphics/offscreen_table.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct Row {
+  const char* pFile;
+  int32_t bColorKey, nDDMemKind, nD3DMemType, bNoTexture, bOptional, nMirrorWidth, nWidth, nHeight;
+};
+
+// Columns: file, colour key, DirectDraw memory, Direct3D memory type, no
+// texture, optional, mirror cell width, width, height.
+const Row kRows[kOffScreenCount] = {
+    {"bmp\\plt\\Palette.bmp", 0, 1, 0, 0, 0, 0, 0, 0},  // 0
+    {"bmp\\Debug.bmp", 1, 0, 0, 0, 0, 0, 0, 0},         // 1
+    {"bmp\\Block.bmp", 1, 0, 0, 0, 0, 0, 0, 0},         // 2
+    {"bmp\\Block.bmp", 1, 1, 0, 1, 0, 0, 0, 0},         // 3
+    {"bmp\\Character1.bmp", 1, 0, 0, 0, 0, 0, 0, 0},    // 4
+    {"bmp\\Character1.bmp", 1, 0, 0, 1, 0, 32, 0, 0},   // 5
+    {"bmp\\Character2.bmp", 1, 0, 0, 0, 1, 0, 0, 0},    // 6
+    {"bmp\\Character2.bmp", 1, 0, 0, 1, 1, 32, 0, 0},   // 7
+    {"bmp\\Character3.bmp", 1, 0, 0, 0, 1, 0, 0, 0},    // 8
+    {"bmp\\Character3.bmp", 1, 0, 0, 1, 1, 32, 0, 0},   // 9
+    {"bmp\\Character4.bmp", 1, 0, 0, 0, 1, 0, 0, 0},    // 10
+    {"bmp\\Character4.bmp", 1, 0, 0, 1, 1, 32, 0, 0},   // 11
+    {"bmp\\Character5.bmp", 1, 0, 0, 0, 1, 0, 0, 0},    // 12
+    {"bmp\\Character5.bmp", 1, 0, 0, 1, 1, 32, 0, 0},   // 13
+    {"bmp\\Character6.bmp", 1, 0, 0, 0, 1, 0, 0, 0},    // 14
+    {"bmp\\Character6.bmp", 1, 0, 0, 1, 1, 32, 0, 0},   // 15
+    {"bmp\\Character7.bmp", 1, 0, 0, 0, 1, 0, 0, 0},    // 16
+    {"bmp\\Character7.bmp", 1, 0, 0, 1, 1, 32, 0, 0},   // 17
+    {"bmp\\Character8.bmp", 1, 0, 0, 0, 1, 0, 0, 0},    // 18
+    {"bmp\\Character8.bmp", 1, 0, 0, 1, 1, 32, 0, 0},   // 19
+    {"bmp\\Shot.bmp", 1, 0, 0, 0, 0, 0, 0, 0},          // 20
+    {"bmp\\Shot.bmp", 1, 0, 0, 1, 0, 16, 0, 0},         // 21
+    {"bmp\\Character1.bmp", 1, 1, 0, 1, 0, 0, 0, 0},    // 22
+    {"bmp\\Character1.bmp", 1, 1, 0, 1, 0, 32, 0, 0},   // 23
+    {"bmp\\Character2.bmp", 1, 1, 0, 1, 1, 0, 0, 0},    // 24
+    {"bmp\\Character2.bmp", 1, 1, 0, 1, 1, 32, 0, 0},   // 25
+    {"bmp\\Character3.bmp", 1, 1, 0, 1, 1, 0, 0, 0},    // 26
+    {"bmp\\Character3.bmp", 1, 1, 0, 1, 1, 32, 0, 0},   // 27
+    {"bmp\\Character4.bmp", 1, 1, 0, 1, 1, 0, 0, 0},    // 28
+    {"bmp\\Character4.bmp", 1, 1, 0, 1, 1, 32, 0, 0},   // 29
+    {"bmp\\Character5.bmp", 1, 1, 0, 1, 1, 0, 0, 0},    // 30
+    {"bmp\\Character5.bmp", 1, 1, 0, 1, 1, 32, 0, 0},   // 31
+    {"bmp\\Character6.bmp", 1, 1, 0, 1, 1, 0, 0, 0},    // 32
+    {"bmp\\Character6.bmp", 1, 1, 0, 1, 1, 32, 0, 0},   // 33
+    {"bmp\\Character7.bmp", 1, 1, 0, 1, 1, 0, 0, 0},    // 34
+    {"bmp\\Character7.bmp", 1, 1, 0, 1, 1, 32, 0, 0},   // 35
+    {"bmp\\Character8.bmp", 1, 1, 0, 1, 1, 0, 0, 0},    // 36
+    {"bmp\\Character8.bmp", 1, 1, 0, 1, 1, 32, 0, 0},   // 37
+    {"bmp\\Shot.bmp", 1, 1, 0, 1, 0, 0, 0, 0},          // 38
+    {"bmp\\Shot.bmp", 1, 1, 0, 1, 0, 16, 0, 0},         // 39
+    {"bmp\\Item.bmp", 1, 0, 0, 0, 0, 0, 0, 0},          // 40
+    {"bmp\\Item.bmp", 1, 1, 0, 1, 0, 0, 0, 0},          // 41
+    {"bmp\\Item_Mini.bmp", 1, 0, 0, 0, 0, 0, 0, 0},     // 42
+    {"bmp\\Mark.bmp", 1, 0, 0, 0, 0, 0, 0, 0},          // 43
+    {"bmp\\Mark.bmp", 1, 1, 0, 1, 0, 0, 0, 0},          // 44
+    {"bmp\\Loading.bmp", 1, 0, 0, 0, 1, 0, 0, 0},       // 45
+    {"bmp\\Window.bmp", 1, 0, 0, 0, 0, 0, 0, 0},        // 46
+    {"bmp\\StatusWindow.bmp", 1, 0, 0, 0, 0, 0, 0, 0},  // 47
+    {"bmp\\Title.bmp", 0, 0, 0, 0, 0, 0, 0, 0},         // 48
+    {"bmp\\GameMode.bmp", 1, 0, 0, 0, 1, 0, 0, 0},      // 49
+    {"bmp\\Accessory.bmp", 1, 0, 0, 0, 0, 0, 0, 0},     // 50
+    {"bmp\\Symbol.bmp", 1, 0, 0, 0, 0, 0, 0, 0},        // 51
+    {"bmp\\Word.bmp", 1, 0, 0, 0, 0, 0, 0, 0},          // 52
+    {"bmp\\WorldMapChip.bmp", 1, 0, 0, 0, 0, 0, 0, 0},  // 53
+    {"bmp\\WorldEvent.bmp", 1, 1, 0, 0, 0, 0, 0, 0},    // 54
+    {"bmp\\WorldBack.bmp", 0, 1, 0, 0, 1, 0, 0, 0},     // 55
+    {"背景その1.bmp", 1, 0, 0, 0, 1, 0, 0, 0},          // 56
+    {"背景その2.bmp", 1, 0, 0, 0, 1, 0, 0, 0},          // 57
+    {"背景その3.bmp", 1, 0, 0, 0, 1, 0, 0, 0},          // 58
+    {"背景その4.bmp", 1, 0, 0, 0, 1, 0, 0, 0},          // 59
+    {"背景その5.bmp", 1, 0, 0, 0, 1, 0, 0, 0},          // 60
+    {"背景その6.bmp", 1, 0, 0, 0, 1, 0, 0, 0},          // 61
+    {"背景その7.bmp", 1, 0, 0, 0, 1, 0, 0, 0},          // 62
+    {"背景その8.bmp", 1, 0, 0, 0, 1, 0, 0, 0},          // 63
+    {"E", 1, 1, 0, 0, 0, 0, 256, 960},                  // 64
+    {"E", 1, 1, 0, 0, 0, 0, 256, 960},                  // 65
+    {"E", 1, 1, 0, 0, 0, 0, 640, 480},                  // 66
+    {"E", 0, 1, 0, 0, 0, 0, 640, 480},                  // 67
+    {"E", 1, 0, 0, 0, 0, 0, 640, 480},                  // 68
+    {"E", 1, 1, 0, 1, 0, 0, 640, 480},                  // 69
+    {"E", 1, 0, 2, 0, 0, 0, 1024, 1024},                // 70
+    {"E", 1, 1, 1, 0, 0, 0, 1024, 1024},                // 71
+};
+
+TEST(OffScreenTable, EveryEntry) {
+  for (int i = 0; i < kOffScreenCount; ++i) {
+    const DDBMPINFO& e = g_OffScreenInfo[i];
+    const Row& r = kRows[i];
+    SCOPED_TRACE(i);
+    EXPECT_EQ(std::string(e.szFileName), r.pFile);
+    EXPECT_EQ(e.bColorKey, r.bColorKey);
+    EXPECT_EQ(e.nDDMemKind, r.nDDMemKind);
+    EXPECT_EQ(e.nD3DMemType, r.nD3DMemType);
+    EXPECT_EQ(e.bNoTexture, r.bNoTexture);
+    EXPECT_EQ(e.bKeepIndexMap, 0);
+    EXPECT_EQ(e.bOptional, r.bOptional);
+    EXPECT_EQ(e.nMirrorWidth, r.nMirrorWidth);
+    EXPECT_EQ(e.nMirrorHeight, 0);
+    EXPECT_EQ(e.nWidth, r.nWidth);
+    EXPECT_EQ(e.nHeight, r.nHeight);
+  }
+}
+
+TEST(OffScreenTable, SurfacesStartEmptyAndTheNamesAreTerminated) {
+  for (int i = 0; i < kOffScreenCount; ++i) {
+    EXPECT_EQ(g_OffScreen[i].lpDT, nullptr);
+    EXPECT_EQ(g_OffScreen[i].lpDDS, nullptr);
+    EXPECT_EQ(g_OffScreen[i].nWidth, 0);
+    EXPECT_EQ(g_OffScreenInfo[i].szFileName[kDDPathSize - 1], '\0');
+  }
+  EXPECT_STREQ(g_OffScreenInfo[kOffScreenPalette].szFileName, "bmp\\plt\\Palette.bmp");
+  EXPECT_STREQ(g_OffScreenInfo[kOffScreenBackLayer].szFileName, "背景その1.bmp");
+}
+
+}  // namespace
