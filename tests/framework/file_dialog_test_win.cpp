@@ -234,6 +234,21 @@ TEST_F(FileDialogTest, FullScreenDisplayTakesBoxesAndGuardsThePalette) {
   SetDisplayHook(nullptr);
 }
 
+// Until the display can show boxes itself, the system's boxes show over it.
+TEST_F(FileDialogTest, AFullScreenDisplayWithoutItsOwnBoxes) {
+  const cDisplayHook hook = {FakeDisplay::HasDisplay, FakeDisplay::IsWindowMode,
+                             FakeDisplay::IsDirectDraw8Bit, FakeDisplay::SetPaletteEntry0Black, nullptr};
+  SetDisplayHook(&hook);
+  FakeDisplay::bWindowMode = false;
+  FakeDisplay::vCalls.clear();
+  EXPECT_EQ(MsgBox("over the display", "c", QV_MB_OK), QV_IDOK);
+  EXPECT_TRUE(FakeDisplay::vCalls.empty());
+  std::vector<ShownBox> boxes = TakeShownBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "over the display");
+  SetDisplayHook(nullptr);
+}
+
 TEST_F(FileDialogTest, ConfirmQuitAsksInTheChosenLanguage) {
   SetBoxAnswer(QV_IDYES);
   EXPECT_TRUE(ConfirmQuit(nullptr, false));

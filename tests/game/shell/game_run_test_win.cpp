@@ -67,8 +67,17 @@ TEST_F(GameRunTest, StartsReportsAndEnds) {
   for (const char* pLine : {"\r\nCPU : ", "\r\nMem Total : ", "\r\nMem Free : ", "\r\nVir Total : ",
                             "\r\nVir Free : ", "\r\nHD Free : ", "\r\nDisplay : (", "\r\nSystem Font : "})
     EXPECT_NE(report.find(pLine), std::string::npos) << pLine;
-  // Nothing went wrong: nine lines of report and no more.
-  EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 10) << report;
+  // Then the display part, of Direct3D in a window at the desktop's depth,
+  // and nothing went wrong.
+  const size_t nDisplay = report.find("\r\nVSync : ");
+  ASSERT_NE(nDisplay, std::string::npos) << report;
+  EXPECT_EQ(std::count(report.begin(), report.begin() + nDisplay, '\n'), 9) << report;
+  for (const char* pLine : {"\r\nX8R8G8B8\r\n", "\r\nMode : Window\r\nBpp : 32\r\n", "\r\n---デバイス0\r\n",
+                            "\r\nRE-SU○ RE-TE○ \r\n"})
+    EXPECT_NE(report.find(pLine, nDisplay), std::string::npos) << pLine;
+  EXPECT_TRUE(report.find("\r\nDevice HAL-HARD\r\n") != std::string::npos ||
+              report.find("\r\nDevice HAL-SOFT\r\n") != std::string::npos);
+  EXPECT_EQ(report.find("CreateDevice Err"), std::string::npos);
   // The project's folders exist now.
   for (const char* pFolder : {"user_data\\welm", "data\\kavr", "bmp\\hbt", "bgm"})
     EXPECT_TRUE(fs::is_directory(pFolder));
@@ -180,11 +189,33 @@ TEST_F(GameRunTest, AMissingFreeStageIsReportedAndTheGameGoesOn) {
   EXPECT_FALSE(ReportHas("「data\\lumd\\none.lumd」の読み込みに失敗しました！"));
 }
 
+// Full screen on both back ends: Wine under Xvfb switches to 640x480 only
+// on a screen of that size (the _640 test entry).
+TEST_F(GameRunTest, FullScreenStartsOfBothBackEnds) {
+  if (GetSystemMetrics(SM_CXSCREEN) != 640 || GetSystemMetrics(SM_CYSCREEN) != 480)
+    GTEST_SKIP() << "full screen runs on an Xvfb screen of exactly 640x480 (the _640 test entry)";
+  for (const char* pIni : {"Direct3D=1\nWindowMode=0\nBpp=32\nVSync=0\nExit\n",
+                           "Direct3D=0\nWindowMode=0\nBpp=32\nVSync=1\nExit\n"}) {
+    SCOPED_TRACE(pIni);
+    WriteFileBytes("System.ini", pIni);
+    RunOnce();
+    EXPECT_TRUE(ReportHas("Mode : Fullscreen"));
+    EXPECT_TRUE(ReportHas("Bpp : 32"));
+    EXPECT_FALSE(ReportHas("DDInit失敗"));
+    if (pIni[9] == '1') {
+      EXPECT_TRUE(ReportHas("X8R8G8B8"));
+      EXPECT_TRUE(ReportHas("---デバイス0"));
+    } else {
+      EXPECT_NE(Report().find("\r\nRR : "), std::string::npos);
+    }
+  }
+}
+
 // The real start-up with one of its steps failing ends cleanly at any of
 // them, and a test play's editor hears of it.
 TEST_F(GameRunTest, AFailureAtAnyStepEndsTheStart) {
   FakeEditor editor;
-  for (int nStep : {1, 2, 3, 4, 5, 6, 7, 9, 10, 12, 16, 36, 38, 39}) {
+  for (int nStep : {1, 2, 3, 4, 5, 6, 7, 9, 10, 12, 15, 16, 18, 24, 36, 38, 39}) {
     SetEnvironmentVariableA("QV_FAIL_STEP", std::to_string(nStep).c_str());
     GameProcess game(QV_PROBE_EXE, dir_.path(), "", SW_SHOW);
     // 3 would mean a game thread outlived the start.
