@@ -30,8 +30,10 @@ HWND MakeWindow() {
   const DWORD dwStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
   RECT rc = {0, 0, 640, 480};
   AdjustWindowRect(&rc, dwStyle, FALSE);
-  HWND hWnd = CreateWindowA(kClass, "display", dwStyle, 0, 0, rc.right - rc.left, rc.bottom - rc.top, nullptr,
-                            nullptr, GetModuleHandleA(nullptr), nullptr);
+  // Above the windows of the other test programs on a shared screen, whose
+  // pixels the tests read.
+  HWND hWnd = CreateWindowExA(WS_EX_TOPMOST, kClass, "display", dwStyle, 0, 0, rc.right - rc.left,
+                              rc.bottom - rc.top, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
   ShowWindow(hWnd, SW_SHOWNORMAL);
   UpdateWindow(hWnd);
   return hWnd;
