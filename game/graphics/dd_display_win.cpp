@@ -50,13 +50,6 @@ namespace {
 std::unique_ptr<DTCONTEXT> g_pOwnedDTCon;
 std::unique_ptr<DDCONTEXT> g_pOwnedDDCon;
 
-template <class T>
-void ReleaseCom(T*& p) {
-  if (p == nullptr) return;
-  p->Release();
-  p = nullptr;
-}
-
 // --- What the framework asks of the display ----------------------------------
 
 bool HasDisplay() {

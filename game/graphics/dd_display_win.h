@@ -131,6 +131,14 @@ extern DDSURFACEDATA g_DDWork;         // DirectDraw: system copy of the screen 
 
 // --- Set-up and release ------------------------------------------------------
 
+// Releases a COM object and clears the pointer; null stays null.
+template <class T>
+void ReleaseCom(T*& p) {
+  if (p == nullptr) return;
+  p->Release();
+  p = nullptr;
+}
+
 // Keeps every argument in the display globals (reserved is ignored),
 // reports "VSync : %d" and starts the chosen back end. A window mode other
 // than 0 or 1 starts nothing and gives false. Called by the start-up only,

@@ -3,17 +3,6 @@
 #include "framework/report.h"
 #include "game/graphics/dd_display_win.h"
 
-namespace {
-
-template <class T>
-void ReleaseCom(T*& p) {
-  if (p == nullptr) return;
-  p->Release();
-  p = nullptr;
-}
-
-}  // namespace
-
 void DDNewSurfaceData(DDSURFACEDATA* lpSD) {
   if (lpSD == nullptr) return;
   if (lpDTCon != nullptr) {

@@ -92,10 +92,8 @@ void AddLine(std::vector<std::string>& v, const char* pFormat, ...) QV_PRINTF(2,
 void AddLine(std::vector<std::string>& v, const char* pFormat, ...) {
   va_list args;
   va_start(args, pFormat);
-  char szBuf[kBoxTextSize];
-  vsnprintf(szBuf, sizeof(szBuf), pFormat, args);
+  v.push_back(FormatBoxTextV(pFormat, args));
   va_end(args);
-  v.emplace_back(szBuf);
 }
 
 // One adapter's identity and capabilities for the running device type, and
