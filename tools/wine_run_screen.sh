@@ -17,6 +17,8 @@ if [ -z "${DISPLAY:-}" ]; then
   echo "wine_run_screen.sh: no Xvfb of $screen could start" >&2
   exit 1
 fi
+# Tests may read pixels of this screen: no other program's window covers them.
+export QV_OWN_SCREEN=1
 status=0
 "$here/wine_run.sh" "$@" || status=$?
 # The prefix's programs end before their screen goes.

@@ -54,9 +54,10 @@ uint32_t PackColour(const DDPIXELLAYOUT& layout, uint32_t dwColour);
 // A colour that every depth holds exactly: components of 0 and 255 below
 // 32 bits.
 uint32_t TestColour(int nBpp);
-// True once the screen shows the colour at (x, y), within what the
-// desktop's depth holds (a present reaches the screen a little later);
-// false when it has not after 5 s.
-bool ScreenShows(int x, int y, uint32_t dwColour);
+// The screen shows the colour at (x, y), within what the desktop's depth
+// holds, once a present has reached it (a little later), within 5 s. Only
+// on a screen of the test's own (tools/wine_run_screen.sh): on the shared
+// one other programs' windows may cover the point, and nothing is checked.
+void ExpectOnScreen(int x, int y, uint32_t dwColour);
 
 }  // namespace qvtest

@@ -51,7 +51,7 @@ TEST_F(DisplayFullScreen, Direct3DAt32And16Bits) {
     D3DEndScene();
     EXPECT_EQ(BackBufferPixel(100, 100), nBpp == 32 ? dwColour : PackColour(k565, dwColour));
     ASSERT_EQ(lpDevice->Present(nullptr, nullptr, nullptr, nullptr), D3D_OK);
-    EXPECT_TRUE(ScreenShows(100, 100, dwColour));
+    ExpectOnScreen(100, 100, dwColour);
 
     // Boxes over the full-screen display are the system's own for now.
     const cDisplayHook* pHook = GetDisplayHook();
@@ -120,7 +120,7 @@ TEST_F(DisplayFullScreen, DirectDrawAt32Bits) {
   ASSERT_EQ(pBack->Blt(nullptr, nullptr, nullptr, DDBLT_COLORFILL | DDBLT_WAIT, &fx), DD_OK);
   ASSERT_EQ(pPrimary->Flip(nullptr, DDFLIP_WAIT), DD_OK);
   EXPECT_EQ(SurfacePixel(pPrimary, 50, 60), dwColour);
-  EXPECT_TRUE(ScreenShows(50, 60, dwColour));
+  ExpectOnScreen(50, 60, dwColour);
 
   EXPECT_EQ(SysReportDisplay(1), 1);
   EXPECT_TRUE(ReportHas("Mode : Fullscreen"));

@@ -133,7 +133,7 @@ TEST_F(DisplayWindow, Direct3DAtTheDesktopDepth) {
   POINT pt = {320, 240};
   ClientToScreen(hWnd_, &pt);
 
-  EXPECT_TRUE(ScreenShows(pt.x, pt.y, dwColour));
+  ExpectOnScreen(pt.x, pt.y, dwColour);
 
   // The display part of the report, with the DxDiag part and the table.
   EXPECT_EQ(SysReportDisplay(1), 1);
@@ -229,7 +229,7 @@ TEST_F(DisplayWindow, DirectDrawAtTheDesktopDepth) {
   ASSERT_EQ(pPrimary->Blt(&g_rcDDClient, pBack, nullptr, DDBLT_WAIT, nullptr), DD_OK);
   const uint32_t dwRead = SurfacePixel(pPrimary, g_rcDDClient.left + 8, g_rcDDClient.top + 8);
   EXPECT_EQ(dwRead, dwPixel);
-  EXPECT_TRUE(ScreenShows(g_rcDDClient.left + 8, g_rcDDClient.top + 8, dwColour));
+  ExpectOnScreen(g_rcDDClient.left + 8, g_rcDDClient.top + 8, dwColour);
 
   // The display part of the report: video memory and refresh rate.
   EXPECT_EQ(SysReportDisplay(1), 1);
