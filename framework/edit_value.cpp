@@ -5,13 +5,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "framework/path_util.h"
+#include "framework/mb_text.h"
 
 namespace {
-
-bool IsCp932Trail(unsigned char c) {
-  return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC);
-}
 
 // Beyond every bound type, and far from overflowing while digits are added.
 const int64_t kParseCap = 1000000000000000LL;
@@ -55,7 +51,7 @@ std::string FilterNumberText(const char* pText) {
   std::string out;
   for (size_t i = 0; pText[i] != '\0'; ++i) {
     const unsigned char c = static_cast<unsigned char>(pText[i]);
-    if (IsCp932Lead(c) && IsCp932Trail(static_cast<unsigned char>(pText[i + 1]))) {
+    if (IsMbPair(pText + i)) {
       ++i;  // the whole double-byte character goes
       continue;
     }

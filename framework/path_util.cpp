@@ -5,10 +5,6 @@
 
 #include "framework/platform.h"
 
-bool IsCp932Lead(unsigned char c) {
-  return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-}
-
 std::vector<size_t> PathSeparators(const std::string& strPath) {
   std::vector<size_t> v;
   for (size_t i = 0; i < strPath.size(); ++i) {

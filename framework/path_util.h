@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "framework/mb_text.h"
+
 // The system's path limit, the terminating zero included.
 const size_t kMaxPath = 260;
 
-// True when c is the first byte of a double-byte character of code page 932.
-bool IsCp932Lead(unsigned char c);
 // The positions of the folder separators of a path, first to last.
 std::vector<size_t> PathSeparators(const std::string& strPath);
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <mutex>
 
-#include "framework/path_util.h"
+#include "framework/mb_text.h"
 #include "framework/platform.h"
 
 const char kErrCaption[] = "エラー";
@@ -61,15 +61,7 @@ void AppendErrLog(const std::string& strLine) {
 }  // namespace
 
 std::string CutToFit(std::string str, size_t nSize) {
-  if (str.size() < nSize) return str;
-  size_t nKeep = 0;
-  for (size_t i = 0; i < nSize - 1;) {
-    size_t nChar = IsCp932Lead(static_cast<unsigned char>(str[i])) ? 2 : 1;
-    if (i + nChar > nSize - 1) break;
-    i += nChar;
-    nKeep = i;
-  }
-  str.resize(nKeep);
+  str.resize(MbPrefixBytes(str, nSize - 1));
   return str;
 }
 
