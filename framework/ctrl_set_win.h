@@ -16,6 +16,7 @@
 
 #include <windows.h>
 
+#include <list>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -24,6 +25,8 @@
 #include "data_model/label_table.h"
 #include "framework/ctrl_combo_win.h"
 #include "framework/ctrl_edit_val_win.h"
+#include "framework/ctrl_list_win.h"
+#include "framework/ctrl_text_edit_win.h"
 #include "framework/ctrl_track_bar_win.h"
 #include "framework/ctrl_win.h"
 #include "framework/dlg_win.h"
@@ -145,6 +148,70 @@ void SetCtrlDesc(typename cCtrlCombo<T>::Desc& d, WORD wId, T* pVal, const char*
   d.pStrings = pStrings;
   d.nOffset = nOffset;
   d.pTable = pTable;
+}
+
+// A text field: the bound string, the read limit (bytes with the
+// terminating zero; characters + 1 in double-byte mode), the characters per
+// line, the lines (0 in a limit: its default) and the double-byte mode.
+inline void SetCtrlDesc(cCtrlTextEdit::Desc& d, WORD wId, std::string* pStr, int nReadLimit, int nMaxPerLine,
+                        int nMaxLines, int bMbMode) {
+  d.wId = wId;
+  d.pStr = pStr;
+  d.nReadLimit = nReadLimit;
+  d.nMaxPerLine = nMaxPerLine;
+  d.nMaxLines = nMaxLines;
+  d.bMbMode = bMbMode;
+}
+
+// Arguments that take the type of the others.
+template <class T>
+struct cNoDeduce {
+  using type = T;
+};
+
+// What both forms of a record list's description hold.
+template <class T>
+void SetListDesc(typename cCtrlList<T>::Desc& d, WORD wId, T* pEdit, int bMulti,
+                 typename cRecordList<T>::NameFn pfnName, int bNumbers, int nMin, int nMax, int nFirst,
+                 int bTrailing, int bAllowNone) {
+  d = typename cCtrlList<T>::Desc();
+  d.wId = wId;
+  d.pEdit = pEdit;
+  d.bMulti = bMulti;
+  d.pfnName = pfnName;
+  d.bNumbers = bNumbers;
+  d.nMin = nMin;
+  d.nMax = nMax;
+  d.nFirst = nFirst;
+  d.bTrailing = bTrailing;
+  d.bAllowNone = bAllowNone;
+}
+
+// A record list over a growable array: the project's array (or null), the
+// page's working copy, its edit record (or null), multiple selection, the
+// row name callback, row numbers, the minimum and maximum record count,
+// the records hidden in front of row 0, the trailing row, and whether the
+// list may have no current row.
+template <class T>
+void SetCtrlDesc(typename cCtrlList<T>::Desc& d, WORD wId, typename cNoDeduce<std::vector<T>>::type* pSource,
+                 std::vector<T>* pWork, typename cNoDeduce<T>::type* pEdit, int bMulti,
+                 typename cRecordList<T>::NameFn pfnName, int bNumbers, int nMin, int nMax, int nFirst,
+                 int bTrailing, int bAllowNone) {
+  SetListDesc<T>(d, wId, pEdit, bMulti, pfnName, bNumbers, nMin, nMax, nFirst, bTrailing, bAllowNone);
+  d.nMode = 1;
+  d.pSource = pSource;
+  d.pWork = pWork;
+}
+// The same over a doubly linked list.
+template <class T>
+void SetCtrlDesc(typename cCtrlList<T>::Desc& d, WORD wId, typename cNoDeduce<std::list<T>>::type* pSource,
+                 std::list<T>* pWork, typename cNoDeduce<T>::type* pEdit, int bMulti,
+                 typename cRecordList<T>::NameFn pfnName, int bNumbers, int nMin, int nMax, int nFirst,
+                 int bTrailing, int bAllowNone) {
+  SetListDesc<T>(d, wId, pEdit, bMulti, pfnName, bNumbers, nMin, nMax, nFirst, bTrailing, bAllowNone);
+  d.nMode = 0;
+  d.pLinkedSource = pSource;
+  d.pLinkedWork = pWork;
 }
 
 // Attaches every control of the set to its item, in order, and appends it

@@ -2,6 +2,9 @@
 
 #include <commctrl.h>
 
+#include <cstdarg>
+
+#include "framework/dlg_text_win.h"
 #include "framework/dlg_win.h"
 
 void cCtrl::Attach(cDlg* pOwner, WORD wId) {
@@ -63,6 +66,27 @@ int cCtrl::IsEnabled() const {
 
 void cCtrl::SetText(const char* pText) {
   if (m_hWnd != nullptr) SetWindowTextA(m_hWnd, pText);
+}
+
+void cCtrl::SetItemString(const std::string& str) {
+  SetDlgItemString(m_hOwnerWnd, m_wId, str);
+}
+
+void cCtrl::GetText(std::string& out) const {
+  out = GetWndString(m_hWnd);
+}
+
+void cCtrl::AppendText(const char* pText) {
+  if (m_hWnd == nullptr) return;
+  SetWindowTextA(m_hWnd, (GetWndString(m_hWnd) + pText).c_str());
+}
+
+void cCtrl::AppendTextF(const char* pFormat, ...) {
+  va_list args;
+  va_start(args, pFormat);
+  const std::string str = StrFormatV(pFormat, args);
+  va_end(args);
+  AppendText(str.c_str());
 }
 
 bool cCtrl::OwnerUpdating() const {

@@ -22,6 +22,7 @@
 
 #include "framework/bound_int.h"
 #include "framework/mem_dc_win.h"
+#include "framework/report.h"
 
 class cDlg;
 
@@ -77,6 +78,13 @@ class cCtrl {
   int HasStyle(DWORD dwBits) const;
   int IsEnabled() const;
   void SetText(const char* pText);
+  // Sets the item's text through the owner dialog (by the control id).
+  void SetItemString(const std::string& str);
+  // The control window's whole text.
+  void GetText(std::string& out) const;
+  // The window's text followed by the given one.
+  void AppendText(const char* pText);
+  void AppendTextF(const char* pFormat, ...) QV_PRINTF(2, 3);
   // While the owner loads its controls, bound controls write nothing back.
   bool OwnerUpdating() const;
 

@@ -318,6 +318,9 @@ int cListRows::OnCommandMenu(uint16_t wId) {
 }
 
 void cListRows::KeyDown(int nKey, int bCtrl) {
+  // Every control of a modal dialog hears its keys: only the focused list
+  // answers, or two lists would run the command twice.
+  if (!LbHasFocus()) return;
   for (int i = 0; i < kListSlots; ++i) {
     if (m_wAccel[i] == 0 || kSlotKey[i] != nKey || (kSlotCtrl[i] && !bCtrl)) continue;
     SendCommand(m_wAccel[i]);

@@ -92,8 +92,9 @@ class cListRows {
   // menu) id is wId; 1 when it ran and did something.
   int OnCommandKey(uint16_t wId);
   int OnCommandMenu(uint16_t wId);
-  // A key a modal dialog passes on: the commands of the matching slots go
-  // to the owner (X, C, V, I and I with Ctrl; Delete with or without).
+  // A key a modal dialog passes on, while the list box has the focus: the
+  // commands of the matching slots go to the owner (X, C, V, I and I with
+  // Ctrl; Delete with or without).
   void KeyDown(int nKey, int bCtrl);
   // Sets the ids of a fixed set: 1, or 0 with the debug box and the ids
   // kept.

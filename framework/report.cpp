@@ -18,21 +18,6 @@ std::string g_strErrLogPath;
 bool g_bErrLogWritten = false;  // the first write of a run truncates the log
 std::mutex g_lock;              // keeps each line whole between threads
 
-std::string VFormat(const char* pFormat, va_list args) QV_PRINTF(1, 0);
-std::string VFormat(const char* pFormat, va_list args) {
-  va_list copy;
-  va_copy(copy, args);
-  char szSmall[512];
-  int n = std::vsnprintf(szSmall, sizeof(szSmall), pFormat, copy);
-  va_end(copy);
-  if (n < 0) return std::string();
-  if (static_cast<size_t>(n) < sizeof(szSmall)) return std::string(szSmall, static_cast<size_t>(n));
-  std::string str(static_cast<size_t>(n) + 1, '\0');
-  std::vsnprintf(&str[0], str.size(), pFormat, args);
-  str.resize(static_cast<size_t>(n));
-  return str;
-}
-
 // Appends one line to the report; false when it cannot be opened.
 bool AppendReport(const std::string& strLine) {
   std::lock_guard<std::mutex> hold(g_lock);
@@ -60,19 +45,33 @@ void AppendErrLog(const std::string& strLine) {
 
 }  // namespace
 
+std::string StrFormatV(const char* pFormat, va_list args) {
+  va_list copy;
+  va_copy(copy, args);
+  char szSmall[512];
+  int n = std::vsnprintf(szSmall, sizeof(szSmall), pFormat, copy);
+  va_end(copy);
+  if (n < 0) return std::string();
+  if (static_cast<size_t>(n) < sizeof(szSmall)) return std::string(szSmall, static_cast<size_t>(n));
+  std::string str(static_cast<size_t>(n) + 1, '\0');
+  std::vsnprintf(&str[0], str.size(), pFormat, args);
+  str.resize(static_cast<size_t>(n));
+  return str;
+}
+
 std::string CutToFit(std::string str, size_t nSize) {
   str.resize(MbPrefixBytes(str, nSize - 1));
   return str;
 }
 
 std::string FormatBoxTextV(const char* pFormat, va_list args) {
-  return CutToFit(VFormat(pFormat, args), kBoxTextSize);
+  return CutToFit(StrFormatV(pFormat, args), kBoxTextSize);
 }
 
 std::string& StrFormat(std::string& out, const char* pFormat, ...) {
   va_list args;
   va_start(args, pFormat);
-  out = VFormat(pFormat, args);
+  out = StrFormatV(pFormat, args);
   va_end(args);
   return out;
 }
@@ -97,7 +96,7 @@ int ReportText(const char* pText) {
 int Report(const char* pFormat, ...) {
   va_list args;
   va_start(args, pFormat);
-  std::string str = VFormat(pFormat, args);
+  std::string str = StrFormatV(pFormat, args);
   va_end(args);
   return ReportText(str.c_str());
 }
@@ -147,7 +146,7 @@ void ErrLogF(const char* pFormat, ...) {
   if (!g_bErrLogOn) return;
   va_list args;
   va_start(args, pFormat);
-  std::string str = VFormat(pFormat, args);
+  std::string str = StrFormatV(pFormat, args);
   va_end(args);
   AppendErrLog(str);
 }

@@ -21,6 +21,7 @@
 // Formats like printf and assigns the result to out; never overflows, and
 // a long result is kept whole.
 std::string& StrFormat(std::string& out, const char* pFormat, ...) QV_PRINTF(2, 3);
+std::string StrFormatV(const char* pFormat, va_list args) QV_PRINTF(1, 0);
 
 // The text cut to fit a buffer of nSize bytes (nSize > 0) with its
 // terminating zero, never inside a double-byte character.

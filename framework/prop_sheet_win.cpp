@@ -1,0 +1,169 @@
+#include "framework/prop_sheet_win.h"
+
+#include "framework/dlg_template.h"
+#include "framework/report.h"
+
+double g_dSheetRateX = 1.0;
+double g_dSheetRateY = 1.0;
+
+namespace {
+
+// The sheet whose PropertySheet call runs: its callback learns the window.
+thread_local cPropSheet* t_pCreating = nullptr;
+
+}  // namespace
+
+bool ScalePageTemplate(std::vector<uint8_t>& vTemplate) {
+  cDlgTemplateHead head;
+  if (!ReadDlgTemplateHead(vTemplate.data(), vTemplate.size(), head)) return false;
+  if (g_dSheetRateX != 1.0) {
+    for (const std::string& strLine : DlgTemplateTrace(vTemplate.data(), vTemplate.size()))
+      ErrLogF("%s", strLine.c_str());
+  }
+  return ScaleDlgTemplate(vTemplate.data(), vTemplate.size(), g_dSheetRateX, g_dSheetRateY);
+}
+
+cPropSheet::cPropSheet(int nRunKind, cWnd* pParent, cWndList* pWndList)
+    : m_bModeless(nRunKind != 0 ? 1 : 0),
+      m_hParent(pParent != nullptr ? pParent->m_hWnd : nullptr),
+      m_pParent(pParent),
+      m_pWndList(pWndList) {}
+
+cPropSheet::~cPropSheet() {
+  // A derived sheet destroyed its window before its pages; a sheet without
+  // pages of its own goes here.
+  DestroySheetWindow();
+  m_vPageHandle.clear();
+  m_vTemplate.clear();
+  if (m_pSelf != nullptr && m_pWndList != nullptr && !m_pWndList->RemoveSheet(m_pSelf))
+    ErrBox("ウインドウの破棄に失敗！");
+  m_vPage.clear();
+}
+
+void cPropSheet::AddPage(cDlg* pPage) {
+  if (pPage != nullptr) m_vPage.push_back(pPage);
+}
+
+void cPropSheet::DestroySheetWindow() {
+  HWND hSheet = m_hSheetWnd;
+  m_hSheetWnd = nullptr;
+  if (hSheet != nullptr && IsWindow(hSheet)) DestroyWindow(hSheet);
+}
+
+bool cPropSheet::MakePages(HINSTANCE hInst) {
+  m_vPageHandle.clear();
+  m_vTemplate.assign(m_vPage.size(), std::vector<uint8_t>());
+  for (size_t i = 0; i < m_vPage.size(); ++i) {
+    cDlg* pPage = m_vPage[i];
+    HRSRC hRes =
+        FindResourceA(hInst, MAKEINTRESOURCEA(pPage->m_wTemplateId), MAKEINTRESOURCEA(5));  // RT_DIALOG
+    HGLOBAL hData = hRes != nullptr ? LoadResource(hInst, hRes) : nullptr;
+    const void* pData = hData != nullptr ? LockResource(hData) : nullptr;
+    const DWORD dwSize = hRes != nullptr ? SizeofResource(hInst, hRes) : 0;
+    if (pData == nullptr || dwSize == 0) {
+      Report("PropSheet : ダイアログ %u が見つかりません", pPage->m_wTemplateId);
+      return false;
+    }
+    std::vector<uint8_t>& v = m_vTemplate[i];
+    v.assign(static_cast<const uint8_t*>(pData), static_cast<const uint8_t*>(pData) + dwSize);
+    if (!ScalePageTemplate(v)) {
+      Report("PropSheet : ダイアログ %u のテンプレートが壊れています", pPage->m_wTemplateId);
+      return false;
+    }
+    PROPSHEETPAGEA psp = {};
+    psp.dwSize = PROPSHEETPAGEA_V1_SIZE;
+    psp.dwFlags = PSP_DLGINDIRECT;
+    psp.hInstance = hInst;
+    psp.pResource = reinterpret_cast<const DLGTEMPLATE*>(v.data());
+    psp.pfnDlgProc = cDlg::StaticPageProc;
+    psp.lParam = reinterpret_cast<LPARAM>(pPage);
+    HPROPSHEETPAGE hPage = CreatePropertySheetPageA(&psp);
+    if (hPage == nullptr) return false;
+    m_vPageHandle.push_back(hPage);
+  }
+  return true;
+}
+
+void cPropSheet::Failed() {
+  for (HPROPSHEETPAGE h : m_vPageHandle) DestroyPropertySheetPage(h);
+  m_vPageHandle.clear();
+  ErrBoxText("ウインドウの生成に失敗！");
+  if (m_hParent != nullptr) PostMessageA(m_hParent, WM_CLOSE, 0, 0);
+}
+
+INT_PTR cPropSheet::Create() {
+  if (m_hSheetWnd != nullptr) return 0;
+  for (cDlg* pPage : m_vPage) {
+    pPage->m_bModeless = m_bModeless;
+    pPage->m_pSheet = this;
+    pPage->m_lpParentClass = m_pParent;
+  }
+  HINSTANCE hInst = m_hParent != nullptr
+                        ? reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(m_hParent, GWLP_HINSTANCE))
+                        : GetModuleHandleA(nullptr);
+  if (m_vPage.empty() || !MakePages(hInst)) {
+    Failed();
+    return m_bModeless ? 0 : -1;
+  }
+  PROPSHEETHEADERA psh = {};
+  psh.dwSize = PROPSHEETHEADERA_V1_SIZE;
+  psh.dwFlags = PSH_USECALLBACK | (m_bModeless ? PSH_MODELESS : 0);
+  psh.hwndParent = m_hParent;
+  psh.hInstance = hInst;
+  psh.nPages = static_cast<UINT>(m_vPageHandle.size());
+  psh.nStartPage = 0;
+  psh.phpage = m_vPageHandle.data();
+  psh.pfnCallback = PropSheetCallback;
+  cPropSheet* pOuter = t_pCreating;
+  t_pCreating = this;
+  const INT_PTR r = PropertySheetA(&psh);
+  t_pCreating = pOuter;
+  if (!m_bModeless) {
+    // The modal run is over, its window gone.
+    m_hSheetWnd = nullptr;
+    for (cDlg* pPage : m_vPage) pPage->m_hSheet = nullptr;
+    return r;
+  }
+  m_hSheetWnd = reinterpret_cast<HWND>(r);
+  if (m_hSheetWnd == nullptr) {
+    // The system destroys the pages it was given.
+    m_vPageHandle.clear();
+    ErrBoxText("ウインドウの生成に失敗！");
+    if (m_hParent != nullptr) PostMessageA(m_hParent, WM_CLOSE, 0, 0);
+    return 0;
+  }
+  for (cDlg* pPage : m_vPage) pPage->m_hSheet = m_hSheetWnd;
+  return 1;
+}
+
+int CALLBACK cPropSheet::PropSheetCallback(HWND hWnd, UINT uMsg, LPARAM) {
+  if (uMsg == PSCB_INITIALIZED) {
+    // No help button.
+    SetWindowLongPtrA(hWnd, GWL_EXSTYLE, GetWindowLongPtrA(hWnd, GWL_EXSTYLE) & ~WS_EX_CONTEXTHELP);
+    if (cPropSheet* p = t_pCreating) {
+      p->m_hSheetWnd = hWnd;
+      for (cDlg* pPage : p->m_vPage) pPage->m_hSheet = hWnd;
+    }
+  }
+  return 0;
+}
+
+int cPropSheet::GetCurPage() const {
+  if (m_hSheetWnd == nullptr) return -1;
+  HWND hTab = reinterpret_cast<HWND>(SendMessageA(m_hSheetWnd, PSM_GETTABCONTROL, 0, 0));
+  return hTab != nullptr ? static_cast<int>(SendMessageA(hTab, TCM_GETCURSEL, 0, 0)) : -1;
+}
+
+void cPropSheet::SetCurPage(int nIndex) {
+  // By index alone: no page handle.
+  if (m_hSheetWnd != nullptr) SendMessageA(m_hSheetWnd, PSM_SETCURSEL, static_cast<WPARAM>(nIndex), 0);
+}
+
+void cPropSheet::RefreshCurPage() {
+  const int n = GetCurPage();
+  if (n >= 0 && n < static_cast<int>(m_vPage.size())) m_vPage[static_cast<size_t>(n)]->OnPaint();
+}
+
+void cPropSheet::SetTitle(const char* pTitle) {
+  if (m_hSheetWnd != nullptr) SetWindowTextA(m_hSheetWnd, pTitle);
+}
