@@ -1,5 +1,7 @@
 #include "framework/ctrl_list_win.h"
 
+#include <algorithm>
+
 #include "framework/report.h"
 #include "framework/wnd_list_win.h"
 
@@ -31,6 +33,18 @@ int cCtrlListBase::RowAtPoint(POINT pt) const {
   // The high word is set for a point below the last row.
   if (r == LB_ERR || HIWORD(r) != 0) return -1;
   return LOWORD(r);
+}
+
+void cCtrlListBase::GetSelFlags(std::vector<int32_t>& vFlags) const {
+  std::fill(vFlags.begin(), vFlags.end(), 0);
+  const LRESULT n = Lb(LB_GETSELCOUNT);
+  if (n <= 0) return;
+  std::vector<int> vRows(static_cast<size_t>(n));
+  const LRESULT nGot = Lb(LB_GETSELITEMS, static_cast<WPARAM>(n), reinterpret_cast<LPARAM>(vRows.data()));
+  for (LRESULT i = 0; i < nGot && i < n; ++i) {
+    const int nRow = vRows[static_cast<size_t>(i)];
+    if (nRow >= 0 && static_cast<size_t>(nRow) < vFlags.size()) vFlags[static_cast<size_t>(nRow)] = 1;
+  }
 }
 
 int cCtrlListBase::RegisterAccel(WORD wTable) {

@@ -46,6 +46,8 @@ class cCtrlListBase : public cCtrl {
   // disabled (mode 2) meanwhile: its result (0 when it could not be made,
   // after the out-of-memory exit).
   INT_PTR RunEditDlg(const std::function<cDlg*(cWndList*)>& make, int nListMode);
+  // The selected rows in one message, not one per row.
+  void GetSelFlags(std::vector<int32_t>& vFlags) const;
   // The subclassed list box saw its top row change.
   virtual void RecordTop(int nTop) = 0;
 
@@ -157,7 +159,7 @@ class cCtrlList : public cCtrlListBase, public cRecordList<T> {
   void LbSetCaret(int nRow) override { Lb(LB_SETCARETINDEX, static_cast<WPARAM>(nRow), FALSE); }
   int LbGetAnchor() override { return static_cast<int>(Lb(LB_GETANCHORINDEX)); }
   void LbSetAnchor(int nRow) override { Lb(LB_SETANCHORINDEX, static_cast<WPARAM>(nRow)); }
-  int LbGetSel(int nRow) override { return static_cast<int>(Lb(LB_GETSEL, static_cast<WPARAM>(nRow))); }
+  void LbGetSelFlags(std::vector<int32_t>& vFlags) override { GetSelFlags(vFlags); }
   void LbSetSel(int bSel, int nRow) override { Lb(LB_SETSEL, static_cast<WPARAM>(bSel), nRow); }
   int LbGetTop() override { return m_hWnd != nullptr ? static_cast<int>(Lb(LB_GETTOPINDEX)) : 0; }
   void LbSetTop(int nRow) override { Lb(LB_SETTOPINDEX, static_cast<WPARAM>(nRow)); }

@@ -102,10 +102,8 @@ void cListRows::SelectOnly(int nRow, int bCopy) {
     LbSetCaret(-1);
     m_nAnchor = -1;
     LbSetAnchor(-1);
-    for (size_t i = 0; i < m_vSel.size(); ++i) {
-      m_vSel[i] = 0;
-      LbSetSel(0, static_cast<int>(i));
-    }
+    std::fill(m_vSel.begin(), m_vSel.end(), 0);
+    LbSetSel(0, -1);
   }
   SetCurPos(nRow, bCopy);
 }
@@ -114,8 +112,7 @@ void cListRows::SelectNext(int bCopy) {
   const int nNext = m_nCur + 1;
   if (m_bMulti) {
     std::fill(m_vSel.begin(), m_vSel.end(), 0);
-    if (nNext >= 0 && nNext < static_cast<int>(m_vSel.size())) m_vSel[static_cast<size_t>(nNext)] = 1;
-    for (size_t i = 0; i < m_vSel.size(); ++i) LbSetSel(m_vSel[i], static_cast<int>(i));
+    LbSetSel(0, -1);
   }
   SetCurPos(nNext, bCopy);
 }
@@ -135,7 +132,12 @@ void cListRows::FitFlags(int nRows) {
 }
 
 void cListRows::ShowFlags() {
-  for (size_t i = 0; i < m_vSel.size(); ++i) LbSetSel(m_vSel[i], static_cast<int>(i));
+  // Every row off at once, then the selected ones: a long list costs no
+  // message per unselected row.
+  LbSetSel(0, -1);
+  for (size_t i = 0; i < m_vSel.size(); ++i) {
+    if (m_vSel[i]) LbSetSel(1, static_cast<int>(i));
+  }
   LbSetCaret(m_nCur);
   LbSetAnchor(m_nAnchor);
 }
@@ -147,7 +149,7 @@ int cListRows::OnSelChange() {
   } else {
     const int n = LbCount();
     FitFlags(n);
-    for (int i = 0; i < n; ++i) m_vSel[static_cast<size_t>(i)] = LbGetSel(i) > 0 ? 1 : 0;
+    LbGetSelFlags(m_vSel);
     m_nCur = LbGetCaret();
     m_nAnchor = LbGetAnchor();
     if (HasEdit()) {
@@ -190,7 +192,8 @@ int cListRows::OnClickRow(int nRow) {
     } else {
       std::fill(m_vSel.begin(), m_vSel.end(), 0);
       m_vSel[static_cast<size_t>(nRow)] = 1;
-      for (size_t i = 0; i < m_vSel.size(); ++i) LbSetSel(m_vSel[i], static_cast<int>(i));
+      LbSetSel(0, -1);
+      LbSetSel(1, nRow);
     }
   }
   m_nCur = nRow;

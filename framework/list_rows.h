@@ -151,7 +151,8 @@ class cListRows {
   virtual void LbSetCaret(int nRow) = 0;
   virtual int LbGetAnchor() = 0;
   virtual void LbSetAnchor(int nRow) = 0;
-  virtual int LbGetSel(int nRow) = 0;
+  // The flag of every row (the array has one per row): 1 when selected.
+  virtual void LbGetSelFlags(std::vector<int32_t>& vFlags) = 0;
   virtual void LbSetSel(int bSel, int nRow) = 0;
   virtual int LbGetTop() = 0;
   virtual void LbSetTop(int nRow) = 0;

@@ -54,7 +54,9 @@ class FakeList : public cRecordList<T> {
   void LbSetAnchor(int r) override {
     if (In(r)) anchor = r;
   }
-  int LbGetSel(int r) override { return In(r) ? sel[static_cast<size_t>(r)] : -1; }
+  void LbGetSelFlags(std::vector<int32_t>& v) override {
+    for (size_t i = 0; i < v.size(); ++i) v[i] = i < sel.size() ? sel[i] : 0;
+  }
   void LbSetSel(int b, int r) override {
     if (r == -1) {
       std::fill(sel.begin(), sel.end(), b ? 1 : 0);

@@ -185,6 +185,12 @@ TEST_F(ValueDlgTest, TheBusyNoticeDisablesTheListedWindows) {
   EXPECT_EQ(GetWndString(GetDlgItem(hBusy, 1017)), "ステージを保存しています...");
   EXPECT_FALSE(IsWindowEnabled(pOther->m_hWnd));
   EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_WAIT));
+  // Control texts are read whole, not through a fixed buffer.
+  const std::string strLong(9000, 'x');
+  pBusy->m_Text.SetItemString(strLong);
+  std::string str;
+  pBusy->m_Text.GetText(str);
+  EXPECT_EQ(str, strLong);
   // A second notice replaces the first.
   ShowBusyDlg(pOther, &list_, "2", "ステージの保存", pOther, 1, 0);
   EXPECT_FALSE(IsWindow(hBusy));
@@ -232,6 +238,17 @@ TEST_F(ValueDlgTest, TextFieldsWrapAndUndoByWholeCharacters) {
     SendMessageA(hLines, EM_SETSEL, 14, 14);
     Type(hLines, "\r1\r");
     EXPECT_EQ(GetWndString(hLines), "abcdefghij\r\nXk\r\n1");
+    // The control base's texts.
+    cCtrlTextEdit& name = page.m_vText.At(0);
+    name.SetItemString("r");
+    name.AppendText("ow ");
+    name.AppendTextF("%d%%", 7);
+    std::string str;
+    name.GetText(str);
+    EXPECT_EQ(str, "row 7%");
+    name.SetItemString(std::string(300, 'x'));
+    name.GetText(str);
+    EXPECT_EQ(str, std::string(99, 'x'));  // within the field's read limit
     // The ninth double-byte character is undone.
     SendMessageA(hOne, EM_SETSEL, 16, 16);
     SendMessageA(hOne, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(I));
