@@ -12,26 +12,6 @@ namespace {
 
 cBusyDlg* g_pBusyDlg = nullptr;
 
-// The edit's text selected, with the focus, so typing replaces it.
-void SelectEdit(const cCtrl& edit) {
-  if (edit.m_hWnd == nullptr) return;
-  SetFocus(edit.m_hWnd);
-  SendMessageA(edit.m_hWnd, EM_SETSEL, 0, 99);
-}
-
-// OK writes the controls into the data and closes with 1, Cancel with 0.
-void OkCancel(cDlg& dlg, WPARAM wParam) {
-  switch (LOWORD(wParam)) {
-    case 1000:
-      dlg.CtrlsToData();
-      dlg.Close(1);
-      break;
-    case 1001:
-      dlg.Close(0);
-      break;
-  }
-}
-
 // Runs a dialog made on the heap and deletes it: 1 only after OK.
 int RunModal(cDlg* pDlg) {
   if (pDlg == nullptr) {
@@ -44,58 +24,56 @@ int RunModal(cDlg* pDlg) {
 
 }  // namespace
 
+template <class TCtrl>
+LRESULT cFieldDlg<TCtrl>::OnInitDialog(WPARAM wParam, LPARAM lParam) {
+  cDlg::OnInitDialog(wParam, lParam);
+  SetWindowTextA(m_hWnd, m_strTitle.c_str());
+  m_Edit.Attach(this, m_Desc);
+  AddCtrl(&m_Edit);
+  DataToCtrls();
+  if (m_Edit.m_hWnd != nullptr) {
+    SetFocus(m_Edit.m_hWnd);
+    SendMessageA(m_Edit.m_hWnd, EM_SETSEL, 0, 99);
+  }
+  m_bInit = 1;
+  return 0;
+}
+
+template <class TCtrl>
+void cFieldDlg<TCtrl>::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (CommandFilter(wParam)) cDlg::OnCommand(wParam, lParam);
+  switch (LOWORD(wParam)) {
+    case 1000:
+      CtrlsToData();
+      Close(1);
+      break;
+    case 1001:
+      Close(0);
+      break;
+  }
+}
+
+template class cFieldDlg<cCtrlEditVal<int32_t>>;
+template class cFieldDlg<cCtrlTextEdit>;
+
 cValueDlg::cValueDlg(cWnd* pParent, cWndList* pList, int32_t* pValue, int32_t nMin, int32_t nMax,
                      const char* pTitle, const cCtrl* pAnchor, int bCenter)
-    : cDlg(kValueDlgId, pParent, kWndDialog, pList, pAnchor, bCenter),
-      m_strTitle(pTitle != nullptr ? pTitle : "") {
+    : cFieldDlg(kValueDlgId, pParent, pList, pTitle, pAnchor, bCenter) {
   SetCtrlDesc<int32_t>(m_Desc, kValueEditId, pValue, nMin, nMax, kValueSpinId, 1);
 }
 
 cValueDlg::cValueDlg(cWnd* pParent, cWndList* pList, int32_t* pValue, int32_t nMin, int32_t nMax,
                      const char* pTitle, int x, int y)
-    : cDlg(kValueDlgId, pParent, kWndDialog, pList, x, y), m_strTitle(pTitle != nullptr ? pTitle : "") {
+    : cFieldDlg(kValueDlgId, pParent, pList, pTitle, x, y) {
   SetCtrlDesc<int32_t>(m_Desc, kValueEditId, pValue, nMin, nMax, kValueSpinId, 1);
-}
-
-LRESULT cValueDlg::OnInitDialog(WPARAM wParam, LPARAM lParam) {
-  cDlg::OnInitDialog(wParam, lParam);
-  SetWindowTextA(m_hWnd, m_strTitle.c_str());
-  m_Edit.Attach(this, m_Desc);
-  AddCtrl(&m_Edit);
-  DataToCtrls();
-  SelectEdit(m_Edit);
-  m_bInit = 1;
-  return 0;
-}
-
-void cValueDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (CommandFilter(wParam)) cDlg::OnCommand(wParam, lParam);
-  OkCancel(*this, wParam);
 }
 
 cTextDlg::cTextDlg(cWnd* pParent, cWndList* pList, std::string* pText, int nMaxChars, int bMbMode,
                    const char* pTitle, const cCtrl* pAnchor, int bCenter)
-    : cDlg(kTextDlgId, pParent, kWndDialog, pList, pAnchor, bCenter),
-      m_strTitle(pTitle != nullptr ? pTitle : "") {
+    : cFieldDlg(kTextDlgId, pParent, pList, pTitle, pAnchor, bCenter) {
   // In double-byte mode the line limit counts the characters; otherwise
   // the read limit cuts the bytes.
   SetCtrlDesc(m_Desc, kValueEditId, pText, nMaxChars + 1, bMbMode ? nMaxChars : 0, 1, bMbMode);
-}
-
-LRESULT cTextDlg::OnInitDialog(WPARAM wParam, LPARAM lParam) {
-  cDlg::OnInitDialog(wParam, lParam);
-  SetWindowTextA(m_hWnd, m_strTitle.c_str());
-  m_Edit.Attach(this, m_Desc);
-  AddCtrl(&m_Edit);
-  DataToCtrls();
-  SelectEdit(m_Edit);
-  m_bInit = 1;
-  return 0;
-}
-
-void cTextDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (CommandFilter(wParam)) cDlg::OnCommand(wParam, lParam);
-  OkCancel(*this, wParam);
 }
 
 cBusyDlg::cBusyDlg(cWnd* pParent, cWndList* pList, const char* pText, const char* pTitle, cWnd* pAnchor,

@@ -25,30 +25,34 @@ enum : WORD {
   kBusyTextId = 1017,
 };
 
-class cValueDlg : public cDlg {
+// A dialog of one field, its text selected for typing: OK writes the field
+// into its data and closes with 1, Cancel closes with 0.
+template <class TCtrl>
+class cFieldDlg : public cDlg {
+ public:
+  template <class... TPlace>
+  cFieldDlg(WORD wTemplate, cWnd* pParent, cWndList* pList, const char* pTitle, TPlace... place)
+      : cDlg(wTemplate, pParent, kWndDialog, pList, place...), m_strTitle(pTitle != nullptr ? pTitle : "") {}
+  void OnCommand(WPARAM wParam, LPARAM lParam) override;
+  LRESULT OnInitDialog(WPARAM wParam, LPARAM lParam) override;
+
+  std::string m_strTitle;
+  typename TCtrl::Desc m_Desc;
+  TCtrl m_Edit;
+};
+
+class cValueDlg : public cFieldDlg<cCtrlEditVal<int32_t>> {
  public:
   cValueDlg(cWnd* pParent, cWndList* pList, int32_t* pValue, int32_t nMin, int32_t nMax, const char* pTitle,
             const cCtrl* pAnchor, int bCenter);
   cValueDlg(cWnd* pParent, cWndList* pList, int32_t* pValue, int32_t nMin, int32_t nMax, const char* pTitle,
             int x, int y);
-  void OnCommand(WPARAM wParam, LPARAM lParam) override;
-  LRESULT OnInitDialog(WPARAM wParam, LPARAM lParam) override;
-
-  std::string m_strTitle;
-  cCtrlEditVal<int32_t>::Desc m_Desc;
-  cCtrlEditVal<int32_t> m_Edit;
 };
 
-class cTextDlg : public cDlg {
+class cTextDlg : public cFieldDlg<cCtrlTextEdit> {
  public:
   cTextDlg(cWnd* pParent, cWndList* pList, std::string* pText, int nMaxChars, int bMbMode, const char* pTitle,
            const cCtrl* pAnchor, int bCenter);
-  void OnCommand(WPARAM wParam, LPARAM lParam) override;
-  LRESULT OnInitDialog(WPARAM wParam, LPARAM lParam) override;
-
-  std::string m_strTitle;
-  cCtrlTextEdit::Desc m_Desc;
-  cCtrlTextEdit m_Edit;
 };
 
 class cBusyDlg : public cDlg {

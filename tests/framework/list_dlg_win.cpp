@@ -2,28 +2,10 @@
 
 namespace qvtest {
 
-bool operator==(const ListRec& a, const ListRec& b) {
-  return a.n == b.n && a.name == b.name;
-}
-
-std::vector<ListRec> ListRecs(int nCount) {
-  std::vector<ListRec> v;
-  for (int i = 0; i < nCount; ++i) v.push_back(ListRec{i + 1, "r" + std::to_string(i)});
-  return v;
-}
-
-namespace {
-
-void RecName(std::string& out, int, const ListRec& r) {
-  out = r.name;
-}
-
-}  // namespace
-
 ListDlg::ListDlg(cWndList* pList, std::vector<ListRec>* pSource, const ListSetup& setup)
     : ScriptDlg(9101, nullptr, kWndDialog, pList), m_Setup(setup) {
   m_vList.Resize(1);
-  SetCtrlDesc<ListRec>(m_vList.Desc(0), setup.wList, pSource, &m_vWork, &m_Edit, setup.bMulti, RecName,
+  SetCtrlDesc<ListRec>(m_vList.Desc(0), setup.wList, pSource, &m_vWork, &m_Edit, setup.bMulti, ListRecName,
                        setup.bNumbers, setup.nMin, setup.nMax, setup.nFirst, setup.bTrailing, 0);
   m_vFiles.Resize(1);
   SetCtrlDesc<std::string>(m_vFiles.Desc(0), 1161, nullptr, &m_vFileNames, nullptr, 0, nullptr, 0, 0, 1000, 0,

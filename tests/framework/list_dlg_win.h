@@ -14,20 +14,10 @@
 
 #include "framework/ctrl_list_win.h"
 #include "framework/ctrl_set_win.h"
+#include "tests/framework/list_rec.h"
 #include "tests/framework/test_dlg_win.h"
 
 namespace qvtest {
-
-struct ListRec {
-  int n = 0;
-  std::string name;
-  void Init() {
-    n = 0;
-    name.clear();
-  }
-};
-bool operator==(const ListRec& a, const ListRec& b);
-std::vector<ListRec> ListRecs(int nCount);
 
 // Counts its refusals instead of beeping.
 template <class T>

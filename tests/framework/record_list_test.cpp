@@ -11,34 +11,15 @@
 
 #include "framework/report.h"
 #include "tests/framework/fake_list_box.h"
+#include "tests/framework/list_rec.h"
 #include "tests/support/platform_host.h"
 
 namespace {
 
 using qvtest::FakeList;
 
-struct Rec {
-  int n = 0;
-  std::string name;
-  void Init() {
-    n = 0;
-    name.clear();
-  }
-};
-
-bool operator==(const Rec& a, const Rec& b) {
-  return a.n == b.n && a.name == b.name;
-}
-
-void RecName(std::string& out, int, const Rec& r) {
-  out = r.name;
-}
-
-std::vector<Rec> Recs(int nCount) {
-  std::vector<Rec> v;
-  for (int i = 0; i < nCount; ++i) v.push_back(Rec{i + 1, "r" + std::to_string(i)});
-  return v;
-}
+using Rec = qvtest::ListRec;
+using qvtest::ListRecs;
 
 class RecordListTest : public ::testing::Test {
  protected:
@@ -50,7 +31,7 @@ class RecordListTest : public ::testing::Test {
   // A list over nCount records.
   void Bind(int nCount, int bMulti, int nFirst, int bTrailing, int nMin, int nMax, int bNumbers = 0,
             int bAllowNone = 0) {
-    src = Recs(nCount);
+    src = ListRecs(nCount);
     FakeList<Rec>::Desc d;
     d.bMulti = bMulti;
     d.pSource = &src;
@@ -62,7 +43,7 @@ class RecordListTest : public ::testing::Test {
     d.nFirst = nFirst;
     d.bTrailing = bTrailing;
     d.bAllowNone = bAllowNone;
-    d.pfnName = RecName;
+    d.pfnName = qvtest::ListRecName;
     list.Bind(d);
   }
   std::vector<std::string> Names() const {
@@ -452,7 +433,7 @@ TEST_F(RecordListTest, LinkedListsShowTheirRowsAndChangeNothing) {
   d.pEdit = &edit;
   d.nMin = 1;
   d.nMax = 99;
-  d.pfnName = RecName;
+  d.pfnName = qvtest::ListRecName;
   list.Bind(d);
   EXPECT_EQ(list.items, (std::vector<std::string>{"a", "b", "c"}));
   list.UserSelect({}, 1);
