@@ -169,24 +169,6 @@ struct cNoDeduce {
   using type = T;
 };
 
-// What both forms of a record list's description hold.
-template <class T>
-void SetListDesc(typename cCtrlList<T>::Desc& d, WORD wId, T* pEdit, int bMulti,
-                 typename cRecordList<T>::NameFn pfnName, int bNumbers, int nMin, int nMax, int nFirst,
-                 int bTrailing, int bAllowNone) {
-  d = typename cCtrlList<T>::Desc();
-  d.wId = wId;
-  d.pEdit = pEdit;
-  d.bMulti = bMulti;
-  d.pfnName = pfnName;
-  d.bNumbers = bNumbers;
-  d.nMin = nMin;
-  d.nMax = nMax;
-  d.nFirst = nFirst;
-  d.bTrailing = bTrailing;
-  d.bAllowNone = bAllowNone;
-}
-
 // A record list over a growable array: the project's array (or null), the
 // page's working copy, its edit record (or null), multiple selection, the
 // row name callback, row numbers, the minimum and maximum record count,

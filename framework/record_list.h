@@ -470,3 +470,22 @@ class cRecordList : public cListRows {
     RefreshRows();
   }
 };
+
+// What both forms of a record list's description hold (ctrl_set_win.h's
+// SetCtrlDesc adds the records).
+template <class T>
+void SetListDesc(typename cRecordList<T>::Desc& d, uint16_t wId, T* pEdit, int bMulti,
+                 typename cRecordList<T>::NameFn pfnName, int bNumbers, int nMin, int nMax, int nFirst,
+                 int bTrailing, int bAllowNone) {
+  d = typename cRecordList<T>::Desc();
+  d.wId = wId;
+  d.pEdit = pEdit;
+  d.bMulti = bMulti;
+  d.pfnName = pfnName;
+  d.bNumbers = bNumbers;
+  d.nMin = nMin;
+  d.nMax = nMax;
+  d.nFirst = nFirst;
+  d.bTrailing = bTrailing;
+  d.bAllowNone = bAllowNone;
+}

@@ -33,17 +33,9 @@ class RecordListTest : public ::testing::Test {
             int bAllowNone = 0) {
     src = ListRecs(nCount);
     FakeList<Rec>::Desc d;
-    d.bMulti = bMulti;
+    SetListDesc<Rec>(d, 0, &edit, bMulti, qvtest::ListRecName, bNumbers, nMin, nMax, nFirst, bTrailing, bAllowNone);
     d.pSource = &src;
     d.pWork = &work;
-    d.pEdit = &edit;
-    d.bNumbers = bNumbers;
-    d.nMin = nMin;
-    d.nMax = nMax;
-    d.nFirst = nFirst;
-    d.bTrailing = bTrailing;
-    d.bAllowNone = bAllowNone;
-    d.pfnName = qvtest::ListRecName;
     list.Bind(d);
   }
   std::vector<std::string> Names() const {
