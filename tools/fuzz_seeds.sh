@@ -62,6 +62,10 @@ bytes "$fixtures/user_data/KeyConfig_default.dat.hex" | seed key_config_fuzz def
 bytes "$fixtures/user_data/KeyConfig_pad.dat.hex" | seed key_config_fuzz pad
 bytes "$fixtures/user_data/KeyConfig_pad.dat.hex" | head -c 50 | seed key_config_fuzz short_50
 
+for name in default edited 165; do
+  bytes "$fixtures/user_data/Option_$name.dat.hex" | seed game_option_fuzz "$name"
+done
+
 bytes "$fixtures/editor/EditConfig_896.dat.hex" | seed edit_config_fuzz config_896
 bytes "$fixtures/editor/EditConfig_500.dat.hex" | seed edit_config_fuzz old_500
 

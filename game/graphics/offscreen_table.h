@@ -16,5 +16,20 @@ const int kOffScreenPalette = 0;
 // replaces with the stage's own pictures.
 const int kOffScreenBackLayer = 56;
 
+// The sheets the game objects draw from, and the work surfaces.
+enum : int {
+  kOffScreenBlock = 2,    // the block sheet; 3 its system-memory copy
+  kOffScreenChara = 4,    // character sheet s at 4 + 2s, mirrored in 32-dot cells at 5 + 2s
+  kOffScreenShot = 20,    // the shot sheet; 21 mirrored in 16-dot cells
+  kOffScreenSystem = 18,  // from a character or shot sheet to its system-memory copy (22 to 39)
+  kOffScreenItem = 40,    // the item sheet; 41 its system-memory copy
+  kOffScreenItemIcon = 42,
+  kOffScreenMark = 43,       // the mark sheet; 44 its system-memory copy
+  kOffScreenShotCells = 64,  // the shots in 32-dot cells: 64 facing left, 65 facing right
+  kOffScreenWork = 68,       // 640 x 480; 69 its system-memory twin
+  kOffScreenWorkLarge = 71,  // 1024 x 1024 in system memory
+};
+const int kCharaSheets = 8;
+
 extern DDSURFACEDATA g_OffScreen[kOffScreenCount];
 extern DDBMPINFO g_OffScreenInfo[kOffScreenCount];

@@ -78,23 +78,24 @@ void ReadSlotList(std::vector<cSlotEntry>& vList) {
   }
 }
 
-void DrawSlotList(cRecordDrawSink& sink, int x, int y, const std::vector<cSlotEntry>& vList, int nFirst,
+void DrawSlotList(const cSurfaceRef& target, int x, int y, const std::vector<cSlotEntry>& vList, int nFirst,
                   int nRows) {
-  sink.DrawFrame(x, y, kListWidth, kRowHeight * nRows);
+  cDrawSink& sink = DrawSink();
+  sink.DrawFrame(target, kFont16, x, y, kListWidth, kRowHeight * nRows);
   for (int i = 0; i < nRows; ++i) {
     const int nSlot = nFirst + i;
     if (nSlot < 0) continue;
     if (static_cast<size_t>(nSlot) >= vList.size()) break;
     const int nTop = y + kRowHeight * i;
-    if (i < nRows - 1) sink.FillRect(x, nTop + kRowHeight, kListWidth, 1, kSeparatorColor);
+    if (i < nRows - 1) sink.FillRect(target, x, nTop + kRowHeight, kListWidth, 1, kSeparatorColor);
     char szText[64];
     std::snprintf(szText, sizeof(szText), "%d", nSlot + 1);
-    sink.DrawText(x + 16, nTop, szText);
+    sink.DrawText(target, kFont16, x + 16, nTop, szText);
     const cSlotEntry& entry = vList[static_cast<size_t>(nSlot)];
     if (!entry.m_bUsed) continue;
     const cSysTime& t = entry.m_SaveTime;
     std::snprintf(szText, sizeof(szText), "%04d/%02d/%02d %02d:%02d\n", t.wYear, t.wMonth, t.wDay, t.wHour,
                   t.wMinute);
-    sink.DrawText(x + 64, nTop, szText);
+    sink.DrawText(target, kFont16, x + 64, nTop, szText);
   }
 }

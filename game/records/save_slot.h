@@ -7,7 +7,7 @@
 
 #include "data_model/serial.h"
 #include "framework/platform.h"
-#include "game/records/record_draw_sink.h"
+#include "game/graphics/draw_sink.h"
 
 // One slot of the list: whether it holds a save, and when that was made.
 class cSlotEntry : public cSerial {
@@ -37,8 +37,8 @@ int LoadChallenge();
 // Marks each slot of the list used, with its save time, when its file reads
 // whole; else free.
 void ReadSlotList(std::vector<cSlotEntry>& vList);
-// Rows of the list from slot nFirst: a frame of 320 x 16 rows at (x, y), the
-// slot numbers and the save times of used slots, separator lines between
-// rows.
-void DrawSlotList(cRecordDrawSink& sink, int x, int y, const std::vector<cSlotEntry>& vList, int nFirst,
+// Rows of the list from slot nFirst onto the target: a frame of font 16,
+// 320 x 16 rows at (x, y), the slot numbers and the save times of used
+// slots, separator lines between rows.
+void DrawSlotList(const cSurfaceRef& target, int x, int y, const std::vector<cSlotEntry>& vList, int nFirst,
                   int nRows);

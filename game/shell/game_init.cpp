@@ -29,8 +29,6 @@ int g_nScreenBpp = 0;
 int g_bNoFlip = 0;
 uint8_t g_bLoopStarted = 0;
 
-const int32_t g_SeVolumeTable[11] = {-10000, -3000, -2000, -1300, -800, -500, -300, -150, -80, -30, 0};
-
 namespace {
 
 const char kSystemIni[] = "System.ini";

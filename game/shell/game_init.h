@@ -63,9 +63,6 @@ extern int g_bNoFlip;
 // placement only from then on.
 extern uint8_t g_bLoopStarted;
 
-// Sound-effect volume by the player's option 0 to 10, in 1/100 dB.
-extern const int32_t g_SeVolumeTable[11];
-
 // --- Start-up steps, in table order -----------------------------------------
 // Portable steps live in game_init.cpp, Windows ones in game_init_win.cpp.
 

@@ -58,11 +58,8 @@ void ReportFontCaches() {}
 void ReleaseFonts() {}
 void ReleaseDigitSurfaces() {}
 
-// --- Options, sound effects and music -----------------------------------------
+// --- Sound effects and music -----------------------------------------
 
-bool LoadPlayerOptions(cStartArgs&) {
-  return true;
-}
 bool ChooseMidiDevice(cStartArgs&) {
   return true;
 }

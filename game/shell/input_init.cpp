@@ -1,7 +1,9 @@
-// The start-up steps of the input records and the key configuration.
+// The start-up steps of the input records and of the player's files read
+// with them: the key configuration and the options.
 #include "data_model/data_path.h"
 #include "game/objects/input.h"
 #include "game/objects/key_config.h"
+#include "game/records/game_option.h"
 #include "game/shell/game_init.h"
 
 bool InitInputRepeat(cStartArgs&) {
@@ -17,5 +19,11 @@ bool ResetInputRecords(cStartArgs&) {
 // The player's file, or the defaults when there is none.
 bool LoadKeyConfiguration(cStartArgs&) {
   if (!LoadKeyConfig(g_DataPath[kPathKeyConfig], g_KeyConfig)) KeyConfigDefault(g_KeyConfig);
+  return true;
+}
+
+// The player's options; without a readable file the defaults stay.
+bool LoadPlayerOptions(cStartArgs&) {
+  g_GameOption.Load(g_DataPath[kPathOption]);
   return true;
 }

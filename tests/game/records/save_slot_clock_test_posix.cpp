@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "game/records/save_slot.h"
-#include "tests/game/records/recording_sink.h"
 #include "tests/game/records/records_fixture.h"
 #include "tests/support/fixed_clock.h"
+#include "tests/support/recording_draw_sink.h"
 
 namespace {
 
@@ -24,10 +24,10 @@ TEST_F(SaveSlotClockTest, SaveTimeComesFromTheClock) {
   EXPECT_EQ(bytes.substr(nTime, 16), std::string(reinterpret_cast<const char*>(&t), 16));
 
   ReadSlotList(g_vSlotList);
-  qvtest::RecordingSink sink;
-  DrawSlotList(sink, 0, 0, g_vSlotList, 3, 1);
-  EXPECT_EQ(sink.calls,
-            (std::vector<std::string>{"frame 0 0 320 16", "text 16 0 4", "text 64 0 2026/12/14 09:59\n"}));
+  qvtest::cRecordingDrawSink sink;
+  DrawSlotList(BackBufferSurface(), 0, 0, g_vSlotList, 3, 1);
+  EXPECT_EQ(sink.m_vCall, (std::vector<std::string>{"frame back f1 0 0 320 16", "text back f1 16 0 4",
+                                                    "text back f1 64 0 2026/12/14 09:59\n"}));
 }
 
 }  // namespace

@@ -7,10 +7,10 @@
 
 #include "framework/platform.h"
 #include "tests/data_model/hand_bytes.h"
-#include "tests/game/records/recording_sink.h"
 #include "tests/game/records/records_fixture.h"
 #include "tests/support/hex_fixture.h"
 #include "tests/support/platform_host.h"
+#include "tests/support/recording_draw_sink.h"
 
 namespace {
 
@@ -121,27 +121,27 @@ TEST_F(SaveSlotTest, DrawingTheList) {
   vList[1].m_SaveTime.wDay = 4;
   vList[1].m_SaveTime.wHour = 5;
   vList[1].m_SaveTime.wMinute = 6;
-  qvtest::RecordingSink sink;
-  DrawSlotList(sink, 100, 50, vList, 0, 3);
-  EXPECT_EQ(sink.calls, (std::vector<std::string>{
-                            "frame 100 50 320 48",
-                            "fill 100 66 320 1 240",
-                            "text 116 50 1",
-                            "fill 100 82 320 1 240",
-                            "text 116 66 2",
-                            "text 164 66 2026/03/04 05:06\n",
-                            "text 116 82 3",
-                        }));
+  qvtest::cRecordingDrawSink sink;
+  DrawSlotList(BackBufferSurface(), 100, 50, vList, 0, 3);
+  EXPECT_EQ(sink.m_vCall, (std::vector<std::string>{
+                              "frame back f1 100 50 320 48",
+                              "fill back 100 66 320 1 240",
+                              "text back f1 116 50 1",
+                              "fill back 100 82 320 1 240",
+                              "text back f1 116 66 2",
+                              "text back f1 164 66 2026/03/04 05:06\n",
+                              "text back f1 116 82 3",
+                          }));
   // The last rows: drawing stops where the list ends.
-  sink.calls.clear();
-  DrawSlotList(sink, 0, 0, vList, 97, 10);
-  EXPECT_EQ(sink.calls, (std::vector<std::string>{
-                            "frame 0 0 320 160",
-                            "fill 0 16 320 1 240",
-                            "text 16 0 98",
-                            "fill 0 32 320 1 240",
-                            "text 16 16 99",
-                        }));
+  sink.m_vCall.clear();
+  DrawSlotList(OffScreenSurface(68), 0, 0, vList, 97, 10);
+  EXPECT_EQ(sink.m_vCall, (std::vector<std::string>{
+                              "frame off68 f1 0 0 320 160",
+                              "fill off68 0 16 320 1 240",
+                              "text off68 f1 16 0 98",
+                              "fill off68 0 32 320 1 240",
+                              "text off68 f1 16 16 99",
+                          }));
 }
 
 }  // namespace

@@ -1,0 +1,75 @@
+#include "tests/support/recording_draw_sink.h"
+
+#include <initializer_list>
+
+namespace qvtest {
+
+namespace {
+
+std::string Numbers(std::initializer_list<int> numbers) {
+  std::string s;
+  for (int n : numbers) s += " " + std::to_string(n);
+  return s;
+}
+
+}  // namespace
+
+cRecordingDrawSink::cRecordingDrawSink() : m_pPrevious(g_pDrawSink) {
+  g_pDrawSink = this;
+}
+
+cRecordingDrawSink::~cRecordingDrawSink() {
+  g_pDrawSink = m_pPrevious;
+}
+
+void cRecordingDrawSink::SetSurface(const cSurfaceRef& surface, int32_t nWidth, int32_t nHeight) {
+  m_Sizes[{surface.nKind, surface.nIndex}] = {nWidth, nHeight};
+}
+
+std::string cRecordingDrawSink::Name(const cSurfaceRef& surface) {
+  switch (surface.nKind) {
+    case cSurfaceRef::kBackBuffer:
+      return "back";
+    case cSurfaceRef::kOffScreen:
+      return "off" + std::to_string(surface.nIndex);
+    case cSurfaceRef::kCharaExc:
+      return "exc" + std::to_string(surface.nIndex);
+    default:
+      return "none";
+  }
+}
+
+int cRecordingDrawSink::SurfaceSize(const cSurfaceRef& surface, int32_t& nWidth, int32_t& nHeight) const {
+  const auto it = m_Sizes.find({surface.nKind, surface.nIndex});
+  nWidth = it == m_Sizes.end() ? 0 : it->second.first;
+  nHeight = it == m_Sizes.end() ? 0 : it->second.second;
+  return it == m_Sizes.end() ? 0 : 1;
+}
+
+void cRecordingDrawSink::Blt(const cSurfaceRef& dst, int x, int y, int w, int h, const cSurfaceRef& src,
+                             int sx, int sy, int bTransparent) {
+  m_vCall.push_back("blt " + Name(dst) + Numbers({x, y, w, h}) + " " + Name(src) + Numbers({sx, sy}) + " t" +
+                    std::to_string(bTransparent));
+}
+
+void cRecordingDrawSink::BltStretch(const cSurfaceRef& dst, int x, int y, int w, int h,
+                                    const cSurfaceRef& src, int sx, int sy, int sw, int sh,
+                                    int bTransparent) {
+  m_vCall.push_back("stretch " + Name(dst) + Numbers({x, y, w, h}) + " " + Name(src) +
+                    Numbers({sx, sy, sw, sh}) + " t" + std::to_string(bTransparent));
+}
+
+void cRecordingDrawSink::FillRect(const cSurfaceRef& dst, int x, int y, int w, int h, int nColor) {
+  m_vCall.push_back("fill " + Name(dst) + Numbers({x, y, w, h, nColor}));
+}
+
+void cRecordingDrawSink::DrawText(const cSurfaceRef& dst, int nFont, int x, int y,
+                                  const std::string& strText) {
+  m_vCall.push_back("text " + Name(dst) + " f" + std::to_string(nFont) + Numbers({x, y}) + " " + strText);
+}
+
+void cRecordingDrawSink::DrawFrame(const cSurfaceRef& dst, int nFont, int x, int y, int w, int h) {
+  m_vCall.push_back("frame " + Name(dst) + " f" + std::to_string(nFont) + Numbers({x, y, w, h}));
+}
+
+}  // namespace qvtest

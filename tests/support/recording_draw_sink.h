@@ -1,0 +1,59 @@
+// A draw sink for the tests that writes every drawing call down as one line
+// of text and answers the display's questions from its members. While it
+// lives it is the sink in force (DrawSink()).
+//
+//   qvtest::cRecordingDrawSink sink;
+//   sink.SetSurface(OffScreenSurface(2), 480, 480);
+//   DrawBlockCell(block, BackBufferSurface(), 64, 32);
+//   // sink.m_vCall: {"blt back 64 32 32 32 off2 32 0 t1"}
+//
+// Surfaces are written "back", "off<n>", "exc<n>" or "none"; the lines:
+//   blt <dst> x y w h <src> sx sy t<transparent>
+//   stretch <dst> x y w h <src> sx sy sw sh t<transparent>
+//   fill <dst> x y w h <colour>
+//   text <dst> f<font> x y <text>
+//   frame <dst> f<font> x y w h
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/graphics/draw_sink.h"
+
+namespace qvtest {
+
+class cRecordingDrawSink : public cDrawSink {
+ public:
+  cRecordingDrawSink();
+  ~cRecordingDrawSink() override;
+  cRecordingDrawSink(const cRecordingDrawSink&) = delete;
+  cRecordingDrawSink& operator=(const cRecordingDrawSink&) = delete;
+
+  // A surface that holds a picture of this size from now on.
+  void SetSurface(const cSurfaceRef& surface, int32_t nWidth, int32_t nHeight);
+  // Every surface from now on empty.
+  void ClearSurfaces() { m_Sizes.clear(); }
+  static std::string Name(const cSurfaceRef& surface);
+
+  cDisplayMode DisplayMode() const override { return m_Mode; }
+  int SurfaceSize(const cSurfaceRef& surface, int32_t& nWidth, int32_t& nHeight) const override;
+  void Blt(const cSurfaceRef& dst, int x, int y, int w, int h, const cSurfaceRef& src, int sx, int sy,
+           int bTransparent) override;
+  void BltStretch(const cSurfaceRef& dst, int x, int y, int w, int h, const cSurfaceRef& src, int sx, int sy,
+                  int sw, int sh, int bTransparent) override;
+  void FillRect(const cSurfaceRef& dst, int x, int y, int w, int h, int nColor) override;
+  void DrawText(const cSurfaceRef& dst, int nFont, int x, int y, const std::string& strText) override;
+  void DrawFrame(const cSurfaceRef& dst, int nFont, int x, int y, int w, int h) override;
+
+  // The calls, oldest first.
+  std::vector<std::string> m_vCall;
+  cDisplayMode m_Mode;
+
+ private:
+  std::map<std::pair<int32_t, int32_t>, std::pair<int32_t, int32_t>> m_Sizes;
+  cDrawSink* m_pPrevious;
+};
+
+}  // namespace qvtest
