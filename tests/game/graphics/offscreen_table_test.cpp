@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 namespace {
@@ -117,6 +118,56 @@ TEST(OffScreenTable, SurfacesStartEmptyAndTheNamesAreTerminated) {
   }
   EXPECT_STREQ(g_OffScreenInfo[kOffScreenPalette].szFileName, "bmp\\plt\\Palette.bmp");
   EXPECT_STREQ(g_OffScreenInfo[kOffScreenBackLayer].szFileName, "背景その1.bmp");
+}
+
+TEST(OffScreenTable, SheetGroups) {
+  const DDBMPINFO* t = g_OffScreenInfo;
+  // 5 to 21: the entry below again, without texture, mirrored in cells of
+  // 32 dots (the shot sheet: 16).
+  for (int i = 5; i <= 21; i += 2) {
+    SCOPED_TRACE(i);
+    EXPECT_STREQ(t[i].szFileName, t[i - 1].szFileName);
+    EXPECT_EQ(t[i].bNoTexture, 1);
+    EXPECT_EQ(t[i - 1].nMirrorWidth, 0);
+    EXPECT_EQ(t[i].nMirrorWidth, i == 21 ? 16 : 32);
+    EXPECT_EQ(t[i].bOptional, t[i - 1].bOptional);
+    EXPECT_EQ(t[i].nDDMemKind, t[i - 1].nDDMemKind);
+  }
+  // 22 to 39: 4 to 21 again in system memory, without texture.
+  for (int i = 22; i <= 39; ++i) {
+    SCOPED_TRACE(i);
+    const DDBMPINFO& video = t[i - kOffScreenSystem];
+    EXPECT_STREQ(t[i].szFileName, video.szFileName);
+    EXPECT_EQ(video.nDDMemKind, 0);
+    EXPECT_EQ(t[i].nDDMemKind, 1);
+    EXPECT_EQ(t[i].bNoTexture, 1);
+    EXPECT_EQ(t[i].nMirrorWidth, video.nMirrorWidth);
+    EXPECT_EQ(t[i].bOptional, video.bOptional);
+  }
+  // The sheets the game objects address by name.
+  EXPECT_STREQ(t[kOffScreenBlock].szFileName, "bmp\\Block.bmp");
+  EXPECT_STREQ(t[kOffScreenChara].szFileName, "bmp\\Character1.bmp");
+  EXPECT_STREQ(t[kOffScreenChara + 2 * (kCharaSheets - 1)].szFileName, "bmp\\Character8.bmp");
+  EXPECT_STREQ(t[kOffScreenShot].szFileName, "bmp\\Shot.bmp");
+  EXPECT_STREQ(t[kOffScreenItem].szFileName, "bmp\\Item.bmp");
+  EXPECT_STREQ(t[kOffScreenItemIcon].szFileName, "bmp\\Item_Mini.bmp");
+  EXPECT_STREQ(t[kOffScreenMark].szFileName, "bmp\\Mark.bmp");
+  EXPECT_EQ(t[kOffScreenShotCells].nHeight, 960);
+  EXPECT_EQ(t[kOffScreenWork].nWidth, 640);
+  EXPECT_EQ(t[kOffScreenWorkLarge].nWidth, 1024);
+}
+
+TEST(OffScreenTable, MandatoryEntries) {
+  // Every entry is needed (Debug, Item_Mini and WorldEvent included) but
+  // the other character sheets, the loading and game-mode pictures, the
+  // world background and the background layers.
+  std::set<int> optional = {45, 49, 55};
+  for (int i = 6; i <= 19; ++i) optional.insert(i);
+  for (int i = 24; i <= 37; ++i) optional.insert(i);
+  for (int i = kOffScreenBackLayer; i < kOffScreenBackLayer + 8; ++i) optional.insert(i);
+  for (int i = 0; i < kOffScreenCount; ++i) {
+    EXPECT_EQ(g_OffScreenInfo[i].bOptional, optional.count(i) ? 1 : 0) << i;
+  }
 }
 
 }  // namespace
