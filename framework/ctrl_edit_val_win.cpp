@@ -168,7 +168,11 @@ template <class T>
 void cCtrlEditVal<T>::OnKillFocus() {
   if (m_bBusy) return;
   m_bBusy = 1;
-  SetEditText(this->FocusLostText(ReadText().c_str()));
+  // An unchanged text is left alone, so the selection survives the window
+  // losing and regaining the focus.
+  const std::string strText = ReadText();
+  const std::string strShow = this->FocusLostText(strText.c_str());
+  if (strShow != strText) SetEditText(strShow);
   m_bBusy = 0;
 }
 
