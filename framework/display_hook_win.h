@@ -17,8 +17,9 @@ struct cDisplayHook {
   // Sets palette entry 0 to black (bBlack) or back from the table of the
   // entries last applied.
   void (*pfnSetPaletteEntry0Black)(bool bBlack);
-  // DDMesBox: shows a box over the display; 1 when shown, 0 when the
-  // display could not enter dialog mode. Null: the system's box is shown.
+  // DDMesBox: shows a box over the display and returns the button chosen,
+  // 0 when the display could not enter dialog mode (no box was shown).
+  // Null: the system's box is shown.
   int (*pfnMesBox)(const char* pText, const char* pCaption, UINT uType);
 };
 

@@ -40,10 +40,11 @@ int PlatformMsgBoxOwned(void* hOwner, const char* pText, const char* pCaption, u
 // The size of a full-screen window's client area on the primary display.
 void PlatformFullScreenSize(int& nWidth, int& nHeight);
 
-// Closes the program's main window. With bPost, a WM_CLOSE is posted (works
-// from any thread); otherwise the window is destroyed at once when called on
-// its own thread, and WM_CLOSE is posted from any other. Non-zero when the
-// request was made (0: no main window, or the post failed).
+// Closes the program's main window. With bPost, a WM_CLOSE is posted that
+// asks the user nothing (works from any thread); otherwise the window is
+// destroyed at once when called on its own thread, and that WM_CLOSE is
+// posted from any other. Non-zero when the request was made (0: no main
+// window, or the post failed).
 int PlatformCloseMainWindow(bool bPost);
 
 // --- Files (project paths: relative to the current folder, '\\' between

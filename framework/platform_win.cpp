@@ -2,6 +2,7 @@
 
 #include "framework/display_hook_win.h"
 #include "framework/main_window_win.h"
+#include "framework/modal_guard_win.h"
 #include "framework/platform.h"
 
 int PlatformMsgBox(const char* pText, const char* pCaption, unsigned nType) {
@@ -9,6 +10,7 @@ int PlatformMsgBox(const char* pText, const char* pCaption, unsigned nType) {
 }
 
 int PlatformMsgBoxOwned(void* hOwner, const char* pText, const char* pCaption, unsigned nType) {
+  cModalScope modal;
   // Over the game's full-screen display a system box would stay hidden.
   const cDisplayHook* pDisplay = FullScreenDisplay();
   if (pDisplay != nullptr && pDisplay->pfnMesBox != nullptr)
@@ -27,5 +29,5 @@ int PlatformCloseMainWindow(bool bPost) {
   // DestroyWindow works only on the window's own thread.
   if (!bPost && GetWindowThreadProcessId(hWnd, nullptr) == GetCurrentThreadId())
     return DestroyWindow(hWnd) ? 1 : 0;
-  return PostMessageA(hWnd, WM_CLOSE, 0, 0) ? 1 : 0;
+  return PostForcedClose();
 }

@@ -69,6 +69,8 @@ done
 bytes "$fixtures/editor/EditConfig_896.dat.hex" | seed edit_config_fuzz config_896
 bytes "$fixtures/editor/EditConfig_500.dat.hex" | seed edit_config_fuzz old_500
 
+bytes "$fixtures/user_data/Window_640x480_at_100.dat.hex" | seed window_data_fuzz example
+
 # The sample game: a stage, a palette and databases full of records, flows
 # and commands of many kinds.
 seed stage_fuzz sample_c03_896 <"$sample/lumd/c03-1.lumd_896"

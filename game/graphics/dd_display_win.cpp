@@ -5,6 +5,7 @@
 
 #include "framework/display_hook_win.h"
 #include "framework/report.h"
+#include "game/graphics/dd_dialog_mode_win.h"
 #include "game/graphics/dd_err_code.h"
 #include "game/graphics/dd_surface_win.h"
 
@@ -71,9 +72,8 @@ void SetPaletteEntry0Black(bool bBlack) {
   g_lpDDPalette->SetEntries(0, 0, 1, &entry);
 }
 
-// Boxes use the system's own until the display can show them itself.
 const cDisplayHook kDisplayHook = {HasDisplay, IsWindowMode, IsDirectDraw8Bit, SetPaletteEntry0Black,
-                                   nullptr};
+                                   DDMesBox};
 
 void ReleaseOffScreens() {
   if (g_lpOffScreen == nullptr) return;

@@ -53,12 +53,18 @@ TEST_F(DisplayFullScreen, Direct3DAt32And16Bits) {
     ASSERT_EQ(lpDevice->Present(nullptr, nullptr, nullptr, nullptr), D3D_OK);
     ExpectOnScreen(100, 100, dwColour);
 
-    // Boxes over the full-screen display are the system's own for now.
+    // Boxes over the full-screen display go through the dialog mode, which
+    // first ends a scene left open, and give the button chosen.
     const cDisplayHook* pHook = GetDisplayHook();
     ASSERT_NE(pHook, nullptr);
     EXPECT_FALSE(pHook->pfnIsWindowMode());
     EXPECT_EQ(FullScreenDisplay(), pHook);
-    MsgBox("over the display", "c", MB_OK);
+    ASSERT_EQ(D3DBeginScene(), 1);
+    SetBoxAnswer(IDNO);
+    EXPECT_EQ(MsgBox("over the display", "c", MB_YESNO), IDNO);
+    SetBoxAnswer(IDOK);
+    EXPECT_EQ(lpDTCon->bSceneOpen, 0);
+    EXPECT_LT(CursorCount(), 0);
     std::vector<ShownBox> boxes = TakeShownBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "over the display");
@@ -121,6 +127,14 @@ TEST_F(DisplayFullScreen, DirectDrawAt32Bits) {
   ASSERT_EQ(pPrimary->Flip(nullptr, DDFLIP_WAIT), DD_OK);
   EXPECT_EQ(SurfacePixel(pPrimary, 50, 60), dwColour);
   ExpectOnScreen(50, 60, dwColour);
+
+  // A box over the flipping display shows on the GDI surface and gives the
+  // button chosen; the cursor is hidden again afterwards.
+  SetBoxAnswer(IDYES);
+  EXPECT_EQ(MsgBox("over the display", "c", MB_YESNO), IDYES);
+  SetBoxAnswer(IDOK);
+  EXPECT_EQ(TakeShownBoxes().size(), 1u);
+  EXPECT_LT(CursorCount(), 0);
 
   EXPECT_EQ(SysReportDisplay(1), 1);
   EXPECT_TRUE(ReportHas("Mode : Fullscreen"));

@@ -9,6 +9,7 @@
 #include "framework/display_hook_win.h"
 #include "framework/report.h"
 #include "game/graphics/d3d_scene_win.h"
+#include "game/graphics/dd_dialog_mode_win.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/display_report_win.h"
 #include "tests/game/graphics/display_fixture_win.h"
@@ -252,7 +253,7 @@ TEST_F(DisplayWindow, DirectDrawAtTheDesktopDepth) {
   EXPECT_TRUE(pHook->pfnHasDisplay());
   EXPECT_TRUE(pHook->pfnIsWindowMode());
   EXPECT_FALSE(pHook->pfnIsDirectDraw8Bit());
-  EXPECT_EQ(pHook->pfnMesBox, nullptr);
+  EXPECT_EQ(pHook->pfnMesBox, &DDMesBox);
 
   DDRelease();
   ExpectReleased();
@@ -296,6 +297,34 @@ TEST_F(DisplayWindow, NothingToReleaseAndAnUnknownWindowMode) {
   // Without a device a scene never opens.
   EXPECT_EQ(D3DBeginScene(), 0);
   D3DEndScene();
+}
+
+// In a window a box needs no dialog mode: it shows as it is and gives the
+// button chosen; without a display the same holds.
+TEST_F(DisplayWindow, BoxesGiveTheButtonChosen) {
+  for (int bDirect3D : {1, 0}) {
+    SCOPED_TRACE(bDirect3D);
+    if (bDirect3D && DesktopBpp() == 16 && !CanRenderTo(D3DFMT_A1R5G5B5)) continue;
+    ASSERT_TRUE(Init(bDirect3D, DesktopBpp(), 1));
+    if (bDirect3D) ASSERT_EQ(D3DBeginScene(), 1);
+    for (int nAnswer : {IDYES, IDNO}) {
+      SetBoxAnswer(nAnswer);
+      EXPECT_EQ(DDMesBox("Yes or No?", "c", MB_YESNO), nAnswer);
+    }
+    SetBoxAnswer(IDOK);
+    std::vector<ShownBox> boxes = TakeShownBoxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].text, "Yes or No?");
+    EXPECT_EQ(boxes[1].caption, "c");
+    // The scene stays as it was.
+    if (bDirect3D) EXPECT_EQ(lpDTCon->bSceneOpen, 1);
+    EXPECT_EQ(DDSetDialogBoxMode(1), 1);
+    EXPECT_EQ(DDSetDialogBoxMode(0), 1);
+    if (bDirect3D) D3DEndScene();
+    DDRelease();
+  }
+  EXPECT_EQ(DDSetDialogBoxMode(1), 1);
+  EXPECT_EQ(DDSetDialogBoxMode(0), 1);
 }
 
 TEST_F(DisplayWindow, VerticalSyncAsksFor60Hz) {
