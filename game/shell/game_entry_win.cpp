@@ -113,19 +113,6 @@ int FailedStart(cInstanceMutex& mutex) {
 
 }  // namespace
 
-bool StartGameThread(cThread& thread, cThread::Body pBody) {
-  if (!thread.Start(pBody, nullptr)) return false;
-  while (!PostThreadMessageA(thread.ThreadId(), WM_APP, 0, 0)) {
-    // A body that ended without a message call never gets a queue.
-    if (thread.HasEnded()) {
-      thread.Wait();
-      return false;
-    }
-    Sleep(1);
-  }
-  return true;
-}
-
 int GameMain(HINSTANCE hInst, const char* pCmdLine, int nCmdShow, const cGameInitStep* pSteps,
              size_t nSteps) {
   ErrLogSet(0, "EC_Game.txt");
@@ -136,6 +123,8 @@ int GameMain(HINSTANCE hInst, const char* pCmdLine, int nCmdShow, const cGameIni
   SysReport();
 
   g_bFromEditor = nCmdShow == SW_SHOW ? 1 : 0;
+  // Boxes and dialogs of the main thread wait for the game threads to park.
+  InstallGameModalGuard();
 
   cInstanceMutex mutex;
   if (!mutex.Create() && !EndRunningInstance()) return 0;
@@ -157,11 +146,13 @@ int GameMain(HINSTANCE hInst, const char* pCmdLine, int nCmdShow, const cGameIni
   if (!GameInit(pCmdLine, nCmdShow, pSteps, nSteps)) return FailedStart(mutex);
 
   g_bLoopStarted = 1;
-  if (!StartGameThread(thGame, GameLoop)) {
+  if (!StartGameThread(kThreadGame, GameLoop, nullptr)) {
     ReportErr("ゲームスレッドを開始できませんでした！");
     return FailedStart(mutex);
   }
   const int nExit = MessageLoop();
+  // A window destroyed without its close leaves threads behind.
+  StopAllGameThreads();
   GameEnd();
   return nExit;
 }

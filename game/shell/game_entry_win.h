@@ -6,7 +6,6 @@
 
 #include <cstddef>
 
-#include "framework/thread_win.h"
 #include "game/shell/game_init.h"
 
 // The window class of the game's main window, which a second start looks for.
@@ -18,8 +17,3 @@ extern HICON g_hGameIconSmall;
 // The whole run with a start-up table: the exit code of the message loop, 0
 // when the start failed.
 int GameMain(HINSTANCE hInst, const char* pCmdLine, int nCmdShow, const cGameInitStep* pSteps, size_t nSteps);
-
-// Starts pBody on thread and posts it WM_APP until the post succeeds (its
-// message queue exists only after its first message call). False when the
-// thread cannot start or ends before a post got through.
-bool StartGameThread(cThread& thread, cThread::Body pBody);

@@ -2,6 +2,7 @@
 // are not written yet. Each stands here, doing nothing or the least the
 // start needs, until its own file defines it; then its entry here goes.
 #include "game/shell/game_init.h"
+#include "game/shell/game_window_win.h"
 #include "game/shell/system_ini.h"
 
 // --- Database run-time tables -----------------------------------------------
@@ -24,11 +25,10 @@ bool InitSceneConstants(cStartArgs&) {
   return true;
 }
 void ReleaseScenes() {}
-
-// --- Main window --------------------------------------------------------------
-
-bool RestoreWindowPlacement(cStartArgs&) {
-  return true;
+// No scene to step yet: the game loop idles.
+int SceneFrameStep() {
+  GameWait(1);
+  return 1;
 }
 
 // --- Palette ------------------------------------------------------------------

@@ -1,8 +1,6 @@
-// The game's main window procedure, the game-loop thread and the test-play
-// messages to the editor.
-//
-// For now the window answers activation, Esc and closing only, and the game
-// loop has no frame step to run: it idles until it is told to quit.
+// The game's main window: its procedure, the close with its one question,
+// the window-size menu, the placement kept in "user_data\\Window.dat", the
+// game-loop thread's body and the test-play messages to the editor.
 #pragma once
 
 #include <windows.h>
@@ -10,8 +8,8 @@
 #include <atomic>
 #include <cstdint>
 
-#include "framework/thread_win.h"
 #include "framework/wnd_win.h"
+#include "game/shell/game_threads_win.h"
 
 // The main window object: a plain window whose procedure is GameWndProc
 // once start-up has bound it to its window.
@@ -23,12 +21,29 @@ extern cGameWnd g_GameWnd;
 
 // The application is active (the last WM_ACTIVATEAPP); 0 at start.
 extern std::atomic<int> g_bActive;
-// The game-loop thread, started once the start-up has succeeded.
-extern cThread thGame;
 
-// Body of thGame: returns 1 on WM_QUIT.
-unsigned __stdcall GameLoop(void* pArg);
 LRESULT CALLBACK GameWndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
+
+// Body of thGame: runs the frame steps while the game is active; returns 1
+// when asked to quit, or after a failed step (which closes the game).
+unsigned __stdcall GameLoop(void* pArg);
+// One frame step of the scene manager: 0 when the game cannot go on.
+int SceneFrameStep();
+
+// While one lives on the main thread, a WM_CLOSE is held back; the last
+// one to go posts it again.
+class cCloseHold {
+ public:
+  cCloseHold();
+  ~cCloseHold();
+  cCloseHold(const cCloseHold&) = delete;
+  cCloseHold& operator=(const cCloseHold&) = delete;
+};
+
+// Close step 2: keeps the window's placement in "user_data\\Window.dat"
+// when it runs in a window, the game loop has started and it is not
+// minimised.
+void SaveWindowPlacement();
 
 // The editor's window, told when a test play starts and ends.
 extern const char kEditorClass[];  // "Quorvane_Editor"

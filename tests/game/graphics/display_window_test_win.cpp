@@ -306,7 +306,9 @@ TEST_F(DisplayWindow, BoxesGiveTheButtonChosen) {
     SCOPED_TRACE(bDirect3D);
     if (bDirect3D && DesktopBpp() == 16 && !CanRenderTo(D3DFMT_A1R5G5B5)) continue;
     ASSERT_TRUE(Init(bDirect3D, DesktopBpp(), 1));
-    if (bDirect3D) ASSERT_EQ(D3DBeginScene(), 1);
+    if (bDirect3D) {
+      ASSERT_EQ(D3DBeginScene(), 1);
+    }
     for (int nAnswer : {IDYES, IDNO}) {
       SetBoxAnswer(nAnswer);
       EXPECT_EQ(DDMesBox("Yes or No?", "c", MB_YESNO), nAnswer);
@@ -317,7 +319,9 @@ TEST_F(DisplayWindow, BoxesGiveTheButtonChosen) {
     EXPECT_EQ(boxes[1].text, "Yes or No?");
     EXPECT_EQ(boxes[1].caption, "c");
     // The scene stays as it was.
-    if (bDirect3D) EXPECT_EQ(lpDTCon->bSceneOpen, 1);
+    if (bDirect3D) {
+      EXPECT_EQ(lpDTCon->bSceneOpen, 1);
+    }
     EXPECT_EQ(DDSetDialogBoxMode(1), 1);
     EXPECT_EQ(DDSetDialogBoxMode(0), 1);
     if (bDirect3D) D3DEndScene();

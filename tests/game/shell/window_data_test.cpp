@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 
+#include "framework/platform.h"
 #include "game/shell/window_size.h"
 #include "tests/support/hex_fixture.h"
 #include "tests/support/temp_dir.h"
@@ -14,10 +15,6 @@
 namespace {
 
 using namespace qvtest;
-
-// The native seam's full-screen client area is 1024 x 768.
-const int kFullW = 1024;
-const int kFullH = 768;
 
 std::string Bytes(int32_t x, int32_t y, int32_t w, int32_t h, int32_t bZoomed) {
   std::string s(32, '\0');
@@ -57,13 +54,15 @@ TEST_F(WindowData, WritesTheThirtyTwoBytesOfTheExample) {
 }
 
 TEST_F(WindowData, ReadingPullsTheCornerOntoTheScreen) {
+  int nFullW = 0, nFullH = 0;
+  PlatformFullScreenSize(nFullW, nFullH);
   struct Case {
     int32_t x, y, wantX, wantY;
   } const kCases[] = {
-      {5000, 5000, kFullW, kFullH},
+      {5000, 5000, nFullW, nFullH},
       {-3, -3, 0, 0},
-      {kFullW, 0, kFullW, 0},
-      {-2147483647 - 1, 2147483647, 0, kFullH},
+      {nFullW, 0, nFullW, 0},
+      {-2147483647 - 1, 2147483647, 0, nFullH},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.x);

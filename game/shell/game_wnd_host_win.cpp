@@ -1,0 +1,67 @@
+// What the main window reaches in the other parts of the game. The parts
+// that are not written yet answer as if they had nothing to offer: no
+// dialog to show, no stage or replay to open, no sound or music, nothing to
+// restore. Each part puts its own call in here when it lands.
+#include "game/shell/game_requests_win.h"
+
+namespace {
+
+cGameWndHost g_ProgramHost;
+cGameWndHost* g_pHost = &g_ProgramHost;
+
+}  // namespace
+
+cGameWndHost& GameWndHost() {
+  return *g_pHost;
+}
+
+void SetGameWndHost(cGameWndHost* pHost) {
+  g_pHost = pHost != nullptr ? pHost : &g_ProgramHost;
+}
+
+// Scene manager: the title menu until scenes exist.
+int cGameWndHost::CurrentScene() {
+  return 0;
+}
+
+// Game file and name entry dialogs.
+bool cGameWndHost::NewNameEntryDlg(cWnd*, cDlg*&) {
+  return false;
+}
+
+bool cGameWndHost::NewFileDlg(cWnd*, int, std::string*, cDlg*&) {
+  return false;
+}
+
+// Stage loading.
+bool cGameWndHost::OpenStage(const std::string&) {
+  return false;
+}
+
+// Replays.
+bool cGameWndHost::ReplayLoad(const std::string&) {
+  return false;
+}
+
+bool cGameWndHost::MakeReplayName(std::string&) {
+  return false;
+}
+
+bool cGameWndHost::ReplaySave(const std::string&, int) {
+  return false;
+}
+
+// Sound effects.
+int cGameWndHost::SoundEffectCount() {
+  return 0;
+}
+
+void cGameWndHost::PlaySoundEffect(int) {}
+
+// Music manager.
+cMusicPort* cGameWndHost::Music() {
+  return nullptr;
+}
+
+// Device loss and restore.
+void cGameWndHost::RestoreDevice() {}
