@@ -273,12 +273,12 @@ void RequestGameThreadQuit(eGameThread which) {
 }
 
 void StopGameThreads(std::initializer_list<eGameThread> threads) {
-  for (eGameThread which : threads) RequestGameThreadQuit(which);
-  const DWORD dwStart = GetTickCount();
   for (eGameThread which : threads) {
     cSlot& s = SlotOf(which);
     cThread& thread = *s.pThread;
     if (thread.IsEmpty()) continue;
+    RequestGameThreadQuit(which);
+    const DWORD dwStart = GetTickCount();
     while (WaitForSingleObject(thread.Handle(), 0) == WAIT_TIMEOUT) {
       const DWORD dwWaited = GetTickCount() - dwStart;
       if (dwWaited >= kStopTimeoutMs) {

@@ -101,9 +101,10 @@ bool IsGameThreadRunning(eGameThread which);
 // The thread's quit request and a WM_QUIT to its queue.
 void RequestGameThreadQuit(eGameThread which);
 
-// Asks each of these to quit, then waits for them in that order, serving
-// sent messages. A thread that has not ended 5 s after the request is
-// terminated, with a report line naming it. Their objects end up empty.
+// Stops these one after another: each is asked to quit and waited for,
+// serving sent messages meanwhile; one that has not ended 5 s after its
+// request is terminated, with a report line naming it. Their objects end
+// up empty.
 void StopGameThreads(std::initializer_list<eGameThread> threads);
 // All four, in the close's order.
 void StopAllGameThreads();

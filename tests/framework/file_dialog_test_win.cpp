@@ -12,6 +12,7 @@
 
 #include "framework/display_hook_win.h"
 #include "framework/file_dialog_win.h"
+#include "framework/modal_guard_win.h"
 #include "framework/path_util.h"
 #include "framework/platform.h"
 #include "framework/report.h"
@@ -261,6 +262,33 @@ TEST_F(FileDialogTest, ConfirmQuitAsksInTheChosenLanguage) {
   EXPECT_EQ(boxes[1].caption, "End confirmation");
   EXPECT_EQ(boxes[1].text.substr(0, 23), "Would you like to quit?");
   SetBoxAnswer(QV_IDOK);
+}
+
+// A guard's Enter runs before each box and its Leave after it, also for a
+// box that goes through a full-screen display.
+std::vector<std::string> g_vGuard;
+void GuardEnter() {
+  g_vGuard.push_back("enter");
+}
+void GuardLeave() {
+  g_vGuard.push_back("leave");
+}
+
+TEST_F(FileDialogTest, EveryBoxIsGuarded) {
+  const cModalGuard guard = {GuardEnter, GuardLeave};
+  SetModalGuard(&guard);
+  g_vGuard.clear();
+  MsgBox("plain", "c", QV_MB_OK);
+  SetDisplayHook(&kFakeHook);
+  FakeDisplay::bWindowMode = false;
+  FakeDisplay::vCalls.clear();
+  EXPECT_FALSE(ConfirmQuit(nullptr, false));
+  SetDisplayHook(nullptr);
+  SetModalGuard(nullptr);
+  MsgBox("unguarded", "c", QV_MB_OK);
+  EXPECT_EQ(g_vGuard, (std::vector<std::string>{"enter", "leave", "enter", "leave"}));
+  EXPECT_EQ(TakeShownBoxes().size(), 2u);
+  EXPECT_EQ(FakeDisplay::vCalls.size(), 1u);
 }
 
 TEST(Cursor, WaitThenArrow) {

@@ -6,6 +6,7 @@
 
 #include "data_model/database.h"
 #include "data_model/system_data.h"
+#include "framework/main_window_win.h"
 #include "game/records/save_data.h"
 #include "game/shell/game_requests_win.h"
 #include "tests/game/shell/game_window_fixture_win.h"
@@ -122,6 +123,38 @@ TEST_F(GameRequests, AFailedStageLoadClosesWithoutAsking) {
   EXPECT_EQ(sent.nChosen, 1);
   EXPECT_TRUE(PumpUntilQuit());
   EXPECT_TRUE(TakeBoxTexts().empty());
+}
+
+// A stage load dispatches messages while it reads: a close that comes then
+// waits until the request is done, and asks once.
+TEST_F(GameRequests, ACloseDuringAStageLoadComesAfterIt) {
+  StartLoop(loop_);
+  bool bOpenDuringLoad = false;
+  host_.onOpenStage = [&] {
+    PostMessageA(hWnd_, WM_CLOSE, 0, 0);
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    bOpenDuringLoad = IsWindow(hWnd_) && TakeBoxTexts().empty();
+  };
+  SetBoxAnswer(IDYES);
+  const Sent sent = Send(UM_LOADSTAGE);
+  EXPECT_TRUE(bOpenDuringLoad);
+  EXPECT_EQ(sent.nDone, 1);
+  EXPECT_EQ(sent.nChosen, 1);
+  EXPECT_TRUE(PumpUntilQuit());
+  EXPECT_EQ(TakeBoxTexts(), std::vector<std::string>{"終了確認|終了しますか？\n"});
+}
+
+TEST_F(GameRequests, ARequestToAWindowThatIsGoneEndsAtOnce) {
+  StartLoop(loop_);
+  HWND hGone = CreateWindowA("STATIC", "", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+  DestroyWindow(hGone);
+  g_hMainWnd = hGone;
+  const Sent sent = Send(UM_LOADSTAGE);
+  g_hMainWnd = hWnd_;
+  EXPECT_FALSE(sent.bServed);
+  EXPECT_EQ(sent.nDone, 0);
+  EXPECT_EQ(host_.nDialogs, 0);
 }
 
 TEST_F(GameRequests, WithoutTheProgramsDialogsTheRequestsAnswerAtOnce) {

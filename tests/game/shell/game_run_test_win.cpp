@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "data_model/system_data.h"
@@ -81,6 +82,35 @@ TEST_F(GameRunTest, StartsReportsAndEnds) {
   // The project's folders exist now.
   for (const char* pFolder : {"user_data\\welm", "data\\kavr", "bmp\\hbt", "bgm"})
     EXPECT_TRUE(fs::is_directory(pFolder));
+}
+
+// The window comes back where it was closed, in window mode.
+TEST_F(GameRunTest, KeepsItsPlacement) {
+  RunOnce();
+  std::string bytes = ReadFileBytes("user_data/Window.dat");
+  ASSERT_EQ(bytes.size(), 32u);
+  int32_t v[8];
+  std::memcpy(v, bytes.data(), sizeof(v));
+  EXPECT_EQ(v[0], 896);
+  EXPECT_EQ(v[1], 5);
+  EXPECT_EQ(v[4], 640);
+  EXPECT_EQ(v[5], 480);
+  EXPECT_EQ(v[6], 0);
+  EXPECT_EQ(v[7], 0);
+
+  v[2] = 50;
+  v[3] = 60;
+  std::memcpy(&bytes[0], v, sizeof(v));
+  WriteFileBytes("user_data/Window.dat", bytes);
+  GameProcess game(QV_GAME_EXE, dir_.path(), "", SW_SHOWNORMAL);
+  HWND hWnd = game.WaitWindow();
+  ASSERT_NE(hWnd, nullptr);
+  RECT rc;
+  GetWindowRect(hWnd, &rc);
+  EXPECT_EQ(rc.left, 50);
+  EXPECT_EQ(rc.top, 60);
+  EXPECT_EQ(game.Close(), 0u);
+  EXPECT_EQ(ReadFileBytes("user_data/Window.dat"), bytes);
 }
 
 TEST_F(GameRunTest, NoReportNoStart) {

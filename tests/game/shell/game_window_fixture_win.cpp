@@ -109,6 +109,7 @@ bool FakeHost::NewFileDlg(cWnd* pOwner, int nKind, std::string* pPath, cDlg*& pD
 
 bool FakeHost::OpenStage(const std::string& strPath) {
   calls.push_back(Note("OpenStage", strPath));
+  if (onOpenStage) onOpenStage();
   return bFollowUpOk;
 }
 

@@ -59,6 +59,7 @@ class FakeHost : public cGameWndHost {
   // What the fakes do.
   int nScene = 1;                        // not the title menu: a window close asks
   std::function<void()> onCurrentScene;  // runs whenever the close asks for the scene
+  std::function<void()> onOpenStage;     // runs inside OpenStage
   INT_PTR nDlgResult = 1;                // the fake dialogs close with this
   std::string strChosen = "data\\lumd\\chosen.lumd";
   std::string strReplayName;  // empty: no stage to name a replay after

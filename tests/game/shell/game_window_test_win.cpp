@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "framework/main_window_win.h"
+#include "framework/report.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/offscreen_table.h"
 #include "game/shell/game_init.h"
@@ -298,6 +299,26 @@ TEST_F(GameWindow, TheSizeMenuOfADirect3DWindow) {
     EXPECT_EQ(rcClient.right, 640);
   }
   DDRelease();
+}
+
+unsigned __stdcall DeafToQuit(void*) {
+  for (;;) Sleep(10);
+}
+
+// The last resort, after 5 s: the thread is named in the report.
+TEST_F(GameWindow, AThreadThatDoesNotEndIsTerminatedAfterFiveSeconds) {
+  TestLoop loop;
+  StartLoop(loop);
+  ASSERT_TRUE(StartGameThread(kThreadLoad, DeafToQuit, nullptr));
+  const DWORD dwStart = GetTickCount();
+  PostForcedClose();
+  ASSERT_TRUE(PumpUntilQuit());
+  EXPECT_GE(GetTickCount() - dwStart, 4900u);
+  EXPECT_TRUE(thLoad.IsEmpty());
+  EXPECT_EQ(loop.nEndOrder, 1);  // the others end as asked
+  const std::string report = ReportText();
+  EXPECT_NE(report.find("thLoad が終了しないため強制終了しました！"), std::string::npos);
+  ASSERT_EQ(ReportCreate("report.txt"), 1);  // the fixture checks that nothing else was killed
 }
 
 unsigned __stdcall ReturnAtOnce(void*) {
