@@ -14,12 +14,14 @@ void cWindowPos::Regist(uint32_t dwVersion) {
   if (dwVersion >= 122) RegistInt(&m_bShow);
 }
 
-void cWindowPos::Read(cSerialFile* fp) {
-  cSerial::Read(fp);
-  // A window stored on a screen that is gone, or that was larger, must not
-  // open out of reach.
+void PullOntoScreen(int32_t& nX, int32_t& nY) {
   int nWidth = 0, nHeight = 0;
   PlatformFullScreenSize(nWidth, nHeight);
-  m_nX = std::clamp(m_nX, 0, std::max(nWidth, 0));
-  m_nY = std::clamp(m_nY, 0, std::max(nHeight, 0));
+  nX = std::clamp(nX, 0, std::max(nWidth, 0));
+  nY = std::clamp(nY, 0, std::max(nHeight, 0));
+}
+
+void cWindowPos::Read(cSerialFile* fp) {
+  cSerial::Read(fp);
+  PullOntoScreen(m_nX, m_nY);
 }

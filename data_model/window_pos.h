@@ -5,6 +5,11 @@
 
 #include "data_model/serial.h"
 
+// A stored window corner pulled back onto the full-screen client area of the
+// primary display: a window kept on a screen that is gone, or that was
+// larger, must not open out of reach.
+void PullOntoScreen(int32_t& nX, int32_t& nY);
+
 class cWindowPos : public cSerial {
  public:
   SERIAL_RECORD(cWindowPos)

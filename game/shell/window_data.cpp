@@ -1,8 +1,6 @@
 #include "game/shell/window_data.h"
 
-#include <algorithm>
-
-#include "framework/platform.h"
+#include "data_model/window_pos.h"
 
 cWindowData g_WindowData;
 const char kWindowDataPath[] = "user_data\\Window.dat";
@@ -18,11 +16,7 @@ void cWindowData::Regist(uint32_t) {
 
 void cWindowData::Read(cSerialFile* fp) {
   cSerial::Read(fp);
-  // A screen that has become smaller must not leave the window out of reach.
-  int nWidth = 0, nHeight = 0;
-  PlatformFullScreenSize(nWidth, nHeight);
-  m_nX = std::clamp(m_nX, 0, std::max(nWidth, 0));
-  m_nY = std::clamp(m_nY, 0, std::max(nHeight, 0));
+  PullOntoScreen(m_nX, m_nY);
 }
 
 bool StoredClientSizeFits(int32_t nWidth, int32_t nHeight, int32_t nWorkWidth, int32_t nWorkHeight) {
