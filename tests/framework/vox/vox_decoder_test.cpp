@@ -1,0 +1,99 @@
+// The Ogg player's decoder gives the PCM that stb_vorbis gives on its own,
+// from the start again after a rewind, and refuses what is not a stream
+// it can play.
+#include <gtest/gtest.h>
+
+#include "framework/vox/vox_decoder.h"
+#include "tests/framework/vox/vox_fixture.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using namespace qvtest;
+
+// Every frame the decoder gives, read in pieces of nPiece frames.
+std::vector<int16_t> ReadAll(cVoxDecoder& d, size_t nPiece) {
+  std::vector<int16_t> v;
+  std::vector<int16_t> buf(nPiece * 2);
+  for (;;) {
+    const size_t n = d.Read(buf.data(), nPiece);
+    if (n == 0) break;
+    EXPECT_LE(n, nPiece);
+    v.insert(v.end(), buf.begin(), buf.begin() + static_cast<ptrdiff_t>(n) * d.Channels());
+  }
+  return v;
+}
+
+TEST(VoxDecoderTest, DecodesAsStbVorbisDoesAndAgainAfterARewind) {
+  struct Case {
+    const char* pName;
+    int nChannels;
+    int nRate;
+  };
+  for (const Case& c : {Case{"mono.ogg", 1, 22050}, Case{"stereo.ogg", 2, 44100}}) {
+    SCOPED_TRACE(c.pName);
+    const sPcm pcm = DecodeDirectly(VoxMusic(c.pName));
+    ASSERT_EQ(pcm.nChannels, c.nChannels);
+    ASSERT_GT(pcm.vSamples.size(), 1000u);
+    cVoxDecoder d;
+    ASSERT_TRUE(d.OpenFile(VoxMusic(c.pName).c_str()));
+    EXPECT_EQ(d.Channels(), c.nChannels);
+    EXPECT_EQ(d.Rate(), c.nRate);
+    EXPECT_EQ(ReadAll(d, 4096), pcm.vSamples);
+    EXPECT_EQ(ReadAll(d, 4096), std::vector<int16_t>());  // stays at the end
+    ASSERT_TRUE(d.Rewind());
+    EXPECT_EQ(ReadAll(d, 333), pcm.vSamples);
+  }
+}
+
+// Streams with more channels play as two.
+TEST(VoxDecoderTest, MixesMoreChannelsDownToTwo) {
+  const sPcm pcm = DecodeDirectly(VoxMusic("three.ogg"));
+  ASSERT_EQ(pcm.nChannels, 3);
+  cVoxDecoder d;
+  ASSERT_TRUE(d.OpenFile(VoxMusic("three.ogg").c_str()));
+  EXPECT_EQ(d.Channels(), 2);
+  EXPECT_EQ(d.Rate(), 32000);
+  EXPECT_EQ(ReadAll(d, 4096).size(), pcm.vSamples.size() / 3 * 2);
+}
+
+TEST(VoxDecoderTest, RefusesWhatIsNoOggVorbisStream) {
+  TempDir dir;
+  const std::string ogg = ReadFileBytes(VoxMusic("mono.ogg"));
+  WriteFileBytes(dir.path() / "empty.ogg", "");
+  WriteFileBytes(dir.path() / "head.ogg", ogg.substr(0, 60));
+  WriteFileBytes(dir.path() / "text.ogg", "OggS but not really a stream at all");
+  std::string damaged = ogg;
+  for (size_t i = 30; i < 120 && i < damaged.size(); ++i) damaged[i] = static_cast<char>(0xA5);
+  WriteFileBytes(dir.path() / "damaged.ogg", damaged);
+  for (const char* pName : {"missing.ogg", "empty.ogg", "head.ogg", "text.ogg", "damaged.ogg"}) {
+    cVoxDecoder d;
+    EXPECT_FALSE(d.OpenFile(pName)) << pName;
+    EXPECT_FALSE(d.IsOpen()) << pName;
+    int16_t buf[16];
+    EXPECT_EQ(d.Read(buf, 8), 0u) << pName;
+    EXPECT_FALSE(d.Rewind()) << pName;
+  }
+  cVoxDecoder d;
+  EXPECT_FALSE(d.OpenFile(nullptr));
+  EXPECT_FALSE(d.OpenFile(""));
+  // A refused file closes the one that was open.
+  ASSERT_TRUE(d.OpenFile(VoxMusic("mono.ogg").c_str()));
+  EXPECT_FALSE(d.OpenFile("text.ogg"));
+  EXPECT_FALSE(d.IsOpen());
+}
+
+// A stream cut short plays what it has, then ends (the packet at the cut
+// may come out otherwise).
+TEST(VoxDecoderTest, AStreamCutShortEnds) {
+  const std::string ogg = ReadFileBytes(VoxMusic("stereo.ogg"));
+  const sPcm pcm = DecodeDirectly(VoxMusic("stereo.ogg"));
+  cVoxDecoder d;
+  ASSERT_TRUE(d.Open(std::vector<uint8_t>(ogg.begin(), ogg.end() - 800)));
+  const std::vector<int16_t> v = ReadAll(d, 4096);
+  EXPECT_LT(v.size(), pcm.vSamples.size());
+  EXPECT_GT(v.size(), 1000u);
+  EXPECT_TRUE(std::equal(v.begin(), v.begin() + static_cast<ptrdiff_t>(v.size() / 2), pcm.vSamples.begin()));
+}
+
+}  // namespace
