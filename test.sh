@@ -29,8 +29,10 @@ for preset in host win64 win32; do
 done
 
 stage "check the shipped 32-bit programs, the template and the sample project"
-file build/win32/bin/*.exe
+file build/win32/bin/*.exe build/win32/bin/*.dll
 status=0
+# The programs look the Ogg player's export up by its plain name.
+./tools/check_vox_exports.sh i686-w64-mingw32-objdump build/win32/bin/Vox.dll || status=1
 for preset in win64 win32; do
   diff -r build/host/bin/default "build/$preset/bin/default" || status=1
   diff -r build/host/bin/sample "build/$preset/bin/sample" || status=1
