@@ -1,5 +1,7 @@
 #include "framework/vox/vox_decoder.h"
 
+#include "framework/vox/vorbis_headers.h"
+
 #include <climits>
 #include <cstdio>
 #include <utility>
@@ -22,8 +24,10 @@ cVoxDecoder::~cVoxDecoder() {
 bool cVoxDecoder::Open(std::vector<uint8_t> vBytes) {
   Close();
   if (vBytes.empty() || vBytes.size() > kMaxFileSize) return false;
+  if (!VorbisHeadersWhole(vBytes.data(), vBytes.size())) return false;
   m_vBytes = std::move(vBytes);
   int nError = 0;
+  cVorbisArenaScope scope(*m_pArena);
   m_pVorbis = stb_vorbis_open_memory(m_vBytes.data(), static_cast<int>(m_vBytes.size()), &nError, nullptr);
   if (m_pVorbis == nullptr) {
     Close();
@@ -62,8 +66,12 @@ bool cVoxDecoder::OpenFile(const char* pPath) {
 }
 
 void cVoxDecoder::Close() {
-  if (m_pVorbis != nullptr) stb_vorbis_close(m_pVorbis);
+  if (m_pVorbis != nullptr) {
+    cVorbisArenaScope scope(*m_pArena);
+    stb_vorbis_close(m_pVorbis);
+  }
   m_pVorbis = nullptr;
+  m_pArena->FreeAll();
   m_vBytes.clear();
   m_vBytes.shrink_to_fit();
   m_nChannels = 0;
@@ -73,6 +81,7 @@ void cVoxDecoder::Close() {
 void cVoxDecoder::Swap(cVoxDecoder& other) {
   // Swapped vectors keep their storage, which the decoders point into.
   m_vBytes.swap(other.m_vBytes);
+  m_pArena.swap(other.m_pArena);
   std::swap(m_pVorbis, other.m_pVorbis);
   std::swap(m_nChannels, other.m_nChannels);
   std::swap(m_nRate, other.m_nRate);
@@ -82,6 +91,7 @@ size_t cVoxDecoder::Read(int16_t* p, size_t nFrames) {
   if (m_pVorbis == nullptr || nFrames == 0) return 0;
   const size_t nMaxFrames = static_cast<size_t>(INT_MAX) / static_cast<size_t>(m_nChannels);
   if (nFrames > nMaxFrames) nFrames = nMaxFrames;
+  cVorbisArenaScope scope(*m_pArena);
   size_t nDone = 0;
   while (nDone < nFrames) {
     const int nShorts = static_cast<int>((nFrames - nDone) * static_cast<size_t>(m_nChannels));
@@ -94,5 +104,7 @@ size_t cVoxDecoder::Read(int16_t* p, size_t nFrames) {
 }
 
 bool cVoxDecoder::Rewind() {
-  return m_pVorbis != nullptr && stb_vorbis_seek_start(m_pVorbis) != 0;
+  if (m_pVorbis == nullptr) return false;
+  cVorbisArenaScope scope(*m_pArena);
+  return stb_vorbis_seek_start(m_pVorbis) != 0;
 }

@@ -4,7 +4,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+#include "framework/vox/vorbis_arena.h"
 
 struct stb_vorbis;
 
@@ -40,6 +43,7 @@ class cVoxDecoder {
 
  private:
   std::vector<uint8_t> m_vBytes;  // the decoder reads from these
+  std::unique_ptr<cVorbisArena> m_pArena{new cVorbisArena()};
   stb_vorbis* m_pVorbis = nullptr;
   int m_nChannels = 0;
   int m_nRate = 0;

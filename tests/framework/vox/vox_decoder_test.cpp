@@ -3,6 +3,8 @@
 // it can play.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "framework/vox/vox_decoder.h"
 #include "tests/framework/vox/vox_fixture.h"
 #include "tests/support/temp_dir.h"
@@ -81,6 +83,44 @@ TEST(VoxDecoderTest, RefusesWhatIsNoOggVorbisStream) {
   ASSERT_TRUE(d.OpenFile(VoxMusic("mono.ogg").c_str()));
   EXPECT_FALSE(d.OpenFile("text.ogg"));
   EXPECT_FALSE(d.IsOpen());
+}
+
+// The comment header is checked before the decoder reads it, and the
+// decoder's memory is given back when it refuses a damaged setup header
+// (the sanitizers' leak check sees it).
+TEST(VoxDecoderTest, RefusesDamagedHeadersAndKeepsNoMemoryOfThem) {
+  const std::string ogg = ReadFileBytes(VoxMusic("mono.ogg"));
+  // The identification page is 58 bytes; the comment packet starts after
+  // the second page's header and lacing values.
+  const size_t nPage2 = 58;
+  ASSERT_EQ(ogg.compare(nPage2, 4, "OggS"), 0);
+  const size_t nComments = nPage2 + 27 + static_cast<uint8_t>(ogg[nPage2 + 26]);
+  ASSERT_EQ(ogg.compare(nComments, 7, "\x03vorbis"), 0);
+  const auto put32 = [](std::string& s, size_t n, uint32_t v) {
+    for (int i = 0; i < 4; ++i) s[n + i] = static_cast<char>(v >> (8 * i));
+  };
+  const uint32_t nVendor = static_cast<uint8_t>(ogg[nComments + 7]) | static_cast<uint8_t>(ogg[nComments + 8]) << 8;
+  struct Case {
+    const char* pWhat;
+    std::function<void(std::string&)> damage;
+  };
+  const Case cases[] = {
+      {"vendor past the packet", [&](std::string& s) { put32(s, nComments + 7, 0xFFFFFFF0u); }},
+      {"too many comments",
+       [&](std::string& s) { put32(s, nComments + 11 + nVendor, 0x40000000u); }},
+      {"first page continued", [&](std::string& s) { s[5] = 0x03; }},
+      {"second page cut", [&](std::string& s) { s.resize(nComments + 4); }},
+      {"setup header damaged",
+       [&](std::string& s) {
+         for (size_t i = s.size() / 2; i < s.size() / 2 + 400 && i < s.size(); ++i) s[i] = static_cast<char>(0xFF);
+       }},
+  };
+  for (const Case& c : cases) {
+    std::string bad = ogg;
+    c.damage(bad);
+    cVoxDecoder d;
+    EXPECT_FALSE(d.Open(std::vector<uint8_t>(bad.begin(), bad.end()))) << c.pWhat;
+  }
 }
 
 // A stream cut short plays what it has, then ends (the packet at the cut
