@@ -17,8 +17,8 @@ std::string EntryNumberText(int nNumber, int nDigits);
 // text alone. No records from nFirst on: no labels. Records are any with a
 // name m_strName (database records, palette entries, variable names).
 template <class R>
-void MakeDbNumNameList(std::vector<std::string>& vLabels, const std::vector<R>& vRecords, const char* pFirstText,
-                       int nFirst, int nDigits, int nBase);
+void MakeDbNumNameList(std::vector<std::string>& vLabels, const std::vector<R>& vRecords,
+                       const char* pFirstText, int nFirst, int nDigits, int nBase);
 
 // Palette entries and variable names: from entry 1 (entry 0 is never
 // listed) with three digits.
@@ -31,8 +31,8 @@ void MakeNumNameList(std::vector<std::string>& vLabels, const std::vector<R>& vE
 std::string EntryLabel(int nNumber, int nDigits, const std::string& strName);
 
 template <class R>
-void MakeDbNumNameList(std::vector<std::string>& vLabels, const std::vector<R>& vRecords, const char* pFirstText,
-                       int nFirst, int nDigits, int nBase) {
+void MakeDbNumNameList(std::vector<std::string>& vLabels, const std::vector<R>& vRecords,
+                       const char* pFirstText, int nFirst, int nDigits, int nBase) {
   vLabels.clear();
   if (nFirst < 0) nFirst = 0;
   for (size_t i = static_cast<size_t>(nFirst); i < vRecords.size(); ++i) {

@@ -13,8 +13,15 @@ typedef int32_t(__stdcall* PFN_Play)(int32_t, int32_t, intptr_t, intptr_t, intpt
 typedef void(__stdcall* PFN_Stop)(intptr_t);
 
 // Indexes in kEntryNames of the entries called.
-enum { kOpenDevice = 0, kCloseDevice = 1, kPlay = 4, kStop = 5, kPause = 6, kSetMasterVolume = 9,
-       kAddListFromFileA = 13 };
+enum {
+  kOpenDevice = 0,
+  kCloseDevice = 1,
+  kPlay = 4,
+  kStop = 5,
+  kPause = 6,
+  kSetMasterVolume = 9,
+  kAddListFromFileA = 13
+};
 
 HMODULE g_hLib = nullptr;
 cGGS4* g_pBinding = nullptr;
@@ -26,12 +33,25 @@ F EntryAs(int nIndex) {
 
 }  // namespace
 
-const char* const cGGS4::kEntryNames[kEntries] = {
-    "GGS4OpenDevice",       "GGS4CloseDevice",      "GGS4AddDlsW",           "GGS4AddDlsA",
-    "GGS4Play",             "GGS4Stop",             "GGS4Pause",             "GGS4Restart",
-    "GGS4SetMasterTempo",   "GGS4SetMasterVolume",  "GGS4SetMasterPitch",    "GGS4GetPlayerStatus",
-    "GGS4AddListFromFileW", "GGS4AddListFromFileA", "GGS4AddListFromMemory", "GGS4DeleteListItem",
-    "GGS4ClearList",        "GGS4EnumList",         "GGS4GetSmfInformation"};
+const char* const cGGS4::kEntryNames[kEntries] = {"GGS4OpenDevice",
+                                                  "GGS4CloseDevice",
+                                                  "GGS4AddDlsW",
+                                                  "GGS4AddDlsA",
+                                                  "GGS4Play",
+                                                  "GGS4Stop",
+                                                  "GGS4Pause",
+                                                  "GGS4Restart",
+                                                  "GGS4SetMasterTempo",
+                                                  "GGS4SetMasterVolume",
+                                                  "GGS4SetMasterPitch",
+                                                  "GGS4GetPlayerStatus",
+                                                  "GGS4AddListFromFileW",
+                                                  "GGS4AddListFromFileA",
+                                                  "GGS4AddListFromMemory",
+                                                  "GGS4DeleteListItem",
+                                                  "GGS4ClearList",
+                                                  "GGS4EnumList",
+                                                  "GGS4GetSmfInformation"};
 
 cGGS4& cGGS4::Get() {
   if (g_pBinding == nullptr) g_pBinding = new cGGS4();

@@ -82,7 +82,8 @@ void cMciSound::Play(HWND hWnd, int nSlot, uint32_t bNotify, uint32_t bNoFrom, u
     parms.dwFrom = nFrom;
     dwFlags |= MCI_FROM;
   }
-  mciSendCommandA(m_vSlots[static_cast<size_t>(nSlot)].wDevice, MCI_PLAY, dwFlags, reinterpret_cast<DWORD_PTR>(&parms));
+  mciSendCommandA(m_vSlots[static_cast<size_t>(nSlot)].wDevice, MCI_PLAY, dwFlags,
+                  reinterpret_cast<DWORD_PTR>(&parms));
   m_nPlaying = nSlot;
 }
 
@@ -137,7 +138,9 @@ int cMciSound::PlayFile(HWND hWnd, int nSlot, const char* pPath, uint32_t nFrom)
 }
 
 MCIDEVICEID cMciSound::DeviceId(int nSlot) const {
-  return nSlot >= 0 && static_cast<size_t>(nSlot) < m_vSlots.size() ? m_vSlots[static_cast<size_t>(nSlot)].wDevice : 0;
+  return nSlot >= 0 && static_cast<size_t>(nSlot) < m_vSlots.size()
+             ? m_vSlots[static_cast<size_t>(nSlot)].wDevice
+             : 0;
 }
 
 bool cMciSound::CheckSlot(int nSlot) {
@@ -150,8 +153,8 @@ bool cMciSound::OpenSlot(sSlot& slot) {
   MCI_OPEN_PARMSA parms = {};
   parms.lpstrDeviceType = slot.strType.c_str();
   parms.lpstrElementName = slot.strPath.c_str();
-  if (mciSendCommandA(0, MCI_OPEN, MCI_WAIT | MCI_OPEN_TYPE | MCI_OPEN_ELEMENT, reinterpret_cast<DWORD_PTR>(&parms)) !=
-      0) {
+  if (mciSendCommandA(0, MCI_OPEN, MCI_WAIT | MCI_OPEN_TYPE | MCI_OPEN_ELEMENT,
+                      reinterpret_cast<DWORD_PTR>(&parms)) != 0) {
     slot.wDevice = 0;
     return false;
   }

@@ -15,7 +15,8 @@ cSoundMgr::~cSoundMgr() {
   Term();
 }
 
-int cSoundMgr::Init(int nChannels, sOggSlot* pOggSlots, sMidiSlot* pMidiSlots, int nSlots, uint32_t bDirectMusic) {
+int cSoundMgr::Init(int nChannels, sOggSlot* pOggSlots, sMidiSlot* pMidiSlots, int nSlots,
+                    uint32_t bDirectMusic) {
   Term();
   if (nChannels < 1 || nSlots < 1 || pOggSlots == nullptr || pMidiSlots == nullptr) {
     ReportErr("cSoundMgr::Init channels %d slots %d refused", nChannels, nSlots);
@@ -49,7 +50,8 @@ int cSoundMgr::SetSlot(int nSlot, const char* pPath, uint32_t nVolume) {
   if (!CheckSlot(nSlot)) return 0;
   if (pPath == nullptr) pPath = "";
   if (std::strlen(pPath) >= kMaxPath) {
-    ReportErr("cSoundMgr::SetSlot %d: path of %u bytes refused", nSlot, static_cast<unsigned>(std::strlen(pPath)));
+    ReportErr("cSoundMgr::SetSlot %d: path of %u bytes refused", nSlot,
+              static_cast<unsigned>(std::strlen(pPath)));
     ClearSlot(nSlot);
     return 0;
   }
@@ -133,8 +135,9 @@ void cSoundMgr::Term() {
 }
 
 int32_t cSoundMgr::SlotKind(int nSlot) const {
-  return nSlot >= 0 && static_cast<size_t>(nSlot) < m_vSlotKind.size() ? m_vSlotKind[static_cast<size_t>(nSlot)]
-                                                                        : kNone;
+  return nSlot >= 0 && static_cast<size_t>(nSlot) < m_vSlotKind.size()
+             ? m_vSlotKind[static_cast<size_t>(nSlot)]
+             : kNone;
 }
 
 int32_t cSoundMgr::ChannelKind(int nChannel) const {

@@ -3,5 +3,5 @@
 #include "framework/midi_player_win.h"
 #include "framework/vox_player_win.h"
 
-cSoundMgr g_SoundMgr(std::unique_ptr<iOggPlayer>(new cVoxPlayer()), std::unique_ptr<iMidiLibPlayer>(new cMidiPlayer()),
-                     CreateMidiOut);
+cSoundMgr g_SoundMgr(std::unique_ptr<iOggPlayer>(new cVoxPlayer()),
+                     std::unique_ptr<iMidiLibPlayer>(new cMidiPlayer()), CreateMidiOut);

@@ -19,7 +19,8 @@ int cVoxPlayer::Load() {
   if (m_pfnCreate != nullptr) return 1;
   if (m_hLib == nullptr && !m_strLibPath.empty()) m_hLib = LoadLibraryW(m_strLibPath.c_str());
   if (m_hLib != nullptr) {
-    m_pfnCreate = reinterpret_cast<PFN_CreateVox>(reinterpret_cast<void*>(GetProcAddress(m_hLib, "CreateVox")));
+    m_pfnCreate =
+        reinterpret_cast<PFN_CreateVox>(reinterpret_cast<void*>(GetProcAddress(m_hLib, "CreateVox")));
   }
   if (m_pfnCreate == nullptr) {
     if (m_hLib != nullptr) FreeLibrary(m_hLib);

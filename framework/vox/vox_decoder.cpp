@@ -1,10 +1,10 @@
 #include "framework/vox/vox_decoder.h"
 
-#include "framework/vox/vorbis_headers.h"
-
 #include <climits>
 #include <cstdio>
 #include <utility>
+
+#include "framework/vox/vorbis_headers.h"
 
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
@@ -95,8 +95,8 @@ size_t cVoxDecoder::Read(int16_t* p, size_t nFrames) {
   size_t nDone = 0;
   while (nDone < nFrames) {
     const int nShorts = static_cast<int>((nFrames - nDone) * static_cast<size_t>(m_nChannels));
-    const int nGot = stb_vorbis_get_samples_short_interleaved(m_pVorbis, m_nChannels,
-                                                              p + nDone * static_cast<size_t>(m_nChannels), nShorts);
+    const int nGot = stb_vorbis_get_samples_short_interleaved(
+        m_pVorbis, m_nChannels, p + nDone * static_cast<size_t>(m_nChannels), nShorts);
     if (nGot <= 0) break;
     nDone += static_cast<size_t>(nGot);
   }

@@ -108,7 +108,9 @@ class cWaveOut : public iVoxOut {
 
  private:
   // The device's own thread sets the flag.
-  static bool IsDone(const WAVEHDR& h) { return (static_cast<const volatile DWORD&>(h.dwFlags) & WHDR_DONE) != 0; }
+  static bool IsDone(const WAVEHDR& h) {
+    return (static_cast<const volatile DWORD&>(h.dwFlags) & WHDR_DONE) != 0;
+  }
 
   HWAVEOUT m_hWave = nullptr;
   HANDLE m_hEvent = nullptr;

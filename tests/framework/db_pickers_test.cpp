@@ -2,13 +2,14 @@
 // digit count (wider numbers in full), the number base, the first text in
 // place of the first entry, lists that start past their records, palette
 // entries and variable names from entry 1.
+#include "framework/db_pickers.h"
+
 #include <gtest/gtest.h>
 
 #include "data_model/anime.h"
 #include "data_model/ed_block.h"
 #include "data_model/media.h"
 #include "data_model/val_info.h"
-#include "framework/db_pickers.h"
 
 namespace {
 
@@ -29,8 +30,8 @@ TEST(DbPickersTest, NumbersArePaddedToTheirDigitsOrWrittenInFull) {
     int nNumber;
     int nDigits;
     const char* pText;
-  } cases[] = {{5, 2, "05"}, {123, 2, "123"}, {105, 2, "105"}, {5, 3, "005"}, {0, 3, "000"}, {1, 3, "001"},
-               {9999, 3, "9999"}};
+  } cases[] = {{5, 2, "05"},  {123, 2, "123"}, {105, 2, "105"},  {5, 3, "005"},
+               {0, 3, "000"}, {1, 3, "001"},   {9999, 3, "9999"}};
   for (const auto& c : cases) EXPECT_EQ(EntryNumberText(c.nNumber, c.nDigits), c.pText) << c.nNumber;
 }
 

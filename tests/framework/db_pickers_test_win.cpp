@@ -24,7 +24,8 @@ using namespace qvtest;
 // them round, so that both kinds of sound pickers are driven.
 class PickerDlg : public ScriptDlg {
  public:
-  PickerDlg(cWndList* pList, bool bIntSound) : ScriptDlg(9001, nullptr, kWndDialog, pList), m_bIntSound(bIntSound) {
+  PickerDlg(cWndList* pList, bool bIntSound)
+      : ScriptDlg(9001, nullptr, kWndDialog, pList), m_bIntSound(bIntSound) {
     MakeDbNumNameList(m_vSoundLabels, g_Database.m_vSound, "なし", 0, 2, 0);
     m_vShort.Resize(1);
     m_vInt.Resize(1);
@@ -54,7 +55,8 @@ class PickerDlg : public ScriptDlg {
     if (!CommandFilter(wParam)) return;
     cDlg::OnCommand(wParam, lParam);
     if (LOWORD(wParam) == 1120 && HIWORD(wParam) == CBN_SELCHANGE) {
-      vPlayed.push_back(m_bIntSound ? PlayPickedSound(m_hWnd, m_vInt, 1120) : PlayPickedSound(m_hWnd, m_vShort, 1120));
+      vPlayed.push_back(m_bIntSound ? PlayPickedSound(m_hWnd, m_vInt, 1120)
+                                    : PlayPickedSound(m_hWnd, m_vShort, 1120));
     }
     if (LOWORD(wParam) == 1000) {
       CtrlsToData();
@@ -83,7 +85,8 @@ void Pick(HWND hDlg, int nId, int nPos) {
 
 std::string ItemLabel(HWND hDlg, int nId, int nPos) {
   char szText[256] = {};
-  SendMessageA(GetDlgItem(hDlg, nId), CB_GETLBTEXT, static_cast<WPARAM>(nPos), reinterpret_cast<LPARAM>(szText));
+  SendMessageA(GetDlgItem(hDlg, nId), CB_GETLBTEXT, static_cast<WPARAM>(nPos),
+               reinterpret_cast<LPARAM>(szText));
   return szText;
 }
 

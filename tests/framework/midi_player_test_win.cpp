@@ -58,9 +58,10 @@ TEST_F(MidiPlayerTest, OpensTheDeviceTheDirectMusicSettingAsksFor) {
   // Every entry is looked up; only those called need be there.
   for (int i = 0; i < cGGS4::kEntries; ++i) {
     const std::string strName = cGGS4::kEntryNames[i];
-    const bool bThere = strName == "GGS4OpenDevice" || strName == "GGS4CloseDevice" || strName == "GGS4Play" ||
-                        strName == "GGS4Stop" || strName == "GGS4Pause" || strName == "GGS4SetMasterVolume" ||
-                        strName == "GGS4AddListFromFileA" || strName == "GGS4GetPlayerStatus";
+    const bool bThere = strName == "GGS4OpenDevice" || strName == "GGS4CloseDevice" ||
+                        strName == "GGS4Play" || strName == "GGS4Stop" || strName == "GGS4Pause" ||
+                        strName == "GGS4SetMasterVolume" || strName == "GGS4AddListFromFileA" ||
+                        strName == "GGS4GetPlayerStatus";
     EXPECT_EQ(cGGS4::Entry(i) != nullptr, bThere) << strName;
   }
 }
@@ -77,8 +78,8 @@ TEST_F(MidiPlayerTest, PlaysWithTheMasterVolumeOfTheSlotsVolume) {
     sMidiSlot slot = Slot("a.mid");
     EXPECT_EQ(player.Play(2, &slot, 1, c.nVolume), 1);
     EXPECT_EQ(player.m_nMasterVolume, c.nMaster);
-    EXPECT_EQ(fake_.TakeLog(), (Lines{"Pause", "AddListFromFileA a.mid 0 2", "SetMasterVolume " + std::to_string(c.nMaster),
-                                      "Play 1 2 0 0 0"}))
+    EXPECT_EQ(fake_.TakeLog(), (Lines{"Pause", "AddListFromFileA a.mid 0 2",
+                                      "SetMasterVolume " + std::to_string(c.nMaster), "Play 1 2 0 0 0"}))
         << c.nVolume;
   }
   EXPECT_EQ(player.m_nListId, 2);

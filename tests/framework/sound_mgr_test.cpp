@@ -4,13 +4,14 @@
 // players when the outside MIDI library is not there, a missing Ogg player
 // that leaves MIDI playing, slots and channels outside the tables, and
 // shutting down.
+#include "framework/sound_mgr.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
 
 #include "framework/report.h"
-#include "framework/sound_mgr.h"
 #include "tests/support/fake_midi_out.h"
 #include "tests/support/hex_fixture.h"
 #include "tests/support/platform_host.h"
@@ -44,8 +45,8 @@ class cFakeOgg : public iOggPlayer {
     return 1;
   }
   int Play(int nChannel, const sOggSlot* pSlot, uint32_t bLoop, uint32_t nVolume) override {
-    m_p->vCalls.push_back("Ogg Play " + std::to_string(nChannel) + " " + pSlot->strPath + " " + std::to_string(bLoop) +
-                          " " + std::to_string(nVolume));
+    m_p->vCalls.push_back("Ogg Play " + std::to_string(nChannel) + " " + pSlot->strPath + " " +
+                          std::to_string(bLoop) + " " + std::to_string(nVolume));
     return Playable(pSlot->strPath) ? 1 : 0;
   }
   void Stop() override { m_p->vCalls.push_back("Ogg Stop"); }
@@ -63,8 +64,8 @@ class cFakeMidiLib : public iMidiLibPlayer {
     return m_p->bLibOpens;
   }
   int Play(int nListId, const sMidiSlot* pSlot, uint32_t bLoop, uint32_t nVolume) override {
-    m_p->vCalls.push_back("Lib Play " + std::to_string(nListId) + " " + pSlot->strPath + " " + std::to_string(bLoop) +
-                          " " + std::to_string(nVolume));
+    m_p->vCalls.push_back("Lib Play " + std::to_string(nListId) + " " + pSlot->strPath + " " +
+                          std::to_string(bLoop) + " " + std::to_string(nVolume));
     return Playable(pSlot->strPath) ? 1 : 0;
   }
   void Stop(uint32_t bPause) override { m_p->vCalls.push_back("Lib Stop " + std::to_string(bPause)); }
@@ -93,7 +94,9 @@ class SoundMgrTest : public ::testing::Test {
     v.swap(players_->vCalls);
     return v;
   }
-  int Init(uint32_t bDirectMusic = 0) { return mgr_.Init(2, slots_.Ogg(), slots_.Midi(), slots_.Count(), bDirectMusic); }
+  int Init(uint32_t bDirectMusic = 0) {
+    return mgr_.Init(2, slots_.Ogg(), slots_.Midi(), slots_.Count(), bDirectMusic);
+  }
 
   TempDir dir_;
   std::shared_ptr<sPlayers> players_;

@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "framework/midi_player_win.h"
 #include "framework/ggs4_win.h"
+#include "framework/midi_player_win.h"
 #include "framework/sound_mgr.h"
 #include "framework/vox_player_win.h"
 #include "tests/framework/music_libs_win.h"
@@ -30,7 +30,8 @@ class SoundMgrWinTest : public ::testing::Test {
  protected:
   void SetUp() override {
     CreateDirectoryA("bgm", nullptr);
-    for (const char* pName : {"bgm\\a.ogg", "bgm\\b.mid", "bgm\\c.wav"}) WriteFileBytes(dir_.path() / pName, "x");
+    for (const char* pName : {"bgm\\a.ogg", "bgm\\b.mid", "bgm\\c.wav"})
+      WriteFileBytes(dir_.path() / pName, "x");
     cGGS4::Unload();
     vox_.TakeLog();
     ggs4_.TakeLog();
@@ -53,7 +54,8 @@ TEST_F(SoundMgrWinTest, TheExtensionPicksThePlayerAndEachStopsTheOther) {
 
   ASSERT_EQ(pMgr->SetSlot(4, "bgm\\b.MID", 50), 1);
   EXPECT_EQ(pMgr->Play(0, 4, 1, 1), 1);
-  EXPECT_EQ(ggs4_.TakeLog(), (Lines{"Pause", "AddListFromFileA bgm\\b.mid 0 0", "SetMasterVolume -64", "Play 1 0 0 0 0"}));
+  EXPECT_EQ(ggs4_.TakeLog(),
+            (Lines{"Pause", "AddListFromFileA bgm\\b.mid 0 0", "SetMasterVolume -64", "Play 1 0 0 0 0"}));
   EXPECT_EQ(vox_.TakeLog(), Lines());  // no Ogg played
 
   ASSERT_EQ(pMgr->SetSlot(0, "bgm\\a.ogg", 100), 1);
@@ -63,7 +65,8 @@ TEST_F(SoundMgrWinTest, TheExtensionPicksThePlayerAndEachStopsTheOther) {
 
   ASSERT_EQ(pMgr->SetSlot(1, "bgm\\c.wav", 30), 0);
   EXPECT_EQ(pMgr->Play(0, 1, 0, 1), 1);
-  EXPECT_EQ(vox_.TakeLog(), (Lines{"1 Stop", "1 Reset", "1 Open bgm\\c.wav", "1 Volume 0.30", "1 Loop 0", "1 Play"}));
+  EXPECT_EQ(vox_.TakeLog(),
+            (Lines{"1 Stop", "1 Reset", "1 Open bgm\\c.wav", "1 Volume 0.30", "1 Loop 0", "1 Play"}));
   EXPECT_EQ(ggs4_.TakeLog(), (Lines{"Stop 0"}));
 
   EXPECT_EQ(pMgr->Play(0, 4, 1, 1), 1);

@@ -46,7 +46,8 @@ TEST_F(VoxPlayerTest, PlaysInTheOrderTheLibraryExpects) {
   sOggSlot half = Slot("a.ogg", 50);
   EXPECT_EQ(player.Play(1, &half, 1, half.nVolume), 1);
   EXPECT_EQ(player.PlayingChannel(), 1);
-  EXPECT_EQ(fake_.TakeLog(), (Lines{"2 Reset", "2 Open a.ogg", "2 Volume 0.50", "2 Loop 2147483647", "2 Play"}));
+  EXPECT_EQ(fake_.TakeLog(),
+            (Lines{"2 Reset", "2 Open a.ogg", "2 Volume 0.50", "2 Loop 2147483647", "2 Play"}));
 
   // Full volume never sets it: the reset did.
   sOggSlot full = Slot("a.ogg", 100);
@@ -55,7 +56,8 @@ TEST_F(VoxPlayerTest, PlaysInTheOrderTheLibraryExpects) {
 
   sOggSlot silent = Slot("a.ogg", 0);
   EXPECT_EQ(player.Play(0, &silent, 0, silent.nVolume), 1);
-  EXPECT_EQ(fake_.TakeLog(), (Lines{"1 Stop", "1 Reset", "1 Open a.ogg", "1 Volume 0.00", "1 Loop 0", "1 Play"}));
+  EXPECT_EQ(fake_.TakeLog(),
+            (Lines{"1 Stop", "1 Reset", "1 Open a.ogg", "1 Volume 0.00", "1 Loop 0", "1 Play"}));
 
   EXPECT_EQ(player.SetVolume(0, 0.25f), 1);
   player.Stop();

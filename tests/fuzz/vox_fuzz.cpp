@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
   if (d.Rewind()) {
     std::vector<int16_t> vAgain(1024 * nChannels);
     Check(d.Read(vAgain.data(), 1024) == nFirst);
-    Check(std::equal(vAgain.begin(), vAgain.begin() + static_cast<ptrdiff_t>(nFirst * nChannels), vFirst.begin()));
+    Check(std::equal(vAgain.begin(), vAgain.begin() + static_cast<ptrdiff_t>(nFirst * nChannels),
+                     vFirst.begin()));
   }
   return 0;
 }

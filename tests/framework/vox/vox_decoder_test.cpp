@@ -1,11 +1,12 @@
 // The Ogg player's decoder gives the PCM that stb_vorbis gives on its own,
 // from the start again after a rewind, and refuses what is not a stream
 // it can play.
+#include "framework/vox/vox_decoder.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "framework/vox/vox_decoder.h"
 #include "tests/framework/vox/vox_fixture.h"
 #include "tests/support/temp_dir.h"
 
@@ -99,20 +100,21 @@ TEST(VoxDecoderTest, RefusesDamagedHeadersAndKeepsNoMemoryOfThem) {
   const auto put32 = [](std::string& s, size_t n, uint32_t v) {
     for (int i = 0; i < 4; ++i) s[n + i] = static_cast<char>(v >> (8 * i));
   };
-  const uint32_t nVendor = static_cast<uint8_t>(ogg[nComments + 7]) | static_cast<uint8_t>(ogg[nComments + 8]) << 8;
+  const uint32_t nVendor = static_cast<uint8_t>(ogg[nComments + 7]) | static_cast<uint8_t>(ogg[nComments + 8])
+                                                                          << 8;
   struct Case {
     const char* pWhat;
     std::function<void(std::string&)> damage;
   };
   const Case cases[] = {
       {"vendor past the packet", [&](std::string& s) { put32(s, nComments + 7, 0xFFFFFFF0u); }},
-      {"too many comments",
-       [&](std::string& s) { put32(s, nComments + 11 + nVendor, 0x40000000u); }},
+      {"too many comments", [&](std::string& s) { put32(s, nComments + 11 + nVendor, 0x40000000u); }},
       {"first page continued", [&](std::string& s) { s[5] = 0x03; }},
       {"second page cut", [&](std::string& s) { s.resize(nComments + 4); }},
       {"setup header damaged",
        [&](std::string& s) {
-         for (size_t i = s.size() / 2; i < s.size() / 2 + 400 && i < s.size(); ++i) s[i] = static_cast<char>(0xFF);
+         for (size_t i = s.size() / 2; i < s.size() / 2 + 400 && i < s.size(); ++i)
+           s[i] = static_cast<char>(0xFF);
        }},
   };
   for (const Case& c : cases) {

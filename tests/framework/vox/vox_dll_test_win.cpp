@@ -19,7 +19,8 @@ class VoxDllTest : public ::testing::Test {
   void SetUp() override {
     m_hLib = LoadLibraryA(QV_VOX_DLL);
     ASSERT_NE(m_hLib, nullptr);
-    m_pfnCreate = reinterpret_cast<PFN_CreateVox>(reinterpret_cast<void*>(GetProcAddress(m_hLib, "CreateVox")));
+    m_pfnCreate =
+        reinterpret_cast<PFN_CreateVox>(reinterpret_cast<void*>(GetProcAddress(m_hLib, "CreateVox")));
     ASSERT_NE(m_pfnCreate, nullptr);
   }
   void TearDown() override {

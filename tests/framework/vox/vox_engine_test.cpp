@@ -2,12 +2,13 @@
 // loop count says, without end on the endless count, at its volume, into
 // the output opened for its format; stopping never waits for the device,
 // and without a device a piece plays silently until it is stopped.
+#include "framework/vox/vox_engine.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "framework/vox/vox_api.h"
-#include "framework/vox/vox_engine.h"
 #include "tests/framework/vox/vox_fixture.h"
 #include "tests/support/temp_dir.h"
 
@@ -22,7 +23,8 @@ class VoxEngineTest : public ::testing::Test {
   // Waits until the piece is over and its device closed.
   bool WaitForEnd() {
     return sink_->WaitFor([&] {
-      return !sink_->bOpen && !sink_->vCalls.empty() && sink_->vCalls.back() == "Close" && !engine_.IsPlaying();
+      return !sink_->bOpen && !sink_->vCalls.empty() && sink_->vCalls.back() == "Close" &&
+             !engine_.IsPlaying();
     });
   }
   std::vector<int16_t> Pcm() {
@@ -55,7 +57,8 @@ TEST_F(VoxEngineTest, LoopCountRepeatsThePieceThatOftenAndPlayStartsAgain) {
   ASSERT_TRUE(engine_.Play());
   ASSERT_TRUE(WaitForEnd());
   EXPECT_EQ(Pcm(), Repeated(pcm.vSamples, 6));
-  EXPECT_EQ(sink_->Calls(), (std::vector<std::string>{"Open 1 22050", "Drain", "Close", "Open 1 22050", "Drain", "Close"}));
+  EXPECT_EQ(sink_->Calls(),
+            (std::vector<std::string>{"Open 1 22050", "Drain", "Close", "Open 1 22050", "Drain", "Close"}));
 }
 
 TEST_F(VoxEngineTest, TheEndlessCountLoopsUntilStopped) {

@@ -17,8 +17,9 @@ sPcm DecodeDirectly(const std::string& strPath) {
   const std::string bytes = ReadFileBytes(strPath);
   sPcm pcm;
   short* pOut = nullptr;
-  const int nFrames = stb_vorbis_decode_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
-                                               static_cast<int>(bytes.size()), &pcm.nChannels, &pcm.nRate, &pOut);
+  const int nFrames =
+      stb_vorbis_decode_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
+                               static_cast<int>(bytes.size()), &pcm.nChannels, &pcm.nRate, &pOut);
   if (nFrames > 0) pcm.vSamples.assign(pOut, pOut + static_cast<size_t>(nFrames) * pcm.nChannels);
   std::free(pOut);
   return pcm;

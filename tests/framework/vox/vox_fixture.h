@@ -35,8 +35,8 @@ sPcm DecodeDirectly(const std::string& strPath);
 struct sVoxSink {
   std::mutex lock;
   std::condition_variable changed;
-  bool bNoDevice = false;   // Open fails
-  size_t nBlockAfter = 0;   // Write waits for a cancel once this many frames are in (0: never)
+  bool bNoDevice = false;  // Open fails
+  size_t nBlockAfter = 0;  // Write waits for a cancel once this many frames are in (0: never)
   std::vector<int16_t> vPcm;
   std::vector<std::string> vCalls;  // "Open 2 44100", "Drain", "Close"
   bool bOpen = false;
