@@ -33,75 +33,75 @@ class VoxPlayerTest : public ::testing::Test {
     TakeShownBoxes();
     TakeCloseRequests();
   }
+  // The library loaded and nCount objects made, playing "a.ogg" on channel
+  // 0 when bPlaying.
+  void Ready(int nCount, bool bPlaying) {
+    ASSERT_EQ(player_.Load(), 1);
+    ASSERT_EQ(player_.Create(nCount), 1);
+    if (!bPlaying) return;
+    sOggSlot a = Slot("a.ogg", 100);
+    ASSERT_EQ(player_.Play(0, &a, 0, 100), 1);
+    fake_.TakeLog();
+  }
   TempDir dir_;
   FakeLib fake_{"fake_vox.dll", "FakeVoxTakeLog"};
+  cVoxPlayer player_{fake_.Path()};
 };
 
 TEST_F(VoxPlayerTest, PlaysInTheOrderTheLibraryExpects) {
-  cVoxPlayer player(fake_.Path());
-  ASSERT_EQ(player.Load(), 1);
-  ASSERT_EQ(player.Create(2), 1);
+  Ready(2, false);
   EXPECT_EQ(fake_.TakeLog(), (Lines{"Create 1", "Create 2"}));
 
   sOggSlot half = Slot("a.ogg", 50);
-  EXPECT_EQ(player.Play(1, &half, 1, half.nVolume), 1);
-  EXPECT_EQ(player.PlayingChannel(), 1);
+  EXPECT_EQ(player_.Play(1, &half, 1, half.nVolume), 1);
+  EXPECT_EQ(player_.PlayingChannel(), 1);
   EXPECT_EQ(fake_.TakeLog(),
             (Lines{"2 Reset", "2 Open a.ogg", "2 Volume 0.50", "2 Loop 2147483647", "2 Play"}));
 
   // Full volume never sets it: the reset did.
   sOggSlot full = Slot("a.ogg", 100);
-  EXPECT_EQ(player.Play(0, &full, 0, full.nVolume), 1);
+  EXPECT_EQ(player_.Play(0, &full, 0, full.nVolume), 1);
   EXPECT_EQ(fake_.TakeLog(), (Lines{"2 Stop", "1 Reset", "1 Open a.ogg", "1 Loop 0", "1 Play"}));
 
   sOggSlot silent = Slot("a.ogg", 0);
-  EXPECT_EQ(player.Play(0, &silent, 0, silent.nVolume), 1);
+  EXPECT_EQ(player_.Play(0, &silent, 0, silent.nVolume), 1);
   EXPECT_EQ(fake_.TakeLog(),
             (Lines{"1 Stop", "1 Reset", "1 Open a.ogg", "1 Volume 0.00", "1 Loop 0", "1 Play"}));
 
-  EXPECT_EQ(player.SetVolume(0, 0.25f), 1);
-  player.Stop();
-  player.Stop();  // nothing plays any more
+  EXPECT_EQ(player_.SetVolume(0, 0.25f), 1);
+  player_.Stop();
+  player_.Stop();  // nothing plays any more
   EXPECT_EQ(fake_.TakeLog(), (Lines{"1 Volume 0.25", "1 Stop"}));
-  EXPECT_EQ(player.PlayingChannel(), -1);
+  EXPECT_EQ(player_.PlayingChannel(), -1);
   EXPECT_TRUE(TakeShownBoxes().empty());
 }
 
 TEST_F(VoxPlayerTest, AFileThatFailsStopsTheMusicAndAnEmptySlotChangesNothing) {
-  cVoxPlayer player(fake_.Path());
-  ASSERT_EQ(player.Load(), 1);
-  ASSERT_EQ(player.Create(1), 1);
-  sOggSlot a = Slot("a.ogg", 100);
-  ASSERT_EQ(player.Play(0, &a, 1, 100), 1);
-  fake_.TakeLog();
+  Ready(1, true);
 
   sOggSlot empty = Slot("", 100);
-  EXPECT_EQ(player.Play(0, &empty, 1, 100), 0);
-  EXPECT_EQ(player.Play(0, nullptr, 1, 100), 0);
-  EXPECT_EQ(player.PlayingChannel(), 0);
+  EXPECT_EQ(player_.Play(0, &empty, 1, 100), 0);
+  EXPECT_EQ(player_.Play(0, nullptr, 1, 100), 0);
+  EXPECT_EQ(player_.PlayingChannel(), 0);
   EXPECT_EQ(fake_.TakeLog(), Lines());
 
   sOggSlot missing = Slot("missing.ogg", 100);
-  EXPECT_EQ(player.Play(0, &missing, 1, 100), 0);
-  EXPECT_EQ(player.PlayingChannel(), -1);
+  EXPECT_EQ(player_.Play(0, &missing, 1, 100), 0);
+  EXPECT_EQ(player_.PlayingChannel(), -1);
   EXPECT_EQ(fake_.TakeLog(), (Lines{"1 Stop", "1 Reset", "1 Open missing.ogg"}));
 }
 
 // A channel outside the objects is refused and reported; what plays goes
 // on.
 TEST_F(VoxPlayerTest, AChannelOutsideTheObjectsIsRefused) {
-  cVoxPlayer player(fake_.Path());
-  ASSERT_EQ(player.Load(), 1);
-  ASSERT_EQ(player.Create(1), 1);
-  sOggSlot a = Slot("a.ogg", 100);
-  ASSERT_EQ(player.Play(0, &a, 0, 100), 1);
-  fake_.TakeLog();
+  Ready(1, true);
   TakeCloseRequests();
-  EXPECT_EQ(player.Play(1, &a, 0, 100), 0);
-  EXPECT_EQ(player.Play(-1, &a, 0, 100), 0);
-  EXPECT_EQ(player.SetVolume(3, 0.5f), 0);
+  sOggSlot a = Slot("a.ogg", 100);
+  EXPECT_EQ(player_.Play(1, &a, 0, 100), 0);
+  EXPECT_EQ(player_.Play(-1, &a, 0, 100), 0);
+  EXPECT_EQ(player_.SetVolume(3, 0.5f), 0);
   EXPECT_EQ(fake_.TakeLog(), Lines());
-  EXPECT_EQ(player.PlayingChannel(), 0);
+  EXPECT_EQ(player_.PlayingChannel(), 0);
   EXPECT_EQ(TakeCloseRequests(), 3);
 }
 
@@ -131,10 +131,9 @@ TEST_F(VoxPlayerTest, CreateReleasesTheObjectsItHeldAndReleaseEndsAll) {
 TEST_F(VoxPlayerTest, AnObjectThatCannotBeMadeEndsTheProgram) {
   typedef void (*PFN_Fail)(int);
   const PFN_Fail pfnFail = fake_.Export<PFN_Fail>("FakeVoxFailCreate");
-  cVoxPlayer player(fake_.Path());
-  ASSERT_EQ(player.Load(), 1);
+  ASSERT_EQ(player_.Load(), 1);
   pfnFail(1);
-  EXPECT_EQ(player.Create(2), 0);
+  EXPECT_EQ(player_.Create(2), 0);
   pfnFail(0);
   std::vector<ShownBox> boxes = TakeShownBoxes();
   ASSERT_EQ(boxes.size(), 1u);
