@@ -19,18 +19,6 @@ bool ChooseDrawingMode(cStartArgs&) {
   return true;
 }
 
-// --- Scene manager ------------------------------------------------------------
-
-bool InitSceneConstants(cStartArgs&) {
-  return true;
-}
-void ReleaseScenes() {}
-// No scene to step yet: the game loop idles.
-int SceneFrameStep() {
-  GameWait(1);
-  return 1;
-}
-
 // --- Palette ------------------------------------------------------------------
 
 bool LoadPalette(cStartArgs&) {
@@ -42,6 +30,7 @@ bool LoadStartPaletteVariant(cStartArgs&) {
 
 // --- Off-screen surfaces ------------------------------------------------------
 
+// Makes surface 45 from "bmp\\Loading.bmp", then ShowLoadingScreen.
 bool ShowLoadingPicture(cStartArgs&) {
   return true;
 }

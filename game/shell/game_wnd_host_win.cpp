@@ -3,6 +3,7 @@
 // dialog to show, no stage or replay to open, no sound or music, nothing to
 // restore. Each part puts its own call in here when it lands.
 #include "game/shell/game_requests_win.h"
+#include "game/shell/scene_mgr.h"
 
 namespace {
 
@@ -19,9 +20,8 @@ void SetGameWndHost(cGameWndHost* pHost) {
   g_pHost = pHost != nullptr ? pHost : &g_ProgramHost;
 }
 
-// Scene manager: the title menu until scenes exist.
 int cGameWndHost::CurrentScene() {
-  return 0;
+  return g_SceneMgr.m_nCurrent;
 }
 
 // Game file and name entry dialogs.

@@ -1,0 +1,90 @@
+// The frame step's host in the program: the running back end, the game
+// thread's waits and the requests to the main window.
+#include "game/graphics/dd_display_win.h"
+#include "game/graphics/offscreen_table.h"
+#include "game/shell/game_requests_win.h"
+#include "game/shell/game_threads_win.h"
+#include "game/shell/game_window_win.h"
+#include "game/shell/scene_host.h"
+#include "game/shell/scene_mgr.h"
+#include "game/shell/scene_present_win.h"
+
+namespace {
+
+const int kOffScreenLoading = 45;  // "bmp\\Loading.bmp"
+
+IDirectDrawSurface7* SurfaceOf(const DDSURFACEDATA& sd) {
+  return sd.lpDDS != nullptr ? sd.lpDDS->lpSurface : nullptr;
+}
+
+class cProgramSceneHost : public cSceneHost {
+ public:
+  int Display() override {
+    if (lpDTCon != nullptr) return kDisplayD3D;
+    return lpDDCon != nullptr ? kDisplayDD : kDisplayNone;
+  }
+
+  bool WindowMode() override { return g_nDDWindowMode == 1; }
+
+  bool Wait(uint32_t dwMs) override { return GameWait(dwMs); }
+
+  int RestoreLost() override { return RestoreLostSurfaces(); }
+
+  int PresentD3D(int32_t nRate) override { return D3DPresent(nRate, 0, 0); }
+
+  void PresentDD(ePresentWay way) override {
+    IDirectDrawSurface7* pPrimary = SurfaceOf(g_Primary);
+    IDirectDrawSurface7* pBack = SurfaceOf(g_BackBuffer);
+    if (pPrimary == nullptr || pBack == nullptr) return;
+    switch (way) {
+      case kPresentVBlankBlit:
+        if (g_lpDD != nullptr) g_lpDD->WaitForVerticalBlank(DDWAITVB_BLOCKBEGIN, nullptr);
+        pPrimary->Blt(&g_rcDDClient, pBack, nullptr, DDBLT_WAIT, nullptr);
+        break;
+      case kPresentBlit:
+        pPrimary->Blt(&g_rcDDClient, pBack, nullptr, DDBLT_WAIT, nullptr);
+        break;
+      case kPresentCopy: {
+        RECT rc = {0, 0, 640, 480};
+        pPrimary->Blt(&rc, pBack, &rc, DDBLT_WAIT, nullptr);
+        break;
+      }
+      case kPresentFlip:
+        pPrimary->Flip(nullptr, DDFLIP_WAIT);
+        break;
+    }
+  }
+
+  void SendRestore() override { SendGameRequest(UM_RESTORE); }
+
+  void SendBgm(int nSlot) override { SendGameRequest(UM_BGM, static_cast<WPARAM>(nSlot)); }
+
+  bool DrawLoadingPicture() override {
+    const DDSURFACEDATA& sd = g_OffScreen[kOffScreenLoading];
+    if (lpDTCon != nullptr) return sd.lpDT != nullptr && sd.lpDT->lpTexture != nullptr && DrawLoadingD3D(sd);
+    IDirectDrawSurface7* pBack = SurfaceOf(g_BackBuffer);
+    IDirectDrawSurface7* pSrc = SurfaceOf(sd);
+    if (pBack == nullptr || pSrc == nullptr) return false;
+    // At (0, 0), clipped to the screen; see-through where transparent.
+    RECT rc = {0, 0, sd.nWidth < 640 ? sd.nWidth : 640, sd.nHeight < 480 ? sd.nHeight : 480};
+    pBack->Blt(&rc, pSrc, &rc, DDBLT_WAIT | DDBLT_KEYSRC, nullptr);
+    return true;
+  }
+};
+
+cProgramSceneHost g_ProgramHost;
+cSceneHost* g_pHost = &g_ProgramHost;
+
+}  // namespace
+
+cSceneHost& SceneHost() {
+  return *g_pHost;
+}
+
+void SetSceneHost(cSceneHost* pHost) {
+  g_pHost = pHost != nullptr ? pHost : &g_ProgramHost;
+}
+
+int SceneFrameStep() {
+  return g_SceneMgr.Step();
+}

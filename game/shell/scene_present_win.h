@@ -1,0 +1,40 @@
+// The display side of the frame step in the program: presenting under
+// Direct3D, the recovery of lost DirectDraw surfaces, and the calls of the
+// drawing layer it uses.
+#pragma once
+
+#include <list>
+#include <vector>
+
+#include "game/graphics/dd_surface.h"
+
+// Direct3D: paces the frame at nRate (when vertical sync is off), ends the
+// scene and presents: 1 presented (or no Direct3D), 0 the device is lost.
+int D3DPresent(int nRate, int bShowFps, int nFont);
+// The frame-due test of the Direct3D present: true without Direct3D, at
+// rate 0, or when the frame is due (then counted). With bShow and a font
+// picture it keeps the debug figures and draws their text.
+bool FrameFpsDebug(int nRate, int bShow, DDSURFACEDATA* pFont);
+// Direct3D: the loading picture onto the back buffer; false when it
+// cannot be drawn.
+bool DrawLoadingD3D(const DDSURFACEDATA& sd);
+// DirectDraw: the primary surface, back buffer and off-screen table restored.
+bool DDRestore();
+// DirectDraw: a lost video-memory surface's picture loaded again (or the
+// surface marked for its owner to redraw).
+bool DDReloadSurface(DDSURFACEDATA* lpSD, int nBpp);
+
+// One surface back after a loss: true when it has no DirectDraw surface,
+// is not lost, or was restored (a video-memory one reloaded and marked
+// bLost).
+bool RestoreSurface(DDSURFACEDATA* lpSD);
+// Every surface of the array or list, stopping at the first failure.
+bool RestoreSurfaces(std::vector<DDSURFACEDATA>& vSurfaces);
+bool RestoreSurfaces(std::list<DDSURFACEDATA>& lSurfaces);
+// The digit surfaces: each lost one restored and, in video memory, its
+// digits drawn again with font i. Always true.
+bool RestoreDigitSurfaces(DDSURFACEDATA* pSurfaces, int nCount);
+
+// DirectDraw lost-surface recovery of the frame step: 1 when nothing is
+// lost or everything came back, 0 when the display cannot be restored.
+int RestoreLostSurfaces();

@@ -1,0 +1,61 @@
+// Recovery of lost DirectDraw surfaces before each frame.
+#include "framework/report.h"
+#include "game/graphics/dd_display_win.h"
+#include "game/shell/scene_present_win.h"
+
+namespace {
+
+IDirectDrawSurface7* SurfaceOf(const DDSURFACEDATA* lpSD) {
+  return lpSD != nullptr && lpSD->lpDDS != nullptr ? lpSD->lpDDS->lpSurface : nullptr;
+}
+
+bool IsLost(IDirectDrawSurface7* pSurface) {
+  return pSurface != nullptr && pSurface->IsLost() == DDERR_SURFACELOST;
+}
+
+}  // namespace
+
+bool RestoreSurface(DDSURFACEDATA* lpSD) {
+  IDirectDrawSurface7* pSurface = SurfaceOf(lpSD);
+  if (!IsLost(pSurface)) return true;
+  pSurface->Restore();
+  if (lpSD->nMemKind == kDDMemSystem) return true;
+  lpSD->bLost = 1;
+  return DDReloadSurface(lpSD, g_nDDBpp);
+}
+
+bool RestoreSurfaces(std::vector<DDSURFACEDATA>& vSurfaces) {
+  for (DDSURFACEDATA& sd : vSurfaces) {
+    if (!RestoreSurface(&sd)) return false;
+  }
+  return true;
+}
+
+bool RestoreSurfaces(std::list<DDSURFACEDATA>& lSurfaces) {
+  for (DDSURFACEDATA& sd : lSurfaces) {
+    if (!RestoreSurface(&sd)) return false;
+  }
+  return true;
+}
+
+bool RestoreDigitSurfaces(DDSURFACEDATA* pSurfaces, int nCount) {
+  for (int i = 0; i < nCount; ++i) {
+    IDirectDrawSurface7* pSurface = SurfaceOf(&pSurfaces[i]);
+    if (!IsLost(pSurface)) continue;
+    pSurface->Restore();
+    // The digits are drawn again by their font once fonts exist; until
+    // then the owner sees the mark.
+    if (pSurfaces[i].nMemKind == kDDMemVideo) pSurfaces[i].bLost = 1;
+  }
+  return true;
+}
+
+int RestoreLostSurfaces() {
+  if (lpDTCon != nullptr) return 1;
+  if (!IsLost(SurfaceOf(&g_Primary))) return 1;
+  if (!DDRestore()) return 0;
+  // The scenes' own surfaces follow here, each group in its turn: the
+  // character-special, effect and sword bitmaps, the picture surfaces, the
+  // menu scenes' surfaces, the message windows, then the digit surfaces.
+  return 1;
+}
