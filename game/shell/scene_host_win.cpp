@@ -77,6 +77,10 @@ cSceneHost* g_pHost = &g_ProgramHost;
 
 }  // namespace
 
+cSceneHost& ProgramSceneHost() {
+  return g_ProgramHost;
+}
+
 cSceneHost& SceneHost() {
   return *g_pHost;
 }
