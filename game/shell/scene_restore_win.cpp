@@ -13,6 +13,14 @@ bool IsLost(IDirectDrawSurface7* pSurface) {
   return pSurface != nullptr && pSurface->IsLost() == DDERR_SURFACELOST;
 }
 
+template <class Surfaces>
+bool RestoreEach(Surfaces& surfaces) {
+  for (DDSURFACEDATA& sd : surfaces) {
+    if (!RestoreSurface(&sd)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool RestoreSurface(DDSURFACEDATA* lpSD) {
@@ -25,17 +33,11 @@ bool RestoreSurface(DDSURFACEDATA* lpSD) {
 }
 
 bool RestoreSurfaces(std::vector<DDSURFACEDATA>& vSurfaces) {
-  for (DDSURFACEDATA& sd : vSurfaces) {
-    if (!RestoreSurface(&sd)) return false;
-  }
-  return true;
+  return RestoreEach(vSurfaces);
 }
 
 bool RestoreSurfaces(std::list<DDSURFACEDATA>& lSurfaces) {
-  for (DDSURFACEDATA& sd : lSurfaces) {
-    if (!RestoreSurface(&sd)) return false;
-  }
-  return true;
+  return RestoreEach(lSurfaces);
 }
 
 bool RestoreDigitSurfaces(DDSURFACEDATA* pSurfaces, int nCount) {
