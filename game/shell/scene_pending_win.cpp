@@ -3,6 +3,7 @@
 // until its own file defines it; then its entry here goes.
 #include "game/graphics/d3d_scene_win.h"
 #include "game/graphics/dd_display_win.h"
+#include "game/graphics/frame_fps_win.h"
 #include "game/shell/game_threads_win.h"
 #include "game/shell/scene_present_win.h"
 

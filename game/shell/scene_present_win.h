@@ -16,10 +16,6 @@ cSceneHost& ProgramSceneHost();
 // Direct3D: paces the frame at nRate (when vertical sync is off), ends the
 // scene and presents: 1 presented (or no Direct3D), 0 the device is lost.
 int D3DPresent(int nRate, int bShowFps, int nFont);
-// The frame-due test of the Direct3D present: true without Direct3D, at
-// rate 0, or when the frame is due (then counted). With bShow and a font
-// picture it keeps the debug figures and draws their text.
-bool FrameFpsDebug(int nRate, int bShow, DDSURFACEDATA* pFont);
 // Direct3D: the loading picture onto the back buffer; false when it
 // cannot be drawn.
 bool DrawLoadingD3D(const DDSURFACEDATA& sd);

@@ -1,16 +1,15 @@
-// The frame-due test of the Direct3D present on the system clock.
+#include "game/graphics/frame_fps_win.h"
+
 #include "framework/frame_timer.h"
 #include "framework/platform.h"
 #include "game/graphics/dd_display_win.h"
-#include "game/shell/frame_stats.h"
-#include "game/shell/scene_mgr.h"
-#include "game/shell/scene_present_win.h"
+#include "game/graphics/frame_fps.h"
 
 bool FrameFpsDebug(int nRate, int bShow, DDSURFACEDATA* pFont) {
   if (lpDTCon == nullptr || nRate <= 0) return true;
   const bool bText = bShow != 0 && pFont != nullptr;
   cFpsDebug& state = FrameFpsState();
-  if (!state.Due(static_cast<uint32_t>(nRate), bText, FrameTimer::ProcTime(0), g_SceneMgr.m_dwFps,
+  if (!state.Due(static_cast<uint32_t>(nRate), bText, FrameTimer::ProcTime(0), FrameTimer::CountFps(0),
                  PlatformMilliseconds()))
     return false;
   // The debug text (state.DebugText()) is drawn at (0, 16) once digit
