@@ -8,6 +8,7 @@
 #include "game/objects/input_source.h"
 #include "game/objects/key_config.h"
 #include "game/objects/stage_world.h"
+#include "game/shell/frame_stats.h"
 #include "game/shell/game_init.h"
 #include "game/shell/system_ini.h"
 #include "tests/game/shell/scene_fakes.h"
@@ -217,7 +218,8 @@ TEST_F(SceneMgrTest, TheFpsLineIsDrawnOnlyWhenShown) {
   EXPECT_EQ(host_.calls, Log{});
   g_SystemIni.ShowFps = 2;
   g_SceneMgr.Step();
-  EXPECT_EQ(host_.calls, Log{"fps 2 FPS 0( 0)"});
+  // The frames of the last full second; no average before 16 frames.
+  EXPECT_EQ(host_.calls, Log{"fps 2 " + FpsText(g_SceneMgr.m_dwFps, 0)});
   g_SystemIni.ShowFps = 0;
 }
 
