@@ -105,14 +105,15 @@ int EvalCondArray(const std::vector<cCond>& vCond, int nMode, Eval eval) {
   return 0;
 }
 
-// A flow's basic conditions: an empty array holds whatever the mode, and
-// with bOnce set the first success latches in bHeld.
-template <class Eval>
-int EvalFlowCond(const std::vector<cCond>& vCond, int nMode, bool bOnce, bool& bHeld, Eval eval) {
+// The conditions of a flow, a block, a character or an item: an empty
+// array holds whatever the mode; with bOnce set an array that has held
+// (bHeld) holds again; every success sets bHeld (a flag of any width).
+template <class Eval, class Flag>
+int EvalFlowCond(const std::vector<cCond>& vCond, int nMode, bool bOnce, Flag& bHeld, Eval eval) {
   if (vCond.empty()) return 1;
   if (bOnce && bHeld) return 1;
   int nResult = EvalCondArray(vCond, nMode, eval);
-  if (nResult) bHeld = true;
+  if (nResult) bHeld = 1;
   return nResult;
 }
 

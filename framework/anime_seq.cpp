@@ -12,6 +12,28 @@ void cAnimeSeq::Load(const SequenceList& vList) {
   m_nCount = 0;
 }
 
+void cAnimeSeq::SetTable(const int32_t* const* ppTable) {
+  if (ppTable == nullptr) return;
+  m_vSeq.clear();
+  m_nSeq = 0;
+  m_nEntry = 0;
+  m_nCount = 0;
+  size_t nSeq = 0;
+  while (ppTable[nSeq] != nullptr) ++nSeq;
+  m_vSeq.resize(nSeq);
+  for (size_t j = 0; j < nSeq; ++j) {
+    const int32_t* p = ppTable[j];
+    size_t nSteps = 0;
+    while (p[nSteps * 3] >= 0) ++nSteps;
+    Sequence& seq = m_vSeq[j];
+    seq.resize(nSteps + 1);
+    for (size_t i = 0; i <= nSteps; ++i) {
+      const int32_t* t = p + i * 3;
+      seq[i] = {t[0], t[1], static_cast<int32_t>(static_cast<uint8_t>(t[2]))};
+    }
+  }
+}
+
 const cAnimeSeq::Entry* cAnimeSeq::Current() const {
   if (m_vSeq.empty()) return nullptr;
   const Sequence& seq = m_vSeq[m_nSeq];
@@ -98,14 +120,15 @@ int32_t cAnimeSeq::GetFrame() const {
   return pCur->nFirst;
 }
 
+cAnimeSeq::Entry FrameEntry(uint32_t nCell, uint32_t nTenths, int32_t nLock) {
+  const int64_t nSteps = std::min<int64_t>(int64_t{nTenths} * 6, INT32_MAX);
+  return {static_cast<int32_t>(std::min<uint32_t>(nCell, INT32_MAX)), static_cast<int32_t>(nSteps), nLock};
+}
+
 cAnimeSeq::Sequence AnimePreviewSequence(const cAnime& anime) {
   cAnimeSeq::Sequence seq;
   seq.reserve(anime.m_vFrame.size() + 1);
-  for (const cAnimeFrame& f : anime.m_vFrame) {
-    const int64_t nSteps = std::min<int64_t>(int64_t{f.m_nTime} * 6, INT32_MAX);
-    const int32_t nCell = static_cast<int32_t>(std::min<uint32_t>(f.m_nCell, INT32_MAX));
-    seq.push_back({nCell, static_cast<int32_t>(nSteps), 0});
-  }
+  for (const cAnimeFrame& f : anime.m_vFrame) seq.push_back(FrameEntry(f.m_nCell, f.m_nTime, 0));
   seq.push_back({cAnimeSeq::kRestart, 0, 0});
   return seq;
 }

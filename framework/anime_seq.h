@@ -30,6 +30,12 @@ class cAnimeSeq {
 
   // Replaces the sequences by a copy of vList and starts at sequence 0.
   void Load(const SequenceList& vList);
+  // Replaces the sequences by the program's own tables and starts at
+  // sequence 0: ppTable is a null-terminated array of pointers, each to
+  // triples {picture, steps, lock} ended by a triple whose first value is
+  // negative, which is copied too. The lock is kept from its low byte. A
+  // null ppTable changes nothing.
+  void SetTable(const int32_t* const* ppTable);
   // Starts sequence n at its first entry: 1, or 0 when the current entry is
   // locked and bForce is 0, or when there is no sequence n.
   int Set(int n, int bForce);
@@ -56,6 +62,11 @@ class cAnimeSeq {
   uint32_t m_nEntry = 0;  // always a valid index while the sequence has entries
   int32_t m_nCount = 0;   // steps shown of the current entry
 };
+
+// The entry of an animation frame: its cell for its time in tenths of a
+// second (six steps each), both saturated to the largest int, so that no
+// value of a file becomes a control code or a negative time.
+cAnimeSeq::Entry FrameEntry(uint32_t nCell, uint32_t nTenths, int32_t nLock);
 
 // The editor's preview sequence of an animation record: every frame's cell
 // for its time in tenths of a second (six steps each), unlocked, then start

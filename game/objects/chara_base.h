@@ -131,6 +131,12 @@ class cCharaBase : public cObj {
   // Carries out the flow changes queued during a walk over the runs.
   void ApplyFlowChanges();
 
+  // --- Conditions ---
+  // A distance condition (kind 7) of this character: whether the player or
+  // one of its targets is in range (built with the distance conditions;
+  // cond_distance_stub.cpp stands in until then).
+  int EvalDistanceCond(const cCond& cond);
+
   // The common part of every set-up: links, state and status cleared, then
   // the palette entry (when given) copied with full HP and SP.
   void Reset(const cEdChara* pEntry, double dStartX, double dStartY, int16_t sClone);

@@ -5,12 +5,6 @@
 #include "game/shell/game_window_win.h"
 #include "game/shell/system_ini.h"
 
-// --- Database run-time tables -----------------------------------------------
-
-bool BuildDatabaseTables(cStartArgs&) {
-  return true;
-}
-
 // --- Drawing-mode dialog ------------------------------------------------------
 
 // Until the dialog can ask, "ask" means Direct3D.

@@ -8,6 +8,8 @@
 
 #include "data_model/database.h"
 #include "framework/guarded_access.h"
+#include "game/objects/cond_eval.h"
+#include "game/objects/seq_tables.h"
 
 namespace qvtest {
 
@@ -178,50 +180,30 @@ int cFakeStage::TakeItem(cCharaBase& player, cItem&) {
 }
 
 int cFakeStage::CheckFlowCond(cFlowRun& run, cCharaBase& chara) {
+  if (!m_fnFlowCond) return ::CheckFlowCond(StageCondContext(*this), run, chara);
   const cEdFlow& flow = *run.m_pFlow;
   if (flow.m_vCond.empty() || (flow.m_bCondOnce && run.m_bCondMet)) return 1;
-  const int bHolds =
-      m_fnFlowCond ? m_fnFlowCond(run, chara) : EvalCondList(flow.m_vCond, flow.m_byCondMode, &chara);
-  if (!bHolds) return 0;
+  if (!m_fnFlowCond(run, chara)) return 0;
   run.m_bCondMet = 1;
   return 1;
 }
 
-int cFakeStage::EvalCondList(const std::vector<cCond>& vCond, int nMode, cCharaBase*) {
-  if (nMode != 0 && nMode != 1) return 0;
-  if (vCond.empty()) return nMode == 0 ? 1 : 0;
-  return m_nCondResult;
+int cFakeStage::EvalCondList(const std::vector<cCond>& vCond, int nMode, cCharaBase* pSubject) {
+  return ::EvalCondList(StageCondContext(*this), vCond, nMode, pSubject);
 }
 
 int32_t cFakeStage::CurrentDirectionCond(int nPlayer) {
   return VecAt(m_vInputDir, nPlayer);
 }
 
-// As the game builds them at start-up: each frame's cell for its time,
-// marked from the first frame that runs the command on; record 0 loops
-// with zero times, the others end.
 cAnimeSeq::SequenceList& cFakeStage::AnimeSeqList() {
-  if (m_bAnimeSeqBuilt) return m_AnimeSeq;
+  if (!m_bAnimeSeqBuilt) BuildAnimeSeqList(m_AnimeSeq);
   m_bAnimeSeqBuilt = true;
-  for (size_t i = 0; i < g_Database.m_vAnime.size(); ++i) {
-    cAnimeSeq::Sequence seq;
-    int32_t bMarked = 0;
-    for (const cAnimeFrame& f : g_Database.m_vAnime[i].m_vFrame) {
-      bMarked = bMarked || f.m_bRunCmd;
-      const int32_t nFrames = static_cast<int32_t>(std::min<int64_t>(int64_t{f.m_nTime} * 6, INT32_MAX));
-      seq.push_back({static_cast<int32_t>(f.m_nCell), i == 0 ? 0 : nFrames, i == 0 ? 1 : bMarked});
-    }
-    seq.push_back(i == 0 ? cAnimeSeq::Entry{-2, 0, 1} : cAnimeSeq::Entry{-4, 0, 0});
-    m_AnimeSeq.push_back(seq);
-  }
   return m_AnimeSeq;
 }
 
 int cFakeStage::CheckCondOnce(const std::vector<cCond>& vCond, int nMode, int bOnce, uint8_t& byFired) {
-  if (vCond.empty() || (bOnce && byFired)) return 1;
-  if (!EvalCondList(vCond, nMode, m_pHero)) return 0;
-  byFired = 1;
-  return 1;
+  return ::CheckCondOnce(StageCondContext(*this), vCond, nMode, bOnce, byFired);
 }
 
 void cFakeStage::SummonChara(double x, double y, int nDir, int nGroup, cCharaBase* pParent, const cEdShot&,

@@ -23,11 +23,12 @@
 // world the running one (g_pSceneStage).
 //
 // Services that act are recorded as text lines in m_vCall ("PlaySE 11");
-// questions are answered from the m_n...Result members. Condition lists
-// follow the evaluator's rules for empty lists and modes, a non-empty list
-// answers m_nCondResult (or m_fnFlowCond for flows); the animation
-// timelines are built from g_Database's Anime records. LinkFaults checks
-// every link between the fake's characters (and given shot links).
+// questions are answered from the m_n...Result members. Conditions are
+// the game's evaluator over the world's variables and hero (a flow's
+// non-empty list answers m_fnFlowCond instead when it is set); the
+// animation timelines are the game's, built once from g_Database's Anime
+// records. LinkFaults checks every link between the fake's characters (and
+// given shot links).
 #pragma once
 
 #include <functional>
@@ -127,11 +128,10 @@ class cFakeStage : public cStageWorld, public IStageServices {
   std::vector<std::string> m_vCall;
   // Answers.
   int m_nTakeItemResult = 0;
-  int m_nCondResult = 1;
   int m_nBlockedResult = 0;
   int m_nSummonBlockResult = 0;
   int m_nPauseResult = 1;
-  // A flow's non-empty condition list, when set (else m_nCondResult).
+  // A flow's non-empty condition list, when set (else the evaluator).
   std::function<int(cFlowRun& run, cCharaBase& chara)> m_fnFlowCond;
   // The direction each player holds (CurrentDirectionCond).
   std::vector<int32_t> m_vInputDir = std::vector<int32_t>(4, 0);

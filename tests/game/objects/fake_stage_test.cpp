@@ -62,15 +62,18 @@ TEST_F(FakeStageTest, ServicesAreRecordedAndAnswered) {
                                                      "SetScreenColor 1 2 3 50 0 10 0 1",
                                                      "StartScrEffect 4 1 0", "SetBackShown 1 2",
                                                      "PauseFrameLoop 1 10 1 30", "PauseFrameLoop 1 0 1 30"}));
+  // Conditions are the game's, over the world's stage variables.
   std::vector<cCond> vNone, vOne(1);
+  vOne[0].m_byKind = kCondStageVar;
+  vOne[0].m_sVar = 5;
+  vOne[0].m_nValue = 1;
   uint8_t byFired = 0;
   EXPECT_EQ(s.CheckCondOnce(vNone, 0, 1, byFired), 1);
-  stage.m_nCondResult = 0;
   EXPECT_EQ(s.CheckCondOnce(vOne, 0, 1, byFired), 0);
-  stage.m_nCondResult = 1;
+  stage.m_StageVars[5] = 1;
   EXPECT_EQ(s.CheckCondOnce(vOne, 0, 1, byFired), 1);
   EXPECT_EQ(byFired, 1);
-  stage.m_nCondResult = 0;
+  stage.m_StageVars[5] = 0;
   EXPECT_EQ(s.CheckCondOnce(vOne, 0, 1, byFired), 1);  // once fired, always
   EXPECT_EQ(s.EvalCondList(vNone, 0, nullptr), 1);
   EXPECT_EQ(s.EvalCondList(vNone, 1, nullptr), 0);  // mode 1: one must hold

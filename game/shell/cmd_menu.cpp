@@ -1,0 +1,55 @@
+#include "game/shell/cmd_menu.h"
+
+#include <algorithm>
+
+#include "framework/mb_text.h"
+#include "framework/report.h"
+
+namespace {
+
+const int kLine = 16;  // dots per line and per character
+
+// Characters of the longest enabled caption.
+int WidestCaption(const std::vector<cCmd>& vCmd) {
+  int nWidest = 0;
+  for (const cCmd& c : vCmd) {
+    if (c.m_bEnable) nWidest = std::max(nWidest, CountMbChars(c.m_strText));
+  }
+  return nWidest;
+}
+
+}  // namespace
+
+int CountEnabledCmds(const std::vector<cCmd>& vCmd) {
+  return static_cast<int>(std::count_if(vCmd.begin(), vCmd.end(), [](const cCmd& c) { return c.m_bEnable != 0; }));
+}
+
+int GetCmdNum(int n, const std::vector<cCmd>& vCmd) {
+  int nLine = 0;
+  for (size_t i = 0; i < vCmd.size(); ++i) {
+    if (!vCmd[i].m_bEnable) continue;
+    if (nLine == n) return static_cast<int>(i);
+    ++nLine;
+  }
+  DebugBox("cCmd::GetCmdNum 番号が不正です！");
+  return 0;
+}
+
+int GetCmdMenuLeft(int nCentreX, const std::vector<cCmd>& vCmd) {
+  const int nWidest = WidestCaption(vCmd);
+  if (nWidest == 0) return nCentreX;
+  return nCentreX - (nWidest + 1) * kLine / 2;
+}
+
+void DrawCmdMenu(cMenuTextSink& sink, int nLeft, int nTop, const std::vector<cCmd>& vCmd) {
+  const int nWidest = WidestCaption(vCmd);
+  if (nWidest == 0) return;
+  const int nLines = CountEnabledCmds(vCmd);
+  sink.DrawFrame(nLeft, nTop, (nWidest + 1) * kLine, nLines * kLine);
+  int nLine = 0;
+  for (const cCmd& c : vCmd) {
+    if (!c.m_bEnable) continue;
+    sink.DrawText(nLeft + kLine, nTop + kLine * nLine, c.m_strText);
+    ++nLine;
+  }
+}

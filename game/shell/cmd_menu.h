@@ -1,0 +1,34 @@
+// Command menus: lists of cCmd entries from the system data (title menu,
+// pause menu, ranking list), of which only the enabled ones are offered.
+// Line n of a menu is its n-th enabled entry; the box shows one line per
+// enabled entry, 16 dots high, 16 dots per character of the longest
+// caption plus 16 wide, each caption 16 dots in from the box's left edge.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data_model/system_items.h"
+
+// What the menu box draws with: the frame's picture and the menu font.
+// The fonts implement it; tests record it.
+class cMenuTextSink {
+ public:
+  virtual ~cMenuTextSink() = default;
+  // A window frame of the font's frame picture.
+  virtual void DrawFrame(int x, int y, int nWidth, int nHeight) = 0;
+  // A text in the font, its top left corner at (x, y).
+  virtual void DrawText(int x, int y, const std::string& strText) = 0;
+};
+
+// The number of enabled entries.
+int CountEnabledCmds(const std::vector<cCmd>& vCmd);
+// The index of the n-th enabled entry (from 0); with none, the debug box
+// "cCmd::GetCmdNum 番号が不正です！" and 0.
+int GetCmdNum(int n, const std::vector<cCmd>& vCmd);
+// The left edge of the box centred on nCentreX; nCentreX itself when no
+// enabled entry has a caption.
+int GetCmdMenuLeft(int nCentreX, const std::vector<cCmd>& vCmd);
+// The box with its top left corner at (nLeft, nTop); nothing when no
+// enabled entry has a caption.
+void DrawCmdMenu(cMenuTextSink& sink, int nLeft, int nTop, const std::vector<cCmd>& vCmd);
