@@ -24,6 +24,11 @@ class cAnimeSeq {
     int32_t nFirst;   // picture number (0 or more), or a control code
     int32_t nSecond;  // picture: steps it stays; kGoTo: the sequence to go on with
     int32_t nThird;   // picture: non-zero while Set may not interrupt it
+
+    friend bool operator==(const Entry& a, const Entry& b) {
+      return a.nFirst == b.nFirst && a.nSecond == b.nSecond && a.nThird == b.nThird;
+    }
+    friend bool operator!=(const Entry& a, const Entry& b) { return !(a == b); }
   };
   using Sequence = std::vector<Entry>;
   using SequenceList = std::vector<Sequence>;
@@ -49,6 +54,7 @@ class cAnimeSeq {
   int32_t GetFrame() const;
 
   bool HasSequences() const { return !m_vSeq.empty(); }
+  const SequenceList& Sequences() const { return m_vSeq; }
   uint32_t GetSequence() const { return m_nSeq; }
   uint32_t GetEntry() const { return m_nEntry; }
 

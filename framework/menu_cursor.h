@@ -14,6 +14,10 @@ struct cCursorRec {
   int32_t nRow = 0;
   int32_t nX = 0;
   int32_t nY = 0;
+
+  friend bool operator==(const cCursorRec& a, const cCursorRec& b) {
+    return a.nColumn == b.nColumn && a.nRow == b.nRow && a.nX == b.nX && a.nY == b.nY;
+  }
 };
 
 class cMenuCursor {

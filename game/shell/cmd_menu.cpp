@@ -21,7 +21,8 @@ int WidestCaption(const std::vector<cCmd>& vCmd) {
 }  // namespace
 
 int CountEnabledCmds(const std::vector<cCmd>& vCmd) {
-  return static_cast<int>(std::count_if(vCmd.begin(), vCmd.end(), [](const cCmd& c) { return c.m_bEnable != 0; }));
+  return static_cast<int>(
+      std::count_if(vCmd.begin(), vCmd.end(), [](const cCmd& c) { return c.m_bEnable != 0; }));
 }
 
 int GetCmdNum(int n, const std::vector<cCmd>& vCmd) {
@@ -41,7 +42,7 @@ int GetCmdMenuLeft(int nCentreX, const std::vector<cCmd>& vCmd) {
   return nCentreX - (nWidest + 1) * kLine / 2;
 }
 
-void DrawCmdMenu(cMenuTextSink& sink, int nLeft, int nTop, const std::vector<cCmd>& vCmd) {
+void DrawCmdMenu(cRecordDrawSink& sink, int nLeft, int nTop, const std::vector<cCmd>& vCmd) {
   const int nWidest = WidestCaption(vCmd);
   if (nWidest == 0) return;
   const int nLines = CountEnabledCmds(vCmd);

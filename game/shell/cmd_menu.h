@@ -5,21 +5,10 @@
 // caption plus 16 wide, each caption 16 dots in from the box's left edge.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "data_model/system_items.h"
-
-// What the menu box draws with: the frame's picture and the menu font.
-// The fonts implement it; tests record it.
-class cMenuTextSink {
- public:
-  virtual ~cMenuTextSink() = default;
-  // A window frame of the font's frame picture.
-  virtual void DrawFrame(int x, int y, int nWidth, int nHeight) = 0;
-  // A text in the font, its top left corner at (x, y).
-  virtual void DrawText(int x, int y, const std::string& strText) = 0;
-};
+#include "game/records/record_draw_sink.h"
 
 // The number of enabled entries.
 int CountEnabledCmds(const std::vector<cCmd>& vCmd);
@@ -29,6 +18,6 @@ int GetCmdNum(int n, const std::vector<cCmd>& vCmd);
 // The left edge of the box centred on nCentreX; nCentreX itself when no
 // enabled entry has a caption.
 int GetCmdMenuLeft(int nCentreX, const std::vector<cCmd>& vCmd);
-// The box with its top left corner at (nLeft, nTop); nothing when no
-// enabled entry has a caption.
-void DrawCmdMenu(cMenuTextSink& sink, int nLeft, int nTop, const std::vector<cCmd>& vCmd);
+// The box with its top left corner at (nLeft, nTop), in the menu font;
+// nothing when no enabled entry has a caption.
+void DrawCmdMenu(cRecordDrawSink& sink, int nLeft, int nTop, const std::vector<cCmd>& vCmd);

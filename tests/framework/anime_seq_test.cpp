@@ -179,4 +179,35 @@ TEST(AnimeSeqTest, AdvanceIsSteppingManyTimes) {
   EXPECT_EQ(Steps(a, 4), Steps(b, 4));
 }
 
+TEST(AnimeSeqTest, SetTableCopiesTheProgramsTables) {
+  static const int32_t kWalk[] = {3, 10, 0, 4, 10, 0, -2, 0, 0};
+  static const int32_t kLocked[] = {6, 2, 257, -1, 0, 0};
+  static const int32_t kEmpty[] = {-4, 0, 0};
+  static const int32_t* const kTable[] = {kWalk, kLocked, kEmpty, nullptr};
+  cAnimeSeq a;
+  a.Load({{{1, 1, 0}, {-2, 0, 0}}});
+  a.Step();
+  a.SetTable(kTable);
+  EXPECT_EQ(a.Sequences(),
+            (List{{{3, 10, 0}, {4, 10, 0}, {-2, 0, 0}}, {{6, 2, 1}, {-1, 0, 0}}, {{-4, 0, 0}}}));
+  EXPECT_EQ(a.GetSequence(), 0u);
+  EXPECT_EQ(a.GetEntry(), 0u);
+  EXPECT_EQ(a.GetFrame(), 3);
+  // The lock of 257 is kept as 1: an ordinary change is refused.
+  a.Set(1, 1);
+  EXPECT_EQ(a.Set(0, 0), 0);
+
+  // A second table replaces the first whole, also with fewer sequences.
+  static const int32_t* const kShort[] = {kEmpty, nullptr};
+  a.SetTable(kShort);
+  EXPECT_EQ(a.Sequences(), (List{{{-4, 0, 0}}}));
+  // A null table changes nothing; a table whose first pointer is null
+  // leaves no sequence.
+  a.SetTable(nullptr);
+  EXPECT_EQ(a.Sequences().size(), 1u);
+  static const int32_t* const kNone[] = {nullptr};
+  a.SetTable(kNone);
+  EXPECT_FALSE(a.HasSequences());
+}
+
 }  // namespace
