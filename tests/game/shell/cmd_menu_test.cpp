@@ -1,0 +1,63 @@
+// The command menu box: its size and place from the enabled entries'
+// captions, one line per enabled entry, and lines turned back into entries.
+#include "game/shell/cmd_menu.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/game/records/recording_sink.h"
+
+namespace {
+
+using qvtest::RecordingSink;
+using Calls = std::vector<std::string>;
+
+cCmd Cmd(uint32_t bEnable, const std::string& strText) {
+  cCmd c;
+  c.m_bEnable = bEnable;
+  c.m_strText = strText;
+  return c;
+}
+
+TEST(CmdMenuTest, NothingToOfferDrawsNothing) {
+  const std::vector<std::vector<cCmd>> menus = {
+      {}, {Cmd(0, "つづける")}, {Cmd(1, ""), Cmd(1, ""), Cmd(0, "おわる")}};
+  for (const auto& vCmd : menus) {
+    EXPECT_EQ(GetCmdMenuLeft(320, vCmd), 320);
+    RecordingSink sink;
+    DrawCmdMenu(sink, 10, 20, vCmd);
+    EXPECT_TRUE(sink.calls.empty());
+  }
+}
+
+TEST(CmdMenuTest, TheBoxIsCentredAndHoldsOneLinePerEnabledEntry) {
+  const std::vector<cCmd> vCmd = {Cmd(1, "つづける"), Cmd(0, "セーブ"), Cmd(1, "タイトルへ")};
+  // Captions of 4 and 5 characters: 6 × 16 wide, centred on 320.
+  EXPECT_EQ(GetCmdMenuLeft(320, vCmd), 272);
+  RecordingSink sink;
+  DrawCmdMenu(sink, 272, 100, vCmd);
+  EXPECT_EQ(sink.calls, (Calls{"frame 272 100 96 32", "text 288 100 つづける", "text 288 116 タイトルへ"}));
+  // The disabled entry takes no line: line 1 is entry 2.
+  EXPECT_EQ(GetCmdNum(0, vCmd), 0);
+  EXPECT_EQ(GetCmdNum(1, vCmd), 2);
+  EXPECT_EQ(CountEnabledCmds(vCmd), 2);
+}
+
+TEST(CmdMenuTest, CaptionsAreMeasuredInCharacters) {
+  // Three single-byte and two double-byte characters: 5, as wide as five
+  // double-byte ones; an empty caption still takes its line.
+  const std::vector<cCmd> vCmd = {Cmd(1, "ABCあい"), Cmd(1, ""), Cmd(1, "x")};
+  EXPECT_EQ(GetCmdMenuLeft(100, vCmd), 100 - 48);
+  RecordingSink sink;
+  DrawCmdMenu(sink, 0, 0, vCmd);
+  EXPECT_EQ(sink.calls, (Calls{"frame 0 0 96 48", "text 16 0 ABCあい", "text 16 16 ", "text 16 32 x"}));
+}
+
+TEST(CmdMenuTest, ALineBeyondTheEnabledEntriesGivesEntryZero) {
+  const std::vector<cCmd> vCmd = {Cmd(0, "a"), Cmd(1, "b")};
+  EXPECT_EQ(GetCmdNum(0, vCmd), 1);
+  EXPECT_EQ(GetCmdNum(1, vCmd), 0);
+  EXPECT_EQ(GetCmdNum(-1, vCmd), 0);
+  EXPECT_EQ(GetCmdNum(0, {}), 0);
+}
+
+}  // namespace
