@@ -14,6 +14,8 @@
 #include "data_model/system_data.h"
 #include "data_model/world_map.h"
 #include "framework/report.h"
+#include "game/objects/effect_state.h"
+#include "game/objects/seq_tables.h"
 #include "game/shell/system_ini.h"
 #include "tests/support/platform_host.h"
 #include "tests/support/temp_dir.h"
@@ -97,6 +99,37 @@ TEST_F(GameInitTest, AProjectOfDefaultsLoads) {
   EXPECT_TRUE(LoadWorldMapAndPalette(args_));
   EXPECT_TRUE(Boxes().empty());
   EXPECT_EQ(ReadFileBytes("report.txt"), "");
+}
+
+TEST_F(GameInitTest, TheRunTimeTablesFollowTheLoadedDatabases) {
+  MakeProject();
+  g_Database.m_vAnime.resize(3);
+  g_Database.m_vAnime[2].m_vFrame.assign(2, cAnimeFrame());
+  g_Database.m_vAnime[2].m_vFrame[0].m_nTime = 3;
+  g_Database.m_vAnime[2].m_vFrame[1].m_nTime = 0;
+  g_Database.m_vEffect.resize(4);
+  g_Database.m_vCharaEffect.resize(2);
+  g_Database.m_vCharaEffect[1].m_nKind = 11;  // 拡大 from 32 to 64 dots
+  g_Database.m_vCharaEffect[1].m_nParam[1] = 32;
+  g_Database.m_vCharaEffect[1].m_nParam[2] = 64;
+  g_Database.m_vScrEffect.resize(5);
+  ASSERT_EQ(g_Database.Save(0), 1);
+  g_Database = cDatabase();
+  ASSERT_TRUE(LoadDatabases(args_));
+  ASSERT_TRUE(BuildDatabaseTables(args_));
+  ASSERT_EQ(g_AnimeSeqList.size(), 3u);
+  EXPECT_EQ(g_AnimeSeqList[2], (cAnimeSeq::Sequence{{0, 18, 0}, {0, 0, 0}, {kSeqEnd, 0, 0}}));
+  EXPECT_EQ(g_EffectSeqList.size(), 4u);
+  EXPECT_EQ(g_CharaEffectFwd.size(), 2u);
+  EXPECT_EQ(g_CharaEffectRev.size(), 2u);
+  EXPECT_EQ(g_ScrEffectFwd.size(), 5u);
+  EXPECT_EQ(g_ScrEffectRev.size(), 5u);
+  // The backward state runs from 64 to 32; only the working copy changed.
+  EXPECT_DOUBLE_EQ(g_CharaEffectRev[1].m_dValue, 64.0);
+  EXPECT_EQ(g_CharaEffectRev[1].m_nEnd, 32);
+  EXPECT_EQ(g_CharaEffectWork[1].m_nParam[1], 64);
+  EXPECT_EQ(g_Database.m_vCharaEffect[1].m_nParam[1], 32);
+  EXPECT_DOUBLE_EQ(g_CharaEffectFwd[1].m_dValue, 32.0);
 }
 
 TEST_F(GameInitTest, MissingProjectFilesStopTheStart) {
