@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/report.h"
 #include "tests/game/records/recording_sink.h"
+#include "tests/support/platform_host.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -53,11 +56,20 @@ TEST(CmdMenuTest, CaptionsAreMeasuredInCharacters) {
 }
 
 TEST(CmdMenuTest, ALineBeyondTheEnabledEntriesGivesEntryZero) {
+  qvtest::TempDir dir;
   const std::vector<cCmd> vCmd = {Cmd(0, "a"), Cmd(1, "b")};
   EXPECT_EQ(GetCmdNum(0, vCmd), 1);
   EXPECT_EQ(GetCmdNum(1, vCmd), 0);
   EXPECT_EQ(GetCmdNum(-1, vCmd), 0);
   EXPECT_EQ(GetCmdNum(0, {}), 0);
+  // Silent in a normal run; with the error log on the debug box tells.
+  EXPECT_TRUE(qvtest::TakeShownBoxes().empty());
+  ErrLogSet(1, "ec.txt");
+  EXPECT_EQ(GetCmdNum(2, vCmd), 0);
+  ErrLogSet(0, "");
+  const std::vector<qvtest::ShownBox> boxes = qvtest::TakeShownBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "cCmd::GetCmdNum 番号が不正です！");
 }
 
 }  // namespace
