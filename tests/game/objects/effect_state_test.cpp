@@ -22,19 +22,20 @@ class EffectStateTest : public ::testing::Test {
     g_ScrEffectFwd.clear();
     g_ScrEffectRev.clear();
   }
-  static cScrEffect Scr(uint32_t nKind, std::initializer_list<int32_t> params) {
-    cScrEffect r;
+  // A record of either database with its kind and first parameters.
+  template <class Record>
+  static Record Effect(uint32_t nKind, std::initializer_list<int32_t> params) {
+    Record r;
     r.m_nKind = nKind;
     int i = 0;
     for (int32_t n : params) r.m_nParam[i++] = n;
     return r;
   }
+  static cScrEffect Scr(uint32_t nKind, std::initializer_list<int32_t> params) {
+    return Effect<cScrEffect>(nKind, params);
+  }
   static cCharaEffect Chara(uint32_t nKind, std::initializer_list<int32_t> params) {
-    cCharaEffect r;
-    r.m_nKind = nKind;
-    int i = 0;
-    for (int32_t n : params) r.m_nParam[i++] = n;
-    return r;
+    return Effect<cCharaEffect>(nKind, params);
   }
   static void Build() {
     MakeEffectWorkCopies();
