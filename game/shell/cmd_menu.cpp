@@ -42,15 +42,16 @@ int GetCmdMenuLeft(int nCentreX, const std::vector<cCmd>& vCmd) {
   return nCentreX - (nWidest + 1) * kLine / 2;
 }
 
-void DrawCmdMenu(cRecordDrawSink& sink, int nLeft, int nTop, const std::vector<cCmd>& vCmd) {
+void DrawCmdMenu(const cSurfaceRef& surface, int nLeft, int nTop, const std::vector<cCmd>& vCmd) {
   const int nWidest = WidestCaption(vCmd);
   if (nWidest == 0) return;
   const int nLines = CountEnabledCmds(vCmd);
-  sink.DrawFrame(nLeft, nTop, (nWidest + 1) * kLine, nLines * kLine);
+  cDrawSink& sink = DrawSink();
+  sink.DrawFrame(surface, kFont16, nLeft, nTop, (nWidest + 1) * kLine, nLines * kLine);
   int nLine = 0;
   for (const cCmd& c : vCmd) {
     if (!c.m_bEnable) continue;
-    sink.DrawText(nLeft + kLine, nTop + kLine * nLine, c.m_strText);
+    sink.DrawText(surface, kFont16, nLeft + kLine, nTop + kLine * nLine, c.m_strText);
     ++nLine;
   }
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "data_model/system_items.h"
-#include "game/records/record_draw_sink.h"
+#include "game/graphics/draw_sink.h"
 
 // The number of enabled entries.
 int CountEnabledCmds(const std::vector<cCmd>& vCmd);
@@ -18,6 +18,6 @@ int GetCmdNum(int n, const std::vector<cCmd>& vCmd);
 // The left edge of the box centred on nCentreX; nCentreX itself when no
 // enabled entry has a caption.
 int GetCmdMenuLeft(int nCentreX, const std::vector<cCmd>& vCmd);
-// The box with its top left corner at (nLeft, nTop), in the menu font;
-// nothing when no enabled entry has a caption.
-void DrawCmdMenu(cRecordDrawSink& sink, int nLeft, int nTop, const std::vector<cCmd>& vCmd);
+// The box on surface with its top left corner at (nLeft, nTop), in the
+// menu font (kFont16); nothing when no enabled entry has a caption.
+void DrawCmdMenu(const cSurfaceRef& surface, int nLeft, int nTop, const std::vector<cCmd>& vCmd);

@@ -5,13 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "framework/report.h"
-#include "tests/game/records/recording_sink.h"
 #include "tests/support/platform_host.h"
+#include "tests/support/recording_draw_sink.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
-using qvtest::RecordingSink;
 using Calls = std::vector<std::string>;
 
 cCmd Cmd(uint32_t bEnable, const std::string& strText) {
@@ -26,9 +25,9 @@ TEST(CmdMenuTest, NothingToOfferDrawsNothing) {
       {}, {Cmd(0, "つづける")}, {Cmd(1, ""), Cmd(1, ""), Cmd(0, "おわる")}};
   for (const auto& vCmd : menus) {
     EXPECT_EQ(GetCmdMenuLeft(320, vCmd), 320);
-    RecordingSink sink;
-    DrawCmdMenu(sink, 10, 20, vCmd);
-    EXPECT_TRUE(sink.calls.empty());
+    qvtest::cRecordingDrawSink sink;
+    DrawCmdMenu(BackBufferSurface(), 10, 20, vCmd);
+    EXPECT_TRUE(sink.m_vCall.empty());
   }
 }
 
@@ -36,9 +35,10 @@ TEST(CmdMenuTest, TheBoxIsCentredAndHoldsOneLinePerEnabledEntry) {
   const std::vector<cCmd> vCmd = {Cmd(1, "つづける"), Cmd(0, "セーブ"), Cmd(1, "タイトルへ")};
   // Captions of 4 and 5 characters: 6 × 16 wide, centred on 320.
   EXPECT_EQ(GetCmdMenuLeft(320, vCmd), 272);
-  RecordingSink sink;
-  DrawCmdMenu(sink, 272, 100, vCmd);
-  EXPECT_EQ(sink.calls, (Calls{"frame 272 100 96 32", "text 288 100 つづける", "text 288 116 タイトルへ"}));
+  qvtest::cRecordingDrawSink sink;
+  DrawCmdMenu(BackBufferSurface(), 272, 100, vCmd);
+  EXPECT_EQ(sink.m_vCall, (Calls{"frame back f1 272 100 96 32", "text back f1 288 100 つづける",
+                                 "text back f1 288 116 タイトルへ"}));
   // The disabled entry takes no line: line 1 is entry 2.
   EXPECT_EQ(GetCmdNum(0, vCmd), 0);
   EXPECT_EQ(GetCmdNum(1, vCmd), 2);
@@ -50,9 +50,10 @@ TEST(CmdMenuTest, CaptionsAreMeasuredInCharacters) {
   // double-byte ones; an empty caption still takes its line.
   const std::vector<cCmd> vCmd = {Cmd(1, "ABCあい"), Cmd(1, ""), Cmd(1, "x")};
   EXPECT_EQ(GetCmdMenuLeft(100, vCmd), 100 - 48);
-  RecordingSink sink;
-  DrawCmdMenu(sink, 0, 0, vCmd);
-  EXPECT_EQ(sink.calls, (Calls{"frame 0 0 96 48", "text 16 0 ABCあい", "text 16 16 ", "text 16 32 x"}));
+  qvtest::cRecordingDrawSink sink;
+  DrawCmdMenu(OffScreenSurface(68), 0, 0, vCmd);
+  EXPECT_EQ(sink.m_vCall, (Calls{"frame off68 f1 0 0 96 48", "text off68 f1 16 0 ABCあい",
+                                 "text off68 f1 16 16 ", "text off68 f1 16 32 x"}));
 }
 
 TEST(CmdMenuTest, ALineBeyondTheEnabledEntriesGivesEntryZero) {
