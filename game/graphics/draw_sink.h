@@ -74,6 +74,16 @@ class cDrawSink {
   // --- Fills ---
   // A rectangle of palette colour nColor (0 to 255).
   virtual void FillRect(const cSurfaceRef& dst, int x, int y, int w, int h, int nColor) = 0;
+  // A circle of palette colour nColor around (x, y) (the drawing layer's
+  // DDCircle; outline or disc is the layer's choice).
+  virtual void DrawCircle(const cSurfaceRef& dst, int x, int y, int nRadius, int nColor) = 0;
+
+  // --- The Direct3D sprite batch ---
+  // Drawing that does not go through the sprite batch (fills and circles
+  // straight onto the back buffer) is bracketed by the release and the
+  // re-creation of the batch; both do nothing under DirectDraw.
+  virtual void D3DBatchRelease() = 0;
+  virtual void D3DBatchCreate() = 0;
 
   // --- Fonts ---
   // A text in a font of the font table, its top left corner at (x, y).
@@ -95,6 +105,9 @@ class cNullDrawSink : public cDrawSink {
   void BltStretch(const cSurfaceRef&, int, int, int, int, const cSurfaceRef&, int, int, int, int,
                   int) override {}
   void FillRect(const cSurfaceRef&, int, int, int, int, int) override {}
+  void DrawCircle(const cSurfaceRef&, int, int, int, int) override {}
+  void D3DBatchRelease() override {}
+  void D3DBatchCreate() override {}
   void DrawText(const cSurfaceRef&, int, int, int, const std::string&) override {}
   void DrawFrame(const cSurfaceRef&, int, int, int, int, int) override {}
 };

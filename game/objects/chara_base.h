@@ -24,6 +24,7 @@
 
 class cEdBlock;
 class cItem;
+struct cSurfaceRef;
 
 // An HP or SP bar shown over the character after a change.
 struct cStatusBar {
@@ -179,6 +180,13 @@ class cCharaBase : public cObj {
   // The knock-back toward 0 by 1/m.
   void DecayKnockX();
   void DecayKnockY();
+
+  // --- Distance conditions (distance_cond.cpp, distance_range.cpp) ---
+  // 1 when the distance condition holds for this character as its owner.
+  int EvalDistanceCond(const cCond& cond);
+  // Draws the condition's range onto the target with the display's frame
+  // counter: 1 when drawn, 0 when the condition is not shown.
+  int DrawDistanceRange(const cSurfaceRef& target, const cCond& cond, int32_t nCounter);
 
   // Takes the character out of every target relation (targets, referrers,
   // parent, shot referrers).

@@ -16,6 +16,7 @@
 class cCmdRun;
 class cEdStageSub;
 class cPlayDigest;
+struct cJudgeRec;
 
 // A hit box: the body or attack rectangle of a character.
 struct cHitBox {
@@ -135,6 +136,35 @@ class cObj {
   int TouchesSolidBlock() const;
   // 1 when the body overlaps the rectangle, edges included.
   int OverlapsRect(double dLeft, double dTop, double dRight, double dBottom) const;
+
+  // --- Aiming (aim.cpp): from the centre of the cell on the screen, at the
+  // run's speed, into the run's velocity and facing request. With bArrival
+  // and the point reached, a run whose movement record stops at the point
+  // ("ブレを防止") recomputes the screen rectangles (own and scroll
+  // target's) and puts the cell centre on the point. 1 when reached. ---
+  int AimAtPoint(cCmdRun& run, cObj* pScrollTarget, double dToX, double dToY, int bSyncObj, int bArrival);
+  // The one-axis forms: the other axis's velocity 0; reached when
+  // |speed| > |from - to|.
+  int AimAtX(cCmdRun& run, cObj* pScrollTarget, double dToX, int bSyncObj, int bArrival);
+  int AimAtY(cCmdRun& run, cObj* pScrollTarget, double dToY, int bSyncObj, int bArrival);
+  // The point a "目標座標で指定" movement aims at: the cell centre on the
+  // screen plus the run's target offsets; an axis the command's movement
+  // record disables is not written.
+  void AimPoint(double& dX, double& dY, const cCmdRun& run) const;
+  // The centre of the cell rectangle on the screen.
+  double ScreenCenterX() const { return m_rcScreen.nLeft + m_nCellW / 2; }
+  double ScreenCenterY() const { return m_rcScreen.nTop + m_nCellH / 2; }
+
+  // --- Distance ranges (distance_cond.cpp) ---
+  // The edges of a range on one axis around a cell (edge a, size s): both
+  // start at the centre a + s / 2; with a reach before (c) the near edge is
+  // a - c, with a reach after (d) the far edge a + 2 (s / 2) + d; a
+  // both-sided range at distance 0 is the cell itself.
+  static void JudgeRange(int64_t& nNear, int64_t& nFar, int64_t nEdge, int64_t nSize, int64_t nBefore,
+                         int64_t nAfter, int bBoth);
+  // 1 when the subject's body span on the axis meets the range (owner of
+  // side 1: a trace line in the error log).
+  int Judge(const cJudgeRec& rec) const;
 
   // Position to 1/1024, velocities, facing and scaled size.
   void AddToDigest(cPlayDigest& digest) const;

@@ -138,3 +138,10 @@ int32_t TruncPos(double d) {
   if (!(d < kLimit)) return 1073741824;
   return static_cast<int32_t>(d);
 }
+
+int32_t TruncChecked(double d) {
+  if (std::isnan(d) || std::isinf(d)) return 0;
+  if (d <= -2147483648.0) return INT32_MIN;
+  if (d >= 2147483647.0) return INT32_MAX;
+  return static_cast<int32_t>(d);
+}

@@ -22,6 +22,9 @@ double Atan2(double y, double x);
 // values (and NaN) are first limited to -2^30 .. 2^30, so that the
 // conversion and sums of a few such numbers stay defined.
 int32_t TruncPos(double d);
+// A rule's float result as a whole number toward zero: NaN and infinities
+// give 0, values beyond the i32 range its nearest end.
+int32_t TruncChecked(double d);
 
 // Moves a speed toward 0 by dStep; one that would pass 0 stops at 0.
 inline void MoveToZero(double& dSpeed, double dStep) {

@@ -17,6 +17,7 @@ cStageWorld::~cStageWorld() {
 void cStageWorld::TakeStageValues(const cEdStage& stage) {
   m_nSubSteps = stage.m_nSubSteps;
   m_dSubSteps2 = stage.m_dSubSteps2;
+  m_dGravity = stage.m_dGravity;
   m_dGravityStep = stage.m_dGravityStep;
   m_dSpeedLimitStep = stage.m_dSpeedLimitStep;
   m_nSubSteps8 = stage.m_nSubSteps8;
@@ -25,6 +26,7 @@ void cStageWorld::TakeStageValues(const cEdStage& stage) {
   m_nGuardTime[kGuardSide1Same] = stage.m_nEnemyCharaGuard;
   m_nGuardTime[kGuardSide1All] = stage.m_nEnemyDamageGuard;
   for (int i = 0; i < kRanges; ++i) m_Range[i] = stage.m_Sub[i];
+  m_bNoDamageOffScreen = stage.m_bNoDamageOffScreen;
 }
 
 int cStageWorld::HitKindAt(int nColumn, int nRow, int nGroup) {

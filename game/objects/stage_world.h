@@ -100,6 +100,7 @@ class cStageWorld {
   // --- Running stage values ---
   int32_t m_nSubSteps = 1;             // m, the ticks of one drawn frame
   double m_dSubSteps2 = 1.0;           // m squared
+  double m_dGravity = 0.0;             // the stage's gravity setting
   double m_dGravityStep = 0.0;         // the stage's gravity / m squared
   double m_dSpeedLimitStep = 6.0;      // 6, or 60 / m for hit test levels 11 to 19
   int32_t m_nSubSteps8 = 8;            // 8m
@@ -107,6 +108,12 @@ class cStageWorld {
   int32_t m_nStepCount = 0;            // ticks since set-up
   int32_t m_nGuardTime[kGuards] = {};  // sixtieths of a second
   cEdStageSub m_Range[kRanges];
+  // "画面外ではダメージを受けない（OFFにすると実行速度が大幅に落ちます）"
+  int32_t m_bNoDamageOffScreen = 1;
+
+  // --- How the play was started (set by the scene) ---
+  int32_t m_bTestPlay = 0;         // started by the editor's test play
+  uint32_t m_dwReplayVersion = 0;  // the version of the replay file being played back; 0 outside playback
 
   // --- Object lists: the characters and shots of each collision group
   // (pointers), and every shot of the stage, which the shot code creates

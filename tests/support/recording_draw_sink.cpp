@@ -63,6 +63,10 @@ void cRecordingDrawSink::FillRect(const cSurfaceRef& dst, int x, int y, int w, i
   m_vCall.push_back("fill " + Name(dst) + Numbers({x, y, w, h, nColor}));
 }
 
+void cRecordingDrawSink::DrawCircle(const cSurfaceRef& dst, int x, int y, int nRadius, int nColor) {
+  m_vCall.push_back("circle " + Name(dst) + Numbers({x, y, nRadius, nColor}));
+}
+
 void cRecordingDrawSink::DrawText(const cSurfaceRef& dst, int nFont, int x, int y,
                                   const std::string& strText) {
   m_vCall.push_back("text " + Name(dst) + " f" + std::to_string(nFont) + Numbers({x, y}) + " " + strText);

@@ -11,6 +11,8 @@
 //   blt <dst> x y w h <src> sx sy t<transparent>
 //   stretch <dst> x y w h <src> sx sy sw sh t<transparent>
 //   fill <dst> x y w h <colour>
+//   circle <dst> x y r <colour>
+//   batch release, batch create
 //   text <dst> f<font> x y <text>
 //   frame <dst> f<font> x y w h
 #pragma once
@@ -44,6 +46,9 @@ class cRecordingDrawSink : public cDrawSink {
   void BltStretch(const cSurfaceRef& dst, int x, int y, int w, int h, const cSurfaceRef& src, int sx, int sy,
                   int sw, int sh, int bTransparent) override;
   void FillRect(const cSurfaceRef& dst, int x, int y, int w, int h, int nColor) override;
+  void DrawCircle(const cSurfaceRef& dst, int x, int y, int nRadius, int nColor) override;
+  void D3DBatchRelease() override { m_vCall.push_back("batch release"); }
+  void D3DBatchCreate() override { m_vCall.push_back("batch create"); }
   void DrawText(const cSurfaceRef& dst, int nFont, int x, int y, const std::string& strText) override;
   void DrawFrame(const cSurfaceRef& dst, int nFont, int x, int y, int w, int h) override;
 
