@@ -210,10 +210,10 @@ TEST_F(DistanceTest, TraceLineOnlyWhileTheLogIsOn) {
   EXPECT_EQ(Eval(DistCond(kDistSide, 2)), 1);
   const std::string strAddr = std::to_string(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(owner_)));
   const std::string strTrace = ReadTextFile("trace.txt");
-  EXPECT_EQ(strTrace,
-            "Addr = " + strAddr +
-                "\nnJudgeLeft(Up) = 352, nJudgeRight(Down) = 448\nnTargetBltLeft(Up) = 416, "
-                "nTargetBltRight(Down) = 447, nTargetTrueToX(Y) = 0\nnLenghLeft(Up) = 32, nLenghRight(Down) = 32\n");
+  EXPECT_EQ(strTrace, "Addr = " + strAddr +
+                          "\nnJudgeLeft(Up) = 352, nJudgeRight(Down) = 448\nnTargetBltLeft(Up) = 416, "
+                          "nTargetBltRight(Down) = 447, nTargetTrueToX(Y) = 0\nnLenghLeft(Up) = 32, "
+                          "nLenghRight(Down) = 32\n");
   // Only owners of side 1 write it.
   owner_->m_nSide = 0;
   EXPECT_EQ(Eval(DistCond(kDistSide, 2)), 1);
