@@ -16,6 +16,7 @@
 #include "data_model/ed_chara.h"
 #include "game/objects/chara.h"
 #include "game/objects/stage_world.h"
+#include "tools/flow_bench/bench_stage.h"
 
 namespace {
 
@@ -23,46 +24,6 @@ const int kCharas = 1000;
 const int kFlows = 8;
 const int kCmds = 10;
 const int kTicks = 10;
-
-// A stage without devices: every question has its plain answer.
-class cBenchStage : public cStageWorld, public IStageServices {
- public:
-  cBenchStage() {
-    m_pServices = this;
-    m_nSubSteps = kTicks;
-    m_dSubSteps2 = kTicks * kTicks;
-    g_pSceneStage = this;
-  }
-  cEdBlock* CellBlock(int) override { return nullptr; }
-  int BlockHitKind(cEdBlock&, int) override { return 0; }
-  int IsBlocked(cCharaBase&) override { return 0; }
-  cCharaBase* Hero() override { return nullptr; }
-  int TakeItem(cCharaBase&, cItem&) override { return 0; }
-  int CheckFlowCond(cFlowRun& run, cCharaBase& chara) override {
-    return run.m_pFlow->m_vCond.empty()
-               ? 1
-               : EvalCondList(run.m_pFlow->m_vCond, run.m_pFlow->m_byCondMode, &chara);
-  }
-  int EvalCondList(const std::vector<cCond>& vCond, int nMode, cCharaBase*) override {
-    return nMode == 0 || !vCond.empty();
-  }
-  int CheckCondOnce(const std::vector<cCond>&, int, int, uint8_t&) override { return 1; }
-  int32_t CurrentDirectionCond(int) override { return 0; }
-  cAnimeSeq::SequenceList& AnimeSeqList() override { return m_AnimeSeq; }
-  void SummonChara(double, double, int, int, cCharaBase*, const cEdShot&, const cEdChara&, cShot*) override {}
-  void SummonItem(double, double, cCharaBase*, const cEdShot&, const cEdItem&) override {}
-  int SummonBlock(double, double, cCharaBase*, const cEdShot&, const cEdBlock&) override { return 0; }
-  void PlaySE(int) override {}
-  void PlayDbSE(int) override {}
-  void BgmCommand(int, int) override {}
-  void SetScreenColor(const std::vector<int32_t>&) override {}
-  void StartScrEffect(int, int, int) override {}
-  void SetBackShown(int, int) override {}
-  int PauseFrameLoop() override { return 1; }
-
- private:
-  cAnimeSeq::SequenceList m_AnimeSeq;
-};
 
 // Flow j: waits of 0 to 2 tenths between commands of other kinds, two of
 // them parallel.
@@ -86,7 +47,7 @@ cEdFlow BenchFlow(int j) {
 
 int main(int argc, char** argv) {
   const int nFrames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 600;
-  cBenchStage stage;
+  cBenchStage stage(kTicks);
   cEdChara entry;
   for (int j = 0; j < kFlows; ++j) entry.m_vFlow.push_back(BenchFlow(j));
   std::vector<std::unique_ptr<cChara>> vChara;
