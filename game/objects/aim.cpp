@@ -120,42 +120,43 @@ int cObj::AimAtPoint(cCmdRun& run, cObj* pScrollTarget, double dToX, double dToY
   return nResult;
 }
 
-int cObj::AimAtX(cCmdRun& run, cObj* pScrollTarget, double dToX, int bSyncObj, int bArrival) {
-  const double dFrom = ScreenCenterX();
+namespace {
+
+// The one-axis aim on x (bVertical 0) or y: the velocity of the axis
+// toward the point, the other 0; reached when |s| > |from - to|.
+int AimAtAxis(cObj& obj, cCmdRun& run, cObj* pScrollTarget, double dTo, int bSyncObj, int bArrival,
+              int bVertical) {
+  const double dFrom = bVertical ? obj.ScreenCenterY() : obj.ScreenCenterX();
   const double s = run.m_dSpeed;
   cCmdWork& w = run.m_Work;
-  w.dVX = dFrom >= dToX ? -s : s;
-  w.nFaceReq = dFrom >= dToX ? kAimDirLeft : kAimDirRight;
+  double& dV = bVertical ? w.dVY : w.dVX;
+  dV = dFrom >= dTo ? -s : s;
+  w.nFaceReq = bVertical ? kAimDirNone : dFrom >= dTo ? kAimDirLeft : kAimDirRight;
   if (g_SystemData.m_bOld212 && !bSyncObj && pScrollTarget && pScrollTarget->m_bScrollSync) {
-    w.dVX += ScrollVelocity(World().m_ScrollX);
+    dV += ScrollVelocity(bVertical ? World().m_ScrollY : World().m_ScrollX);
   }
-  w.dVY = 0.0;
-  if (!bArrival || !(std::fabs(s) > std::fabs(dFrom - dToX))) return 0;
+  (bVertical ? w.dVX : w.dVY) = 0.0;
+  if (!bArrival || !(std::fabs(s) > std::fabs(dFrom - dTo))) return 0;
   if (StopsAtPoint(run)) {
-    UpdateScreenRect();
+    obj.UpdateScreenRect();
     if (pScrollTarget) pScrollTarget->UpdateScreenRect();
-    SetCenterXForRun(dToX, &run);
+    if (bVertical) {
+      obj.SetCenterYForRun(dTo, &run);
+    } else {
+      obj.SetCenterXForRun(dTo, &run);
+    }
   }
   return 1;
 }
 
+}  // namespace
+
+int cObj::AimAtX(cCmdRun& run, cObj* pScrollTarget, double dToX, int bSyncObj, int bArrival) {
+  return AimAtAxis(*this, run, pScrollTarget, dToX, bSyncObj, bArrival, 0);
+}
+
 int cObj::AimAtY(cCmdRun& run, cObj* pScrollTarget, double dToY, int bSyncObj, int bArrival) {
-  const double dFrom = ScreenCenterY();
-  const double s = run.m_dSpeed;
-  cCmdWork& w = run.m_Work;
-  w.dVY = dFrom >= dToY ? -s : s;
-  w.nFaceReq = kAimDirNone;
-  if (g_SystemData.m_bOld212 && !bSyncObj && pScrollTarget && pScrollTarget->m_bScrollSync) {
-    w.dVY += ScrollVelocity(World().m_ScrollY);
-  }
-  w.dVX = 0.0;
-  if (!bArrival || !(std::fabs(s) > std::fabs(dFrom - dToY))) return 0;
-  if (StopsAtPoint(run)) {
-    UpdateScreenRect();
-    if (pScrollTarget) pScrollTarget->UpdateScreenRect();
-    SetCenterYForRun(dToY, &run);
-  }
-  return 1;
+  return AimAtAxis(*this, run, pScrollTarget, dToY, bSyncObj, bArrival, 1);
 }
 
 void cObj::AimPoint(double& dX, double& dY, const cCmdRun& run) const {
