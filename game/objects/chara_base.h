@@ -132,11 +132,14 @@ class cCharaBase : public cObj {
   // Carries out the flow changes queued during a walk over the runs.
   void ApplyFlowChanges();
 
-  // --- Conditions ---
-  // A distance condition (kind 7) of this character: whether the player or
-  // one of its targets is in range (built with the distance conditions;
-  // cond_distance_stub.cpp stands in until then).
+  // --- Conditions (distance_cond.cpp, distance_range.cpp) ---
+  // A distance condition (kind 7) of this character: 1 when it holds with
+  // this character as its owner (the player or one of its targets in or
+  // out of range).
   int EvalDistanceCond(const cCond& cond);
+  // Draws the condition's range onto the target with the display's frame
+  // counter: 1 when drawn, 0 when the condition is not shown.
+  int DrawDistanceRange(const cSurfaceRef& target, const cCond& cond, int32_t nCounter);
 
   // The common part of every set-up: links, state and status cleared, then
   // the palette entry (when given) copied with full HP and SP.
@@ -180,13 +183,6 @@ class cCharaBase : public cObj {
   // The knock-back toward 0 by 1/m.
   void DecayKnockX();
   void DecayKnockY();
-
-  // --- Distance conditions (distance_cond.cpp, distance_range.cpp) ---
-  // 1 when the distance condition holds for this character as its owner.
-  int EvalDistanceCond(const cCond& cond);
-  // Draws the condition's range onto the target with the display's frame
-  // counter: 1 when drawn, 0 when the condition is not shown.
-  int DrawDistanceRange(const cSurfaceRef& target, const cCond& cond, int32_t nCounter);
 
   // Takes the character out of every target relation (targets, referrers,
   // parent, shot referrers).

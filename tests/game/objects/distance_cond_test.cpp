@@ -108,6 +108,16 @@ TEST_F(DistanceTest, DistanceZeroSideIsTheCellFrontTheCentre) {
   EXPECT_EQ(Eval(DistCond(kDistSide, 1, 5)), 1);
 }
 
+TEST_F(DistanceTest, ConditionListsOfTheOwnerMeasureFromIt) {
+  // The scene's evaluator hands kind 7 to the subject as the owner.
+  HeroAt(416, 384);
+  EXPECT_EQ(stage_.EvalCondList({DistCond(kDistSide, 0)}, 0, owner_), 1);
+  EXPECT_EQ(stage_.EvalCondList({DistCond(kDistSide, 0), DistCond(kDistSide, 0, 0, 0, 1)}, 1, owner_), 1);
+  EXPECT_EQ(stage_.EvalCondList({DistCond(kDistSide, 0), DistCond(kDistSide, 0, 0, 0, 1)}, 0, owner_), 0);
+  HeroAt(417, 384);
+  EXPECT_EQ(stage_.EvalCondList({DistCond(kDistSide, 0)}, 0, owner_), 0);
+}
+
 TEST_F(DistanceTest, FrontAndBackFollowTheFacing) {
   owner_->m_nDir = 0;  // facing left: "前" reaches 32 to the left
   HeroAt(340, 384);
