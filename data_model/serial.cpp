@@ -254,7 +254,7 @@ void cSerial::ReadStr(cSerialFile* fp, const cWalk& walk) {
       pStr->clear();
       continue;
     }
-    if (!fp->CheckCount(nLen, 1, "string length")) return;
+    if (!fp->CheckCount(nLen, 1, "string length") || !fp->Spend(nLen)) return;
     pStr->resize(nLen);
     if (!fp->ReadBytes(&(*pStr)[0], nLen)) {
       pStr->clear();
@@ -298,6 +298,12 @@ void cSerial::WriteStr(cSerialFile* fp, const cWalk& walk) {
 }
 
 void cSerial::Clear() {
+  // A record's Init begins here, and records are made through Init: so a
+  // record made while a file is read, whether read from it or added by an
+  // upgrade or a validation, counts against that read's budget here. (The
+  // few classes made without Init count as the arrays that hold them take
+  // room.)
+  if (cSerialFile* fp = cSerialFile::Reading()) fp->Spend(Layouts().Size());
   const cWalk walk(*this, WalkVersion());
   if (const cSerialMembers* pKept = walk.Kept()) {
     // The record's fields through the mask, eight bytes at a time; the

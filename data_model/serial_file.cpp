@@ -14,6 +14,7 @@ cSerialFile* cSerialFile::FromMemory(const void* pData, size_t nSize) {
   fp->m_nSize = nSize;
   fp->m_pBuf = fp->m_strMemory.data();
   fp->m_nBufEnd = nSize;
+  fp->StartReading();
   return fp;
 }
 
@@ -38,7 +39,17 @@ cSerialFile* cSerialFile::OpenFileRead(const char* pPath) {
   std::fseek(f, 0, SEEK_SET);
   fp->m_vBuf.resize(kBufSize);
   fp->m_pBuf = fp->m_vBuf.data();
+  fp->StartReading();
   return fp;
+}
+
+uint64_t cSerialFile::s_nBudgetFloor = cSerialFile::kBudgetFloor;
+thread_local cSerialFile* cSerialFile::t_pReading = nullptr;
+
+void cSerialFile::StartReading() {
+  m_nBudget = kBudgetPerByte * m_nSize + s_nBudgetFloor;
+  m_pOuterReader = t_pReading;
+  t_pReading = this;
 }
 
 // A short name in the same folder when the target's own name leaves no room.
@@ -64,6 +75,13 @@ cSerialFile* cSerialFile::OpenFileWrite(const char* pPath) {
 }
 
 cSerialFile::~cSerialFile() {
+  // Out of the thread's open readers, wherever it stands among them.
+  for (cSerialFile** pp = &t_pReading; *pp != nullptr; pp = &(*pp)->m_pOuterReader) {
+    if (*pp == this) {
+      *pp = m_pOuterReader;
+      break;
+    }
+  }
   if (m_fp != nullptr) std::fclose(m_fp);
   if (!m_strTmpPath.empty()) PlatformRemoveFile(m_strTmpPath.c_str());
 }
@@ -89,6 +107,11 @@ int cSerialFile::Finish() {
 
 bool cSerialFile::CountTooLarge(const char* pWhat) {
   SetBad((std::string("a count larger than the file: ") + pWhat).c_str());
+  return false;
+}
+
+bool cSerialFile::OverBudget() {
+  SetBad("the read would take more memory than the file's size warrants");
   return false;
 }
 

@@ -13,6 +13,18 @@
 // Files are read and written through a buffer of their own, so that the
 // many small fields of a record cost a copy each, not a call into the C
 // library.
+//
+// A read has a memory budget, so that no file, however made, can make a
+// reader take more than its size warrants. Counts and lengths are checked
+// against the bytes left, but a record costs far more in memory than in the
+// file: one of eight stored bytes takes hundreds once made, and an upgrade
+// or a validation may add records of its own (an old animation set of
+// twelve bytes gets four animations). So the memory a read makes is
+// counted, roughly and erring high, as it is made (the records made while
+// the reader is open, the room its arrays take, its strings and number
+// arrays), and past 16 bytes for each byte of the file plus 64 MB the file
+// is refused as damaged. Good files come nowhere near that: a full
+// 512 x 512 stage takes 2.6 times its size and is counted at 3.3.
 #pragma once
 
 #include <cstddef>
@@ -78,6 +90,13 @@ class cSerialFile {
   }
   uint64_t BytesLeft() const { return m_nPos < m_nSize ? m_nSize - m_nPos : 0; }
 
+  // Counts nBytes of memory the read makes against its budget; past the
+  // budget the file is marked bad and false returned.
+  bool Spend(uint64_t nBytes) {
+    m_nSpent += nBytes;
+    return m_nSpent <= m_nBudget || OverBudget();
+  }
+
   // Writing.
   bool WriteBytes(const void* pSrc, size_t nSize) {
     if (nSize <= m_vBuf.size() - m_nBufPos && !m_bBad && !m_bReading) {
@@ -130,6 +149,10 @@ class cSerialFile {
  private:
   friend class cSerial;
   cSerialFile() = default;
+  // The reader this thread opened last and has not yet closed, or null:
+  // records made while it is open count against its budget. A reader is
+  // closed on the thread that opened it.
+  static cSerialFile* Reading() { return t_pReading; }
   // Opens path for reading; null when it cannot be opened.
   static cSerialFile* OpenFileRead(const char* pPath);
   // Creates the temporary file beside path for writing; null when it cannot.
@@ -139,6 +162,10 @@ class cSerialFile {
   bool ReadSlow(void* pDst, size_t nSize);
   // Marks the file bad for a count that cannot fit; false.
   bool CountTooLarge(const char* pWhat);
+  bool OverBudget();
+  // A reader's budget from its size, and its place among the thread's open
+  // readers.
+  void StartReading();
   bool WriteSlow(const void* pSrc, size_t nSize);
   // A reader's next piece of the file into the buffer; false at its end.
   bool Refill();
@@ -146,6 +173,15 @@ class cSerialFile {
   bool Flush();
 
   static const size_t kBufSize = 1 << 16;
+
+  // The budget of a reader of n bytes: kBudgetPerByte * n + s_nBudgetFloor.
+  static const uint64_t kBudgetPerByte = 16;
+  static const uint64_t kBudgetFloor = 64u << 20;
+  static uint64_t s_nBudgetFloor;
+  // Tests scale the floor down, so that a small file shows what a large
+  // one would cost (defined by the tests alone).
+  friend class cReadBudgetForTest;
+  static thread_local cSerialFile* t_pReading;
 
   FILE* m_fp = nullptr;
   bool m_bReading = true;
@@ -160,6 +196,9 @@ class cSerialFile {
   std::string m_strMemory;
   uint64_t m_nPos = 0;   // bytes read or written so far
   uint64_t m_nSize = 0;  // a reader's file size
+  uint64_t m_nSpent = 0;
+  uint64_t m_nBudget = UINT64_MAX;
+  cSerialFile* m_pOuterReader = nullptr;  // the reader opened before this one
   // A reader takes bytes m_nBufPos to m_nBufEnd of m_pBuf; a writer to a
   // file fills m_vBuf up to m_nBufPos.
   std::vector<char> m_vBuf;

@@ -10,14 +10,34 @@
 // counts nested inside each other cannot multiply.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <type_traits>
 #include <vector>
 
 // The smallest record: a count of numbers and a count of strings.
 const uint64_t kMinRecordBytes = 8;
-// Room an array of records takes before its records are read.
+// Room an empty array takes for its first elements.
 const uint32_t kReserveRecords = 16;
+
+// Makes room for one more element in an array being read that is to hold
+// nWant elements of at least nMinBytes stored bytes each: room for a few in
+// an empty array, as most arrays hold no more, then twice as much each time
+// it is full, but never more than nWant nor more than the bytes left could
+// fill. A new block counts whole against the read's budget before it is
+// taken, as the old one is held while the elements move; false, with the
+// file marked bad, when the read cannot afford it. (The element itself
+// counts as it is made, see cSerial::Clear.)
+template <class T>
+bool RoomToRead(std::vector<T>& v, size_t nWant, cSerialFile* fp, uint64_t nMinBytes = kMinRecordBytes) {
+  if (v.size() < v.capacity()) return true;
+  uint64_t nRoom = v.capacity() == 0 ? kReserveRecords : 2 * static_cast<uint64_t>(v.capacity());
+  nRoom = std::min<uint64_t>({nRoom, nWant, v.size() + fp->BytesLeft() / nMinBytes});
+  if (nRoom <= v.size()) nRoom = v.size() + 1;
+  if (!fp->Spend(nRoom * sizeof(T))) return false;
+  v.reserve(static_cast<size_t>(nRoom));
+  return true;
+}
 
 template <class T>
 void ReadVector(std::vector<T>& v, cSerialFile* fp) {
@@ -25,11 +45,9 @@ void ReadVector(std::vector<T>& v, cSerialFile* fp) {
   if (!fp->ReadU32(nCount) || !fp->CheckCount(nCount, kMinRecordBytes, "record array")) return;
   if (!fp->Enter()) return;
   // What the array held goes, room and all (a record's defaults may be
-  // arrays the file replaces); a few records are taken at once, as most
-  // arrays hold no more.
+  // arrays the file replaces).
   std::vector<T>().swap(v);
-  v.reserve(nCount < kReserveRecords ? nCount : kReserveRecords);
-  for (uint32_t i = 0; i < nCount && !fp->IsBad(); ++i) {
+  for (uint32_t i = 0; i < nCount && !fp->IsBad() && RoomToRead(v, nCount, fp); ++i) {
     v.emplace_back();
     v.back().Read(fp);
   }
@@ -63,7 +81,10 @@ int LoadVector(std::vector<T>& v, const char* pPath) {
     std::vector<T> vFresh(v);
     const size_t nWant = static_cast<size_t>(nCount);
     for (size_t i = 0; i < nWant && !fp->IsBad(); ++i) {
-      if (i == vFresh.size()) vFresh.emplace_back();
+      if (i == vFresh.size()) {
+        if (!RoomToRead(vFresh, nWant, fp)) break;
+        vFresh.emplace_back();
+      }
       T& e = vFresh[i];
       e.Read(fp);
       if (cSerial::m_bDelCR && !fp->IsBad()) e.DelCR();
@@ -93,7 +114,9 @@ void ReadNumVector(std::vector<T>& v, cSerialFile* fp) {
   static_assert(std::is_arithmetic<T>::value && !std::is_same<T, bool>::value, "plain numbers only");
   int32_t nCount = 0;
   if (!fp->ReadI32(nCount) || nCount <= 0) return;
-  if (!fp->CheckCount(static_cast<uint32_t>(nCount), sizeof(T), "number array")) return;
+  if (!fp->CheckCount(static_cast<uint32_t>(nCount), sizeof(T), "number array") ||
+      !fp->Spend(static_cast<uint64_t>(nCount) * sizeof(T)))
+    return;
   v.resize(static_cast<size_t>(nCount));
   fp->ReadBytes(v.data(), v.size() * sizeof(T));
 }

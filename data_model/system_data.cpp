@@ -18,10 +18,11 @@ void ReadStrVector(std::vector<std::string>& v, cSerialFile* fp) {
   for (uint32_t i = 0; i < nCount; ++i) {
     uint32_t nLen = 0;
     if (!fp->ReadU32(nLen)) return;
+    if (!RoomToRead(v, nCount, fp, 4)) return;
     v.emplace_back();
     std::string& str = v.back();
     if (nLen <= 1) continue;
-    if (!fp->CheckCount(nLen, 1, "string length")) return;
+    if (!fp->CheckCount(nLen, 1, "string length") || !fp->Spend(nLen)) return;
     strBuf.resize(nLen);
     if (!fp->ReadBytes(&strBuf[0], nLen)) return;
     str.assign(strBuf.c_str());  // up to the first zero byte

@@ -17,7 +17,9 @@ namespace {
 // record read over survives.
 void ReadI32List(std::vector<int32_t>& v, cSerialFile* fp) {
   uint32_t nCount = 0;
-  if (!fp->ReadU32(nCount) || !fp->CheckCount(nCount, sizeof(int32_t), "number list")) return;
+  if (!fp->ReadU32(nCount) || !fp->CheckCount(nCount, sizeof(int32_t), "number list") ||
+      !fp->Spend(static_cast<uint64_t>(nCount) * sizeof(int32_t)))
+    return;
   v.assign(nCount, 0);
   if (nCount > 0) fp->ReadBytes(v.data(), v.size() * sizeof(int32_t));
 }

@@ -1,7 +1,9 @@
 // Damaged files cost no more than their size warrants: a count larger than
 // what follows, or counts nested inside each other, are refused without the
-// reader first taking room for every record they claim. Natively the test
-// also measures the process's peak memory while the file is read.
+// reader first taking room for every record they claim, and a file whose
+// records grow in memory far beyond their stored bytes is refused once its
+// read passes the budget of its size. Natively the test also measures the
+// process's peak memory while the file is read.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,10 +16,27 @@
 #include "data_model/database.h"
 #include "data_model/ed_stage.h"
 #include "data_model/prj_option.h"
+#include "data_model/sword_type.h"
 #include "framework/process_memory.h"
 #include "framework/report.h"
 #include "tests/data_model/cmd_fixture.h"
 #include "tests/support/temp_dir.h"
+
+// Sets the floor of the read budget (16 bytes for each byte of the file
+// plus the floor) for the life of the object, so that a file of a few MB
+// shows what a large one would cost.
+class cReadBudgetForTest {
+ public:
+  explicit cReadBudgetForTest(uint64_t nFloor) : m_nWas(cSerialFile::s_nBudgetFloor) {
+    cSerialFile::s_nBudgetFloor = nFloor;
+  }
+  ~cReadBudgetForTest() { cSerialFile::s_nBudgetFloor = m_nWas; }
+  cReadBudgetForTest(const cReadBudgetForTest&) = delete;
+  cReadBudgetForTest& operator=(const cReadBudgetForTest&) = delete;
+
+ private:
+  uint64_t m_nWas;
+};
 
 namespace {
 
@@ -161,6 +180,102 @@ TEST_F(ReadBoundsTest, FlatClaimsAreRefusedWithinTheBound) {
     ExpectRefusedWithin(bytes, c.load);
     EXPECT_EQ(vSet.size(), 3u);
     EXPECT_EQ(WriteBytes(stage), strStageBefore);
+  }
+}
+
+// n copies of a record's bytes.
+std::string Repeat(const std::string& record, size_t n) {
+  std::string s;
+  s.reserve(record.size() * n);
+  for (size_t i = 0; i < n; ++i) s += record;
+  return s;
+}
+
+TEST_F(ReadBoundsTest, FilesThatGrowInMemoryAreRefusedPastTheirBudget) {
+  // Well-formed 1 MB files whose records each take many times their stored
+  // bytes once made: empty animation sets of version 127, which their
+  // upgrade gives four animations each, and records of this version that
+  // store nothing but empty counts. With the budget's floor scaled down as
+  // the file is, each is refused for its memory, as a file 64 times the
+  // size would be with the real floor, and the object stays as it was.
+  const size_t nFile = 1 << 20;
+  const std::string strEmpty = D(0) + D(0) + D(0);  // numbers, strings, animations or positions
+  // Numbers, strings, cell, held item, inherit flags, conditions, flows.
+  const std::string strEmptyChara = D(0) + D(0) + W(0) + W(0) + D(0) + D(0) + D(0) + D(0);
+  const size_t nEmpty = (nFile - 8) / strEmpty.size();
+  const size_t nCharas = (nFile - 16) / strEmptyChara.size();
+  const std::string strEmpties = D(static_cast<int64_t>(nEmpty)) + Repeat(strEmpty, nEmpty);
+
+  std::vector<cAnimeSet> vSet(3);
+  vSet[1].m_strName = "kept";
+  std::vector<cSwordType> vSword(2);
+  cEdStage stage;
+  stage.BlockAt(1, 1).m_wGraphicNo = 3;
+  const std::string strStageBefore = WriteBytes(stage);
+  struct Case {
+    const char* pWhat;
+    std::string bytes;
+    std::function<int()> load;
+  };
+  const Case cases[] = {
+      {"animation sets of version 127", D(127) + strEmpties, [&] { return LoadVector(vSet, "bad.dat"); }},
+      {"sword types", D(896) + strEmpties, [&] { return LoadVector(vSword, "bad.dat"); }},
+      {"stage palette characters",
+       D(896) + D(0) + D(static_cast<int64_t>(nCharas)) + Repeat(strEmptyChara, nCharas) + D(0),
+       [&] { return stage.LoadPalette("bad.dat", 0); }},
+  };
+  cReadBudgetForTest budget(1 << 20);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pWhat);
+    ReportCreate("report.txt");
+    ExpectRefusedWithin(c.bytes, c.load);
+    EXPECT_NE(ReadFileBytes("report.txt").find("bad.dat : the read would take more memory"),
+              std::string::npos);
+    EXPECT_EQ(vSet.size(), 3u);
+    EXPECT_EQ(vSet[1].m_strName, "kept");
+    EXPECT_EQ(vSword.size(), 2u);
+    EXPECT_TRUE(WriteBytes(stage) == strStageBefore);
+  }
+}
+
+TEST_F(ReadBoundsTest, GoodFilesLoadWithinTheBudgetOfTheirSizeAlone) {
+  // Without the floor the budget is 16 bytes per byte of the file; good
+  // files of real size take a few.
+  cReadBudgetForTest budget(0);
+  cEdStage stage;
+  stage.SetSize(64, 64, 0, 0);
+  cEdCmd walk;
+  walk.m_cKind = kCmdMoveLine;
+  walk.Validate();
+  cEdFlow flow;
+  flow.m_vCmd.assign(2, walk);
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      if ((x + y) % 3 == 0) stage.BlockAt(x, y).m_wGraphicNo = 3;
+      if ((x * 7 + y) % 29 == 0) {
+        cEdChara& e = stage.CharaAt(x, y);
+        e.m_wGraphicNo = 5;
+        e.m_vFlow.assign(1, flow);
+      }
+      if ((x + y * 5) % 37 == 0) stage.ItemAt(x, y).m_wGraphicNo = 2;
+    }
+  }
+  ASSERT_TRUE(stage.Save("stage.dat"));
+  cEdStage loaded;
+  EXPECT_TRUE(loaded.Load("stage.dat"));
+  EXPECT_EQ(WriteBytes(loaded), WriteBytes(stage));
+
+  // Animation sets with named animations of several frames, of this
+  // version and of one whose sets are upgraded.
+  cAnimeSet set;
+  set.m_strName = "歩く敵";
+  for (cAnime& anime : set.m_vAnime) anime.m_vFrame.assign(8, cAnimeFrame());
+  for (uint32_t dwVersion : {127u, 896u}) {
+    SCOPED_TRACE(dwVersion);
+    WriteFileBytes("AnimeSet.dat", D(dwVersion) + D(64) + Repeat(WriteBytesAsVersion(set, dwVersion), 64));
+    std::vector<cAnimeSet> vSet;
+    EXPECT_TRUE(LoadVector(vSet, "AnimeSet.dat"));
+    EXPECT_EQ(vSet.size(), 64u);
   }
 }
 
