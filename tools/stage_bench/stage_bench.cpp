@@ -8,7 +8,6 @@
 //   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_BUILD_TESTS=OFF
 //   cmake --build build/bench --target stage_bench && build/bench/bin/stage_bench /dev/shm
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -21,18 +20,14 @@
 #include "data_model/serial.h"
 #include "framework/platform.h"
 #include "framework/process_memory.h"
+#include "tools/bench_util.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point from) {
-  return std::chrono::duration<double>(Clock::now() - from).count();
-}
-
-double Mb(uint64_t nBytes) {
-  return static_cast<double>(nBytes) / (1024.0 * 1024.0);
-}
+using bench::Clock;
+using bench::FileSize;
+using bench::Mb;
+using bench::Seconds;
 
 // A command of the character set with the kind's parameters and parts.
 cEdCmd Command(int nKind) {
@@ -106,15 +101,6 @@ std::unique_ptr<cEdStage> TypicalStage() {
   Place(*p, &cEdStage::CharaAt, Enemy(), 29);
   Place(*p, &cEdStage::ItemAt, Item(), 37);
   return p;
-}
-
-uint64_t FileSize(const std::string& strPath) {
-  FILE* f = PlatformOpenFile(strPath.c_str(), "rb");
-  if (f == nullptr) return 0;
-  std::fseek(f, 0, SEEK_END);
-  long n = std::ftell(f);
-  std::fclose(f);
-  return n > 0 ? static_cast<uint64_t>(n) : 0;
 }
 
 // The time to read the whole file in large pieces, best of three.
