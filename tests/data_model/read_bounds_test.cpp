@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "data_model/anime.h"
@@ -277,6 +278,42 @@ TEST_F(ReadBoundsTest, GoodFilesLoadWithinTheBudgetOfTheirSizeAlone) {
     EXPECT_TRUE(LoadVector(vSet, "AnimeSet.dat"));
     EXPECT_EQ(vSet.size(), 64u);
   }
+}
+
+// Saves n default records of T as a list file and loads them back.
+template <class T>
+void ExpectListLoads(size_t n) {
+  SCOPED_TRACE(typeid(T).name());
+  std::vector<T> v(n);
+  ASSERT_TRUE(SaveVector(v, "list.dat"));
+  std::vector<T> loaded;
+  EXPECT_TRUE(LoadVector(loaded, "list.dat"));
+  EXPECT_EQ(loaded.size(), n);
+}
+
+TEST_F(ReadBoundsTest, ListsOfDefaultRecordsLoadWithinTheBudgetOfTheirSizeAlone) {
+  // A record this program writes stores every member, however little it
+  // holds, so a good file's size keeps up with what its records cost.
+  cReadBudgetForTest budget(0);
+  ExpectListLoads<cAnimeSet>(256);
+  ExpectListLoads<cAnime>(256);
+  ExpectListLoads<cBmp_CharaExc>(256);
+  ExpectListLoads<cSwordType>(256);
+  ExpectListLoads<cEffect>(256);
+  ExpectListLoads<cCharaEffect>(256);
+  ExpectListLoads<cScrEffect>(256);
+  ExpectListLoads<cPicture>(256);
+  ExpectListLoads<cSound>(256);
+  ExpectListLoads<cBgm>(256);
+
+  cEdStage stage;
+  stage.m_vBlock.resize(256);
+  stage.m_vChara.resize(256);
+  stage.m_vItem.resize(256);
+  ASSERT_TRUE(stage.SavePalette("palette.dat"));
+  cEdStage loaded;
+  EXPECT_TRUE(loaded.LoadPalette("palette.dat", 0));
+  EXPECT_EQ(loaded.m_vChara.size(), 256u);
 }
 
 }  // namespace
