@@ -2,17 +2,26 @@
 # Sourced by the scripts that need an X display: when none is set, starts a
 # private Xvfb and exports DISPLAY; the caller's exit stops it. QV_XVFB_SCREEN
 # gives its screen as WIDTHxHEIGHTxDEPTH (1280x1024x24 when unset).
+# Xvfb picks a free display number itself and writes it once it accepts
+# connections, so scripts started side by side never share a server.
 if [ -z "${DISPLAY:-}" ]; then
-  for n in $(seq 90 140); do
-    [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 "${QV_XVFB_SCREEN:-1280x1024x24}" -nolisten tcp >/dev/null 2>&1 &
-    qv_xvfb_pid=$!
-    sleep 1
-    if kill -0 "$qv_xvfb_pid" 2>/dev/null; then
-      export DISPLAY=":$n"
-      trap 'kill $qv_xvfb_pid 2>/dev/null' EXIT
-      trap 'kill $qv_xvfb_pid 2>/dev/null; exit 130' INT TERM
-      break
-    fi
+  qv_xvfb_out=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 "${QV_XVFB_SCREEN:-1280x1024x24}" -nolisten tcp \
+    3>"$qv_xvfb_out" >/dev/null 2>&1 &
+  qv_xvfb_pid=$!
+  qv_xvfb_n=""
+  for _ in $(seq 1 300); do
+    qv_xvfb_n=$(tr -dc 0-9 <"$qv_xvfb_out")
+    [ -n "$qv_xvfb_n" ] && break
+    kill -0 "$qv_xvfb_pid" 2>/dev/null || break
+    sleep 0.1
   done
+  rm -f "$qv_xvfb_out"
+  if [ -n "$qv_xvfb_n" ]; then
+    export DISPLAY=":$qv_xvfb_n"
+    trap 'kill $qv_xvfb_pid 2>/dev/null' EXIT
+    trap 'kill $qv_xvfb_pid 2>/dev/null; exit 130' INT TERM
+  else
+    kill "$qv_xvfb_pid" 2>/dev/null
+  fi
 fi
