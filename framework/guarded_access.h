@@ -22,20 +22,23 @@ T& GuardedDummy() {
   return dummy;
 }
 
-template <class T>
-T& GuardedVecAt(std::vector<T>& v, int nIndex, eCloseHow how) {
+// The vector forms serve every container with index access (std::vector,
+// and the std::deque of elements that must not move).
+template <class C>
+typename C::value_type& GuardedVecAt(C& v, int nIndex, eCloseHow how) {
+  using T = typename C::value_type;
   if (nIndex >= 0 && static_cast<size_t>(nIndex) < v.size()) return v[static_cast<size_t>(nIndex)];
   GuardedAccessFailed('V', nIndex, static_cast<int>(v.size()), static_cast<int>(sizeof(T)), how);
   return v.empty() ? GuardedDummy<T>() : v[0];
 }
 
-template <class T>
-T& VecAt(std::vector<T>& v, int nIndex) {
+template <class C>
+typename C::value_type& VecAt(C& v, int nIndex) {
   return GuardedVecAt(v, nIndex, eCloseHow::DestroyNow);
 }
 
-template <class T>
-T& VecAtFw(std::vector<T>& v, int nIndex) {
+template <class C>
+typename C::value_type& VecAtFw(C& v, int nIndex) {
   return GuardedVecAt(v, nIndex, eCloseHow::Post);
 }
 
@@ -46,7 +49,8 @@ T& ListAt(std::list<T>& l, int nIndex) {
     for (int i = 0; i < nIndex; ++i) ++it;
     return *it;
   }
-  GuardedAccessFailed('L', nIndex, static_cast<int>(l.size()), static_cast<int>(sizeof(T)), eCloseHow::DestroyNow);
+  GuardedAccessFailed('L', nIndex, static_cast<int>(l.size()), static_cast<int>(sizeof(T)),
+                      eCloseHow::DestroyNow);
   return GuardedDummy<T>();
 }
 

@@ -20,3 +20,15 @@ void D3DEndScene() {
   lpDevice->EndScene();
   lpDTCon->bSceneOpen = 0;
 }
+
+int D3DSetRenderTarget(int, DDSURFACEDATA* lpSD) {
+  if (lpDevice == nullptr || lpSD == nullptr || lpSD->lpDT == nullptr) return 0;
+  const DTDATA& dt = *lpSD->lpDT;
+  if (!dt.bRenderTarget || dt.lpSurface == nullptr) return 0;
+  const HRESULT hr = lpDevice->SetRenderTarget(0, dt.lpSurface);
+  if (hr != D3D_OK) {
+    ReportErr("SetRenderTarget Err %lx (%s)", static_cast<unsigned long>(hr), lpSD->szFileName);
+    return 0;
+  }
+  return 1;
+}

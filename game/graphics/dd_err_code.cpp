@@ -35,3 +35,19 @@ bool DDErrCodeMsg(int nCode) {
   ErrLog(pName);
   return false;
 }
+
+bool DDErrBox(int nCode) {
+  switch (nCode) {
+    case DDINIT_CREATESURFACE_ERR:
+      ErrLog("CREATESURFACE_ERR");
+      return false;
+    case DDSURF_LOADIMAGE_ERR:
+      ErrLog("LOADIMAGE_ERR");
+      return false;
+    case DDSURF_SETCOLORKEY_ERR:
+      ErrLog("SETCOLORKEY_ERR");
+      return false;
+    default:
+      return true;
+  }
+}

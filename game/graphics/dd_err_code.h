@@ -10,11 +10,15 @@ enum : int {
   DDINIT_GETATTACHEDSURFACE_ERR = 5,
   DDINIT_CREATEPALETTE_ERR = 6,
   DDINIT_SETPALETTE_ERR = 7,
-  // 8 and 9 are the surface codes of the off-screen surfaces.
+  // The surface codes of DDCreateSurfaceFromFile and DDErrBox.
+  DDSURF_LOADIMAGE_ERR = 8,
+  DDSURF_SETCOLORKEY_ERR = 9,
   DDINIT_CLIPPER_ERR = 10,
   DDINIT_SETHWND_ERR = 11,
   DDINIT_SETCLIPPER_ERR = 12,
 };
+// DDCreateSurfaceFromFile's own code: the mirrored copy failed.
+enum : int { DDSURF_MIRROR_ERR = 1 };
 
 // The name of a set-up code ("SETDISPLAYMODE_ERR"), null for 0 and for
 // codes that are not set-up failures.
@@ -23,3 +27,8 @@ const char* DDErrCodeName(int nCode);
 // A set-up failure writes its name to the error log and gives false; 0 and
 // every code that is not a set-up failure give true.
 bool DDErrCodeMsg(int nCode);
+
+// The surface codes: 4 "CREATESURFACE_ERR", 8 "LOADIMAGE_ERR" and 9
+// "SETCOLORKEY_ERR" go to the error log and give false; every other code
+// (0, the mirror's 1, a Direct3D result) gives true.
+bool DDErrBox(int nCode);

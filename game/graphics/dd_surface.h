@@ -2,7 +2,8 @@
 // DDSURFACEDATA per drawable picture, and the DDBMPINFO that tells how an
 // off-screen surface is made. The back-end records DTDATA (Direct3D) and
 // DDSDATA (DirectDraw) are defined in dd_display_win.h; portable code only
-// passes pointers to them along.
+// passes pointers to them along. The calls that make and release a surface
+// are defined by the back ends (dd_surface_win.cpp).
 #pragma once
 
 #include <cstdint>
@@ -60,3 +61,23 @@ struct DDBMPINFO {
 };
 
 static_assert(sizeof(DDBMPINFO) == 300, "DDBMPINFO is the 300-byte surface description");
+
+// Makes an empty surface of the given size. nMemKind is the DirectDraw
+// placement (kDDMemVideo falls back to system memory), nMemType the
+// Direct3D DTMEMORYTYPE; bNoTexture (Direct3D) sets only the sizes, for a
+// surface drawn through its mirror source; bReuse (Direct3D, the device
+// restore) keeps the name, restore index, vertex buffer and restore-list
+// entry the surface has, and an existing system-memory texture as it is.
+// False when the surface could not be made; what could not be made stays
+// null and every draw skips it.
+bool DDCreateSurface(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int bColorKey, int nMemKind, int nMemType,
+                     int bNoTexture, int bReuse);
+
+// Releases everything the surface holds and its back-end record, and takes
+// it out of g_RestoreList. Sizes, names and the mirror source stay, so a
+// table entry can be made again. Null, zeroed or released surfaces are
+// left alone.
+void DDReleaseSurface(DDSURFACEDATA* lpSD);
+inline void DDDestroySurface(DDSURFACEDATA* lpSD) {
+  DDReleaseSurface(lpSD);
+}

@@ -33,3 +33,9 @@ const int kCharaSheets = 8;
 
 extern DDSURFACEDATA g_OffScreen[kOffScreenCount];
 extern DDBMPINFO g_OffScreenInfo[kOffScreenCount];
+
+// Direct3D: every entry made without a texture of its own is drawn from
+// the sheet it mirrors; links each to that sheet (its mirror source). The
+// start-up calls it once after the display starts on Direct3D, never on
+// DirectDraw, where every entry holds its own pixels.
+void InitSurfaceTable();

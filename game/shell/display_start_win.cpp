@@ -91,6 +91,7 @@ bool InitTextureErrorText(cStartArgs&) {
   lpDTCon->strTexErrMsg =
       "テクスチャの作成に失敗しました！\nビデオカードの性能が十分ではないかもしれません。\nSystem."
       "iniファイルで「Direct3D=0」に変更してDirect3Dを無効にすれば改善される可能性があります。";
+  InitSurfaceTable();
   return true;
 }
 

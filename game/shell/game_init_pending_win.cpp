@@ -22,16 +22,6 @@ bool LoadStartPaletteVariant(cStartArgs&) {
   return true;
 }
 
-// --- Off-screen surfaces ------------------------------------------------------
-
-// Makes surface 45 from "bmp\\Loading.bmp", then ShowLoadingScreen.
-bool ShowLoadingPicture(cStartArgs&) {
-  return true;
-}
-bool LoadStartSurfaces(cStartArgs&) {
-  return true;
-}
-
 // --- Fonts --------------------------------------------------------------------
 
 bool CreateGameFonts(cStartArgs&) {

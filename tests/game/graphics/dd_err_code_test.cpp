@@ -49,3 +49,21 @@ TEST(DDErrCode, Names) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DDErrCode, SurfaceCodesFailOnlyFor4And8And9) {
+  TempDir dir;
+  ErrLogSet(1, "ec.txt");
+  // Success, the mirror's 1 and a Direct3D result all pass.
+  for (int nCode : {0, 1, 2, 7, static_cast<int>(0x8876086Cu)}) EXPECT_TRUE(DDErrBox(nCode)) << nCode;
+  EXPECT_EQ(ReadFileBytes("ec.txt"), "");
+  EXPECT_FALSE(DDErrBox(4));
+  EXPECT_FALSE(DDErrBox(8));
+  EXPECT_FALSE(DDErrBox(9));
+  EXPECT_EQ(ReadFileBytes("ec.txt"),
+            "CREATESURFACE_ERR" + kEol + "LOADIMAGE_ERR" + kEol + "SETCOLORKEY_ERR" + kEol);
+  ErrLogSet(0, "ec.txt");
+}
+
+}  // namespace

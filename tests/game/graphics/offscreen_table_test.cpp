@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -168,6 +169,31 @@ TEST(OffScreenTable, MandatoryEntries) {
   for (int i = 0; i < kOffScreenCount; ++i) {
     EXPECT_EQ(g_OffScreenInfo[i].bOptional, optional.count(i) ? 1 : 0) << i;
   }
+}
+
+TEST(OffScreenTable, MirrorLinksOfDirect3D) {
+  for (DDSURFACEDATA& sd : g_OffScreen) sd.lpMirrorSD = nullptr;
+  InitSurfaceTable();
+  // Entry -> the sheet it is drawn from.
+  const std::map<int, int> kLinks = {{3, 2},   {5, 4},   {7, 6},   {9, 8},   {11, 10}, {13, 12}, {15, 14},
+                                     {17, 16}, {19, 18}, {21, 20}, {22, 4},  {23, 4},  {24, 6},  {25, 6},
+                                     {26, 8},  {27, 8},  {28, 10}, {29, 10}, {30, 12}, {31, 12}, {32, 14},
+                                     {33, 14}, {34, 16}, {35, 16}, {36, 18}, {37, 18}, {38, 20}, {39, 20},
+                                     {41, 40}, {44, 43}, {69, 68}};
+  for (int i = 0; i < kOffScreenCount; ++i) {
+    SCOPED_TRACE(i);
+    const auto it = kLinks.find(i);
+    if (it == kLinks.end()) {
+      EXPECT_EQ(g_OffScreen[i].lpMirrorSD, nullptr);
+      continue;
+    }
+    ASSERT_EQ(g_OffScreen[i].lpMirrorSD, &g_OffScreen[it->second]);
+    // The linked entry shows its source's picture without a texture of its own.
+    EXPECT_STREQ(g_OffScreenInfo[i].szFileName, g_OffScreenInfo[it->second].szFileName);
+    EXPECT_EQ(g_OffScreenInfo[i].bNoTexture, 1);
+    EXPECT_EQ(g_OffScreenInfo[it->second].bNoTexture, 0);
+  }
+  for (DDSURFACEDATA& sd : g_OffScreen) sd.lpMirrorSD = nullptr;
 }
 
 }  // namespace

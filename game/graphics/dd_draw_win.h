@@ -1,0 +1,21 @@
+// The drawing calls of both back ends that the surfaces need: the lock of
+// a DirectDraw surface, the palette fill and the palette index map.
+#pragma once
+
+#include <ddraw.h>
+
+#include <cstdint>
+
+#include "game/graphics/dd_surface.h"
+
+// DirectDraw: locks the whole surface (waiting for it); pBits is its first
+// pixel at depths 8, 16, 24 and 32. False when it cannot be locked or has
+// another depth (then it is unlocked again), and in Direct3D mode (an
+// error-log line). The caller unlocks.
+bool DDLock(DDSURFACEDATA* lpSD, DDSURFACEDESC2& desc, uint8_t*& pBits, int nBpp);
+
+// Fills the rectangle with palette colour nPalNum.
+bool DDFillRect(DDSURFACEDATA* lpSD, int x, int y, int nWidth, int nHeight, int nPalNum);
+
+// Builds (or rebuilds) the surface's per-pixel palette index map.
+bool DDBuildPalIndexMap(DDSURFACEDATA* lpSD);
