@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "framework/platform.h"
 #include "framework/report.h"
 #include "game/graphics/d3d_frame_win.h"
 #include "game/graphics/d3d_scene_win.h"
@@ -222,5 +223,5 @@ void D3DListForRestore(DDSURFACEDATA* lpSD) {
 
 void D3DTextureFailExit() {
   if (lpDTCon != nullptr && !lpDTCon->strTexErrMsg.empty()) ErrBoxText(lpDTCon->strTexErrMsg.c_str());
-  PostMessageA(g_hDDWnd, WM_CLOSE, 0, 0);
+  PlatformCloseMainWindow(true);
 }

@@ -47,6 +47,9 @@ TEST_F(DisplayFullScreen, Direct3DAt32And16Bits) {
 
     const uint32_t dwColour = TestColour(nBpp);
     ASSERT_EQ(D3DBeginScene(), 1);
+    // The textures made at the start leave their home target current;
+    // draws into the frame make the back buffer the target first.
+    ASSERT_EQ(D3DSetRenderTarget(0, &g_BackBuffer), 1);
     ASSERT_EQ(lpDevice->Clear(0, nullptr, D3DCLEAR_TARGET, dwColour, 1.0f, 0), D3D_OK);
     D3DEndScene();
     EXPECT_EQ(BackBufferPixel(100, 100), nBpp == 32 ? dwColour : PackColour(k565, dwColour));

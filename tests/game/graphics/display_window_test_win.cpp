@@ -115,7 +115,17 @@ TEST_F(DisplayWindow, Direct3DAtTheDesktopDepth) {
   EXPECT_EQ(back.Desc.Format, con.fmtBack);
   EXPECT_STREQ(g_VirBackBuffer.szName, "VirBackBuffer");
   EXPECT_STREQ(g_WorkSD.szName, "WorkSD");
-  EXPECT_NE(g_VirBackBuffer.lpDT, nullptr);
+  // Both screen-size render targets, listed for the restore.
+  for (DDSURFACEDATA* p : {&g_VirBackBuffer, &g_WorkSD}) {
+    ASSERT_NE(p->lpDT, nullptr);
+    EXPECT_NE(p->lpDT->lpTexture, nullptr);
+    EXPECT_NE(p->lpDT->lpSystemSurface, nullptr);
+    EXPECT_EQ(p->lpDT->bRenderTarget, 1);
+    EXPECT_EQ(p->nWidth, 640);
+    EXPECT_EQ(p->nHeight, 480);
+    EXPECT_GT(p->lpDT->nRestoreIndex, 0);
+  }
+  EXPECT_EQ(g_RestoreList, (std::list<DDSURFACEDATA*>{&g_VirBackBuffer, &g_WorkSD}));
   EXPECT_EQ(g_Primary.lpDT, nullptr);
   EXPECT_EQ(g_Primary.lpDDS, nullptr);
 
@@ -125,6 +135,9 @@ TEST_F(DisplayWindow, Direct3DAtTheDesktopDepth) {
   EXPECT_EQ(lpDTCon->bSceneOpen, 1);
   EXPECT_EQ(D3DBeginScene(), 1);  // stays open
   const uint32_t dwColour = TestColour(nBpp);
+  // The textures made at the start leave their home target current; draws
+  // into the frame make the back buffer the target first.
+  ASSERT_EQ(D3DSetRenderTarget(0, &g_BackBuffer), 1);
   ASSERT_EQ(lpDevice->Clear(0, nullptr, D3DCLEAR_TARGET, dwColour, 1.0f, 0), D3D_OK);
   D3DEndScene();
   EXPECT_EQ(lpDTCon->bSceneOpen, 0);

@@ -22,6 +22,11 @@ class GameRunTest : public ::testing::Test {
   void SetUp() override {
     fs::copy(QV_DEFAULT_TEMPLATE, "data", fs::copy_options::recursive);
     WriteFileBytes("System.ini", kWindowIni);
+    // The sheets of the off-screen table that the start loads.
+    fs::create_directory("bmp");
+    for (const fs::directory_entry& e : fs::directory_iterator(fs::path(QV_SAMPLE_PROJECT) / "bmp")) {
+      if (e.is_regular_file()) fs::copy_file(e.path(), fs::path("bmp") / e.path().filename());
+    }
   }
 
   std::string Report() { return ReadFileBytes("Report_Game.txt"); }
@@ -171,6 +176,22 @@ TEST_F(GameRunTest, AMissingDatabaseEndsTheStart) {
   EXPECT_EQ(v[1].dwData, 0u);
   EXPECT_EQ(v[1].cbData, 4u);
   EXPECT_EQ(v[1].nValue, 0);
+}
+
+TEST_F(GameRunTest, AMissingStartPictureEndsTheStart) {
+  // The loading picture may be missing; the debug digits may not.
+  fs::remove("bmp/Loading.bmp");
+  fs::remove("bmp/Debug.bmp");
+  for (const char* pIni : {kWindowIni, "Direct3D=0\nWindowMode=1\nExit\n"}) {
+    SCOPED_TRACE(pIni);
+    WriteFileBytes("System.ini", pIni);
+    GameProcess game(QV_GAME_EXE, dir_.path(), "", SW_SHOWNORMAL);
+    ProcessBox box;
+    ASSERT_TRUE(game.WaitBox(box, IDOK));
+    EXPECT_EQ(box.text, "bmp\\Debug.bmp の読み込みに失敗！");
+    EXPECT_EQ(box.caption, "エラー");
+    EXPECT_EQ(game.WaitExit(), 0u);
+  }
 }
 
 TEST_F(GameRunTest, ATestPlayTellsTheEditor) {

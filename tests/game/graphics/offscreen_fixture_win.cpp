@@ -1,0 +1,106 @@
+#include "tests/game/graphics/offscreen_fixture_win.h"
+
+#include <d3d9.h>
+
+#include <filesystem>
+
+#include "game/graphics/dd_display_win.h"
+#include "game/graphics/dd_surface_win.h"
+#include "game/graphics/offscreen_table.h"
+#include "tests/game/graphics/video_memory_win.h"
+#include "tests/support/temp_dir.h"
+
+namespace qvtest {
+
+namespace fs = std::filesystem;
+
+void OffscreenTest::SetUp() {
+  DisplayTest::SetUp();
+  fs::create_directory("bmp");
+  for (const fs::directory_entry& e : fs::directory_iterator(fs::path(QV_SAMPLE_PROJECT) / "bmp")) {
+    if (e.is_regular_file()) fs::copy_file(e.path(), fs::path("bmp") / e.path().filename());
+  }
+}
+
+void OffscreenTest::TearDown() {
+  SetVideoMemoryFull(false);
+  DisplayTest::TearDown();
+  for (DDSURFACEDATA& sd : g_OffScreen) sd = DDSURFACEDATA{};
+}
+
+bool OffscreenTest::StartDirect3D() {
+  if (Init(1, DesktopBpp(), 1)) return true;
+  DDRelease();
+  return false;
+}
+
+bool OffscreenTest::StartDirectDraw() {
+  return Init(0, DesktopBpp(), 1);
+}
+
+bool OffscreenTest::Load(std::initializer_list<int> entries) {
+  const std::vector<int> v(entries);
+  return DDLoadOffScreens(g_OffScreen, v.data(), static_cast<int>(v.size()));
+}
+
+int PixelBits(const DDSURFACEDATA& sd) {
+  if (sd.lpDT != nullptr) {
+    const D3DFORMAT fmt = sd.lpDT->Desc.Format;
+    return fmt == D3DFMT_A8R8G8B8 || fmt == D3DFMT_X8R8G8B8 ? 32 : 16;
+  }
+  DDSURFACEDESC2 desc = {};
+  desc.dwSize = sizeof(desc);
+  sd.lpDDS->lpSurface->GetSurfaceDesc(&desc);
+  return static_cast<int>(desc.ddpfPixelFormat.dwRGBBitCount);
+}
+
+std::vector<uint32_t> ReadPixels(DDSURFACEDATA& sd) {
+  std::vector<uint32_t> v;
+  const uint8_t* pBits = nullptr;
+  ptrdiff_t nPitch = 0;
+  IDirect3DSurface9* pLocked = nullptr;
+  DDSURFACEDESC2 desc = {};
+  if (sd.lpDT != nullptr) {
+    DTDATA& dt = *sd.lpDT;
+    pLocked = dt.lpSurface;
+    if (dt.bRenderTarget) {
+      if (FAILED(lpDevice->GetRenderTargetData(dt.lpSurface, dt.lpSystemSurface))) return v;
+      pLocked = dt.lpSystemSurface;
+    }
+    D3DLOCKED_RECT lr = {};
+    if (pLocked == nullptr || FAILED(pLocked->LockRect(&lr, nullptr, D3DLOCK_READONLY))) return v;
+    pBits = static_cast<const uint8_t*>(lr.pBits);
+    nPitch = lr.Pitch;
+  } else {
+    desc.dwSize = sizeof(desc);
+    if (sd.lpDDS->lpSurface->Lock(nullptr, &desc, DDLOCK_WAIT | DDLOCK_READONLY, nullptr) != DD_OK) return v;
+    pBits = static_cast<const uint8_t*>(desc.lpSurface);
+    nPitch = desc.lPitch;
+  }
+  const int nBits = PixelBits(sd);
+  for (int32_t y = 0; y < sd.nHeight; ++y) {
+    const uint8_t* pRow = pBits + y * nPitch;
+    for (int32_t x = 0; x < sd.nWidth; ++x) {
+      if (nBits == 32)
+        v.push_back(reinterpret_cast<const uint32_t*>(pRow)[x]);
+      else if (nBits == 16)
+        v.push_back(reinterpret_cast<const uint16_t*>(pRow)[x]);
+      else
+        v.push_back(pRow[x]);
+    }
+  }
+  if (pLocked != nullptr)
+    pLocked->UnlockRect();
+  else
+    sd.lpDDS->lpSurface->Unlock(nullptr);
+  return v;
+}
+
+BmpImage DecodeFile(const std::string& path) {
+  const std::string bytes = ReadFileBytes(path);
+  BmpImage img;
+  DecodeBmp(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), img, true);
+  return img;
+}
+
+}  // namespace qvtest

@@ -1,0 +1,38 @@
+// The off-screen surface tests: the display in a window with the sample
+// project's pictures in the current folder, and the pixels of a surface
+// read back on either back end.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/bmp_decode.h"
+#include "game/graphics/dd_surface.h"
+#include "tests/game/graphics/display_fixture_win.h"
+
+namespace qvtest {
+
+class OffscreenTest : public DisplayTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The display in a window at the desktop's depth: false when Direct3D
+  // cannot run on this desktop (a 16-bit one under Wine).
+  bool StartDirect3D();
+  bool StartDirectDraw();
+  // Loads these entries of the off-screen table.
+  bool Load(std::initializer_list<int> entries);
+};
+
+// The picture's pixels, row by row (nWidth x nHeight), read through a lock
+// of the texture (a render target through its system copy) or of the
+// DirectDraw surface: 32-bit values, or 16-bit ones, or indexes.
+std::vector<uint32_t> ReadPixels(DDSURFACEDATA& sd);
+// The bytes per pixel of what ReadPixels gives.
+int PixelBits(const DDSURFACEDATA& sd);
+
+// A picture file of the current folder, decoded (indexes kept).
+BmpImage DecodeFile(const std::string& path);
+
+}  // namespace qvtest
