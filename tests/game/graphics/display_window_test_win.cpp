@@ -79,7 +79,8 @@ TEST_F(DisplayWindow, Direct3DAtTheDesktopDepth) {
   EXPECT_EQ(con.dwBlendColor, 0xFFFFFFFFu);
   EXPECT_EQ(con.nColorOp, 4);
   EXPECT_EQ(con.nAlphaOp, 2);
-  EXPECT_EQ(con.nNextIndex, 1);
+  // The two screen-size render targets took the first restore indexes.
+  EXPECT_EQ(con.nNextIndex, 3);
   EXPECT_EQ(con.nNextFont, 0);
   EXPECT_EQ(con.bSceneOpen, 0);
   EXPECT_EQ(con.bVirBack, 0);

@@ -33,8 +33,8 @@ bool Listed(const DDSURFACEDATA& sd) {
 uint32_t Argb(uint32_t dwTexel, int nBits) {
   if (nBits == 32) return dwTexel;
   const auto widen = [](uint32_t c) { return c << 3 | c >> 2; };
-  return (dwTexel & 0x8000 ? 0xFF000000u : 0) | widen(dwTexel >> 10 & 31) << 16 | widen(dwTexel >> 5 & 31) << 8 |
-         widen(dwTexel & 31);
+  return (dwTexel & 0x8000 ? 0xFF000000u : 0) | widen(dwTexel >> 10 & 31) << 16 |
+         widen(dwTexel >> 5 & 31) << 8 | widen(dwTexel & 31);
 }
 
 // Colours compared to what 5 bits per component hold.
@@ -210,14 +210,14 @@ TEST_F(OffscreenD3D, RenderTargetThatRunsOutOfVideoMemory) {
   EXPECT_TRUE(Listed(fresh));
   SetVideoMemoryFull(false);
   DDSURFACEDATA pic = {};
-  ASSERT_EQ(DDCreateSurfaceFromFile(&pic, "bmp\\Block.bmp", 1, DesktopBpp(), kDDMemVideo, DTMEMORYTYPE_VIDEO_RT, 0,
-                                    0, 0, 0, 0),
+  ASSERT_EQ(DDCreateSurfaceFromFile(&pic, "bmp\\Block.bmp", 1, DesktopBpp(), kDDMemVideo,
+                                    DTMEMORYTYPE_VIDEO_RT, 0, 0, 0, 0, 0),
             0);
   ReleaseCom(pic.lpDT->lpTexture);
   ReleaseCom(pic.lpDT->lpSurface);
   SetVideoMemoryFull(true);
-  ASSERT_EQ(DDCreateSurfaceFromFile(&pic, "bmp\\Block.bmp", 1, DesktopBpp(), kDDMemVideo, DTMEMORYTYPE_VIDEO_RT, 0,
-                                    0, 0, 0, 1),
+  ASSERT_EQ(DDCreateSurfaceFromFile(&pic, "bmp\\Block.bmp", 1, DesktopBpp(), kDDMemVideo,
+                                    DTMEMORYTYPE_VIDEO_RT, 0, 0, 0, 0, 1),
             0);
   EXPECT_TRUE(ReportHas("VRAM不足のためシステムメモリにテクスチャを作成します。(bmp\\Block.bmp)"));
   ASSERT_NE(pic.lpDT->lpTexture, nullptr);

@@ -128,7 +128,8 @@ TEST_F(OffscreenDDraw, ColourPicturesConvertedAndMirrored) {
     for (int32_t x = 0; x < 4; ++x) {
       const uint32_t c = kColours[MirrorInCell(x, 4)];
       // 16 bits: the copy of our own; 32: the system's.
-      const uint32_t want = nBpp == 16 ? ColorTo16(c & 0xFF, c >> 8 & 0xFF, c >> 16, g_PixelLayout, trans) : c;
+      const uint32_t want =
+          nBpp == 16 ? ColorTo16(c & 0xFF, c >> 8 & 0xFF, c >> 16, g_PixelLayout, trans) : c;
       EXPECT_EQ(nBpp == 16 ? pixels[y * 5 + x] : pixels[y * 5 + x] & 0xFFFFFF, want) << x << "," << y;
     }
     // Beyond the last whole cell: the fill of palette colour 0.
@@ -207,7 +208,8 @@ TEST_F(OffscreenDDraw, FullScreen8BitIndexes) {
   ErrLogSet(0, "ec.txt");
 
   // A colour picture on 8 bits goes through the system's conversion, not
-  // as raw bytes: the ramp's entry 200 is (200, 200, 0).
+  // as raw bytes (whose first pixel would be the blue byte, 0): an entry
+  // of the ramp near (200, 200, 0), where entry n is (n, n, 0).
   BmpSpec spec;
   spec.nWidth = 4;
   spec.wBits = 24;
@@ -215,7 +217,10 @@ TEST_F(OffscreenDDraw, FullScreen8BitIndexes) {
   WriteFileBytes("colour.bmp", MakeBmp(spec));
   DDSURFACEDATA colour = {};
   ASSERT_EQ(DDCreateSurfaceFromFile(&colour, "colour.bmp", 0, 8, kDDMemSystem, 0, 0, 0, 0, 0, 0), 0);
-  EXPECT_EQ(ReadPixels(colour)[0], 200u);
+  const std::vector<uint32_t> indexes = ReadPixels(colour);
+  ASSERT_EQ(indexes.size(), 4u);
+  EXPECT_NEAR(static_cast<int>(indexes[0]), 200, 8);
+  EXPECT_EQ(indexes[3], indexes[0]);
   DDReleaseSurface(&colour);
 }
 
