@@ -135,11 +135,14 @@ struct TableInit {
 
 void InitSurfaceTable() {
   // 3, 5, ..., 21: the sheet one below (2, 4, ..., 20).
-  for (int i = 3; i <= 21; i += 2) g_OffScreen[i].lpMirrorSD = &g_OffScreen[i - 1];
+  for (int i = kOffScreenBlock + 1; i <= kOffScreenShot + 1; i += 2)
+    g_OffScreen[i].lpMirrorSD = &g_OffScreen[i - 1];
   // 22 to 39, the system-memory pairs of the nine sheets: the video-memory
   // sheet 4, 6, ..., 20.
-  for (int i = 22; i <= 39; ++i) g_OffScreen[i].lpMirrorSD = &g_OffScreen[4 + (i - 22) / 2 * 2];
-  g_OffScreen[41].lpMirrorSD = &g_OffScreen[40];
-  g_OffScreen[44].lpMirrorSD = &g_OffScreen[43];
-  g_OffScreen[69].lpMirrorSD = &g_OffScreen[68];
+  const int nFirst = kOffScreenChara + kOffScreenSystem;
+  for (int i = nFirst; i <= kOffScreenShot + 1 + kOffScreenSystem; ++i)
+    g_OffScreen[i].lpMirrorSD = &g_OffScreen[kOffScreenChara + (i - nFirst) / 2 * 2];
+  g_OffScreen[kOffScreenItem + 1].lpMirrorSD = &g_OffScreen[kOffScreenItem];
+  g_OffScreen[kOffScreenMark + 1].lpMirrorSD = &g_OffScreen[kOffScreenMark];
+  g_OffScreen[kOffScreenWork + 1].lpMirrorSD = &g_OffScreen[kOffScreenWork];
 }
