@@ -160,9 +160,13 @@ uint32_t TestColour(int nBpp) {
   return nBpp == 32 ? 0x204080u : 0xFF00FFu;
 }
 
-void ExpectOnScreen(int x, int y, uint32_t dwColour) {
+bool OnOwnScreen() {
   char szOwn[4] = {};
-  if (GetEnvironmentVariableA("QV_OWN_SCREEN", szOwn, sizeof(szOwn)) == 0) return;
+  return GetEnvironmentVariableA("QV_OWN_SCREEN", szOwn, sizeof(szOwn)) != 0;
+}
+
+void ExpectOnScreen(int x, int y, uint32_t dwColour) {
+  if (!OnOwnScreen()) return;
   // Below 32 bits the low bits of a component depend on how it is widened.
   const uint32_t dwMask = DesktopBpp() == 32 ? 0xFFFFFFu : 0xF8F8F8u;
   const DWORD dwStart = GetTickCount();

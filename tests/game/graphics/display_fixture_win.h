@@ -41,6 +41,10 @@ bool FullScreenPossible();
       GTEST_SKIP() << "full screen runs on an Xvfb screen of exactly 640x480 (the _640 test entry)"; \
   } while (0)
 
+// True on an X screen of this test program's own (tools/wine_run_screen.sh),
+// where no other program's window covers the screen or takes the focus.
+bool OnOwnScreen();
+
 bool SameLayout(const DDPIXELLAYOUT& a, const DDPIXELLAYOUT& b);
 // Everything DDInit made is gone and nothing points at it.
 void ExpectReleased();

@@ -15,6 +15,9 @@ namespace qvtest {
 namespace fs = std::filesystem;
 
 void OffscreenTest::SetUp() {
+  // Each test shows and activates a display window: on the shared screen
+  // that would take the focus from the dialogs of the tests running beside.
+  if (!OnOwnScreen()) GTEST_SKIP() << "runs on the screens of its own (the _16bit and _640 entries)";
   DisplayTest::SetUp();
   fs::create_directory("bmp");
   for (const fs::directory_entry& e : fs::directory_iterator(fs::path(QV_SAMPLE_PROJECT) / "bmp")) {
@@ -23,6 +26,7 @@ void OffscreenTest::SetUp() {
 }
 
 void OffscreenTest::TearDown() {
+  if (hWnd_ == nullptr) return;
   SetVideoMemoryFull(false);
   DisplayTest::TearDown();
   for (DDSURFACEDATA& sd : g_OffScreen) sd = DDSURFACEDATA{};
