@@ -39,8 +39,3 @@ bool DDRestore() {
   for (int i = 0; g_lpOffScreen != nullptr && i < g_nOffScreenCount; ++i) RestoreSurface(&g_lpOffScreen[i]);
   return true;
 }
-
-bool DDReloadSurface(DDSURFACEDATA*, int) {
-  // The surface keeps its bLost mark until its picture is loaded again.
-  return true;
-}

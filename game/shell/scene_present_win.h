@@ -3,10 +3,8 @@
 // drawing layer it uses.
 #pragma once
 
-#include <list>
-#include <vector>
-
 #include "game/graphics/dd_surface.h"
+#include "game/graphics/surface_containers.h"
 
 class cSceneHost;
 
@@ -21,17 +19,14 @@ int D3DPresent(int nRate, int bShowFps, int nFont);
 bool DrawLoadingD3D(const DDSURFACEDATA& sd);
 // DirectDraw: the primary surface, back buffer and off-screen table restored.
 bool DDRestore();
-// DirectDraw: a lost video-memory surface's picture loaded again (or the
-// surface marked for its owner to redraw).
-bool DDReloadSurface(DDSURFACEDATA* lpSD, int nBpp);
 
 // One surface back after a loss: true when it has no DirectDraw surface,
 // is not lost, or was restored (a video-memory one reloaded and marked
 // bLost).
 bool RestoreSurface(DDSURFACEDATA* lpSD);
-// Every surface of the array or list, stopping at the first failure.
-bool RestoreSurfaces(std::vector<DDSURFACEDATA>& vSurfaces);
-bool RestoreSurfaces(std::list<DDSURFACEDATA>& lSurfaces);
+// Every surface of a scene's container, stopping at the first failure.
+bool RestoreSurfaces(DDSurfaceVec& vSurfaces);
+bool RestoreSurfaces(DDSurfaceList& lSurfaces);
 // The digit surfaces: each lost one restored and, in video memory, its
 // digits drawn again with font i. Always true.
 bool RestoreDigitSurfaces(DDSURFACEDATA* pSurfaces, int nCount);

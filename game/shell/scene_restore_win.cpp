@@ -1,5 +1,6 @@
 // Recovery of lost DirectDraw surfaces before each frame.
 #include "framework/report.h"
+#include "game/graphics/bitmap_copy_win.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/shell/scene_present_win.h"
 
@@ -32,11 +33,11 @@ bool RestoreSurface(DDSURFACEDATA* lpSD) {
   return DDReloadSurface(lpSD, g_nDDBpp);
 }
 
-bool RestoreSurfaces(std::vector<DDSURFACEDATA>& vSurfaces) {
+bool RestoreSurfaces(DDSurfaceVec& vSurfaces) {
   return RestoreEach(vSurfaces);
 }
 
-bool RestoreSurfaces(std::list<DDSURFACEDATA>& lSurfaces) {
+bool RestoreSurfaces(DDSurfaceList& lSurfaces) {
   return RestoreEach(lSurfaces);
 }
 
