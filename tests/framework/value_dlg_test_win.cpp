@@ -61,6 +61,14 @@ class ValueDlgTest : public ::testing::Test {
         },
         reinterpret_cast<LPARAM>(&hFound));
     if (hFound == nullptr || !Pending().act) return;
+    // Other programs' windows on the shared test screen can hold the
+    // activation; the dialog gets it back (and its focus) before we act.
+    static int s_nTries = 0;
+    if (GetForegroundWindow() != hFound && ++s_nTries < 100) {
+      SetForegroundWindow(hFound);
+      return;
+    }
+    s_nTries = 0;
     KillTimer(nullptr, id);
     std::function<void(HWND)> act;
     act.swap(Pending().act);
