@@ -91,3 +91,27 @@ for mid in "$fixtures"/midi/*.mid.hex; do
   bytes "$mid" | seed smf_fuzz "$name"
 done
 seed smf_fuzz sample_Title <"$sample/../bgm/Title.mid"
+
+# Replays: a stage body, a record (seed 7; directions 8 for 3 steps and 4
+# for 1; button 1 for 4 steps), then a slot's progress record; the old one
+# without the snapshot and without the stage's end marker.
+record() {
+  printf '\001\000\000\000\007\000\000\000\000\000\000\000'
+  printf '\002\000\000\000\010\000\004\000\001\000\000\000\001\000'
+  printf '\002\000\000\000\003\000\000\000\001\000\000\000\001\000\000\000\004\000\000\000'
+}
+{ cat "$template/lumd/Default.lumd_896"; record; bytes "$fixtures/save/Story_896.dat.hex" | tail -c +5; } |
+  seed replay_fuzz template_896
+old=$(mktemp)
+bytes "$fixtures/old_project/lumd/Old.lumd_180.hex" >"$old"
+{ printf '\254\000\000\000'; tail -c +5 "$old" | head -c -4; record; } | seed replay_fuzz old_172
+rm -f "$old"
+
+# Ranking files: the first list with one result, the others empty; and a
+# version-170 file of three lists.
+entry() { printf '\002\000\000\000\001\000\000\000\144\000\000\000\001\000\000\000\004\000\000\000abc\000'; }
+list() { printf '\001\000\000\000\001\000\000\000\000\000\000\000'; printf "\\$(printf %03o "$1")\\000\\000\\000"; }
+{ printf '\200\003\000\000\000\000\000\000\000\000\000\000\005\000\000\000'; list 1; entry
+  for i in 1 2 3 4; do list 0; done; } | seed ranking_fuzz five_896
+{ printf '\252\000\000\000\000\000\000\000\000\000\000\000\003\000\000\000'; list 2; entry; entry; list 0; list 1; entry; } |
+  seed ranking_fuzz three_170

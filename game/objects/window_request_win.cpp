@@ -10,8 +10,10 @@ namespace {
 class cMainWindowWin : public IMainWindow {
  public:
   bool Send(uint32_t nMsg, uintptr_t wParam, intptr_t lParam) override {
+    // A closing window waits for the game thread without serving messages:
+    // a request sent now would never return.
     HWND hWnd = g_hMainWnd;
-    if (hWnd == nullptr || !IsWindow(hWnd)) return false;
+    if (g_bQuit || hWnd == nullptr || !IsWindow(hWnd)) return false;
     SendMessageA(hWnd, nMsg, static_cast<WPARAM>(wParam), static_cast<LPARAM>(lParam));
     return true;
   }
