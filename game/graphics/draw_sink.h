@@ -88,6 +88,9 @@ class cDrawSink {
   // --- Fonts ---
   // A text in a font of the font table, its top left corner at (x, y).
   virtual void DrawText(const cSurfaceRef& dst, int nFont, int x, int y, const std::string& strText) = 0;
+  // The same with the font's symbol pictures off: every character is drawn
+  // as the letter it is.
+  virtual void DrawPlainText(const cSurfaceRef& dst, int nFont, int x, int y, const std::string& strText) = 0;
   // A window frame of the font's frame picture, with its outline.
   virtual void DrawFrame(const cSurfaceRef& dst, int nFont, int x, int y, int w, int h) = 0;
 };
@@ -109,6 +112,7 @@ class cNullDrawSink : public cDrawSink {
   void D3DBatchRelease() override {}
   void D3DBatchCreate() override {}
   void DrawText(const cSurfaceRef&, int, int, int, const std::string&) override {}
+  void DrawPlainText(const cSurfaceRef&, int, int, int, const std::string&) override {}
   void DrawFrame(const cSurfaceRef&, int, int, int, int, int) override {}
 };
 

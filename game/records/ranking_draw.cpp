@@ -20,6 +20,16 @@ const int kTermGenreHint = 25;
 // Places a clear time takes on the board and in the status box.
 const int kTimeWidth = 8;
 
+// Font 16 gives a byte of code page 932 text half a cell: a double-byte
+// character fills a whole one.
+int TextWidth(const std::string& strText) {
+  return static_cast<int>(strText.size()) * kCell / 2;
+}
+
+void DrawCursor(const cSurfaceRef& target, int x, int y) {
+  DrawSink().Blt(target, x, y, kCell, kCell, OffScreenSurface(kBoardCursorSheet), 16, 48, 1);
+}
+
 const std::string& Term(int nTerm) {
   return VecAtFw(g_SystemData.m_strTerm, nTerm);
 }
@@ -53,19 +63,20 @@ bool StatusShown(const cBoardView& view, int nGenre) {
 
 }  // namespace
 
-void DrawRanking(const cRanking& list, cRecordDrawSink& sink, int x, int y, int nGenre, int nCursor,
+void DrawRanking(const cRanking& list, const cSurfaceRef& target, int x, int y, int nGenre, int nCursor,
                  const cBoardView& view) {
-  sink.DrawFrame(x + 1, y + 1, kBoardWidth, kBoardHeight);
+  cDrawSink& sink = DrawSink();
+  sink.DrawFrame(target, kFont16, x + 1, y + 1, kBoardWidth, kBoardHeight);
   const std::string& strCaption = Term(kTermGenre + nGenre);
   if (view.bEnglish) {
     const std::string strTitle = "Ranking     " + strCaption;
     // The symbol pictures would replace letters of the English title.
     if (g_SystemData.m_bSymbol)
-      sink.DrawPlainText(x, y, strTitle);
+      sink.DrawPlainText(target, kFont16, x, y, strTitle);
     else
-      sink.DrawText(x, y, strTitle);
+      sink.DrawText(target, kFont16, x, y, strTitle);
   } else {
-    sink.DrawText(x, y, "ランキング    " + strCaption);
+    sink.DrawText(target, kFont16, x, y, "ランキング    " + strCaption);
   }
 
   const bool bTime = nGenre == cRankingSet::kGenreClearTime;
@@ -74,51 +85,54 @@ void DrawRanking(const cRanking& list, cRecordDrawSink& sink, int x, int y, int 
     const cRankEntry& e = list.m_vEntry[r];
     if (!e.m_bUsed) continue;
     const int nTop = y + kCell * (static_cast<int>(r) + 1);
-    sink.DrawText(x + 16, nTop, Decimal(static_cast<int32_t>(r) + 1));
-    sink.DrawText(x + 64, nTop, e.m_strName);
+    sink.DrawText(target, kFont16, x + 16, nTop, Decimal(static_cast<int32_t>(r) + 1));
+    sink.DrawText(target, kFont16, x + 64, nTop, e.m_strName);
     if (bTime)
-      sink.DrawText(x + 144, nTop, FormatTime(e.m_nValue));
+      sink.DrawText(target, kFont16, x + 144, nTop, FormatTime(e.m_nValue));
     else  // right-aligned: the last digit in column nWidth + 8
-      sink.DrawText(x + (nWidth + 9 - CountDigits(e.m_nValue)) * kCell, nTop, Decimal(e.m_nValue));
+      sink.DrawText(target, kFont16, x + (nWidth + 9 - CountDigits(e.m_nValue)) * kCell, nTop,
+                    Decimal(e.m_nValue));
   }
   if (GenresUsed(view.nGameType) > 1) {
     const std::string& strHint = Term(kTermGenreHint);
     const int nTop = y + kCell * (static_cast<int>(cRanking::kEntries) + 1);
-    sink.DrawText(x + 136 - sink.TextWidth(strHint) / 2, nTop, strHint);
+    sink.DrawText(target, kFont16, x + 136 - TextWidth(strHint) / 2, nTop, strHint);
   }
-  if (nCursor >= 0) sink.DrawCursor(x, y + kCell * (nCursor + 1));
+  if (nCursor >= 0) DrawCursor(target, x, y + kCell * (nCursor + 1));
 }
 
-void DrawRankingOf(cRankingSet& set, cRecordDrawSink& sink, int x, int y, int nGenre, int nCursor,
+void DrawRankingOf(cRankingSet& set, const cSurfaceRef& target, int x, int y, int nGenre, int nCursor,
                    const cBoardView& view) {
-  DrawRanking(VecAtFw(set.m_vList, nGenre), sink, x, y, nGenre, nCursor, view);
+  DrawRanking(VecAtFw(set.m_vList, nGenre), target, x, y, nGenre, nCursor, view);
 }
 
-void DrawStatus(cRecordDrawSink& sink, int x, int y, const std::vector<int>& vMarker,
+void DrawStatus(const cSurfaceRef& target, int x, int y, const std::vector<int>& vMarker,
                 const cBoardView& view) {
+  cDrawSink& sink = DrawSink();
   std::vector<int> vShown;
   for (int k = 0; k < cRankingSet::kGenres; ++k)
     if (StatusShown(view, k)) vShown.push_back(k);
   int nLabel = 1;
   int nNumber = 0;
   for (int k : vShown) {
-    const int nCaption = (sink.TextWidth(Term(kTermGenre + k)) + kCell - 1) / kCell;
+    const int nCaption = (TextWidth(Term(kTermGenre + k)) + kCell - 1) / kCell;
     nLabel = std::max(nLabel, nCaption);
     nNumber = std::max(nNumber, k == cRankingSet::kGenreClearTime ? kTimeWidth : CountDigits(GenreValue(k)));
   }
-  sink.DrawFrame(x, y, (nNumber + nLabel + 3) * kCell, static_cast<int>(vShown.size()) * kCell);
+  sink.DrawFrame(target, kFont16, x, y, (nNumber + nLabel + 3) * kCell,
+                 static_cast<int>(vShown.size()) * kCell);
   int nTop = y;
   for (int k : vShown) {
-    sink.DrawText(x + 16, nTop, Term(kTermGenre + k));
+    sink.DrawText(target, kFont16, x + 16, nTop, Term(kTermGenre + k));
     const int32_t nValue = GenreValue(k);
-    sink.DrawText(x + kCell * nLabel + 32, nTop,
+    sink.DrawText(target, kFont16, x + kCell * nLabel + 32, nTop,
                   k == cRankingSet::kGenreClearTime ? FormatTime(nValue) : Decimal(nValue));
     nTop += kCell;
   }
   int nCursorY = y;
   for (int nMarker : vMarker) {
     if (nMarker == -1) continue;
-    sink.DrawCursor(x, nCursorY);
+    DrawCursor(target, x, nCursorY);
     nCursorY += kCell;
   }
 }

@@ -1,11 +1,11 @@
 // The ranking board of one genre and the status box of a stage's results,
-// drawn through a record draw sink.
+// drawn through the draw sink in font 16.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-#include "game/records/record_draw_sink.h"
+#include "game/graphics/draw_sink.h"
 
 class cRanking;
 class cRankingSet;
@@ -19,16 +19,21 @@ struct cBoardView {
   const std::vector<uint8_t>* pTestStatus = nullptr;  // null outside a test play
 };
 
-// The board of a genre's list: a 270 x 350 frame, the title with the genre's
-// caption, the used entries' places, names and values (clear times as
-// times), the genre hint when the game type ranks more than one genre, and
-// the cursor at nCursor (-1: none).
-void DrawRanking(const cRanking& list, cRecordDrawSink& sink, int x, int y, int nGenre, int nCursor,
+// The menu cursor of the boards: the 16 x 16 cell at (16, 48) of the
+// accessory sheet.
+const int kBoardCursorSheet = 50;
+
+// The board of a genre's list onto the target: a 270 x 350 frame, the title
+// with the genre's caption, the used entries' places, names and values
+// (clear times as times), the genre hint when the game type ranks more than
+// one genre, and the cursor at nCursor (-1: none).
+void DrawRanking(const cRanking& list, const cSurfaceRef& target, int x, int y, int nGenre, int nCursor,
                  const cBoardView& view);
 // The same for the set's list of the genre.
-void DrawRankingOf(cRankingSet& set, cRecordDrawSink& sink, int x, int y, int nGenre, int nCursor,
+void DrawRankingOf(cRankingSet& set, const cSurfaceRef& target, int x, int y, int nGenre, int nCursor,
                    const cBoardView& view);
 // The status box of the progress record's results: one row per genre the
 // game type ranks (and per test status flag set), captions and values; then
 // a cursor for each marker that is not -1, one row below the other from y.
-void DrawStatus(cRecordDrawSink& sink, int x, int y, const std::vector<int>& vMarker, const cBoardView& view);
+void DrawStatus(const cSurfaceRef& target, int x, int y, const std::vector<int>& vMarker,
+                const cBoardView& view);

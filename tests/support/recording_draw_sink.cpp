@@ -72,6 +72,11 @@ void cRecordingDrawSink::DrawText(const cSurfaceRef& dst, int nFont, int x, int 
   m_vCall.push_back("text " + Name(dst) + " f" + std::to_string(nFont) + Numbers({x, y}) + " " + strText);
 }
 
+void cRecordingDrawSink::DrawPlainText(const cSurfaceRef& dst, int nFont, int x, int y,
+                                       const std::string& strText) {
+  m_vCall.push_back("plain " + Name(dst) + " f" + std::to_string(nFont) + Numbers({x, y}) + " " + strText);
+}
+
 void cRecordingDrawSink::DrawFrame(const cSurfaceRef& dst, int nFont, int x, int y, int w, int h) {
   m_vCall.push_back("frame " + Name(dst) + " f" + std::to_string(nFont) + Numbers({x, y, w, h}));
 }

@@ -14,6 +14,7 @@
 //   circle <dst> x y r <colour>
 //   batch release, batch create
 //   text <dst> f<font> x y <text>
+//   plain <dst> f<font> x y <text>        (symbol pictures off)
 //   frame <dst> f<font> x y w h
 #pragma once
 
@@ -50,6 +51,7 @@ class cRecordingDrawSink : public cDrawSink {
   void D3DBatchRelease() override { m_vCall.push_back("batch release"); }
   void D3DBatchCreate() override { m_vCall.push_back("batch create"); }
   void DrawText(const cSurfaceRef& dst, int nFont, int x, int y, const std::string& strText) override;
+  void DrawPlainText(const cSurfaceRef& dst, int nFont, int x, int y, const std::string& strText) override;
   void DrawFrame(const cSurfaceRef& dst, int nFont, int x, int y, int w, int h) override;
 
   // The calls, oldest first.

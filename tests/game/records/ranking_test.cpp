@@ -7,8 +7,8 @@
 #include "framework/platform.h"
 #include "game/records/ranking_draw.h"
 #include "tests/data_model/hand_bytes.h"
-#include "tests/game/records/recording_sink.h"
 #include "tests/game/records/records_fixture.h"
+#include "tests/support/recording_draw_sink.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -223,12 +223,13 @@ TEST_F(RankingTest, Board) {
   AddRankingEntry(list, "Ann", 12345);
   AddRankingEntry(list, "Bo", 999);
   AddRankingEntry(list, "Cy", 5);
-  qvtest::RecordingSink sink;
-  DrawRanking(list, sink, 0, 0, 0, 1, cBoardView());
-  EXPECT_EQ(sink.calls,
-            (Calls{"frame 1 1 270 350", "text 0 0 ランキング    スコア", "text 16 16 1", "text 64 16 Ann",
-                   "text 144 16 12345", "text 16 32 2", "text 64 32 Bo", "text 176 32 999", "text 16 48 3",
-                   "text 64 48 Cy", "text 208 48 5", "cursor 0 32"}));
+  qvtest::cRecordingDrawSink sink;
+  DrawRanking(list, BackBufferSurface(), 0, 0, 0, 1, cBoardView());
+  EXPECT_EQ(sink.m_vCall, (Calls{"frame back f1 1 1 270 350", "text back f1 0 0 ランキング    スコア",
+                                 "text back f1 16 16 1", "text back f1 64 16 Ann",
+                                 "text back f1 144 16 12345", "text back f1 16 32 2", "text back f1 64 32 Bo",
+                                 "text back f1 176 32 999", "text back f1 16 48 3", "text back f1 64 48 Cy",
+                                 "text back f1 208 48 5", "blt back 0 32 16 16 off50 16 48 t1"}));
 
   // Clear times as times; the hint with two genres ranked; English titles.
   g_SystemData.m_vRanking[2].m_bbItem = {1, 0, 1, 0, 0};
@@ -237,19 +238,20 @@ TEST_F(RankingTest, Board) {
   cBoardView view;
   view.nGameType = 2;
   view.bEnglish = 1;
-  sink.calls.clear();
-  DrawRankingOf(set, sink, 10, 20, 2, -1, view);
-  EXPECT_EQ(sink.calls,
-            (Calls{"frame 11 21 270 350", "text 10 20 Ranking     クリア時間", "text 26 36 1",
-                   "text 74 36 Dee", "text 154 36 01:05.43", "text 46 356 Vキーでジャンルの切り替え"}));
+  sink.m_vCall.clear();
+  DrawRankingOf(set, BackBufferSurface(), 10, 20, 2, -1, view);
+  EXPECT_EQ(sink.m_vCall,
+            (Calls{"frame back f1 11 21 270 350", "text back f1 10 20 Ranking     クリア時間",
+                   "text back f1 26 36 1", "text back f1 74 36 Dee", "text back f1 154 36 01:05.43",
+                   "text back f1 46 356 Vキーでジャンルの切り替え"}));
   g_SystemData.m_bSymbol = 1;
-  sink.calls.clear();
-  DrawRankingOf(set, sink, 0, 0, 4, -1, view);
-  EXPECT_EQ(sink.calls.at(1), "plain 0 0 Ranking     残りSP");
+  sink.m_vCall.clear();
+  DrawRankingOf(set, BackBufferSurface(), 0, 0, 4, -1, view);
+  EXPECT_EQ(sink.m_vCall.at(1), "plain back f1 0 0 Ranking     残りSP");
   view.bEnglish = 0;
-  sink.calls.clear();
-  DrawRankingOf(set, sink, 0, 0, 4, -1, view);
-  EXPECT_EQ(sink.calls.at(1), "text 0 0 ランキング    残りSP");
+  sink.m_vCall.clear();
+  DrawRankingOf(set, BackBufferSurface(), 0, 0, 4, -1, view);
+  EXPECT_EQ(sink.m_vCall.at(1), "text back f1 0 0 ランキング    残りSP");
 }
 
 TEST_F(RankingTest, StatusBox) {
@@ -257,26 +259,28 @@ TEST_F(RankingTest, StatusBox) {
   g_SaveData.m_nScore = 1234;
   g_SaveData.m_nClearTime = 6543;
   g_SaveData.m_nSPLeft = 123456789;
-  qvtest::RecordingSink sink;
-  DrawStatus(sink, 0, 0, {-1, 3, 0}, cBoardView());
-  EXPECT_EQ(sink.calls,
-            (Calls{"frame 0 0 256 32", "text 16 0 スコア", "text 112 0 1234", "text 16 16 クリア時間",
-                   "text 112 16 01:05.43", "cursor 0 0", "cursor 0 16"}));
+  qvtest::cRecordingDrawSink sink;
+  DrawStatus(BackBufferSurface(), 0, 0, {-1, 3, 0}, cBoardView());
+  EXPECT_EQ(sink.m_vCall,
+            (Calls{"frame back f1 0 0 256 32", "text back f1 16 0 スコア", "text back f1 112 0 1234",
+                   "text back f1 16 16 クリア時間", "text back f1 112 16 01:05.43",
+                   "blt back 0 0 16 16 off50 16 48 t1", "blt back 0 16 16 16 off50 16 48 t1"}));
 
   // A test play's own flags add rows; the widest value sets the width.
   const std::vector<uint8_t> vTest = {0, 0, 0, 0, 1};
   cBoardView view;
   view.pTestStatus = &vTest;
   g_SystemData.m_vRanking[0].m_bbItem = {1, 0, 0, 0, 0};
-  sink.calls.clear();
-  DrawStatus(sink, 5, 5, {}, view);
-  EXPECT_EQ(sink.calls, (Calls{"frame 5 5 240 32", "text 21 5 スコア", "text 85 5 1234", "text 21 21 残りSP",
-                               "text 85 21 123456789"}));
+  sink.m_vCall.clear();
+  DrawStatus(BackBufferSurface(), 5, 5, {}, view);
+  EXPECT_EQ(sink.m_vCall,
+            (Calls{"frame back f1 5 5 240 32", "text back f1 21 5 スコア", "text back f1 85 5 1234",
+                   "text back f1 21 21 残りSP", "text back f1 85 21 123456789"}));
   // Nothing shown: an empty frame of the least label width.
   g_SystemData.m_vRanking[0].m_bbItem = {0, 0, 0, 0, 0};
-  sink.calls.clear();
-  DrawStatus(sink, 0, 0, {}, cBoardView());
-  EXPECT_EQ(sink.calls, (Calls{"frame 0 0 64 0"}));
+  sink.m_vCall.clear();
+  DrawStatus(BackBufferSurface(), 0, 0, {}, cBoardView());
+  EXPECT_EQ(sink.m_vCall, (Calls{"frame back f1 0 0 64 0"}));
 }
 
 }  // namespace
