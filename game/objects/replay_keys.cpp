@@ -50,16 +50,16 @@ int ReplaySaveKey(int bPlayback) {
   const cReplayInput& rec = nWhich == 0 ? g_ReplayCur : g_ReplayPrev;
   if (rec.IsEmpty()) {
     if (g_nRefusalCoolDown == 0) {
-      RequestSound(kSoundRefused);
+      GameRequests().PlaySoundEffect(kSoundRefused);
       g_nRefusalCoolDown = kRefusalCoolDown;
     }
     return 0;
   }
-  RequestSound(kSoundDecide);
-  SendFileRequest(UM_SAVEREPLAY, static_cast<uintptr_t>(nWhich));
+  GameRequests().PlaySoundEffect(kSoundDecide);
+  GameRequests().SaveReplay(nWhich);
   return 1;
 }
 
 int ReplayLoadRequest() {
-  return SendFileRequest(UM_LOADREPLAY, 0) && g_bFileChosen ? 1 : 0;
+  return GameRequests().LoadReplay();
 }

@@ -19,11 +19,11 @@ void RecordReplayStep(cReplayInput& rec, const cInput& input);
 
 // The replay save keys, read every stage step (nothing in playback or while
 // recording is off). F1 saves the current play, F2 the previous one: sound 1,
-// then the main window's save dialog (UM_SAVEREPLAY), waited for; 1 (saved
-// or not, the step was spent on it). A chosen play with nothing recorded
+// then the main window's save dialog and save, waited for; 1 (saved or not,
+// the step was spent on it). A chosen play with nothing recorded
 // plays sound 3, at most once every 60 calls, and gives 0, as does a step
 // without either key.
 int ReplaySaveKey(int bPlayback);
-// The title menu's replay: the main window's load dialog and ReplayLoad
-// (UM_LOADREPLAY), waited for. 1 when a replay was loaded.
+// The title menu's replay: the main window's load dialog and ReplayLoad,
+// waited for. 1 when a replay was loaded.
 int ReplayLoadRequest();

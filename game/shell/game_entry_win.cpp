@@ -5,6 +5,7 @@
 #include "framework/path_util.h"
 #include "framework/report.h"
 #include "framework/system_report_win.h"
+#include "game/shell/game_requests_win.h"
 #include "game/shell/game_window_win.h"
 
 const char kGameClass[] = "Quorvane";
@@ -146,6 +147,7 @@ int GameMain(HINSTANCE hInst, const char* pCmdLine, int nCmdShow, const cGameIni
   if (!GameInit(pCmdLine, nCmdShow, pSteps, nSteps)) return FailedStart(mutex);
 
   g_bLoopStarted = 1;
+  InstallGameRequests();
   if (!StartGameThread(kThreadGame, GameLoop, nullptr)) {
     ReportErr("ゲームスレッドを開始できませんでした！");
     return FailedStart(mutex);

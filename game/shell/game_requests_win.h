@@ -95,6 +95,10 @@ void SetGameWndHost(cGameWndHost* pHost);
 // is gone or a quit request ended the wait.
 bool SendGameRequest(UINT uMsg, WPARAM wParam = 0, LPARAM lParam = 0);
 
+// Stage play's requests (game/objects/window_request.h) go to the main
+// window through SendGameRequest from now on.
+void InstallGameRequests();
+
 // On the main thread, from the window procedure: serves one request.
 void ServeGameRequest(UINT uMsg, WPARAM wParam, LPARAM lParam);
 

@@ -2,6 +2,8 @@
 // that are not written yet answer as if they had nothing to offer: no
 // dialog to show, no stage or replay to open, no sound or music, nothing to
 // restore. Each part puts its own call in here when it lands.
+#include "game/records/replay_file.h"
+#include "game/records/save_data.h"
 #include "game/shell/game_requests_win.h"
 #include "game/shell/scene_mgr.h"
 
@@ -43,8 +45,8 @@ bool cGameWndHost::ReplayLoad(const std::string&) {
   return false;
 }
 
-bool cGameWndHost::MakeReplayName(std::string&) {
-  return false;
+bool cGameWndHost::MakeReplayName(std::string& strPath) {
+  return ::MakeReplayName(strPath, g_SaveData.m_strStageName) != 0;
 }
 
 bool cGameWndHost::ReplaySave(const std::string&, int) {

@@ -4,18 +4,37 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "data_model/system_data.h"
 #include "game/objects/input.h"
 #include "game/objects/input_source.h"
+#include "game/objects/window_request.h"
 #include "game/records/replay_input.h"
-#include "tests/game/objects/recording_window.h"
 #include "tests/support/scripted_input.h"
 
 namespace qvtest {
 namespace {
 
 enum { kVkF1 = 0x70, kVkF2 = 0x71 };
-using Sent = std::vector<std::pair<uint32_t, uintptr_t>>;
+using Sent = std::vector<std::string>;
+
+// The main window's stand-in: notes each request; a load finds a replay or
+// not.
+class cRecordingRequests : public IGameRequests {
+ public:
+  cRecordingRequests() { SetGameRequests(this); }
+  ~cRecordingRequests() override { SetGameRequests(nullptr); }
+  void SaveReplay(int nWhich) override { m_vSent.push_back("save " + std::to_string(nWhich)); }
+  int LoadReplay() override {
+    m_vSent.push_back("load");
+    return m_bLoads;
+  }
+  void PlaySoundEffect(int nSound) override { m_vSent.push_back("sound " + std::to_string(nSound)); }
+  Sent m_vSent;
+  int m_bLoads = 1;
+};
 
 class ReplayKeysTest : public ::testing::Test {
  protected:
@@ -35,7 +54,7 @@ class ReplayKeysTest : public ::testing::Test {
     g_ReplayPrev.Clear();
   }
   cScriptedInput keys_;
-  cRecordingWindow window_;
+  cRecordingRequests window_;
 };
 
 TEST_F(ReplayKeysTest, NothingRecordedRefusesOncePer60Calls) {
@@ -43,7 +62,7 @@ TEST_F(ReplayKeysTest, NothingRecordedRefusesOncePer60Calls) {
   int nSaved = 0;
   for (int i = 0; i < 121; ++i) nSaved += ReplaySaveKey(0);
   EXPECT_EQ(nSaved, 0);
-  EXPECT_EQ(window_.m_vSent, (Sent{{UM_PLAYSE, 3}, {UM_PLAYSE, 3}, {UM_PLAYSE, 3}}));
+  EXPECT_EQ(window_.m_vSent, (Sent{"sound 3", "sound 3", "sound 3"}));
 }
 
 TEST_F(ReplayKeysTest, SavesTheChosenPlay) {
@@ -55,17 +74,10 @@ TEST_F(ReplayKeysTest, SavesTheChosenPlay) {
   EXPECT_EQ(ReplaySaveKey(0), 1);
   // F1 wins over F2.
   keys_.Hold({kVkF1, kVkF2});
-  window_.m_bChoose = 0;  // a cancelled dialog spends the step as well
   EXPECT_EQ(ReplaySaveKey(0), 1);
   keys_.Hold({});
   EXPECT_EQ(ReplaySaveKey(0), 0);
-  EXPECT_EQ(window_.m_vSent, (Sent{{UM_PLAYSE, 1},
-                                   {UM_SAVEREPLAY, 0},
-                                   {UM_PLAYSE, 1},
-                                   {UM_SAVEREPLAY, 1},
-                                   {UM_PLAYSE, 1},
-                                   {UM_SAVEREPLAY, 0}}));
-  EXPECT_EQ(g_bFileDone.load(), 1);
+  EXPECT_EQ(window_.m_vSent, (Sent{"sound 1", "save 0", "sound 1", "save 1", "sound 1", "save 0"}));
 }
 
 TEST_F(ReplayKeysTest, OffInPlaybackAndWithoutTheSwitch) {
@@ -79,23 +91,18 @@ TEST_F(ReplayKeysTest, OffInPlaybackAndWithoutTheSwitch) {
   EXPECT_TRUE(window_.m_vSent.empty());
 }
 
-TEST_F(ReplayKeysTest, ClosingWindowEndsTheWait) {
-  g_ReplayCur.Record(1, 2);
-  keys_.Hold({kVkF1});
-  window_.m_bCloseInstead = true;
-  EXPECT_EQ(ReplaySaveKey(0), 1);
-  EXPECT_EQ(g_bFileDone.load(), 0);
-  EXPECT_EQ(ReplayLoadRequest(), 0);
-}
-
 TEST_F(ReplayKeysTest, LoadRequest) {
   EXPECT_EQ(ReplayLoadRequest(), 1);
-  window_.m_bChoose = 0;
+  window_.m_bLoads = 0;
   EXPECT_EQ(ReplayLoadRequest(), 0);
-  EXPECT_EQ(window_.m_vSent, (Sent{{UM_LOADREPLAY, 0}, {UM_LOADREPLAY, 0}}));
-  // Without a window nothing is delivered and nothing waits.
-  SetMainWindow(nullptr);
+  EXPECT_EQ(window_.m_vSent, (Sent{"load", "load"}));
+  // Without a window nothing is delivered.
+  SetGameRequests(nullptr);
   EXPECT_EQ(ReplayLoadRequest(), 0);
+  keys_.Hold({kVkF1});
+  g_ReplayCur.Record(1, 2);
+  EXPECT_EQ(ReplaySaveKey(0), 1);
+  EXPECT_EQ(window_.m_vSent.size(), 2u);
 }
 
 TEST_F(ReplayKeysTest, RecordThenPlayGivesTheSameWords) {
