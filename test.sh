@@ -33,6 +33,8 @@ file build/win32/bin/*.exe build/win32/bin/*.dll
 status=0
 # The programs look the Ogg player's export up by its plain name.
 ./tools/check_vox_exports.sh i686-w64-mingw32-objdump build/win32/bin/Vox.dll || status=1
+# The headless switch of the test builds is not in the shipped game.
+./tools/check_no_test_switch.sh build/win32/bin/Quorvane_Game.exe build/win64/bin/Quorvane_Game.exe || status=1
 for preset in win64 win32; do
   diff -r build/host/bin/default "build/$preset/bin/default" || status=1
   diff -r build/host/bin/sample "build/$preset/bin/sample" || status=1

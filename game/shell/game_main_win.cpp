@@ -2,7 +2,14 @@
 #include <windows.h>
 
 #include "game/shell/game_entry_win.h"
+#ifdef QV_HEADLESS
+#include "game/headless/headless_win.h"
+#endif
 
 int WINAPI WinMain(HINSTANCE hInst, HINSTANCE, LPSTR lpCmdLine, int nCmdShow) {
+#ifdef QV_HEADLESS
+  // Test builds only: a whole run driven by a script.
+  if (HeadlessRequested(lpCmdLine)) return HeadlessMain(hInst, lpCmdLine, nCmdShow);
+#endif
   return GameMain(hInst, lpCmdLine, nCmdShow, g_GameInitSteps, g_nGameInitSteps);
 }

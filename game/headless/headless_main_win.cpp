@@ -1,0 +1,207 @@
+// The headless run of the game program: the script read, the start-up table
+// with the script's seed and stage, the frame-step host that drops the
+// pacing and writes each frame's results, and the run's end.
+#include <d3d9.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "data_model/crt_rand.h"
+#include "framework/main_window_win.h"
+#include "game/graphics/d3d_scene_win.h"
+#include "game/graphics/dd_display_win.h"
+#include "game/headless/digest_line.h"
+#include "game/headless/headless_win.h"
+#include "game/headless/run_script.h"
+#include "game/headless/run_stop.h"
+#include "game/objects/key_config.h"
+#include "game/objects/stage_world.h"
+#include "game/shell/game_entry_win.h"
+#include "game/shell/game_init.h"
+#include "game/shell/game_window_win.h"
+#include "game/shell/scene_host.h"
+#include "game/shell/scene_mgr.h"
+#include "game/shell/scene_present_win.h"
+#include "game/shell/system_ini.h"
+
+namespace {
+
+const int kBadScript = 2;
+
+struct cHeadlessRun {
+  cRunScript script;
+  std::string strResults;  // absolute, ending in a backslash
+  FILE* pDigest = nullptr;
+  int64_t nFrame = 0;
+  std::string strStop;  // the stop reason once one was met
+  WNDPROC pfnWndProc = nullptr;
+};
+
+cHeadlessRun g_Run;
+cScriptDevices g_Devices(g_Run.script, g_KeyConfig);
+
+// After each frame: dump, digest line, stop test, then the next step's input.
+void FrameDone() {
+  cHeadlessRun& run = g_Run;
+  if (!run.strStop.empty()) return;
+  const int64_t n = run.nFrame;
+  if (run.script.DumpsFrame(n)) DumpBackBuffer(run.strResults + "frame_" + std::to_string(n) + ".bmp");
+  const std::string strLine = DigestLine(n, g_SceneMgr.m_nCurrent, g_SceneMgr.m_nNext, g_pSceneStage);
+  std::fprintf(run.pDigest, "%s\n", strLine.c_str());
+  std::fflush(run.pDigest);
+  run.strStop = RunStopReason(run.script, n, g_SceneMgr, g_pSceneStage);
+  // The game closes as its close box would close it.
+  if (!run.strStop.empty() && g_hMainWnd != nullptr) PostMessageA(g_hMainWnd, WM_CLOSE, 0, 0);
+  run.nFrame = n + 1;
+  uint16_t wDir = 0, wButton = 0;
+  run.script.input.Play(wDir, wButton);
+  g_Devices.SetStep(run.nFrame, wDir, wButton);
+}
+
+// The program's host with every frame due at once and each present
+// preceded by the frame's results.
+class cHeadlessHost : public cSceneHost {
+ public:
+  int Display() override { return Program().Display(); }
+  bool WindowMode() override { return Program().WindowMode(); }
+  bool FrameDue(int32_t) override { return true; }
+  bool Wait(uint32_t dwMs) override { return Program().Wait(dwMs); }
+  int RestoreLost() override { return Program().RestoreLost(); }
+  int PresentD3D(int32_t) override {
+    if (lpDTCon == nullptr || lpDevice == nullptr) {
+      FrameDone();
+      return 1;
+    }
+    D3DEndScene();
+    FrameDone();
+    return lpDevice->Present(nullptr, nullptr, nullptr, nullptr) != D3DERR_DEVICELOST ? 1 : 0;
+  }
+  void PresentDD(ePresentWay way) override {
+    FrameDone();
+    Program().PresentDD(way == kPresentVBlankBlit ? kPresentBlit : way);
+  }
+  void SendRestore() override { Program().SendRestore(); }
+  void SendBgm(int nSlot) override { Program().SendBgm(nSlot); }
+  void DrawFps(int nShow, const char* pText) override { Program().DrawFps(nShow, pText); }
+  bool DrawLoadingPicture() override { return Program().DrawLoadingPicture(); }
+
+ private:
+  static cSceneHost& Program() { return ProgramSceneHost(); }
+};
+
+cHeadlessHost g_Host;
+
+// A headless run has nobody to switch away to: the game stays active.
+LRESULT CALLBACK StayActiveProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
+  if (uMsg == WM_ACTIVATEAPP) wParam = TRUE;
+  return CallWindowProcA(g_Run.pfnWndProc, hWnd, uMsg, wParam, lParam);
+}
+
+bool SeedFromScript(cStartArgs& args) {
+  if (!InitTimerAndRandom(args)) return false;
+  CrtSrand(g_Run.script.dwSeed);
+  return true;
+}
+
+bool StageFromScript(cStartArgs&) {
+  const std::string& strStage = g_Run.script.strStage;
+  if (strStage.size() >= sizeof(g_SystemIni.FreeStage)) return false;
+  std::memcpy(g_SystemIni.FreeStage, strStage.c_str(), strStage.size() + 1);
+  return true;
+}
+
+bool StartDriver(cStartArgs&) {
+  uint16_t wDir = 0, wButton = 0;
+  g_Run.script.input.Play(wDir, wButton);
+  g_Devices.SetStep(0, wDir, wButton);
+  SetInputSource(&g_Devices);
+  SetSceneHost(&g_Host);
+  g_bActive = 1;
+  g_Run.pfnWndProc = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(g_hMainWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(StayActiveProc)));
+  return true;
+}
+
+// The program's table with the script's seed and stage, and the driver last.
+std::vector<cGameInitStep> HeadlessSteps() {
+  std::vector<cGameInitStep> v;
+  for (size_t i = 0; i < g_nGameInitSteps; ++i) {
+    cGameInitStep step = g_GameInitSteps[i];
+    if (step.pfnRun == InitTimerAndRandom) step.pfnRun = SeedFromScript;
+    v.push_back(step);
+    if (step.pfnRun == LoadSystemIni) v.push_back({"script stage", StageFromScript});
+  }
+  v.push_back({"headless driver", StartDriver});
+  return v;
+}
+
+std::string FullPath(const std::string& strPath) {
+  char sz[MAX_PATH] = {};
+  const DWORD n = GetFullPathNameA(strPath.c_str(), sizeof(sz), sz, nullptr);
+  return n > 0 && n < sizeof(sz) ? std::string(sz) : strPath;
+}
+
+void WriteEnd(const std::string& strFolder, const std::string& strText) {
+  const std::string str = strText + "\n";
+  WriteWholeFile(strFolder + "end.txt", str.data(), str.size());
+}
+
+// The script of the command line; false with the reason.
+bool ReadScript(const std::string& strArg, std::string& strText, std::string& strError) {
+  if (strArg.empty() || strArg[0] != '@') {
+    strText = strArg;
+    return true;
+  }
+  std::ifstream in(strArg.substr(1), std::ios::binary);
+  if (!in) {
+    strError = "cannot read " + strArg.substr(1);
+    return false;
+  }
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  strText = ss.str();
+  return true;
+}
+
+}  // namespace
+
+bool HeadlessRequested(const char* pCmdLine) {
+  std::string strScript, strTail;
+  return pCmdLine != nullptr && SplitRunScriptArg(pCmdLine, strScript, strTail);
+}
+
+int HeadlessMain(HINSTANCE hInst, const char* pCmdLine, int nCmdShow) {
+  std::string strArg, strTail, strText, strError;
+  SplitRunScriptArg(pCmdLine, strArg, strTail);
+  cRunScript& script = g_Run.script;
+  const bool bRead = ReadScript(strArg, strText, strError) && ParseRunScript(strText, script, strError);
+  std::string strResults = FullPath(script.strResults.empty() ? "." : script.strResults);
+  if (strResults.back() != '\\') strResults += '\\';
+  CreateDirectoryA(strResults.c_str(), nullptr);
+  if (!bRead) {
+    WriteEnd(strResults, "error " + strError);
+    return kBadScript;
+  }
+  if (!script.strProject.empty() && !SetCurrentDirectoryA(script.strProject.c_str())) {
+    WriteEnd(strResults, "error cannot enter " + script.strProject);
+    return kBadScript;
+  }
+  g_Run.strResults = strResults;
+  g_Run.pDigest = std::fopen((strResults + "digest.txt").c_str(), "wb");
+  cBoxAnswerer boxes;
+  if (g_Run.pDigest == nullptr || !boxes.Start(strResults + "boxes.txt")) {
+    WriteEnd(strResults, "error cannot write to " + strResults);
+    return kBadScript;
+  }
+  const std::vector<cGameInitStep> steps = HeadlessSteps();
+  const int nExit = GameMain(hInst, strTail.c_str(), nCmdShow, steps.data(), steps.size());
+  SetSceneHost(nullptr);
+  SetInputSource(nullptr);
+  boxes.Stop();
+  std::fclose(g_Run.pDigest);
+  WriteEnd(strResults, g_Run.strStop.empty() ? std::string("closed") : "stop " + g_Run.strStop);
+  return nExit;
+}

@@ -1,0 +1,49 @@
+// The headless driver of the game program in test builds (QV_HEADLESS):
+// runs the real program from a run script (run_script.h) with frame pacing
+// off, the devices replaced by the script's input, every message box
+// answered and logged, and after each frame its digest line, the back
+// buffer dumped where asked and the stop conditions tested.
+//
+// Results, in the script's results folder:
+//   digest.txt       one DigestLine per frame, up to the stop frame
+//   frame_<n>.bmp    the back buffer of frame n, 24 bits
+//   boxes.txt        "<caption>\t<text>\t<button id>" per box answered
+//                    (line ends within a text written as \n)
+//   end.txt          "stop <reason>", or "closed" when the game closed
+//                    before any stop, or "error <what>" for a bad script
+// The exit code is the program's (0 after a clean close), 2 for a bad
+// script.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+bool HeadlessRequested(const char* pCmdLine);
+int HeadlessMain(HINSTANCE hInst, const char* pCmdLine, int nCmdShow);
+
+// The finished back buffer of the running display as a BMP file: false when
+// there is no display or it cannot be read (8 bits per pixel).
+bool DumpBackBuffer(const std::string& strPath);
+
+// A thread that answers every message box of this process with its
+// default button and logs it.
+class cBoxAnswerer {
+ public:
+  ~cBoxAnswerer() { Stop(); }
+  bool Start(const std::string& strLogPath);
+  void Stop();
+
+ private:
+  static DWORD WINAPI Main(void* pArg);
+  void Sweep();
+  HANDLE m_hThread = nullptr;
+  HANDLE m_hStop = nullptr;
+  FILE* m_pLog = nullptr;
+  std::vector<HWND> m_vAnswered;  // boxes answered that still exist
+};
+
+// Writes bytes to a file: false when it cannot be written whole.
+bool WriteWholeFile(const std::string& strPath, const void* pData, size_t nSize);
