@@ -1,0 +1,146 @@
+// The game program run headless under Wine from scripts, on a copy of the
+// sample project: start-up, frames stepped without pacing, digests, frame
+// dumps and a clean close at the stop.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "tests/support/game_run_win.h"
+#include "tests/support/temp_dir.h"
+
+namespace qvtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char kDirect3D[] = "Direct3D=1\nWindowMode=1\nExit\n";
+const char kDirectDraw[] = "Direct3D=0\nWindowMode=1\nBpp=32\nExit\n";
+
+uint32_t U32At(const std::string& bytes, size_t at) {
+  uint32_t n = 0;
+  if (bytes.size() >= at + 4) std::memcpy(&n, bytes.data() + at, 4);
+  return n;
+}
+
+class HeadlessRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override { fs::copy(QV_SAMPLE_PROJECT, "project", fs::copy_options::recursive); }
+
+  cGameRun Run(const char* pIni, const std::string& strScript, const char* pResults = "results") {
+    WriteFileBytes("project/System.ini", pIni);
+    return RunGameScript(QV_GAME_EXE, "project", strScript, pResults);
+  }
+
+  // A dumped frame: a 640 x 480 picture of 24 bits.
+  static void ExpectScreenBmp(const fs::path& file) {
+    const std::string bmp = ReadFileBytes(file);
+    ASSERT_EQ(bmp.size(), 54u + 640 * 480 * 3) << file;
+    EXPECT_EQ(bmp.substr(0, 2), "BM");
+    EXPECT_EQ(U32At(bmp, 18), 640u);
+    EXPECT_EQ(U32At(bmp, 22), 480u);
+    EXPECT_EQ(U32At(bmp, 28) & 0xFFFF, 24u);
+  }
+
+  TempDir dir_;
+};
+
+// Both back ends start, step the script's frames, dump the ones asked for
+// and close cleanly at the stop frame without a box.
+TEST_F(HeadlessRunTest, RunsToTheStopFrameAndClosesCleanly) {
+  for (const char* pIni : {kDirect3D, kDirectDraw}) {
+    SCOPED_TRACE(pIni);
+    const cGameRun run =
+        Run(pIni, "stage title\nseed 1\ninput 0 0 3\ninput 2 1 2\ndump 0 4 99\nstop frame 5");
+    EXPECT_EQ(run.dwExit, 0u);
+    EXPECT_EQ(run.strEnd, "stop frame 5");
+    ASSERT_EQ(run.vDigest.size(), 6u);
+    // No scene is made yet: the title menu's slot stays empty.
+    for (size_t i = 0; i < run.vDigest.size(); ++i)
+      EXPECT_EQ(run.vDigest[i], std::to_string(i) + " scene 0 0 world -");
+    EXPECT_TRUE(run.vBoxes.empty());
+    ExpectScreenBmp(run.Frame(0));
+    ExpectScreenBmp(run.Frame(4));
+    EXPECT_FALSE(fs::exists(run.Frame(99)));
+    EXPECT_TRUE(fs::exists("project/Report_Game.txt"));
+  }
+}
+
+// Equal scripts give equal digest lines, frame by frame.
+TEST_F(HeadlessRunTest, SameScriptSameDigest) {
+  const std::string strScript = "seed 7\ninput 1 0 10\ninput 0 3 10\nstop frame 30";
+  const cGameRun a = Run(kDirect3D, strScript, "a");
+  const cGameRun b = Run(kDirect3D, strScript, "b");
+  ASSERT_EQ(a.dwExit, 0u);
+  ASSERT_EQ(b.dwExit, 0u);
+  ASSERT_EQ(a.vDigest.size(), 31u);
+  EXPECT_EQ(a.vDigest, b.vDigest);
+}
+
+// A box the game shows is answered with its default button and logged:
+// without "System.ini" the defaults ask for full screen, which this screen
+// cannot give, and the start ends without a frame and without a wait.
+TEST_F(HeadlessRunTest, BoxesAreAnsweredAndLogged) {
+  fs::remove("project/System.ini");
+  const cGameRun run = RunGameScript(QV_GAME_EXE, "project", "stop frame 1", "results");
+  EXPECT_EQ(run.dwExit, 0u);
+  EXPECT_EQ(run.strEnd, "closed");
+  ASSERT_EQ(run.vBoxes.size(), 1u);
+  EXPECT_EQ(run.vBoxes[0], "エラー\tSystem.ini の読み込みに失敗しました！\t1");
+  EXPECT_TRUE(run.vDigest.empty());
+}
+
+TEST_F(HeadlessRunTest, ABadScriptRunsNothing) {
+  const cGameRun run = Run(kDirect3D, "stop frame 1\njump 3");
+  EXPECT_EQ(run.dwExit, 2u);
+  // The helper puts the project and results lines first.
+  EXPECT_EQ(run.strEnd, "error line 4: unknown statement \"jump\"");
+  EXPECT_TRUE(run.vDigest.empty());
+  EXPECT_FALSE(fs::exists("project/Report_Game.txt"));
+}
+
+// Waits on the title menu's scene (issue #62) and the drawing of pictures
+// (issue #33): the run stops once the title menu runs, and its frame shows
+// the sample project's title picture.
+TEST_F(HeadlessRunTest, DISABLED_ReachesTheTitleMenu) {
+  const cGameRun run = Run(kDirect3D, "stage title\ndump 30\nstop title\nstop frame 600");
+  EXPECT_EQ(run.dwExit, 0u);
+  EXPECT_EQ(run.strEnd, "stop title");
+  const std::string frame = ReadFileBytes(run.Frame(30));
+  const std::string title = ReadFileBytes("project/bmp/Title.bmp");
+  ASSERT_EQ(frame.size(), 54u + 640 * 480 * 3);
+  ASSERT_GE(title.size(), 54u);
+  // Both bottom-up; the title's own pixels through its palette or as 24 bits.
+  const uint16_t nBits = static_cast<uint16_t>(U32At(title, 28));
+  const uint32_t nOffset = U32At(title, 10);
+  for (const auto& pt : {std::pair<int, int>{0, 0}, {320, 240}, {639, 479}, {100, 400}}) {
+    const size_t nFrame = 54 + (479 - pt.second) * 640 * 3 + pt.first * 3;
+    uint8_t bgr[3] = {};
+    if (nBits == 24) {
+      const size_t nRow = (640 * 3 + 3) & ~size_t(3);
+      std::memcpy(bgr, title.data() + nOffset + (479 - pt.second) * nRow + pt.first * 3, 3);
+    } else {
+      ASSERT_EQ(nBits, 8);
+      const size_t nRow = (640 + 3) & ~size_t(3);
+      const uint8_t nIndex = static_cast<uint8_t>(title[nOffset + (479 - pt.second) * nRow + pt.first]);
+      std::memcpy(bgr, title.data() + 54 + 4 * nIndex, 3);
+    }
+    EXPECT_EQ(std::memcmp(frame.data() + nFrame, bgr, 3), 0) << pt.first << "," << pt.second;
+  }
+}
+
+// Waits on stage play (the stage set-up taking the script's seed as the
+// play's seed): a different seed changes the digest where random draws are
+// used.
+TEST_F(HeadlessRunTest, DISABLED_ASeedChangesTheDraws) {
+  const std::string strPlay = "stage data\\lumd\\c01-1.lumd_896\ninput 2 0 120\nstop frame 120\nseed ";
+  const cGameRun a = Run(kDirect3D, strPlay + "1", "a");
+  const cGameRun b = Run(kDirect3D, strPlay + "2", "b");
+  ASSERT_EQ(a.vDigest.size(), 121u);
+  ASSERT_EQ(b.vDigest.size(), 121u);
+  EXPECT_NE(a.vDigest.back().find(" world "), std::string::npos);
+  EXPECT_NE(a.vDigest, b.vDigest);
+}
+
+}  // namespace
+}  // namespace qvtest

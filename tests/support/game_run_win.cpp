@@ -1,0 +1,56 @@
+#include "tests/support/game_run_win.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace qvtest {
+
+namespace {
+
+std::vector<std::string> Lines(const std::filesystem::path& file) {
+  std::vector<std::string> v;
+  std::ifstream in(file, std::ios::binary);
+  for (std::string s; std::getline(in, s);) v.push_back(s);
+  return v;
+}
+
+}  // namespace
+
+cGameRun RunGameScript(const std::filesystem::path& exe, const std::filesystem::path& project,
+                       const std::string& strScript, const std::filesystem::path& results,
+                       DWORD dwTimeoutMs) {
+  namespace fs = std::filesystem;
+  cGameRun run;
+  run.results = fs::absolute(results);
+  fs::remove_all(run.results);
+  fs::create_directories(run.results);
+  const fs::path script = run.results / "run.txt";
+  {
+    std::ofstream out(script, std::ios::binary);
+    out << "project " << fs::absolute(project).string() << "\nresults " << run.results.string() << "\n"
+        << strScript << "\n";
+  }
+  std::string strCmd = "\"" + exe.string() + "\" --run-script \"@" + script.string() + "\"";
+  std::vector<char> cmd(strCmd.begin(), strCmd.end());
+  cmd.push_back('\0');
+  STARTUPINFOA si = {};
+  si.cb = sizeof(si);
+  PROCESS_INFORMATION pi = {};
+  if (!CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+    return run;
+  if (WaitForSingleObject(pi.hProcess, dwTimeoutMs) == WAIT_TIMEOUT) {
+    TerminateProcess(pi.hProcess, STILL_ACTIVE);
+    WaitForSingleObject(pi.hProcess, 5000);
+  } else {
+    GetExitCodeProcess(pi.hProcess, &run.dwExit);
+  }
+  CloseHandle(pi.hThread);
+  CloseHandle(pi.hProcess);
+  run.vDigest = Lines(run.results / "digest.txt");
+  run.vBoxes = Lines(run.results / "boxes.txt");
+  const std::vector<std::string> vEnd = Lines(run.results / "end.txt");
+  if (!vEnd.empty()) run.strEnd = vEnd[0];
+  return run;
+}
+
+}  // namespace qvtest

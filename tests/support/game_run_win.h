@@ -1,0 +1,38 @@
+// Runs the game program of a test build headless under Wine: a run script
+// (game/headless/run_script.h) on a project folder, and what the run left:
+// the exit code, the digest lines, the boxes answered, how it ended and the
+// dumped frames.
+//
+//   cGameRun run = RunGameScript(QV_GAME_EXE, "project", "stop frame 5", "results");
+//   EXPECT_EQ(run.dwExit, 0u);
+//   EXPECT_EQ(run.strEnd, "stop frame 5");
+//   std::string bmp = ReadFileBytes(run.Frame(3));
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace qvtest {
+
+struct cGameRun {
+  DWORD dwExit = STILL_ACTIVE;       // STILL_ACTIVE: it did not end in time and was ended
+  std::vector<std::string> vDigest;  // one line per frame
+  std::vector<std::string> vBoxes;   // "<caption>\t<text>\t<button id>"
+  std::string strEnd;                // "stop <reason>", "closed" or "error <what>"
+  std::filesystem::path results;
+
+  // The file a "dump" of frame n wrote.
+  std::filesystem::path Frame(int64_t n) const { return results / ("frame_" + std::to_string(n) + ".bmp"); }
+};
+
+// The script gets the project and results folders (made absolute; the
+// results folder is emptied first) and runs in a file of the results folder.
+cGameRun RunGameScript(const std::filesystem::path& exe, const std::filesystem::path& project,
+                       const std::string& strScript, const std::filesystem::path& results,
+                       DWORD dwTimeoutMs = 60000);
+
+}  // namespace qvtest
