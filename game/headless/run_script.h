@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "game/headless/script_input.h"
+#include "game/records/replay_input.h"
 
 enum eRunEvent : int32_t {
   kRunEventTitle = 0,  // the title menu's scene is current and alive
@@ -44,7 +45,7 @@ struct cRunScript {
   std::string strProject;
   std::string strStage;  // empty: the title menu
   uint32_t dwSeed = 0;
-  cScriptInput input;
+  cReplayInput input;  // kept as a replay keeps its words
   std::vector<cScriptKey> vKeys;
   std::vector<int64_t> vDumps;  // sorted, no repeats
   int64_t nStopFrame = -1;      // -1: none

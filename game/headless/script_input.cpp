@@ -1,7 +1,5 @@
 #include "game/headless/script_input.h"
 
-#include <climits>
-
 #include "game/headless/run_script.h"
 #include "game/objects/input.h"
 #include "game/objects/key_config.h"
@@ -16,52 +14,6 @@ constexpr uint32_t kStickMin = 0;
 constexpr uint32_t kStickMax = 65535;
 
 }  // namespace
-
-void cScriptInput::cStream::Record(uint16_t wWord, int32_t nSteps) {
-  if (nSteps < 1) return;
-  const int16_t nValue = static_cast<int16_t>(wWord);
-  if (!vValue.empty() && vValue.back() == nValue && vRun.back() <= INT32_MAX - nSteps) {
-    vRun.back() += nSteps;
-    return;
-  }
-  vValue.push_back(nValue);
-  vRun.push_back(nSteps);
-}
-
-bool cScriptInput::cStream::Next(uint16_t& wWord) {
-  if (nRun >= vValue.size()) {
-    wWord = 0;
-    return false;
-  }
-  wWord = static_cast<uint16_t>(vValue[nRun]);
-  if (++nUsed >= vRun[nRun]) {
-    ++nRun;
-    nUsed = 0;
-  }
-  return true;
-}
-
-void cScriptInput::Record(uint16_t wDir, uint16_t wButton, int32_t nSteps) {
-  m_Dir.Record(wDir, nSteps);
-  m_Button.Record(wButton, nSteps);
-}
-
-bool cScriptInput::Play(uint16_t& wDir, uint16_t& wButton) {
-  const bool bDir = m_Dir.Next(wDir);
-  const bool bButton = m_Button.Next(wButton);
-  return bDir && bButton;
-}
-
-void cScriptInput::Rewind() {
-  m_Dir.nRun = m_Button.nRun = 0;
-  m_Dir.nUsed = m_Button.nUsed = 0;
-}
-
-int64_t cScriptInput::Steps() const {
-  int64_t n = 0;
-  for (int32_t nRun : m_Dir.vRun) n += nRun;
-  return n;
-}
 
 void cScriptDevices::SetStep(int64_t nFrame, uint16_t wDir, uint16_t wButton) {
   m_nFrame = nFrame;

@@ -19,10 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
   qvfuzz::Check(script.HasStop());
   for (size_t i = 1; i < script.vDumps.size(); ++i) qvfuzz::Check(script.vDumps[i - 1] < script.vDumps[i]);
   // Long runs are played only in part.
-  const int64_t nSteps = script.input.Steps();
+  const int64_t nSteps = script.input.m_Dir.Steps();
   uint16_t wDir = 0, wButton = 0;
-  for (int64_t i = 0; i < nSteps && i < 4096; ++i) qvfuzz::Check(script.input.Play(wDir, wButton));
-  if (nSteps <= 4096) qvfuzz::Check(!script.input.Play(wDir, wButton) && wDir == 0 && wButton == 0);
+  for (int64_t i = 0; i < nSteps && i < 4096; ++i) qvfuzz::Check(script.input.Play(wDir, wButton) == 0);
+  wDir = wButton = 0;
+  if (nSteps <= 4096) qvfuzz::Check(script.input.Play(wDir, wButton) == 1 && wDir == 0 && wButton == 0);
   std::string strArg, strTail;
   SplitRunScriptArg(strText, strArg, strTail);
   return 0;

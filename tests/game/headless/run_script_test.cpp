@@ -7,13 +7,16 @@
 
 namespace {
 
-std::vector<std::pair<uint16_t, uint16_t>> PlayAll(cScriptInput& input, int nExtra) {
+// As the driver plays them: both words 0 once the input has run out.
+std::vector<std::pair<uint16_t, uint16_t>> PlayAll(cReplayInput& input, int nExtra) {
   std::vector<std::pair<uint16_t, uint16_t>> v;
-  const int64_t n = input.Steps() + nExtra;
+  const int64_t nSteps = input.m_Dir.Steps();
+  EXPECT_EQ(nSteps, input.m_Button.Steps());
+  const int64_t n = nSteps + nExtra;
   for (int64_t i = 0; i < n; ++i) {
-    uint16_t wDir = 7, wButton = 7;
-    const bool bMore = input.Play(wDir, wButton);
-    EXPECT_EQ(bMore, i < input.Steps()) << i;
+    uint16_t wDir = 0, wButton = 0;
+    const bool bMore = input.Play(wDir, wButton) == 0;
+    EXPECT_EQ(bMore, i < nSteps) << i;
     v.push_back({wDir, wButton});
   }
   return v;
@@ -53,7 +56,7 @@ TEST(RunScriptTest, ReadsEveryStatement) {
   EXPECT_FALSE(s.KeyHeld(113, 12));
   EXPECT_TRUE(s.KeyHeld(27, 40));
   EXPECT_FALSE(s.KeyHeld(27, 41));
-  ASSERT_EQ(s.input.Steps(), 6);
+  ASSERT_EQ(s.input.m_Dir.Steps(), 6);
   using W = std::pair<uint16_t, uint16_t>;
   EXPECT_EQ(PlayAll(s.input, 2),
             (std::vector<W>{{1, 0}, {1, 0}, {1, 0}, {1, 0}, {1, 0}, {0, 0x81}, {0, 0}, {0, 0}}));
@@ -68,7 +71,7 @@ TEST(RunScriptTest, ReadsEveryStatement) {
 
 // The two words change at different steps: each stream has runs of its own.
 TEST(RunScriptTest, WordsRunApart) {
-  cScriptInput input;
+  cReplayInput input;
   input.Record(4, 1, 2);
   input.Record(4, 2, 1);
   input.Record(8, 2, 2);
