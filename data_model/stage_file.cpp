@@ -78,6 +78,14 @@ int IsWholeStageFile(const char* pPath) {
   return EndsWithMarker(pPath) ? 1 : 0;
 }
 
+int LacksStageEndMarker(const char* pPath) {
+  cSerialFile* fp = cSerial::OpenRead(pPath);
+  if (fp == nullptr) return 0;
+  const uint32_t dwVersion = cSerial::m_dwReadVersion;
+  cSerial::Close(fp);
+  return dwVersion >= kStageMarkerTestedFromVersion && !EndsWithMarker(pPath) ? 1 : 0;
+}
+
 int RecoverStageFile(const char* pPath) {
   cSerialFile* fp = cSerial::OpenRead(pPath);
   if (fp == nullptr) {

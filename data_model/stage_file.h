@@ -21,6 +21,11 @@ std::string StageBackupPath(const char* pPath);
 // 1 when the file is accepted by this program and ends with the marker.
 int IsWholeStageFile(const char* pPath);
 
+// 1 when the file opens as a stage file of a version whose end marker is
+// tested and its last four bytes are not the marker; 0 for any other file
+// (a missing or newer one is left for the read to refuse).
+int LacksStageEndMarker(const char* pPath);
+
 // Checks a stage file before it is read. A file of version 174 or later
 // without the end marker is damaged: it is replaced by its copy in
 // "data\\work\\" when that copy is whole (and the user is told), and kept

@@ -185,7 +185,8 @@ void cSaveData::Validate() {
 }
 
 int ChallengeWorldCount() {
-  return static_cast<int>(std::min<uint32_t>(g_SystemData.m_nChallengeWorlds, cSaveData::kMaxChalWorlds));
+  // A damaged file may hold a negative count.
+  return std::clamp(static_cast<int32_t>(g_SystemData.m_nChallengeWorlds), 0, cSaveData::kMaxChalWorlds);
 }
 
 void ResetProgress(cSaveData& r, int nWorlds) {

@@ -220,7 +220,7 @@ class cSaveData : public cSerial {
   void FitLists();
 };
 
-// The number of challenge worlds of the system data, at most 99.
+// The number of challenge worlds of the system data, 0 to 99.
 int ChallengeWorldCount();
 
 // The reset of a new play: registered members cleared, then 25 carry flags

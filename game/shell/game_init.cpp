@@ -8,6 +8,7 @@
 #include "data_model/data_path.h"
 #include "data_model/database.h"
 #include "data_model/default_data.h"
+#include "data_model/ed_flow.h"
 #include "data_model/ed_palette.h"
 #include "data_model/ed_stage.h"
 #include "data_model/globals.h"
@@ -18,7 +19,10 @@
 #include "framework/path_util.h"
 #include "framework/platform.h"
 #include "framework/report.h"
+#include "game/records/save_data.h"
 #include "game/shell/load_err_msg.h"
+#include "game/shell/scene_state.h"
+#include "game/shell/stage_load.h"
 #include "game/shell/system_ini.h"
 
 int g_bFromEditor = 0;
@@ -52,6 +56,12 @@ bool InitSerializer(cStartArgs&) {
   // editor's project defaults.
   cEdStage::m_bGameValidate = 1;
   cSerial::SetLoadErrMsg(LoadErrMsg);
+  // Flows are read as the game keeps them: no memos, and no test-play
+  // flows outside a test play (the system data may keep them too).
+  cEdFlow::m_bGameReader = 1;
+  cEdFlow::m_bKeepTestFlows = g_bFromEditor ? 1 : 0;
+  // Entries inherit from the palette of the stage in play.
+  SetStagePlt(&g_StageDoc);
   return true;
 }
 
@@ -85,7 +95,10 @@ bool LoadDatabases(cStartArgs&) {
 
 bool LoadSystemData(cStartArgs&) {
   const char* pPath = g_DataPath[kPathSystem];
-  if (g_SystemData.Load(pPath)) return true;
+  if (g_SystemData.Load(pPath)) {
+    if (g_SystemData.m_bTestFlowAlways) cEdFlow::m_bKeepTestFlows = 1;
+    return true;
+  }
   ReportErrBox("%s の読み込みに失敗…", pPath);
   return false;
 }
@@ -143,8 +156,36 @@ bool LocateFreeStage() {
     return false;
   }
   g_bFreeStage = 1;
-  // The project's opening stage leads to the title menu, except in a test play.
-  if (g_SystemData.m_bFreeStageToTitle && !g_bFromEditor) g_bFreeStageBoot = 1;
+  // The project's opening stage leads to the title menu, except in a test
+  // play, and is never ranked.
+  if (g_SystemData.m_bFreeStageToTitle && !g_bFromEditor) {
+    g_bFreeStageBoot = 1;
+    g_bRankingOn = 0;
+  } else {
+    g_bRankingOn = 1;
+  }
+  return true;
+}
+
+bool StartFreeStage(cStartArgs& args) {
+  if (!LocateFreeStage()) return true;
+  return OpenFreeStage(args);
+}
+
+bool ResetProgressAtStart(cStartArgs&) {
+  ResetProgress(g_SaveData, ChallengeWorldCount());
+  return true;
+}
+
+bool OpenFreeStage(cStartArgs&) {
+  // "FreeStage" already names the newest version, or the file as it stands
+  // when there is none: it is read as it is.
+  if (OpenStage(g_SystemIni.FreeStage, 0) != kStageLoadDone) return false;
+  g_SaveData.m_bNewRun = 0;
+  g_nGameMode = kModeFree;
+  g_nTitleChoice = kTitleChoiceFree;
+  g_nSceneCurrent = kSceneStage;
+  g_nScenePrevious = kSceneTitle;
   return true;
 }
 

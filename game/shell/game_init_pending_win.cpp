@@ -47,12 +47,3 @@ bool InitSoundEffects(cStartArgs&) {
 }
 void ReleaseSoundEffects() {}
 void EndMusic() {}
-
-// --- Stage loading ------------------------------------------------------------
-
-bool ResetProgressAtStart(cStartArgs&) {
-  return true;
-}
-bool OpenFreeStage(cStartArgs&) {
-  return true;
-}

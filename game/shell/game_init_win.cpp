@@ -115,11 +115,6 @@ bool BindMainWindow(cStartArgs&) {
   return true;
 }
 
-bool StartFreeStage(cStartArgs& args) {
-  if (!LocateFreeStage()) return true;
-  return OpenFreeStage(args);
-}
-
 void EndTimerPeriod() {
   if (!g_bTimerPeriod) return;
   timeEndPeriod(1);

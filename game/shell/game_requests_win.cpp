@@ -77,7 +77,7 @@ int ChooseAndUseFile(UINT uMsg, WPARAM wParam) {
   switch (uMsg) {
     case UM_LOADSTAGE:
       // The stage load has told the user why.
-      if (!host.OpenStage(strPath)) PostForcedClose();
+      if (host.OpenStage(strPath) == 0) PostForcedClose();
       return 1;
     case UM_LOADREPLAY:
       // The title goes on without it.

@@ -65,7 +65,9 @@ class cGameWndHost {
   virtual bool NewFileDlg(cWnd* pOwner, int nKind, std::string* pPath, cDlg*& pDlg);
 
   // The follow-ups: each true on success.
-  virtual bool OpenStage(const std::string& strPath);
+  // The stage file request's stage: 1 opened, 0 failed (the user was told),
+  // -1 a quit came during the load (nothing more to do).
+  virtual int OpenStage(const std::string& strPath);
   // Loads a replay and makes its path the one in play.
   virtual bool ReplayLoad(const std::string& strPath);
   // The default name for a replay of the stage in play; false when there

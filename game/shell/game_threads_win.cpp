@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "data_model/stage_file.h"
 #include "framework/modal_guard_win.h"
 #include "framework/report.h"
 #include "game/shell/game_requests_win.h"
@@ -269,6 +270,8 @@ void RequestGameThreadQuit(eGameThread which) {
   if (s.pThread->IsEmpty()) return;
   s.bQuit = 1;
   SetEvent(s.hQuit);
+  // The stage reader looks at its own flag between records.
+  if (which == kThreadLoad) SetStageLoadStop(true);
   PostThreadMessageA(s.pThread->ThreadId(), WM_QUIT, 0, 0);
 }
 

@@ -1,11 +1,12 @@
 // What the main window reaches in the other parts of the game. The parts
 // that are not written yet answer as if they had nothing to offer: no
-// dialog to show, no stage or replay to open, no sound or music, nothing to
+// dialog to show, no replay to open, no sound or music, nothing to
 // restore. Each part puts its own call in here when it lands.
 #include "game/records/replay_file.h"
 #include "game/records/save_data.h"
 #include "game/shell/game_requests_win.h"
 #include "game/shell/scene_mgr.h"
+#include "game/shell/stage_load.h"
 
 namespace {
 
@@ -36,8 +37,8 @@ bool cGameWndHost::NewFileDlg(cWnd*, int, std::string*, cDlg*&) {
 }
 
 // Stage loading.
-bool cGameWndHost::OpenStage(const std::string&) {
-  return false;
+int cGameWndHost::OpenStage(const std::string& strPath) {
+  return ::OpenStage(strPath.c_str(), 0);
 }
 
 // Replays.

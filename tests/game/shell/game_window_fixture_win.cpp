@@ -107,10 +107,10 @@ bool FakeHost::NewFileDlg(cWnd* pOwner, int nKind, std::string* pPath, cDlg*& pD
   return true;
 }
 
-bool FakeHost::OpenStage(const std::string& strPath) {
+int FakeHost::OpenStage(const std::string& strPath) {
   calls.push_back(Note("OpenStage", strPath));
   if (onOpenStage) onOpenStage();
-  return bFollowUpOk;
+  return bFollowUpOk ? 1 : 0;
 }
 
 bool FakeHost::ReplayLoad(const std::string& strPath) {

@@ -47,7 +47,7 @@ class FakeHost : public cGameWndHost {
   int CurrentScene() override;
   bool NewNameEntryDlg(cWnd* pOwner, cDlg*& pDlg) override;
   bool NewFileDlg(cWnd* pOwner, int nKind, std::string* pPath, cDlg*& pDlg) override;
-  bool OpenStage(const std::string& strPath) override;
+  int OpenStage(const std::string& strPath) override;
   bool ReplayLoad(const std::string& strPath) override;
   bool MakeReplayName(std::string& strPath) override;
   bool ReplaySave(const std::string& strPath, int nWhich) override;
