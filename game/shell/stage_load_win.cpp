@@ -81,6 +81,8 @@ HANDLE LoaderHandle() {
 }  // namespace
 
 int StageLoad(const char* pPath, int bLatest, cEdStage* pRunStage, cEdChara* pPlayerChara) {
+  // A close under way has stopped or will stop thLoad: no new load.
+  if (g_bQuit.load() || GameQuitRequested()) return kStageLoadAborted;
   if (!PrepareStageLoad(pPath, bLatest)) return kStageLoadFailed;
   const bool bMain = OnMainWindowThread();
   // On the main thread a close waits until the stage is in.
