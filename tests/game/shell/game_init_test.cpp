@@ -17,6 +17,7 @@
 #include "game/objects/effect_state.h"
 #include "game/objects/seq_tables.h"
 #include "game/shell/system_ini.h"
+#include "tests/game/shell/error_boxes.h"
 #include "tests/support/platform_host.h"
 #include "tests/support/temp_dir.h"
 
@@ -49,14 +50,7 @@ class GameInitTest : public ::testing::Test {
   }
 
   // The texts of the boxes shown since the last call.
-  std::vector<std::string> Boxes() {
-    std::vector<std::string> v;
-    for (const ShownBox& box : TakeShownBoxes()) {
-      EXPECT_EQ(box.caption, "エラー");
-      v.push_back(box.text);
-    }
-    return v;
-  }
+  std::vector<std::string> Boxes() { return TakeErrorBoxes(); }
 
   TempDir dir_;
   cStartArgs args_;

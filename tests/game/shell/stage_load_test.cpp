@@ -15,6 +15,7 @@
 #include "game/shell/game_init.h"
 #include "game/shell/scene_state.h"
 #include "game/shell/system_ini.h"
+#include "tests/game/shell/error_boxes.h"
 #include "tests/support/platform_host.h"
 #include "tests/support/temp_dir.h"
 
@@ -86,14 +87,7 @@ class StageLoadTest : public ::testing::Test {
   }
   static void Write(cEdStage s, const char* pPath) { ASSERT_EQ(s.Save(pPath), 1) << pPath; }
 
-  std::vector<std::string> Boxes() {
-    std::vector<std::string> v;
-    for (const ShownBox& box : TakeShownBoxes()) {
-      EXPECT_EQ(box.caption, "エラー");
-      v.push_back(box.text);
-    }
-    return v;
-  }
+  std::vector<std::string> Boxes() { return TakeErrorBoxes(); }
 
   TempDir dir_;
 };
