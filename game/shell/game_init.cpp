@@ -21,7 +21,7 @@
 #include "framework/report.h"
 #include "game/records/save_data.h"
 #include "game/shell/load_err_msg.h"
-#include "game/shell/scene_state.h"
+#include "game/shell/scene_mgr.h"
 #include "game/shell/stage_load.h"
 #include "game/shell/system_ini.h"
 
@@ -36,6 +36,9 @@ uint8_t g_bLoopStarted = 0;
 namespace {
 
 const char kSystemIni[] = "System.ini";
+// A free play: its game mode and its title-menu entry.
+const int32_t kFreeGameMode = 2;
+const int32_t kFreeTitleChoice = 3;
 
 void ReportMissingStage(const char* pName) {
   ReportErr("「%s」の読み込みに失敗しました！", pName);
@@ -160,9 +163,9 @@ bool LocateFreeStage() {
   // play, and is never ranked.
   if (g_SystemData.m_bFreeStageToTitle && !g_bFromEditor) {
     g_bFreeStageBoot = 1;
-    g_bRankingOn = 0;
+    g_SceneMgr.g_bRankingOn = 0;
   } else {
-    g_bRankingOn = 1;
+    g_SceneMgr.g_bRankingOn = 1;
   }
   return true;
 }
@@ -182,10 +185,10 @@ bool OpenFreeStage(cStartArgs&) {
   // when there is none: it is read as it is.
   if (OpenStage(g_SystemIni.FreeStage, 0) != kStageLoadDone) return false;
   g_SaveData.m_bNewRun = 0;
-  g_nGameMode = kModeFree;
-  g_nTitleChoice = kTitleChoiceFree;
-  g_nSceneCurrent = kSceneStage;
-  g_nScenePrevious = kSceneTitle;
+  g_SceneMgr.g_nGameMode = kFreeGameMode;
+  g_SceneMgr.g_nTitleChoice = kFreeTitleChoice;
+  g_SceneMgr.m_nCurrent = kSceneStage;
+  g_SceneMgr.m_nPrevious = kSceneMenu;
   return true;
 }
 

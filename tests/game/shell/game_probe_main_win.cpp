@@ -10,7 +10,7 @@
 
 #include "game/shell/game_entry_win.h"
 #include "game/shell/game_window_win.h"
-#include "game/shell/scene_state.h"
+#include "game/shell/scene_mgr.h"
 #include "game/shell/stage_load.h"
 
 namespace {
@@ -25,8 +25,9 @@ bool WriteState(cStartArgs&) {
   FILE* f = std::fopen(szPath, "wb");
   if (f == nullptr) return false;
   std::fprintf(f, "scene=%d previous=%d mode=%d choice=%d free=%d boot=%d ranking=%d stage=%s\n",
-               g_nSceneCurrent, g_nScenePrevious, g_nGameMode, g_nTitleChoice, g_bFreeStage, g_bFreeStageBoot,
-               g_bRankingOn, g_strStagePath.c_str());
+               g_SceneMgr.m_nCurrent, g_SceneMgr.m_nPrevious, g_SceneMgr.g_nGameMode,
+               g_SceneMgr.g_nTitleChoice, g_bFreeStage, g_bFreeStageBoot, g_SceneMgr.g_bRankingOn,
+               g_strStagePath.c_str());
   return std::fclose(f) == 0;
 }
 

@@ -13,7 +13,7 @@
 #include "framework/report.h"
 #include "game/records/save_data.h"
 #include "game/shell/game_init.h"
-#include "game/shell/scene_state.h"
+#include "game/shell/scene_mgr.h"
 #include "game/shell/system_ini.h"
 #include "tests/game/shell/error_boxes.h"
 #include "tests/support/platform_host.h"
@@ -326,7 +326,7 @@ TEST_F(StageLoadTest, TheFreeStageIsTheFirstScene) {
     g_bFromEditor = c.bFromEditor;
     g_bFreeStage = g_bFreeStageBoot = 0;
     g_SystemData.m_bFreeStageToTitle = c.bOpening;
-    g_nSceneCurrent = g_nScenePrevious = g_nGameMode = g_nTitleChoice = -1;
+    g_SceneMgr.m_nCurrent = g_SceneMgr.m_nPrevious = g_SceneMgr.g_nGameMode = g_SceneMgr.g_nTitleChoice = -1;
     g_SaveData.m_bNewRun = 1;
     std::strcpy(g_SystemIni.FreeStage, "data\\lumd\\open.lumd");
     cStartArgs args;
@@ -334,13 +334,13 @@ TEST_F(StageLoadTest, TheFreeStageIsTheFirstScene) {
     ASSERT_TRUE(StartFreeStage(args));
     EXPECT_EQ(g_bFreeStage, 1);
     EXPECT_EQ(g_bFreeStageBoot, c.bBoot);
-    EXPECT_EQ(g_bRankingOn, c.bRanking);
+    EXPECT_EQ(g_SceneMgr.g_bRankingOn, c.bRanking);
     EXPECT_EQ(g_strStagePath, "data\\lumd\\open.lumd_002");
     EXPECT_EQ(g_StageDoc.m_strName, "open");
-    EXPECT_EQ(g_nSceneCurrent, kSceneStage);
-    EXPECT_EQ(g_nScenePrevious, kSceneTitle);
-    EXPECT_EQ(g_nGameMode, kModeFree);
-    EXPECT_EQ(g_nTitleChoice, kTitleChoiceFree);
+    EXPECT_EQ(g_SceneMgr.m_nCurrent, kSceneStage);
+    EXPECT_EQ(g_SceneMgr.m_nPrevious, kSceneMenu);
+    EXPECT_EQ(g_SceneMgr.g_nGameMode, 2);
+    EXPECT_EQ(g_SceneMgr.g_nTitleChoice, 3);
     EXPECT_EQ(g_SaveData.m_bNewRun, 0);
     EXPECT_EQ(g_SaveData.m_nLives, kLivesInfinite);
   }
