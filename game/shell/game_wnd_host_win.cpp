@@ -3,6 +3,7 @@
 // dialog to show, no replay to open, no sound or music, nothing to
 // restore. Each part puts its own call in here when it lands.
 #include "game/records/replay_file.h"
+#include "game/records/replay_input.h"
 #include "game/records/save_data.h"
 #include "game/shell/game_requests_win.h"
 #include "game/shell/scene_mgr.h"
@@ -42,16 +43,18 @@ int cGameWndHost::OpenStage(const std::string& strPath) {
 }
 
 // Replays.
-bool cGameWndHost::ReplayLoad(const std::string&) {
-  return false;
+bool cGameWndHost::ReplayLoad(const std::string& strPath) {
+  if (!::ReplayLoad(strPath.c_str(), g_StageDoc, g_RunStage, g_ReplayCur, g_SaveData)) return false;
+  g_strStagePath = strPath;
+  return true;
 }
 
 bool cGameWndHost::MakeReplayName(std::string& strPath) {
   return ::MakeReplayName(strPath, g_SaveData.m_strStageName) != 0;
 }
 
-bool cGameWndHost::ReplaySave(const std::string&, int) {
-  return false;
+bool cGameWndHost::ReplaySave(const std::string& strPath, int nWhich) {
+  return SaveChosenReplay(nWhich, strPath.c_str(), g_StageDoc, g_RunStage) != 0;
 }
 
 // Sound effects.

@@ -11,6 +11,7 @@
 #include "framework/path_util.h"
 #include "framework/platform.h"
 #include "framework/report.h"
+#include "game/records/replay_file.h"
 #include "game/records/save_data.h"
 #include "game/shell/game_init.h"
 
@@ -28,28 +29,6 @@ const int kFreeMode = 2;
 
 void TellLoadFailed(const char* pPath) {
   ErrBox("ステージファイル %s の読み込みに失敗しました！", pPath);
-}
-
-template <class T>
-void Release(T& container) {
-  T().swap(container);
-}
-
-// The run-time stage takes what stage play reads of the document; the
-// placements and palettes stay with the document, where the stage set-up
-// takes them from.
-void CopyToRunStage(cEdStage& doc, cEdStage& run) {
-  run.Copy(doc);
-  run.m_vBack = doc.m_vBack;
-  run.m_vValInfo = doc.m_vValInfo;
-  for (int i = 0; i < cEdStage::kSubRecords; ++i) run.m_Sub[i] = doc.m_Sub[i];
-  run.m_vRanking = doc.m_vRanking;
-  Release(run.m_vMapBlock);
-  Release(run.m_vMapChara);
-  Release(run.m_vMapItem);
-  Release(run.m_vBlock);
-  Release(run.m_vChara);
-  Release(run.m_vItem);
 }
 
 // Lives of a game type: unlimited, or its initial lives with one in play.
@@ -108,7 +87,7 @@ int FinishStageLoad(int nRead, cEdStage* pFresh, cEdStage* pRunStage, cEdChara* 
     PlatformCloseMainWindow(true);
     return kStageLoadFailed;
   }
-  if (pRunStage != nullptr) CopyToRunStage(g_StageDoc, *pRunStage);
+  if (pRunStage != nullptr) CopyRunStage(*pRunStage, g_StageDoc);
   if (pPlayerChara != nullptr) *pPlayerChara = doc.CharaAt(nColumn, nRow);
   return kStageLoadDone;
 }
