@@ -108,7 +108,9 @@ const char* WavErrorText(eWavResult result) {
     case kWavNotWave:
       return "%s の読み込みに失敗しました…\n不正なファイルです。";
     case kWavBadFormat:
-      return "%s の読み込みに失敗しました…\n対応していない形式か、不正なwavファイルです。\n本ソフトではPCM形式のみ再生できます。";
+      return "%s "
+             "の読み込みに失敗しました…\n対応していない形式か、不正なwavファイルです。\n本ソフトではPCM形式の"
+             "み再生できます。";
     case kWavNotPcm:
       return "%s の読み込みに失敗しました…\nPCM形式以外の形式です。\n本ソフトではPCM形式のみ再生できます。";
     default:

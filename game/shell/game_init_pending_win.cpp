@@ -31,19 +31,3 @@ void ReportFontCaches() {}
 void ReleaseFonts() {}
 void ReleaseDigitSurfaces() {}
 
-// --- Sound effects and music -----------------------------------------
-
-bool ChooseMidiDevice(cStartArgs&) {
-  return true;
-}
-bool StartMusic(cStartArgs&) {
-  return true;
-}
-bool BuildSoundTable(cStartArgs&) {
-  return true;
-}
-bool InitSoundEffects(cStartArgs&) {
-  return true;
-}
-void ReleaseSoundEffects() {}
-void EndMusic() {}

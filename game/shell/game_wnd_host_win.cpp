@@ -1,6 +1,6 @@
 // What the main window reaches in the other parts of the game. The parts
 // that are not written yet answer as if they had nothing to offer: no
-// dialog to show, no replay to open, no sound or music, nothing to
+// dialog to show, nothing to
 // restore. Each part puts its own call in here when it lands.
 #include "game/records/replay_file.h"
 #include "game/records/replay_input.h"
@@ -8,6 +8,7 @@
 #include "game/shell/game_requests_win.h"
 #include "game/shell/scene_mgr.h"
 #include "game/shell/stage_load.h"
+#include "game/shell/sound_start_win.h"
 
 namespace {
 
@@ -59,14 +60,16 @@ bool cGameWndHost::ReplaySave(const std::string& strPath, int nWhich) {
 
 // Sound effects.
 int cGameWndHost::SoundEffectCount() {
-  return 0;
+  return ::SoundEffectCount();
 }
 
-void cGameWndHost::PlaySoundEffect(int) {}
+void cGameWndHost::PlaySoundEffect(int n) {
+  ::PlaySoundEffect(n);
+}
 
 // Music manager.
 cMusicPort* cGameWndHost::Music() {
-  return nullptr;
+  return GameMusic();
 }
 
 // Device loss and restore.

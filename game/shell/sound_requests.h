@@ -13,7 +13,7 @@ class cCmd;
 
 // The built-in sound effects, by their number in the sound-effect table.
 enum eSystemSound : int {
-  kSeCursor = 0,      // the menus play it themselves (PlayCursorSE)
+  kSeCursor = 0,  // the menus play it themselves (PlayCursorSE)
   kSeDecide = 1,
   kSeCancel = 2,
   kSeError = 3,

@@ -1,9 +1,10 @@
 // The sound-effect descriptions of the start-up: the 17 built-in effects
 // first, then the Sound database from its entry 1 on.
+#include "game/graphics/sound_table.h"
+
 #include <gtest/gtest.h>
 
 #include "data_model/media.h"
-#include "game/graphics/sound_table.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The WAV reader over hand-made files: the chunk walk, the format checks and
 // the cuts of sizes that run past the end of the file.
+#include "game/graphics/wav_parse.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
-
-#include "game/graphics/wav_parse.h"
 
 namespace {
 
@@ -121,8 +121,9 @@ TEST(WavParse, ReportTexts) {
   EXPECT_STREQ(WavErrorText(kWavBadFormat),
                "%s の読み込みに失敗しました…\n対応していない形式か、不正なwavファイルです。\n"
                "本ソフトではPCM形式のみ再生できます。");
-  EXPECT_STREQ(WavErrorText(kWavNotPcm),
-               "%s の読み込みに失敗しました…\nPCM形式以外の形式です。\n本ソフトではPCM形式のみ再生できます。");
+  EXPECT_STREQ(
+      WavErrorText(kWavNotPcm),
+      "%s の読み込みに失敗しました…\nPCM形式以外の形式です。\n本ソフトではPCM形式のみ再生できます。");
   EXPECT_EQ(WavErrorText(kWavNoFormat), nullptr);
   EXPECT_EQ(WavErrorText(kWavNoData), nullptr);
   EXPECT_EQ(WavErrorText(kWavOk), nullptr);

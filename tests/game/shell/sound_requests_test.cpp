@@ -1,8 +1,9 @@
 // The sound requests of the game threads, through a recording sink.
+#include "game/shell/sound_requests.h"
+
 #include <gtest/gtest.h>
 
 #include "data_model/system_items.h"
-#include "game/shell/sound_requests.h"
 #include "tests/support/recording_sound_sink.h"
 
 namespace {
