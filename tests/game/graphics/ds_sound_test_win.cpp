@@ -100,7 +100,7 @@ TEST_F(DsSound, TheTableFromItsFiles) {
   const std::string strReport = Report();
   EXPECT_NE(strReport.find("wave\\missing.wav の読み込みに失敗しました！\r\n"), std::string::npos);
   EXPECT_NE(
-      strReport.find("ext.wav の読み込みに失敗しました…\n対応していない形式か、不正なwavファイルです。\n"
+      strReport.find("ext.wav の読み込みに失敗しました…\r\n対応していない形式か、不正なwavファイルです。\r\n"
                      "本ソフトではPCM形式のみ再生できます。\r\n"),
       std::string::npos);
   EXPECT_NE(strReport.find("ext.wav の読み込みに失敗しました！\r\n"), std::string::npos);

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "data_model/system_data.h"
+#include "game/records/game_option.h"
 #include "tests/game/shell/game_process_win.h"
 #include "tests/support/temp_dir.h"
 
@@ -240,6 +241,19 @@ TEST_F(GameRunTest, AMissingFreeStageIsReportedAndTheGameGoesOn) {
   EXPECT_FALSE(ReportHas("「data\\lumd\\none.lumd」の読み込みに失敗しました！"));
 }
 
+// Options written by hand with a volume step past the table: the game
+// starts with its sound.
+TEST_F(GameRunTest, ADamagedOptionsFileStartsWithSound) {
+  fs::create_directory("user_data");
+  cSerial::SetSerialVersion(cSerial::kVersion, 1);
+  cGameOption option;
+  option.m_nVolume = 40;
+  ASSERT_EQ(option.Save("user_data\\Option.dat"), 1);
+  RunOnce();
+  // The sound effects were tried: the template names no files.
+  EXPECT_NE(Report().find(" の読み込みに失敗しました！\r\n"), std::string::npos);
+}
+
 // Full screen on both back ends: Wine under Xvfb switches to 640x480 only
 // on a screen of that size (the _640 test entry).
 TEST_F(GameRunTest, FullScreenStartsOfBothBackEnds) {
@@ -266,7 +280,14 @@ TEST_F(GameRunTest, FullScreenStartsOfBothBackEnds) {
 // them, and a test play's editor hears of it.
 TEST_F(GameRunTest, AFailureAtAnyStepEndsTheStart) {
   FakeEditor editor;
-  for (int nStep : {1, 2, 3, 4, 5, 6, 7, 9, 10, 12, 15, 16, 18, 24, 36, 38, 39}) {
+  // Without Vox.dll beside the probe the music would stop the start with
+  // its box: the options keep it off.
+  fs::create_directory("user_data");
+  cSerial::SetSerialVersion(cSerial::kVersion, 1);
+  cGameOption option;
+  option.m_bMusic = 0;
+  ASSERT_EQ(option.Save("user_data\\Option.dat"), 1);
+  for (int nStep : {1, 2, 3, 4, 5, 6, 7, 9, 10, 12, 15, 16, 18, 24, 35, 36, 38, 39}) {
     SetEnvironmentVariableA("QV_FAIL_STEP", std::to_string(nStep).c_str());
     GameProcess game(QV_PROBE_EXE, dir_.path(), "", SW_SHOW);
     // 3 would mean a game thread outlived the start.

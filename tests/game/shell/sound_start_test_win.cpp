@@ -6,7 +6,6 @@
 
 #include <atomic>
 
-#include "data_model/data_path.h"
 #include "data_model/database.h"
 #include "data_model/system_data.h"
 #include "game/graphics/dd_display_win.h"
@@ -109,7 +108,7 @@ TEST_F(SoundStart, TheOptionsVolumeStep) {
     cGameOption option;
     option.m_bMusic = 0;
     option.m_nVolume = c.nStep;
-    ASSERT_EQ(option.Save(g_DataPath[kPathOption]), 1);
+    ASSERT_EQ(option.Save("user_data\\Option.dat"), 1);
     ASSERT_TRUE(StartSound());
     EXPECT_LT(g_GameOption.m_nVolume, cGameOption::kVolumeSteps);
     EXPECT_EQ(DSGetVolume(&g_vSound[0], 0), c.nVolume);
