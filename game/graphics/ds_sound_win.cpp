@@ -6,6 +6,7 @@
 
 #include "framework/platform.h"
 #include "framework/report.h"
+#include "game/graphics/dd_display_win.h"
 
 std::vector<DSSOUNDDATA> g_vSound;
 IDirectSound* g_lpDS = nullptr;
@@ -19,13 +20,6 @@ const DWORD kEffectFlags = DSBCAPS_STATIC | DSBCAPS_CTRLFREQUENCY | DSBCAPS_CTRL
 
 // The table DSCreate was given last: DSRelease and PlayCursorSE use it.
 std::vector<DSSOUNDDATA>* g_pSoundTable = nullptr;
-
-template <class T>
-void ReleaseCom(T*& p) {
-  if (p == nullptr) return;
-  p->Release();
-  p = nullptr;
-}
 
 WAVEFORMATEX ToWaveFormat(const cWavFormat& f) {
   WAVEFORMATEX wfx = {};

@@ -64,6 +64,13 @@ class DsSound : public ::testing::Test {
     DestroyWindow(hWnd_);
   }
 
+  // DirectSound and a table of these descriptions.
+  void Create(const std::vector<DSSOUNDDESC>& vDesc) {
+    ASSERT_TRUE(DS_Init(hWnd_, 22050, 8, 1));
+    g_vSound.assign(vDesc.size(), DSSOUNDDATA());
+    EXPECT_EQ(DSCreate(g_vSound, vDesc, 0), 1);
+  }
+
   std::string Report() const { return ReadFileBytes(dir_.path() / "Report_Game.txt"); }
 
   TempDir dir_;
@@ -71,12 +78,10 @@ class DsSound : public ::testing::Test {
 };
 
 TEST_F(DsSound, TheTableFromItsFiles) {
-  ASSERT_TRUE(DS_Init(hWnd_, 22050, 8, 1));
-  ASSERT_NE(g_lpDSPrimary, nullptr);
   std::vector<DSSOUNDDESC> vDesc = {Desc("long.wav", 1), Desc("wave\\missing.wav", 1),
                                     Desc("stereo.wav", 0, -800), Desc("ext.wav", 1), Desc("stereo.wav", 3)};
-  g_vSound.assign(vDesc.size(), DSSOUNDDATA());
-  EXPECT_EQ(DSCreate(g_vSound, vDesc, 0), 1);
+  ASSERT_NO_FATAL_FAILURE(Create(vDesc));
+  ASSERT_NE(g_lpDSPrimary, nullptr);
 
   EXPECT_EQ(g_vSound[0].nCount, 1);
   EXPECT_STREQ(g_vSound[0].szName, "long.wav");
@@ -123,10 +128,7 @@ TEST_F(DsSound, TheTableFromItsFiles) {
 }
 
 TEST_F(DsSound, PlaysInTurnAndFromTheStart) {
-  ASSERT_TRUE(DS_Init(hWnd_, 22050, 8, 1));
-  std::vector<DSSOUNDDESC> vDesc = {Desc("long.wav", 1), Desc("stereo.wav", 3)};
-  g_vSound.assign(vDesc.size(), DSSOUNDDATA());
-  DSCreate(g_vSound, vDesc, 0);
+  ASSERT_NO_FATAL_FAILURE(Create({Desc("long.wav", 1), Desc("stereo.wav", 3)}));
   DSSOUNDDATA& one = g_vSound[0];
   IDirectSoundBuffer* pBuffer = one.ppBuffer[0];
 
@@ -164,10 +166,7 @@ TEST_F(DsSound, PlaysInTurnAndFromTheStart) {
 }
 
 TEST_F(DsSound, Volumes) {
-  ASSERT_TRUE(DS_Init(hWnd_, 22050, 8, 1));
-  std::vector<DSSOUNDDESC> vDesc = {Desc("long.wav", 1), Desc("stereo.wav", 2)};
-  g_vSound.assign(vDesc.size(), DSSOUNDDATA());
-  DSCreate(g_vSound, vDesc, 0);
+  ASSERT_NO_FATAL_FAILURE(Create({Desc("long.wav", 1), Desc("stereo.wav", 2)}));
   DSSOUNDDATA& e = g_vSound[0];
   EXPECT_EQ(DSSetVolume(&e, 0, -9000, 0), -9000);
   EXPECT_EQ(DSSetVolume(&e, 0, -5000, 1), -10000);
