@@ -1,7 +1,7 @@
 // What the main window reaches in the other parts of the game. The parts
 // that are not written yet answer as if they had nothing to offer: no
-// dialog to show, nothing to
-// restore. Each part puts its own call in here when it lands.
+// dialog to show, nothing to restore. Each part puts its own call in here
+// when it lands.
 #include "game/records/replay_file.h"
 #include "game/records/replay_input.h"
 #include "game/records/save_data.h"
