@@ -7,9 +7,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
-
-class cCmd;
 
 // The built-in sound effects, by their number in the sound-effect table.
 enum eSystemSound : int {
@@ -48,6 +45,3 @@ int PlaySE(int nSound);
 // Plays Sound database entry nEntry (taken as a signed 16-bit number): 0
 // and negative entries play nothing.
 void PlayDbSE(int nEntry);
-
-// The number of enabled entries of a menu's command list.
-int CountEnabledCmds(const std::vector<cCmd>& vCmd);

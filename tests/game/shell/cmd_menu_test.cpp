@@ -43,6 +43,7 @@ TEST(CmdMenuTest, TheBoxIsCentredAndHoldsOneLinePerEnabledEntry) {
   EXPECT_EQ(GetCmdNum(0, vCmd), 0);
   EXPECT_EQ(GetCmdNum(1, vCmd), 2);
   EXPECT_EQ(CountEnabledCmds(vCmd), 2);
+  EXPECT_EQ(CountEnabledCmds({}), 0);
 }
 
 TEST(CmdMenuTest, CaptionsAreMeasuredInCharacters) {

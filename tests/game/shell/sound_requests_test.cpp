@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "data_model/system_items.h"
 #include "tests/support/recording_sound_sink.h"
 
 namespace {
@@ -23,15 +22,6 @@ TEST(SoundRequests, WithoutASinkNothingPlays) {
   ASSERT_EQ(g_pSoundSink, nullptr);
   EXPECT_EQ(PlaySE(1), 0);
   PlayDbSE(1);
-}
-
-TEST(SoundRequests, CountEnabledCmds) {
-  EXPECT_EQ(CountEnabledCmds({}), 0);
-  std::vector<cCmd> v(4);
-  v[0].m_bEnable = 0;
-  v[2].m_bEnable = 0;
-  v[3].m_bEnable = 7;
-  EXPECT_EQ(CountEnabledCmds(v), 2);
 }
 
 }  // namespace
