@@ -41,7 +41,17 @@ cCharaBase::cCharaBase(const cCharaBase& src, int bScratch) : cCharaBase() {
 }
 
 cCharaBase::~cCharaBase() {
-  if (!m_bScratch) Unlink();
+  if (m_bScratch) return;
+  Unlink();
+  // Nobody rides a character that is gone.
+  if (!g_pSceneStage) return;
+  for (std::list<cCharaBase*>& list : g_pSceneStage->m_FactionCharas) {
+    for (cCharaBase* p : list) {
+      if (p->m_pRide != this) continue;
+      p->m_pRide = nullptr;
+      p->m_bRide = 0;
+    }
+  }
 }
 
 void cCharaBase::CopyFromChara(const cCharaBase& src) {
@@ -84,6 +94,7 @@ void cCharaBase::FireTrigger(int nKind) {
   FireTriggerEx(nKind, nullptr, 0);
 }
 void cCharaBase::StartAppearEffect() {}
+void cCharaBase::StartDeathEffect() {}
 
 void cCharaBase::AddToDigest(cPlayDigest& digest) const {
   cObj::AddToDigest(digest);

@@ -42,6 +42,22 @@ struct cBodyRect {
   double dBottom = 0.0;
 };
 
+// What a hit by a shot or sword swing reads of it; the shot fills it.
+struct cShotHit {
+  int32_t nPower = 0;
+  int8_t cImpact = 0;
+  int32_t nHitEffect = 0;
+  cHitBox Rect;  // the shot's rectangle
+  int32_t nScale = 1;
+  double dVX = 0.0;
+  double dVY = 0.0;
+  int32_t nDir = 0;   // 0 left, 1 right
+  int32_t bShot = 1;  // 1 a shot, 0 a sword swing
+  cCharaBase* pOwner = nullptr;
+  int32_t bOwnerCredit = 0;  // hits count for the owner's attack triggers
+  uint8_t byCreditData = 0;
+};
+
 // An attacker whose hits are ignored for a while.
 struct cHitMemo {
   int32_t nSerial;
@@ -83,6 +99,8 @@ class cCharaBase : public cObj {
   virtual void FireTrigger(int nKind);
   // Starts the palette entry's appearance effect (the character effects).
   virtual void StartAppearEffect();
+  // Starts the palette entry's death effect (the character effects).
+  virtual void StartDeathEffect();
   // The object part, HP, SP, variables, dead flag, knock-back and the run
   // states; a derived class adds its own after these.
   virtual void AddToDigest(cPlayDigest& digest) const;
@@ -184,6 +202,34 @@ class cCharaBase : public cObj {
   void DecayKnockX();
   void DecayKnockY();
 
+  // --- Hits, invulnerability and defeat (chara_hit.cpp) ---
+  // Every hit is ignored for the side's all-hits time.
+  void StartInvulnerability();
+  // StartInvulnerability, and hits of the attacker are ignored for the
+  // side's same-attacker time.
+  void RegisterHit(int32_t nAttacker);
+  // Once per tick: both kinds of invulnerability run down.
+  void CountDownHits();
+  int IsInvincible() const { return m_nInvulnerable > 0; }
+  // Invulnerable, or the attacker's hits are still ignored.
+  int IsHitBy(int32_t nAttacker) const;
+  // Damage (power less defence; a power of 0 or less heals), hit effect
+  // and knock-back; 1 when HP reached 0.
+  int TakeBodyHit(cCharaBase& attacker);
+  int TakeShotHit(const cShotHit& shot);
+  // The triggers of a hit: 1 and 2 on this character, 18 and 19 on a
+  // crediting parent or owner.
+  void FireBodyHitTriggers(cCharaBase& attacker);
+  void FireShotHitTriggers(const cShotHit& shot);
+  // Knock-back of impact a (reduced by the impact resistance) in the
+  // direction (dx, dy); about 16 dots per point of impact.
+  void KnockBack(int8_t cImpact, double dX, double dY);
+  void KnockBackByChara(const cCharaBase& attacker);
+  void KnockBackByShot(const cShotHit& shot);
+  // The death flows, the score, the drop item to player 0; then, unless
+  // the stage ends by it (result 1), unlinked, dead and its death effect.
+  int Defeat();
+
   // Takes the character out of every target relation (targets, referrers,
   // parent, shot referrers).
   void Unlink();
@@ -281,3 +327,9 @@ class cCharaBase : public cObj {
   // Standing on a block solid for the group.
   int OnSolidBlock();
 };
+
+// Removes a character for good from a character list of the scene (stage
+// set-up): unlinked, out of its collision group's list, destroyed; the
+// position after it.
+std::list<cCharaBase*>::iterator EraseChara(std::list<cCharaBase*>& list,
+                                            std::list<cCharaBase*>::iterator it);

@@ -50,6 +50,10 @@ struct cCmdWork {
   std::list<cRunPoint> lPoint;  // the homing history, oldest first
 };
 
+// The slot of dWork that holds a jump's initial vertical speed (dots per
+// tick, prepared for the command's height).
+const int kWorkJumpSpeed = 3;
+
 // One command of a running flow.
 class cCmdRun {
  public:

@@ -12,6 +12,30 @@ void RectClear(cHitBox& box) {
   box = cHitBox();
 }
 
+void BoxFollowX(cHitBox& box, double dX) {
+  box.dLeft = static_cast<double>(TruncPos(dX)) + box.nOfsX;
+  box.dRight = box.dLeft + box.nWidth - 1;
+}
+
+void BoxFollowY(cHitBox& box, double dY) {
+  box.dTop = static_cast<double>(TruncPos(dY)) + box.nOfsY;
+  box.dBottom = box.dTop + box.nHeight - 1;
+}
+
+void CentreHitBox(cHitBox& box, int32_t nWidth, int32_t nHeight, int32_t nCellOfsX, int32_t nCellOfsY) {
+  box.nOfsX = box.nBaseOfsX = 16 - nWidth / 2 - nCellOfsX;
+  box.nOfsY = box.nBaseOfsY = 16 - nHeight / 2 - nCellOfsY;
+  box.nWidth = box.nBaseWidth = nWidth;
+  box.nHeight = box.nBaseHeight = nHeight;
+}
+
+void ScaleHitBox(cHitBox& box, int nScale) {
+  box.nOfsX = nScale * box.nBaseOfsX;
+  box.nOfsY = nScale * box.nBaseOfsY;
+  box.nWidth = nScale * box.nBaseWidth;
+  box.nHeight = nScale * box.nBaseHeight;
+}
+
 cObj::~cObj() = default;
 
 void cObj::CopyFrom(const cObj& src) {

@@ -38,6 +38,15 @@ struct cHitBox {
 int RectHit(const cHitBox& a, const cHitBox& b);
 // Every value of the box 0.
 void RectClear(cHitBox& box);
+// The box's edges on one axis from the body's position (truncated) and its
+// offset and size.
+void BoxFollowX(cHitBox& box, double dX);
+void BoxFollowY(cHitBox& box, double dY);
+// Offsets and size (scaled and base) of a box of the given size centred on
+// a 32-dot cell whose body lies at the cell offsets.
+void CentreHitBox(cHitBox& box, int32_t nWidth, int32_t nHeight, int32_t nCellOfsX, int32_t nCellOfsY);
+// The scaled offsets and size: nScale times the base ones.
+void ScaleHitBox(cHitBox& box, int nScale);
 
 // A rectangle of whole dots, edges inclusive.
 struct cDotRect {

@@ -20,6 +20,7 @@ class cEdShot;
 class cFlowRun;
 class cItem;
 class cShot;
+struct cHitBox;
 
 class IStageServices {
  public:
@@ -42,6 +43,10 @@ class IStageServices {
   // The player takes an item (popup, sound, item commands): 1 when the
   // stage ends because of it, else 0.
   virtual int TakeItem(cCharaBase& player, cItem& item) = 0;
+
+  // A hit effect (Effect database entry) between the victim's box and the
+  // attacker's, added to the scene's effects.
+  virtual void AddHitEffect(int nEffect, const cHitBox& own, const cHitBox& other, int nScale) = 0;
 
   // --- Conditions ---
   // A flow's condition list for its character: 1 for an empty list, or

@@ -27,6 +27,8 @@ void cStageWorld::TakeStageValues(const cEdStage& stage) {
   m_nGuardTime[kGuardSide1All] = stage.m_nEnemyDamageGuard;
   for (int i = 0; i < kRanges; ++i) m_Range[i] = stage.m_Sub[i];
   m_bNoDamageOffScreen = stage.m_bNoDamageOffScreen;
+  static_assert(kHitRanges == cEdStage::kHitRanges, "the hit ranges are the stage's");
+  for (int i = 0; i < kHitRanges; ++i) m_nHit[i] = stage.m_nHit[i];
 }
 
 int cStageWorld::HitKindAt(int nColumn, int nRow, int nGroup) {

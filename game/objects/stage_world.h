@@ -22,6 +22,7 @@ class cEdStage;
 class cFlowRun;
 class cPlayDigest;
 class cShot;
+struct cPltArrays;
 
 // What the nested frame loop of a waiting command waits for.
 struct cWaitReq {
@@ -110,6 +111,11 @@ class cStageWorld {
   cEdStageSub m_Range[kRanges];
   // "画面外ではダメージを受けない（OFFにすると実行速度が大幅に落ちます）"
   int32_t m_bNoDamageOffScreen = 1;
+  // The stage's hit ranges, display modes and colours (cEdStage::m_nHit).
+  static constexpr int kHitRanges = 48;
+  int32_t m_nHit[kHitRanges] = {};
+  // The running stage's own palette (FindItemEntry); null for none.
+  cPltArrays* m_pStagePlt = nullptr;
 
   // --- How the play was started (set by the scene) ---
   int32_t m_bTestPlay = 0;         // started by the editor's test play

@@ -9,6 +9,7 @@
 #include "data_model/database.h"
 #include "framework/guarded_access.h"
 #include "game/objects/cond_eval.h"
+#include "game/objects/item.h"
 #include "game/objects/seq_tables.h"
 
 namespace qvtest {
@@ -110,6 +111,8 @@ cFakeStage::cFakeStage(const std::vector<std::string>& vMap, int nHitLevel, doub
 }
 
 cFakeStage::~cFakeStage() {
+  // The lists go first: a character's destructor looks for its riders there.
+  for (std::list<cCharaBase*>& list : m_FactionCharas) list.clear();
   m_Charas.clear();
 }
 
@@ -174,9 +177,13 @@ int cFakeStage::IsBlocked(cCharaBase&) {
   return m_nBlockedResult;
 }
 
-int cFakeStage::TakeItem(cCharaBase& player, cItem&) {
-  Record("TakeItem %d", player.m_nSerial);
+int cFakeStage::TakeItem(cCharaBase& player, cItem& item) {
+  Record("TakeItem %d %d", player.m_nSerial, item.m_Item.m_wGraphicNo);
   return m_nTakeItemResult;
+}
+
+void cFakeStage::AddHitEffect(int nEffect, const cHitBox&, const cHitBox&, int nScale) {
+  Record("AddHitEffect %d %d", nEffect, nScale);
 }
 
 int cFakeStage::CheckFlowCond(cFlowRun& run, cCharaBase& chara) {

@@ -64,9 +64,11 @@ class cTestChara : public cChara {
     cChara::FireTrigger(nKind);
   }
   void StartAppearEffect() override { ++m_nAppearEffect; }
+  void StartDeathEffect() override { ++m_nDeathEffect; }
 
   std::vector<int> m_vTrigger;
   int m_nAppearEffect = 0;
+  int m_nDeathEffect = 0;
 };
 
 // A palette entry for the fake: side, collision group and movement kind.
@@ -105,6 +107,7 @@ class cFakeStage : public cStageWorld, public IStageServices {
   int IsBlocked(cCharaBase& chara) override;
   cTestChara* Hero() override { return m_pHero; }
   int TakeItem(cCharaBase& player, cItem& item) override;
+  void AddHitEffect(int nEffect, const cHitBox& own, const cHitBox& other, int nScale) override;
   int CheckFlowCond(cFlowRun& run, cCharaBase& chara) override;
   int EvalCondList(const std::vector<cCond>& vCond, int nMode, cCharaBase* pSubject) override;
   int CheckCondOnce(const std::vector<cCond>& vCond, int nMode, int bOnce, uint8_t& byFired) override;

@@ -24,6 +24,7 @@ class cBenchStage : public cStageWorld, public IStageServices {
   int IsBlocked(cCharaBase&) override { return 0; }
   cCharaBase* Hero() override { return nullptr; }
   int TakeItem(cCharaBase&, cItem&) override { return 0; }
+  void AddHitEffect(int, const cHitBox&, const cHitBox&, int) override {}
   int CheckFlowCond(cFlowRun& run, cCharaBase& chara) override {
     return run.m_pFlow->m_vCond.empty()
                ? 1
