@@ -163,7 +163,7 @@ TEST_F(TargetLinkTest, ScratchCopiesTouchNobodyAndOtherCopiesLinkThemselves) {
   EXPECT_TRUE(stage_.LinkFaults({&shot}).empty());
 }
 
-// Random sequences over 50 characters and 20 shots: after every step the
+// Random sequences over 50 characters and 20 shots, with defeats: after every step the
 // links are consistent and no pointer to a destroyed character or shot is
 // left (the checker, and AddressSanitizer for any that is followed).
 TEST_F(TargetLinkTest, RandomSequencesLeaveNoDanglingPointer) {
@@ -204,6 +204,13 @@ TEST_F(TargetLinkTest, RandomSequencesLeaveNoDanglingPointer) {
     } else if (nOp == 7) {
       any()->CopyFromChara(*a);
     } else {
+      // Half the characters are defeated first: that alone unlinks them.
+      if (pick(2)) {
+        ASSERT_EQ(a->Defeat(), 0);
+        const std::vector<std::string> vFault = stage_.LinkFaults(shotList());
+        ASSERT_TRUE(vFault.empty()) << "step " << step << ": " << vFault[0];
+        ASSERT_TRUE(a->m_vReferrer.empty() && a->m_vShotReferrer.empty());
+      }
       stage_.Destroy(a);
       live.erase(std::find(live.begin(), live.end(), a));
       live.push_back(stage_.AddChara(FakeEntry(pick(2), pick(8)), pick(10), 0));
