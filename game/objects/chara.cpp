@@ -195,9 +195,7 @@ void cChara::Jump(cCmdRun* pRun) {
       return;
     }
     w.bBegun = 1;
-    if (run.m_pCmd && !(run.m_pCmd->m_bSoundInScreen && !IsOnScreen())) {
-      World().Services().PlayDbSE(run.m_pCmd->m_wSound);
-    }
+    PlayCmdSound(run);
   }
   m_dVY = run.m_Work.dWork[kWorkJumpSpeed];
   m_bJumping = 1;

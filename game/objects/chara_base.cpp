@@ -160,6 +160,11 @@ void cCharaBase::Reset(const cEdChara* pEntry, double dStartX, double dStartY, i
   m_byParentCreditData = 0;
 }
 
+void cCharaBase::PlayCmdSound(const cCmdRun& run) {
+  if (!run.m_pCmd || (run.m_pCmd->m_bSoundInScreen && !IsOnScreen())) return;
+  World().Services().PlayDbSE(run.m_pCmd->m_wSound);
+}
+
 void cCharaBase::SetCharaHitBox(int bBottom, int32_t nWidth, int32_t nHeight) {
   cHitBox& h = m_HitChara;
   h.nOfsX = h.nBaseOfsX = 16 - m_nCellOfsX - nWidth / 2;

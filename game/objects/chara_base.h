@@ -202,6 +202,10 @@ class cCharaBase : public cObj {
   void DecayKnockX();
   void DecayKnockY();
 
+  // The sound of the run's command, unless it plays only on screen and the
+  // character is off screen.
+  void PlayCmdSound(const cCmdRun& run);
+
   // --- Hits, invulnerability and defeat (chara_hit.cpp) ---
   // Every hit is ignored for the side's all-hits time.
   void StartInvulnerability();

@@ -18,6 +18,14 @@ int32_t Hit(int n) {
   return World().m_nHit[n];
 }
 
+// Unless the axis scrolls by itself, the screen centres the body, kept in
+// the movable range.
+void FollowCamera(cScrollAxis& a, double dBody, int32_t nSize) {
+  if (a.m_bAuto) return;
+  const double dPos = dBody - (a.m_nView / 2 - nSize / 2);
+  a.m_dPos = std::max<double>(std::min<double>(dPos, a.m_nMax - a.m_nView), a.m_nMin);
+}
+
 int32_t ScreenDots(int64_t n) {
   const int64_t kLimit = 1073741824;  // 2^30
   return static_cast<int32_t>(std::clamp(n, -kLimit, kLimit));
@@ -208,20 +216,12 @@ void cPlayer::UpdateRectY() {
 }
 
 int cPlayer::OnMoveX() {
-  cScrollAxis& a = World().m_ScrollX;
-  if (!a.m_bAuto) {
-    const double dPos = m_dX - (320 - m_nWidth / 2);
-    a.m_dPos = std::max<double>(std::min<double>(dPos, a.m_nMax - a.m_nView), a.m_nMin);
-  }
+  FollowCamera(World().m_ScrollX, m_dX, m_nWidth);
   return KeepInAreaX(m_bFly ? 0 : 1);
 }
 
 int cPlayer::OnMoveY() {
-  cScrollAxis& a = World().m_ScrollY;
-  if (!a.m_bAuto) {
-    const double dPos = m_dY - (240 - m_nHeight / 2);
-    a.m_dPos = std::max<double>(std::min<double>(dPos, a.m_nMax - a.m_nView), a.m_nMin);
-  }
+  FollowCamera(World().m_ScrollY, m_dY, m_nHeight);
   return KeepInAreaY(m_bFly ? 0 : 1);
 }
 

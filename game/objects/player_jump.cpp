@@ -87,9 +87,7 @@ void cPlayer::Jump(cCmdRun* pRun) {
       if (bStart) {
         m_bJumping = 1;
         w.bBegun = 1;
-        if (run.m_pCmd && !(run.m_pCmd->m_bSoundInScreen && !IsOnScreen())) {
-          world.Services().PlayDbSE(run.m_pCmd->m_wSound);
-        }
+        PlayCmdSound(run);
       }
     }
   }
