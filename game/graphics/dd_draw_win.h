@@ -19,3 +19,8 @@ bool DDFillRect(DDSURFACEDATA* lpSD, int x, int y, int nWidth, int nHeight, int 
 
 // Builds (or rebuilds) the surface's per-pixel palette index map.
 bool DDBuildPalIndexMap(DDSURFACEDATA* lpSD);
+
+// Copies the rectangle (nSrcX, nSrcY, nWidth, nHeight) of lpSrc to (x, y)
+// of lpDest, with the transparent colour see-through when bTrans.
+bool DDBlt(DDSURFACEDATA* lpDest, int x, int y, int nWidth, int nHeight, DDSURFACEDATA* lpSrc, int nSrcX,
+           int nSrcY, int bTrans);

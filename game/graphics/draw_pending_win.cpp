@@ -47,3 +47,8 @@ bool DDFillRect(DDSURFACEDATA* lpSD, int x, int y, int nWidth, int nHeight, int 
 bool DDBuildPalIndexMap(DDSURFACEDATA*) {
   return true;
 }
+
+// Nothing copied until the blits land.
+bool DDBlt(DDSURFACEDATA*, int, int, int, int, DDSURFACEDATA*, int, int, int) {
+  return false;
+}

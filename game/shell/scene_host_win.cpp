@@ -1,5 +1,6 @@
 // The frame step's host in the program: the running back end, the game
 // thread's waits and the requests to the main window.
+#include "game/graphics/d3d_frame_win.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/offscreen_table.h"
 #include "game/shell/game_requests_win.h"

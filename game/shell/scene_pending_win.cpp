@@ -3,24 +3,7 @@
 // until its own file defines it; then its entry here goes.
 #include "game/graphics/d3d_scene_win.h"
 #include "game/graphics/dd_display_win.h"
-#include "game/graphics/frame_fps_win.h"
-#include "game/shell/game_threads_win.h"
 #include "game/shell/scene_present_win.h"
-
-// --- Direct3D frame state -----------------------------------------------------
-
-int D3DPresent(int nRate, int bShowFps, int) {
-  if (lpDTCon == nullptr || lpDevice == nullptr) return 1;
-  if (!g_bDDVSync) {
-    while (!FrameFpsDebug(nRate, bShowFps, nullptr)) {
-      if (!GameWait(1)) break;
-    }
-  }
-  D3DEndScene();
-  if (lpDevice->Present(nullptr, nullptr, nullptr, nullptr) != D3DERR_DEVICELOST) return 1;
-  if (g_nDDWindowMode == 0 && g_hDDWnd != nullptr) ShowWindow(g_hDDWnd, SW_SHOWMINNOACTIVE);
-  return 0;
-}
 
 // --- Blits --------------------------------------------------------------------
 

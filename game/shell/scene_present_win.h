@@ -11,9 +11,6 @@ class cSceneHost;
 // The program's own frame-step host, also while another stands in its place.
 cSceneHost& ProgramSceneHost();
 
-// Direct3D: paces the frame at nRate (when vertical sync is off), ends the
-// scene and presents: 1 presented (or no Direct3D), 0 the device is lost.
-int D3DPresent(int nRate, int bShowFps, int nFont);
 // Direct3D: the loading picture onto the back buffer; false when it
 // cannot be drawn.
 bool DrawLoadingD3D(const DDSURFACEDATA& sd);
