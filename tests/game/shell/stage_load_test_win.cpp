@@ -8,6 +8,7 @@
 
 #include "data_model/system_data.h"
 #include "framework/main_window_win.h"
+#include "game/records/game_option.h"
 #include "game/shell/game_init.h"
 #include "game/shell/stage_load.h"
 #include "tests/game/shell/game_process_win.h"
@@ -158,6 +159,12 @@ class FreeStageRun : public ::testing::Test {
       cEdStage s = MakeStage(pPath, 20, 15);
       ASSERT_EQ(s.Save(pPath), 1);
     }
+    // Without Vox.dll beside the probe the music would stop the start with
+    // its box: the options keep it off.
+    fs::create_directory("user_data");
+    cGameOption option;
+    option.m_bMusic = 0;
+    ASSERT_EQ(option.Save("user_data\\Option.dat"), 1);
     WriteFileBytes("System.ini", "Direct3D=1\nWindowMode=1\nFreeStage=data\\lumd\\open.lumd_002\nExit\n");
     SetEnvironmentVariableA("QV_STATE_FILE", "state.txt");
   }
