@@ -1,6 +1,9 @@
 #include "game/shell/window_data.h"
 
+#include <algorithm>
+
 #include "data_model/window_pos.h"
+#include "framework/platform.h"
 
 cWindowData g_WindowData;
 const char kWindowDataPath[] = "user_data\\Window.dat";
@@ -17,8 +20,22 @@ void cWindowData::Regist(uint32_t) {
 void cWindowData::Read(cSerialFile* fp) {
   cSerial::Read(fp);
   PullOntoScreen(m_nX, m_nY);
+  m_bZoomed = m_bZoomed != 0 ? 1 : 0;
 }
 
+namespace {
+
+constexpr int64_t kMinClientSide = 64;
+
+bool SideFits(int32_t nSide, int32_t nWork, int nFull) {
+  const int64_t nMax = std::min<int64_t>(nWork, int64_t{4} * nFull);
+  return nSide >= kMinClientSide && nSide <= nMax;
+}
+
+}  // namespace
+
 bool StoredClientSizeFits(int32_t nWidth, int32_t nHeight, int32_t nWorkWidth, int32_t nWorkHeight) {
-  return nWidth >= 1 && nWidth <= nWorkWidth && nHeight >= 1 && nHeight <= nWorkHeight;
+  int nFullWidth = 0, nFullHeight = 0;
+  PlatformFullScreenSize(nFullWidth, nFullHeight);
+  return SideFits(nWidth, nWorkWidth, nFullWidth) && SideFits(nHeight, nWorkHeight, nFullHeight);
 }

@@ -14,7 +14,8 @@ class cWindowData : public cSerial {
   // The same five members at every version.
   void Regist(uint32_t dwVersion) override;
   // The base part, then the corner pulled back onto the full-screen client
-  // area of the primary display; the rest is taken as read.
+  // area of the primary display and any maximised flag read as 1; the size
+  // is taken as read (the start-up decides whether it applies).
   void Read(cSerialFile* fp) override;
 
   int32_t m_nX = 0;  // the window's top-left corner, screen pixels
@@ -27,6 +28,7 @@ class cWindowData : public cSerial {
 extern cWindowData g_WindowData;
 extern const char kWindowDataPath[];  // "user_data\\Window.dat"
 
-// A stored client size is applied only when it fits the work area: both
-// sides from 1 to the work area's.
+// A stored client size is applied only when each side lies within 64 .. 4 x
+// the full-screen client size and the work area holds it; else the window
+// keeps its created size.
 bool StoredClientSizeFits(int32_t nWidth, int32_t nHeight, int32_t nWorkWidth, int32_t nWorkHeight);

@@ -1,6 +1,7 @@
 // The window placement "user_data\\Window.dat" over any bytes, through
 // cSerial::Load. A file it takes puts the window's corner on the screen,
-// writes, and reads back to the same bytes.
+// reads its maximised flag as 0 or 1, writes, and reads back to the same
+// bytes.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -21,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
   int nWidth = 0, nHeight = 0;
   PlatformFullScreenSize(nWidth, nHeight);
   Check(data.m_nX >= 0 && data.m_nX <= nWidth && data.m_nY >= 0 && data.m_nY <= nHeight);
+  Check(data.m_bZoomed == 0 || data.m_bZoomed == 1);
 
   Check(data.Save(strOut.c_str()) == 1);
   const std::string strFirst = qvfuzz::ReadFile(strOut);

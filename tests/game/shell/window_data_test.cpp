@@ -71,10 +71,11 @@ TEST_F(WindowData, ReadingPullsTheCornerOntoTheScreen) {
     ASSERT_EQ(data.Load(kWindowDataPath), 1);
     EXPECT_EQ(data.m_nX, c.wantX);
     EXPECT_EQ(data.m_nY, c.wantY);
-    // The rest as read; the start-up decides what it applies.
+    // The size as read (the start-up decides what it applies); any
+    // maximised flag other than 0 reads as 1.
     EXPECT_EQ(data.m_nWidth, 99999);
     EXPECT_EQ(data.m_nHeight, -5);
-    EXPECT_EQ(data.m_bZoomed, 7);
+    EXPECT_EQ(data.m_bZoomed, 1);
   }
 }
 
@@ -91,14 +92,43 @@ TEST_F(WindowData, DamagedAndNewerFilesLeaveTheRecord) {
   EXPECT_EQ(data.Load(kWindowDataPath), 0);
 }
 
-TEST(StoredClientSize, FitsOnlyWithinTheWorkArea) {
-  EXPECT_TRUE(StoredClientSizeFits(640, 480, 1920, 1080));
-  EXPECT_TRUE(StoredClientSizeFits(1, 1, 1920, 1080));
-  EXPECT_TRUE(StoredClientSizeFits(1920, 1080, 1920, 1080));
-  EXPECT_FALSE(StoredClientSizeFits(0, 480, 1920, 1080));
-  EXPECT_FALSE(StoredClientSizeFits(640, -1, 1920, 1080));
-  EXPECT_FALSE(StoredClientSizeFits(1921, 480, 1920, 1080));
-  EXPECT_FALSE(StoredClientSizeFits(640, 1081, 1920, 1080));
+TEST_F(WindowData, ZeroAndOtherMaximisedFlagsReadAsZeroAndOne) {
+  for (const int32_t bZoomed : {0, 1, 7, -1}) {
+    WriteFileBytes("user_data/Window.dat", Bytes(0, 0, 640, 480, bZoomed));
+    cWindowData data;
+    ASSERT_EQ(data.Load(kWindowDataPath), 1);
+    EXPECT_EQ(data.m_bZoomed, bZoomed != 0 ? 1 : 0) << bZoomed;
+  }
+}
+
+// The native full-screen client size is 1024 x 768: the stored size may be
+// at most 4096 x 3072 and at least 64 x 64, and the work area must hold it.
+TEST(StoredClientSize, AppliesWithinTheRangeAndTheWorkArea) {
+  const int32_t kHuge = 1 << 30;  // a work area that bounds nothing
+  struct Case {
+    int32_t w, h, workW, workH;
+    bool bFits;
+  } const kCases[] = {
+      {640, 480, 1920, 1080, true},
+      {64, 64, 1920, 1080, true},
+      {1920, 1080, 1920, 1080, true},
+      {63, 480, 1920, 1080, false},
+      {640, 63, 1920, 1080, false},
+      {0, 480, 1920, 1080, false},
+      {640, -1, 1920, 1080, false},
+      {1921, 480, 1920, 1080, false},
+      {640, 1081, 1920, 1080, false},
+      {4096, 3072, kHuge, kHuge, true},
+      {4097, 480, kHuge, kHuge, false},
+      {640, 3073, kHuge, kHuge, false},
+      {100000, 480, kHuge, kHuge, false},
+      {-2147483647 - 1, 480, kHuge, kHuge, false},
+      {2147483647, 2147483647, 2147483647, 2147483647, false},
+      {640, 480, 0, 0, false},  // no work area known: nothing applies
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(StoredClientSizeFits(c.w, c.h, c.workW, c.workH), c.bFits) << c.w << " x " << c.h;
+  }
 }
 
 TEST(SizeMenu, OffersWhatTheWorkAreaHolds) {
