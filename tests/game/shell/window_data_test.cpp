@@ -101,9 +101,11 @@ TEST_F(WindowData, ZeroAndOtherMaximisedFlagsReadAsZeroAndOne) {
   }
 }
 
-// The native full-screen client size is 1024 x 768: the stored size may be
-// at most 4096 x 3072 and at least 64 x 64, and the work area must hold it.
+// A stored size may be at most 4 x the full-screen client size and at least
+// 64 x 64, and the work area must hold it.
 TEST(StoredClientSize, AppliesWithinTheRangeAndTheWorkArea) {
+  int nFullW = 0, nFullH = 0;
+  PlatformFullScreenSize(nFullW, nFullH);
   const int32_t kHuge = 1 << 30;  // a work area that bounds nothing
   struct Case {
     int32_t w, h, workW, workH;
@@ -118,9 +120,9 @@ TEST(StoredClientSize, AppliesWithinTheRangeAndTheWorkArea) {
       {640, -1, 1920, 1080, false},
       {1921, 480, 1920, 1080, false},
       {640, 1081, 1920, 1080, false},
-      {4096, 3072, kHuge, kHuge, true},
-      {4097, 480, kHuge, kHuge, false},
-      {640, 3073, kHuge, kHuge, false},
+      {4 * nFullW, 4 * nFullH, kHuge, kHuge, true},
+      {4 * nFullW + 1, 480, kHuge, kHuge, false},
+      {640, 4 * nFullH + 1, kHuge, kHuge, false},
       {100000, 480, kHuge, kHuge, false},
       {-2147483647 - 1, 480, kHuge, kHuge, false},
       {2147483647, 2147483647, 2147483647, 2147483647, false},
