@@ -10,15 +10,3 @@
 bool DrawLoadingD3D(const DDSURFACEDATA&) {
   return false;
 }
-
-// --- Device loss and restore --------------------------------------------------
-
-bool DDRestore() {
-  if (lpDTCon != nullptr) return true;
-  IDirectDrawSurface7* pPrimary = g_Primary.lpDDS != nullptr ? g_Primary.lpDDS->lpSurface : nullptr;
-  if (pPrimary != nullptr) pPrimary->Restore();
-  IDirectDrawSurface7* pBack = g_BackBuffer.lpDDS != nullptr ? g_BackBuffer.lpDDS->lpSurface : nullptr;
-  if (pBack != nullptr && pBack->IsLost() == DDERR_SURFACELOST) pBack->Restore();
-  for (int i = 0; g_lpOffScreen != nullptr && i < g_nOffScreenCount; ++i) RestoreSurface(&g_lpOffScreen[i]);
-  return true;
-}

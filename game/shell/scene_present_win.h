@@ -3,6 +3,7 @@
 // drawing layer it uses.
 #pragma once
 
+#include "game/graphics/dd_restore_win.h"
 #include "game/graphics/dd_surface.h"
 #include "game/graphics/surface_containers.h"
 
@@ -14,8 +15,6 @@ cSceneHost& ProgramSceneHost();
 // Direct3D: the loading picture onto the back buffer; false when it
 // cannot be drawn.
 bool DrawLoadingD3D(const DDSURFACEDATA& sd);
-// DirectDraw: the primary surface, back buffer and off-screen table restored.
-bool DDRestore();
 
 // One surface back after a loss: true when it has no DirectDraw surface,
 // is not lost, or was restored (a video-memory one reloaded and marked

@@ -1,0 +1,3 @@
+#include "game/graphics/font_list.h"
+
+std::list<cFontDeviceLink*> g_FontList;

@@ -1,0 +1,37 @@
+// The scoped pixel lock of one surface, in either back end: the software
+// effects read and write pixels through it.
+#pragma once
+
+#include <d3d9.h>
+#include <ddraw.h>
+#include <windows.h>
+
+#include <cstdint>
+
+#include "game/graphics/dd_surface.h"
+
+class cSDLock {
+ public:
+  // Locks the surface; m_pBits stays null when it cannot be locked (no
+  // surface, no back-end data, or the lock failed).
+  explicit cSDLock(DDSURFACEDATA* lpSD);
+  ~cSDLock() { Back(); }
+  cSDLock(const cSDLock&) = delete;
+  cSDLock& operator=(const cSDLock&) = delete;
+
+  // Writes the pixels back and unlocks; afterwards nothing is locked.
+  // The last result code; 0 when nothing was locked.
+  HRESULT Back();
+
+  bool IsLocked() const { return m_pBits != nullptr; }
+
+  DDSURFACEDATA* m_lpSD = nullptr;  // null while not locked
+  uint8_t* m_pBits = nullptr;       // the first pixel
+  int32_t m_nPitch = 0;             // in pixels
+  int32_t m_nBpp = 0;
+  int32_t m_nBytesPerPixel = 0;
+
+ private:
+  bool LockD3D(DDSURFACEDATA* lpSD);
+  bool LockDD(DDSURFACEDATA* lpSD);
+};
