@@ -8,7 +8,14 @@
 #include "game/graphics/dd_surface_win.h"
 #include "game/graphics/font_list.h"
 
+bool g_bRestoreTestResettable = false;
+
 namespace {
+
+bool ResettableNow() {
+  const HRESULT hr = lpDevice->TestCooperativeLevel();
+  return hr == D3DERR_DEVICENOTRESET || (g_bRestoreTestResettable && hr == D3D_OK);
+}
 
 bool HasFile(const DDSURFACEDATA& sd) {
   return sd.szFileName[0] != '\0' && std::strcmp(sd.szFileName, "E") != 0;
@@ -55,8 +62,9 @@ void RecreateListed() {
       // A picture that had a palette index map gets it again: the
       // recolouring reads it.
       const int bIndexMap = dt.lpIndexMap != nullptr ? 1 : 0;
-      bOk = DDCreateSurfaceFromFile(lpSD, lpSD->szFileName, dt.bColorKey, g_nDDBpp, lpSD->nMemKind, dt.nMemType,
-                                    bNoTexture, bIndexMap, lpSD->nMirrorWidth, lpSD->nMirrorHeight, 1) == 0;
+      bOk =
+          DDCreateSurfaceFromFile(lpSD, lpSD->szFileName, dt.bColorKey, g_nDDBpp, lpSD->nMemKind, dt.nMemType,
+                                  bNoTexture, bIndexMap, lpSD->nMirrorWidth, lpSD->nMirrorHeight, 1) == 0;
     } else {
       bOk = DDCreateSurface(lpSD, lpSD->nWidth, lpSD->nHeight, dt.bColorKey, lpSD->nMemKind, dt.nMemType,
                             bNoTexture, 1);
@@ -75,7 +83,7 @@ int DDRestoreSurface() {
     return 1;
   }
   ReleaseDeviceObjects();
-  if (lpDevice->TestCooperativeLevel() != D3DERR_DEVICENOTRESET) {
+  if (!ResettableNow()) {
     ErrLog("復旧失敗…リセット可能な状態ではありません…");
     return 0;
   }

@@ -11,3 +11,6 @@ int DDRestoreSurface();
 // 8-bit palette and the fonts. Runs on the drawing thread; always true.
 bool DDRestore();
 
+// Set only by the tests: TestCooperativeLevel's D3D_OK counts as
+// resettable, so the restore can run on a device that was never lost.
+extern bool g_bRestoreTestResettable;
