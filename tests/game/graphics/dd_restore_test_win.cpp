@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "game/graphics/d3d_frame_win.h"
+#include "game/graphics/d3d_scene_win.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/dd_restore_win.h"
 #include "game/graphics/dd_surface_win.h"
 #include "game/graphics/font_list.h"
 #include "game/graphics/sd_lock_win.h"
+#include "game/graphics/surface_containers.h"
 #include "tests/game/graphics/offscreen_fixture_win.h"
 
 namespace {
@@ -53,6 +56,8 @@ TEST_F(Restore, Direct3DResetMakesTheSurfacesAgain) {
   IDirect3DTexture9* pSysTex = sys.lpDT->lpTexture;
   twin.lpMirrorSD = &sys;
   ASSERT_TRUE(DDCreateSurface(&twin, 32, 32, 0, kDDMemVideo, DTMEMORYTYPE_VIDEO_RT, 1, 0));
+  ASSERT_TRUE(Load({2}));
+  const std::vector<uint32_t> sheet = ReadPixels(g_lpOffScreen[2]);
   g_VirBackBuffer.bLost = 0;
   g_WorkSD.bLost = 0;
 
@@ -72,6 +77,8 @@ TEST_F(Restore, Direct3DResetMakesTheSurfacesAgain) {
   const std::vector<std::string> expected = {"font lost", "sprite lost", "font lost", "sprite lost",
                                              "restore"};
   EXPECT_EQ(fontLog, expected);
+  EXPECT_EQ(g_lpOffScreen[2].bLost, 0);
+  EXPECT_EQ(ReadPixels(g_lpOffScreen[2]), sheet);
 
   // The frame goes on: the back buffer can be locked again.
   cSDLock lock(&g_BackBuffer);
@@ -79,6 +86,23 @@ TEST_F(Restore, Direct3DResetMakesTheSurfacesAgain) {
   lock.Back();
   DDReleaseSurface(&twin);
   DDReleaseSurface(&sys);
+}
+
+TEST_F(Restore, AFailedResetLeavesNothingToCrashOn) {
+  if (!StartDirect3D()) GTEST_SKIP() << "no Direct3D on this desktop";
+  // A device that is not lost refuses the reset: everything in video
+  // memory is gone and stays so until the next restore.
+  EXPECT_EQ(DDRestoreSurface(), 0);
+  EXPECT_EQ(g_BackBuffer.lpDT->lpSurface, nullptr);
+  EXPECT_EQ(g_WorkSD.lpDT->lpTexture, nullptr);
+  D3DSetRenderTarget(0, &g_WorkSD);
+  cSDLock lock(&g_WorkSD);
+  EXPECT_FALSE(lock.IsLocked());
+  EXPECT_EQ(lock.Back(), 0);
+  D3DPresent(60, 0, 0);
+  g_bRestoreTestResettable = true;
+  EXPECT_EQ(DDRestoreSurface(), 1);
+  EXPECT_NE(g_WorkSD.lpDT->lpTexture, nullptr);
 }
 
 TEST_F(Restore, DirectDrawNothingLostDoesNothing) {
