@@ -32,8 +32,8 @@ bool ClipDestAxis(int32_t nLimit, int32_t& x, int32_t& w, int32_t& sx, int32_t& 
 
 }  // namespace
 
-bool ClipBltRects(const BLITBOUNDS& b, int32_t& x, int32_t& y, int32_t& w, int32_t& h, int32_t& sx, int32_t& sy,
-                  int32_t& sw, int32_t& sh) {
+bool ClipBltRects(const BLITBOUNDS& b, int32_t& x, int32_t& y, int32_t& w, int32_t& h, int32_t& sx,
+                  int32_t& sy, int32_t& sw, int32_t& sh) {
   if (w <= 0 || h <= 0 || sw == 0 || sh == 0) return false;
   const bool bMirrorX = sw < 0, bMirrorY = sh < 0;
   if (sw == w && sh == h) {

@@ -19,8 +19,8 @@ struct BLITBOUNDS {
 
 // Clips both rectangles in place; false when nothing remains to be drawn.
 // Same size (sw = w, sh = h) or stretched with the source in proportion.
-bool ClipBltRects(const BLITBOUNDS& b, int32_t& x, int32_t& y, int32_t& w, int32_t& h, int32_t& sx, int32_t& sy,
-                  int32_t& sw, int32_t& sh);
+bool ClipBltRects(const BLITBOUNDS& b, int32_t& x, int32_t& y, int32_t& w, int32_t& h, int32_t& sx,
+                  int32_t& sy, int32_t& sw, int32_t& sh);
 
 // Maps a source rectangle of a mirrored sheet to the rectangle on its mirror
 // source: mirrored inside its cell (nCellW x nCellH) and read backwards. A
@@ -38,7 +38,7 @@ std::vector<CIRCLEPOINT> CirclePoints(int32_t cx, int32_t cy, int32_t r);
 struct PALTARGET {
   bool bD3D = true;
   int32_t nBpp = 32;
-  uint32_t dwTransTex = 0;  // Direct3D: the value of entry 0
+  uint32_t dwTransTex = 0;    // Direct3D: the value of entry 0
   DDPIXELLAYOUT layout = {};  // DirectDraw 16 bpp: the surface's fields
 };
 // The pixel value of palette entry n with colour (r, g, b); n above 255 is

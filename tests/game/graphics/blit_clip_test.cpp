@@ -14,8 +14,8 @@ struct Rects {
 };
 
 bool operator==(const Rects& a, const Rects& b) {
-  return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h && a.sx == b.sx && a.sy == b.sy && a.sw == b.sw &&
-         a.sh == b.sh;
+  return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h && a.sx == b.sx && a.sy == b.sy &&
+         a.sw == b.sw && a.sh == b.sh;
 }
 
 TEST(ClipBltRects, Table) {
@@ -32,8 +32,15 @@ TEST(ClipBltRects, Table) {
   const Case kCases[] = {
       {"left of the destination", kD3D, {-4, 0, 16, 16, 0, 0, 16, 16}, true, {0, 0, 12, 16, 4, 0, 12, 16}},
       {"above the destination", kDD, {0, -5, 16, 16, 0, 0, 16, 16}, true, {0, 0, 16, 11, 0, 5, 16, 11}},
-      {"source left of its picture", kD3D, {10, 0, 16, 16, -4, 0, 16, 16}, true, {10, 0, 12, 16, 0, 0, 12, 16}},
-      {"wider than the destination at x -4", kWide, {-4, 0, 700, 16, 0, 0, 700, 16}, true,
+      {"source left of its picture",
+       kD3D,
+       {10, 0, 16, 16, -4, 0, 16, 16},
+       true,
+       {10, 0, 12, 16, 0, 0, 12, 16}},
+      {"wider than the destination at x -4",
+       kWide,
+       {-4, 0, 700, 16, 0, 0, 700, 16},
+       true,
        {0, 0, 640, 16, 4, 0, 640, 16}},
       {"right edge", kD3D, {630, 0, 16, 16, 0, 0, 16, 16}, true, {630, 0, 10, 16, 0, 0, 10, 16}},
       {"source beyond its width", kD3D, {0, 0, 16, 16, 70, 0, 16, 16}, false, {}},
@@ -42,12 +49,21 @@ TEST(ClipBltRects, Table) {
       {"negative height", kD3D, {0, 0, 16, -1, 0, 0, 16, -1}, false, {}},
       {"zero source width", kD3D, {0, 0, 16, 16, 0, 0, 0, 16}, false, {}},
       {"mirrored stretch", kD3D, {0, 0, 32, 16, 64, 0, -32, 16}, true, {0, 0, 32, 16, 64, 0, -32, 16}},
-      {"mirrored stretch, half the source outside", kD3D, {0, 0, 64, 16, 96, 0, -64, 16}, true,
+      {"mirrored stretch, half the source outside",
+       kD3D,
+       {0, 0, 64, 16, 96, 0, -64, 16},
+       true,
        {0, 0, 32, 16, 64, 0, -32, 16}},
       {"stretched twice", kD3D, {-10, 0, 32, 32, 0, 0, 16, 16}, true, {-10, 0, 32, 32, 0, 0, 16, 16}},
-      {"DirectDraw stretch left of the destination", kDD, {-16, 0, 32, 32, 0, 0, 16, 16}, true,
+      {"DirectDraw stretch left of the destination",
+       kDD,
+       {-16, 0, 32, 32, 0, 0, 16, 16},
+       true,
        {0, 0, 16, 32, 8, 0, 8, 16}},
-      {"DirectDraw stretch past the right edge", kDD, {624, 0, 32, 32, 0, 0, 16, 16}, true,
+      {"DirectDraw stretch past the right edge",
+       kDD,
+       {624, 0, 32, 32, 0, 0, 16, 16},
+       true,
        {624, 0, 16, 32, 0, 0, 8, 16}},
       {"DirectDraw stretch wholly left", kDD, {-40, 0, 32, 32, 0, 0, 16, 16}, false, {}},
       {"DirectDraw stretch wholly below", kDD, {0, 480, 32, 32, 0, 0, 16, 16}, false, {}},
@@ -57,8 +73,8 @@ TEST(ClipBltRects, Table) {
     const bool b = ClipBltRects(c.bounds, r.x, r.y, r.w, r.h, r.sx, r.sy, r.sw, r.sh);
     EXPECT_EQ(b, c.bResult) << c.pName;
     if (b && c.bResult) {
-      EXPECT_TRUE(r == c.out) << c.pName << ": " << r.x << "," << r.y << "," << r.w << "," << r.h << " <- " << r.sx
-                              << "," << r.sy << "," << r.sw << "," << r.sh;
+      EXPECT_TRUE(r == c.out) << c.pName << ": " << r.x << "," << r.y << "," << r.w << "," << r.h << " <- "
+                              << r.sx << "," << r.sy << "," << r.sw << "," << r.sh;
     }
   }
 }
@@ -100,7 +116,8 @@ TEST(CirclePoints, SmallRadii) {
 TEST(CirclePoints, RadiusTenIsSymmetricAndNearTheRadius) {
   const auto s = PointSet(0, 0, 10);
   // The first octant by hand: d starts at -17.
-  const std::set<std::pair<int, int>> kOctant = {{0, 10}, {1, 10}, {2, 10}, {3, 10}, {4, 9}, {5, 9}, {6, 8}, {7, 7}};
+  const std::set<std::pair<int, int>> kOctant = {{0, 10}, {1, 10}, {2, 10}, {3, 10},
+                                                 {4, 9},  {5, 9},  {6, 8},  {7, 7}};
   for (const auto& p : kOctant) {
     EXPECT_TRUE(s.count(p)) << p.first << "," << p.second;
     EXPECT_TRUE(s.count({-p.second, -p.first}));
