@@ -8,13 +8,18 @@
 #include "game/graphics/dd_surface_win.h"
 #include "game/graphics/font_list.h"
 
+#ifdef QV_TEST_HOOKS
 bool g_bRestoreTestResettable = false;
+#endif
 
 namespace {
 
 bool ResettableNow() {
   const HRESULT hr = lpDevice->TestCooperativeLevel();
-  return hr == D3DERR_DEVICENOTRESET || (g_bRestoreTestResettable && hr == D3D_OK);
+#ifdef QV_TEST_HOOKS
+  if (g_bRestoreTestResettable && hr == D3D_OK) return true;
+#endif
+  return hr == D3DERR_DEVICENOTRESET;
 }
 
 bool HasFile(const DDSURFACEDATA& sd) {

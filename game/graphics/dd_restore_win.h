@@ -11,6 +11,8 @@ int DDRestoreSurface();
 // 8-bit palette and the fonts. Runs on the drawing thread; always true.
 bool DDRestore();
 
+#ifdef QV_TEST_HOOKS
 // Set only by the tests: TestCooperativeLevel's D3D_OK counts as
 // resettable, so the restore can run on a device that was never lost.
 extern bool g_bRestoreTestResettable;
+#endif
