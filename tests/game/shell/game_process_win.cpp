@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include "data_model/serial.h"
+#include "game/records/game_option.h"
+
 namespace qvtest {
 
 namespace {
@@ -51,6 +54,12 @@ std::vector<HWND> WindowsOf(DWORD dwPid, const char* pClass, bool bVisibleOnly) 
 }
 
 }  // namespace
+
+int WritePlayerOptions(cGameOption& option) {
+  std::filesystem::create_directory("user_data");
+  cSerial::SetSerialVersion(cSerial::kVersion, 1);
+  return option.Save("user_data\\Option.dat");
+}
 
 FakeEditor::FakeEditor() {
   static std::vector<Received> s_received;

@@ -8,7 +8,13 @@
 #include <string>
 #include <vector>
 
+class cGameOption;
+
 namespace qvtest {
+
+// Writes the player's options "user_data\Option.dat" into the current
+// folder, the project the game is started on: 1 when written.
+int WritePlayerOptions(cGameOption& option);
 
 // A box of another process: its text and caption.
 struct ProcessBox {

@@ -244,11 +244,9 @@ TEST_F(GameRunTest, AMissingFreeStageIsReportedAndTheGameGoesOn) {
 // Options written by hand with a volume step past the table: the game
 // starts with its sound.
 TEST_F(GameRunTest, ADamagedOptionsFileStartsWithSound) {
-  fs::create_directory("user_data");
-  cSerial::SetSerialVersion(cSerial::kVersion, 1);
   cGameOption option;
   option.m_nVolume = 40;
-  ASSERT_EQ(option.Save("user_data\\Option.dat"), 1);
+  ASSERT_EQ(WritePlayerOptions(option), 1);
   RunOnce();
   // The sound effects were tried: the template names no files.
   EXPECT_NE(Report().find(" の読み込みに失敗しました！\r\n"), std::string::npos);
@@ -282,11 +280,9 @@ TEST_F(GameRunTest, AFailureAtAnyStepEndsTheStart) {
   FakeEditor editor;
   // Without Vox.dll beside the probe the music would stop the start with
   // its box: the options keep it off.
-  fs::create_directory("user_data");
-  cSerial::SetSerialVersion(cSerial::kVersion, 1);
   cGameOption option;
   option.m_bMusic = 0;
-  ASSERT_EQ(option.Save("user_data\\Option.dat"), 1);
+  ASSERT_EQ(WritePlayerOptions(option), 1);
   for (int nStep : {1, 2, 3, 4, 5, 6, 7, 9, 10, 12, 15, 16, 18, 24, 35, 36, 38, 39}) {
     SetEnvironmentVariableA("QV_FAIL_STEP", std::to_string(nStep).c_str());
     GameProcess game(QV_PROBE_EXE, dir_.path(), "", SW_SHOW);

@@ -161,10 +161,9 @@ class FreeStageRun : public ::testing::Test {
     }
     // Without Vox.dll beside the probe the music would stop the start with
     // its box: the options keep it off.
-    fs::create_directory("user_data");
     cGameOption option;
     option.m_bMusic = 0;
-    ASSERT_EQ(option.Save("user_data\\Option.dat"), 1);
+    ASSERT_EQ(WritePlayerOptions(option), 1);
     WriteFileBytes("System.ini", "Direct3D=1\nWindowMode=1\nFreeStage=data\\lumd\\open.lumd_002\nExit\n");
     SetEnvironmentVariableA("QV_STATE_FILE", "state.txt");
   }
