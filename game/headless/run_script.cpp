@@ -84,6 +84,8 @@ bool ParseRunScript(const std::string& strText, cRunScript& script, std::string&
     std::istringstream in(statement.second);
     std::vector<std::string> w;
     for (std::string s; in >> s;) w.push_back(s);
+    // Only blanks the statement split does not trim (form feeds, ...).
+    if (w.empty()) continue;
     const std::string& cmd = w[0];
     int64_t n[3] = {};
     auto fail = [&](const std::string& what) {
