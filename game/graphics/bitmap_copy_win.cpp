@@ -99,71 +99,6 @@ void CopyPixels(DDSURFACEDATA* lpSD, const cDibFile& dib, const char* pFileName,
   CopyThroughGdi(pSurface, dib, nCellW, nCellH);
 }
 
-// The pixels of a Direct3D texture, locked while this lives; a render
-// target through its system-memory copy, written back on unlock when
-// asked to.
-class cTexturePixels {
- public:
-  cTexturePixels(DDSURFACEDATA* lpSD, bool bWrite) : m_lpSD(lpSD), m_bWrite(bWrite) {
-    DTDATA* pDT = lpSD != nullptr ? lpSD->lpDT : nullptr;
-    if (pDT == nullptr || pDT->lpTexture == nullptr || pDT->lpSurface == nullptr) return;
-    const int nBpp = DepthOf(pDT->Desc.Format);
-    if (nBpp == 0) return;
-    IDirect3DSurface9* pLocked = pDT->lpSurface;
-    if (pDT->bRenderTarget) {
-      if (pDT->lpSystemSurface == nullptr ||
-          FAILED(lpDevice->GetRenderTargetData(pDT->lpSurface, pDT->lpSystemSurface)))
-        return;
-      pLocked = pDT->lpSystemSurface;
-    }
-    D3DLOCKED_RECT lr = {};
-    if (FAILED(pLocked->LockRect(&lr, nullptr, bWrite ? 0 : D3DLOCK_READONLY))) return;
-    m_pLocked = pLocked;
-    m_View.pBits = static_cast<uint8_t*>(lr.pBits);
-    m_View.nWidth = lpSD->nWidth < static_cast<int32_t>(pDT->Desc.Width)
-                        ? lpSD->nWidth
-                        : static_cast<int32_t>(pDT->Desc.Width);
-    m_View.nHeight = lpSD->nHeight < static_cast<int32_t>(pDT->Desc.Height)
-                         ? lpSD->nHeight
-                         : static_cast<int32_t>(pDT->Desc.Height);
-    m_View.nPitch = lr.Pitch;
-    m_View.nBpp = nBpp;
-    m_View.layout = g_PixelLayout;
-  }
-  ~cTexturePixels() {
-    if (m_pLocked == nullptr) return;
-    m_pLocked->UnlockRect();
-    DTDATA& dt = *m_lpSD->lpDT;
-    if (m_bWrite && m_pLocked == dt.lpSystemSurface)
-      lpDevice->UpdateSurface(dt.lpSystemSurface, nullptr, dt.lpSurface, nullptr);
-  }
-  cTexturePixels(const cTexturePixels&) = delete;
-  cTexturePixels& operator=(const cTexturePixels&) = delete;
-
-  bool Locked() const { return m_pLocked != nullptr; }
-  const SurfaceView& View() const { return m_View; }
-
- private:
-  static int DepthOf(D3DFORMAT fmt) {
-    switch (fmt) {
-      case D3DFMT_A8R8G8B8:
-      case D3DFMT_X8R8G8B8:
-        return 32;
-      case D3DFMT_A1R5G5B5:
-      case D3DFMT_X1R5G5B5:
-      case D3DFMT_R5G6B5:
-        return 16;
-      default:
-        return 0;
-    }
-  }
-
-  DDSURFACEDATA* m_lpSD;
-  bool m_bWrite;
-  IDirect3DSurface9* m_pLocked = nullptr;
-  SurfaceView m_View;
-};
-
 }  // namespace
 
 bool CopyBitmapFrom(DDSURFACEDATA* lpSD, const cDibFile& dib, const char* pFileName, int nBpp,
@@ -199,17 +134,16 @@ bool DDReloadSurface(DDSURFACEDATA* lpSD, int nBpp) {
 
 bool CreateMirror(DDSURFACEDATA* lpSD, DDSURFACEDATA* lpSource, int nMirrorWidth, int nMirrorHeight) {
   if (lpDTCon == nullptr || nMirrorWidth <= 0 || nMirrorHeight != 0) return true;
-  if (lpSD == nullptr || lpSD->lpDT == nullptr) return false;
+  if (lpSD == nullptr || lpSD->lpDT == nullptr || lpSource == nullptr) return false;
   if (lpSD->lpDT->bRenderTarget && D3DSetRenderTarget(0, lpSD)) {
     lpDevice->Clear(0, nullptr, D3DCLEAR_TARGET, lpDTCon->dwTransTex, 1.0f, 0);
     D3DSetRenderTarget(0, lpDTCon->lpHomeTarget);
   }
-  // Each cell flipped into place as an opaque copy, the see-through texels
-  // with it.
-  const cTexturePixels src(lpSource, false);
-  const cTexturePixels dst(lpSD, true);
-  if (!src.Locked() || !dst.Locked()) return false;
-  CopyCellsMirroredX(dst.View(), src.View(), nMirrorWidth);
+  // Each cell read backwards from its right edge into the same place, as an
+  // opaque copy: the see-through texels come along.
+  for (int k = 0; k < lpSource->nWidth / nMirrorWidth; ++k)
+    DDBltStretch(lpSD, k * nMirrorWidth, 0, nMirrorWidth, lpSource->nHeight, lpSource, (k + 1) * nMirrorWidth,
+                 0, -nMirrorWidth, lpSource->nHeight, 0);
   return true;
 }
 

@@ -36,8 +36,7 @@ struct QUADVERTEX {
   uint32_t dwColor;
   float u, v;
 };
-static_assert(sizeof(QUADVERTEX) == 28, "a quad vertex is 28 bytes");
-constexpr uint32_t kQuadFVF = 0x144;
+static_assert(sizeof(QUADVERTEX) == 28, "a quad vertex is 28 bytes (FVF 0x144, kQuadFVF)");
 
 // The 4 vertices (top-left, bottom-left, top-right, bottom-right) of the
 // quad of (x, y, w, h) showing the source (sx, sy, sw, sh) of a texture of

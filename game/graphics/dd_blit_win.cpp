@@ -1,7 +1,10 @@
-// The blits and fills of the DirectDraw back end: Blt and BltFast on the
-// surfaces, clipped first so that DirectDraw never refuses a rectangle.
-// The Direct3D back end draws nothing here yet.
+// The drawing calls of both back ends. DirectDraw draws with Blt and
+// BltFast on the surfaces, clipped first so that it never refuses a
+// rectangle; Direct3D goes through d3d_blit_win.cpp.
+#include "framework/report.h"
 #include "game/graphics/blit_clip.h"
+#include "game/graphics/d3d_blit_win.h"
+#include "game/graphics/d3d_frame_win.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/dd_draw_win.h"
 
@@ -10,10 +13,6 @@ namespace {
 IDirectDrawSurface7* DDSurfaceOf(DDSURFACEDATA* lpSD) {
   if (lpDTCon != nullptr || lpSD == nullptr || lpSD->lpDDS == nullptr) return nullptr;
   return lpSD->lpDDS->lpSurface;
-}
-
-BLITBOUNDS DDBounds(const DDSURFACEDATA* lpDest, const DDSURFACEDATA* lpSrc) {
-  return {lpDest->nWidth, lpDest->nHeight, lpSrc->nWidth, lpSrc->nHeight, false};
 }
 
 // A colour fill of the rectangle cut to the surface on both edges of each
@@ -33,24 +32,44 @@ bool DDColorFill(DDSURFACEDATA* lpSD, int x, int y, int nWidth, int nHeight, uin
 
 }  // namespace
 
+bool DDClipBlt(const DDSURFACEDATA* lpDest, int& x, int& y, int& nWidth, int& nHeight,
+               const DDSURFACEDATA* lpSrc, int& nSrcX, int& nSrcY, int& nSrcWidth, int& nSrcHeight) {
+  if (lpDest == nullptr || lpSrc == nullptr) return false;
+  const BLITBOUNDS b = {lpDest->nWidth, lpDest->nHeight, lpSrc->nWidth, lpSrc->nHeight, lpDTCon != nullptr};
+  return ClipBltRects(b, x, y, nWidth, nHeight, nSrcX, nSrcY, nSrcWidth, nSrcHeight);
+}
+
+void D3DMirrorClip(const DDSURFACEDATA* lpSrc, int& nSrcX, int& nSrcY, int& nSrcWidth, int& nSrcHeight) {
+  if (lpDTCon == nullptr || lpSrc == nullptr || lpSrc->lpMirrorSD == nullptr) return;
+  MirrorClipRect(lpSrc->nMirrorWidth, lpSrc->nMirrorHeight, nSrcX, nSrcY, nSrcWidth, nSrcHeight);
+}
+
+int DDIsFullScreenBack(const DDSURFACEDATA* lpSD) {
+  return lpSD == &g_BackBuffer && g_nDDWindowMode == 0 ? 1 : 0;
+}
+
 uint32_t PalNumToRGB(uint32_t dwPalNum) {
+  if (dwPalNum > 255) {  // never a read past the palette, on either back end
+    ErrLogF("PalNumToRGB(DWORD dwPalNum) Err dwPalNum = %d", static_cast<int>(dwPalNum));
+    return 0;
+  }
   PALTARGET t;
   t.bD3D = lpDTCon != nullptr;
   t.nBpp = g_nDDBpp;
   t.dwTransTex = lpDTCon != nullptr ? lpDTCon->dwTransTex : 0;
   t.layout = g_PixelLayout;
-  if (dwPalNum > 255) return 0;  // never a read past the palette
   const PALETTEENTRY& e = g_Palette[dwPalNum];
   return PalValue(t, dwPalNum, e.peRed, e.peGreen, e.peBlue);
 }
 
 bool DDBltStretch(DDSURFACEDATA* lpDest, int x, int y, int nWidth, int nHeight, DDSURFACEDATA* lpSrc,
                   int nSrcX, int nSrcY, int nSrcWidth, int nSrcHeight, int bTrans) {
+  if (lpDTCon != nullptr)
+    return D3DBltStretch(lpDest, x, y, nWidth, nHeight, lpSrc, nSrcX, nSrcY, nSrcWidth, nSrcHeight, bTrans);
   IDirectDrawSurface7* lpDestSurface = DDSurfaceOf(lpDest);
   IDirectDrawSurface7* lpSrcSurface = DDSurfaceOf(lpSrc);
   if (lpDestSurface == nullptr || lpSrcSurface == nullptr) return false;
-  if (!ClipBltRects(DDBounds(lpDest, lpSrc), x, y, nWidth, nHeight, nSrcX, nSrcY, nSrcWidth, nSrcHeight))
-    return false;
+  if (!DDClipBlt(lpDest, x, y, nWidth, nHeight, lpSrc, nSrcX, nSrcY, nSrcWidth, nSrcHeight)) return false;
   RECT rcDest = {x, y, x + nWidth, y + nHeight};
   RECT rcSrc = {nSrcX, nSrcY, nSrcX + nSrcWidth, nSrcY + nSrcHeight};
   const DWORD dwFlags = DDBLT_WAIT | (bTrans == 1 ? DDBLT_KEYSRC : 0);
@@ -59,22 +78,49 @@ bool DDBltStretch(DDSURFACEDATA* lpDest, int x, int y, int nWidth, int nHeight, 
 
 bool DDBlt(DDSURFACEDATA* lpDest, int x, int y, int nWidth, int nHeight, DDSURFACEDATA* lpSrc, int nSrcX,
            int nSrcY, int bTrans) {
+  if (lpDTCon != nullptr)
+    return D3DBltStretch(lpDest, x, y, nWidth, nHeight, lpSrc, nSrcX, nSrcY, nWidth, nHeight, bTrans);
   IDirectDrawSurface7* lpDestSurface = DDSurfaceOf(lpDest);
   IDirectDrawSurface7* lpSrcSurface = DDSurfaceOf(lpSrc);
   if (lpDestSurface == nullptr || lpSrcSurface == nullptr) return false;
   int nSrcWidth = nWidth, nSrcHeight = nHeight;
-  if (!ClipBltRects(DDBounds(lpDest, lpSrc), x, y, nWidth, nHeight, nSrcX, nSrcY, nSrcWidth, nSrcHeight))
-    return false;
+  if (!DDClipBlt(lpDest, x, y, nWidth, nHeight, lpSrc, nSrcX, nSrcY, nSrcWidth, nSrcHeight)) return false;
   RECT rcSrc = {nSrcX, nSrcY, nSrcX + nWidth, nSrcY + nHeight};
   const DWORD dwFlags = DDBLTFAST_WAIT | (bTrans == 1 ? DDBLTFAST_SRCCOLORKEY : 0);
   return lpDestSurface->BltFast(x, y, lpSrcSurface, &rcSrc, dwFlags) == DD_OK;
 }
 
+bool DDBltStretchBlend(DDSURFACEDATA* lpDest, int x, int y, int nWidth, int nHeight, DDSURFACEDATA* lpSrc,
+                       int nSrcX, int nSrcY, int nSrcWidth, int nSrcHeight, int bTrans,
+                       const DDBLEND* lpBlend) {
+  if (lpDTCon != nullptr && lpBlend != nullptr) {
+    D3DSetBlendMode(lpBlend->dwColor);
+    D3DSetColorOp(lpBlend->nColorOp);
+  }
+  const bool bDrawn =
+      DDBltStretch(lpDest, x, y, nWidth, nHeight, lpSrc, nSrcX, nSrcY, nSrcWidth, nSrcHeight, bTrans);
+  if (lpDTCon != nullptr && lpBlend != nullptr) {
+    D3DResetBlendMode();
+    D3DResetColorOp();
+  }
+  return bDrawn;
+}
+
+bool DDBltBlend(DDSURFACEDATA* lpDest, int x, int y, int nWidth, int nHeight, DDSURFACEDATA* lpSrc, int nSrcX,
+                int nSrcY, int bTrans, const DDBLEND* lpBlend) {
+  if (lpDTCon == nullptr) return DDBlt(lpDest, x, y, nWidth, nHeight, lpSrc, nSrcX, nSrcY, bTrans);
+  return DDBltStretchBlend(lpDest, x, y, nWidth, nHeight, lpSrc, nSrcX, nSrcY, nWidth, nHeight, bTrans,
+                           lpBlend);
+}
+
 bool DDFillRect(DDSURFACEDATA* lpSD, int x, int y, int nWidth, int nHeight, int nPalNum) {
-  return DDColorFill(lpSD, x, y, nWidth, nHeight, PalNumToRGB(static_cast<uint32_t>(nPalNum)));
+  const uint32_t dwValue = PalNumToRGB(static_cast<uint32_t>(nPalNum));
+  if (lpDTCon != nullptr) return D3DFillRectRGB(lpSD, x, y, nWidth, nHeight, dwValue);
+  return DDColorFill(lpSD, x, y, nWidth, nHeight, dwValue);
 }
 
 bool DDFillRectRGB(DDSURFACEDATA* lpSD, int x, int y, int nWidth, int nHeight, uint32_t dwColor) {
+  if (lpDTCon != nullptr) return D3DFillRectRGB(lpSD, x, y, nWidth, nHeight, dwColor);
   return DDColorFill(lpSD, x, y, nWidth, nHeight, dwColor);
 }
 

@@ -8,6 +8,7 @@
 #include "game/graphics/dd_dialog_mode_win.h"
 #include "game/graphics/dd_err_code.h"
 #include "game/graphics/dd_surface_win.h"
+#include "game/graphics/display_draw_sink_win.h"
 
 DTCONTEXT* lpDTCon = nullptr;
 DDCONTEXT* lpDDCon = nullptr;
@@ -143,12 +144,14 @@ bool DDInit(int bDirect3D, HWND hWnd, int nWidth, int nHeight, int nBpp, int bVS
   g_bDDReady = 1;
   g_bDDInitOnce = 1;
   SetDisplayHook(&kDisplayHook);
+  InstallDisplayDrawSink();
   return true;
 }
 
 void DDRelease() {
   // From here on boxes are the system's.
   if (GetDisplayHook() == &kDisplayHook) SetDisplayHook(nullptr);
+  RemoveDisplayDrawSink();
   g_bDDReady = 0;
   if (g_lpDD != nullptr) {
     ReleaseOffScreens();

@@ -88,3 +88,15 @@ HRESULT cSDLock::Back() {
   m_pBits = nullptr;
   return hr;
 }
+
+SurfaceView cSDLock::View() const {
+  SurfaceView v;
+  if (m_lpSD == nullptr) return v;
+  v.pBits = m_pBits;
+  v.nWidth = m_lpSD->nWidth;
+  v.nHeight = m_lpSD->nHeight;
+  v.nPitch = static_cast<ptrdiff_t>(m_nPitch) * m_nBytesPerPixel;
+  v.nBpp = m_nBpp;
+  v.layout = lpDTCon != nullptr && DDIsFullScreenBack(m_lpSD) ? g_BackPixelLayout : g_PixelLayout;
+  return v;
+}

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "game/graphics/dd_surface.h"
+#include "game/graphics/surface_view.h"
 
 class cSDLock {
  public:
@@ -24,6 +25,10 @@ class cSDLock {
   HRESULT Back();
 
   bool IsLocked() const { return m_pBits != nullptr; }
+  // The locked pixels as a view of the surface's picture (its width and
+  // height, the textures' layout; the Direct3D full-screen back buffer in
+  // its own). Empty while nothing is locked.
+  SurfaceView View() const;
 
   DDSURFACEDATA* m_lpSD = nullptr;  // null while not locked
   uint8_t* m_pBits = nullptr;       // the first pixel

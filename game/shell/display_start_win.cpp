@@ -6,6 +6,7 @@
 #include "framework/report.h"
 #include "framework/system_report_win.h"
 #include "game/graphics/dd_display_win.h"
+#include "game/graphics/display_draw_sink_win.h"
 #include "game/graphics/display_report_win.h"
 #include "game/graphics/offscreen_table.h"
 #include "game/shell/game_init.h"
@@ -32,6 +33,7 @@ int DesktopBpp(HWND hWnd) {
 
 bool StartDisplay(HWND hWnd, int bDirect3D) {
   const int bVSync = g_SystemIni.VSync != 0 ? 1 : 0;
+  SetDisplayVideoStretch(g_SystemIni.DD_VideoStretch);
   return DDInit(bDirect3D, hWnd, kScreenW, kScreenH, g_nScreenBpp, bVSync, g_bWindowMode, 1, kFrameRate,
                 bVSync, g_OffScreen, g_OffScreenInfo, kOffScreenCount, 0);
 }

@@ -2,6 +2,7 @@
 // thread's waits and the requests to the main window.
 #include "game/graphics/d3d_frame_win.h"
 #include "game/graphics/dd_display_win.h"
+#include "game/graphics/dd_draw_win.h"
 #include "game/graphics/offscreen_table.h"
 #include "game/shell/game_requests_win.h"
 #include "game/shell/game_threads_win.h"
@@ -61,14 +62,11 @@ class cProgramSceneHost : public cSceneHost {
   void SendBgm(int nSlot) override { SendGameRequest(UM_BGM, static_cast<WPARAM>(nSlot)); }
 
   bool DrawLoadingPicture() override {
-    const DDSURFACEDATA& sd = g_OffScreen[kOffScreenLoading];
-    if (lpDTCon != nullptr) return sd.lpDT != nullptr && sd.lpDT->lpTexture != nullptr && DrawLoadingD3D(sd);
-    IDirectDrawSurface7* pBack = SurfaceOf(g_BackBuffer);
-    IDirectDrawSurface7* pSrc = SurfaceOf(sd);
-    if (pBack == nullptr || pSrc == nullptr) return false;
-    // At (0, 0), clipped to the screen; see-through where transparent.
-    RECT rc = {0, 0, sd.nWidth < 640 ? sd.nWidth : 640, sd.nHeight < 480 ? sd.nHeight : 480};
-    pBack->Blt(&rc, pSrc, &rc, DDBLT_WAIT | DDBLT_KEYSRC, nullptr);
+    DDSURFACEDATA& sd = g_OffScreen[kOffScreenLoading];
+    const bool bHasPicture =
+        lpDTCon != nullptr ? sd.lpDT != nullptr && sd.lpDT->lpTexture != nullptr : SurfaceOf(sd) != nullptr;
+    if (!bHasPicture) return false;
+    DDBlt(&g_BackBuffer, 0, 0, 640, 480, &sd, 0, 0, 1);
     return true;
   }
 };

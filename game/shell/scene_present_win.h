@@ -12,10 +12,6 @@ class cSceneHost;
 // The program's own frame-step host, also while another stands in its place.
 cSceneHost& ProgramSceneHost();
 
-// Direct3D: the loading picture onto the back buffer; false when it
-// cannot be drawn.
-bool DrawLoadingD3D(const DDSURFACEDATA& sd);
-
 // One surface back after a loss: true when it has no DirectDraw surface,
 // is not lost, or was restored (a video-memory one reloaded and marked
 // bLost).

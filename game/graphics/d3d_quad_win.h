@@ -1,0 +1,22 @@
+// What the single Direct3D blits and the batches share around drawing
+// quads: the transparent colour a destination is cleared to and the
+// texture stage states of a textured quad.
+#pragma once
+
+#include <d3d9.h>
+
+#include <cstdint>
+
+#include "game/graphics/dd_surface.h"
+
+// The transparent colour of the destination's kind as an 8-bit-per-channel
+// ARGB value (the device's Clear reads no other form): dwTransBack for the
+// back buffer, dwTransTex for any other surface.
+uint32_t D3DTransColorOf(const DDSURFACEDATA* lpDest);
+// Clears rectangles of the current render target (lpDest) to its
+// transparent colour, so that an opaque copy of a colour-keyed source
+// leaves it where the source is see-through. Only at 16 and 32 bpp.
+void D3DClearToTrans(const DDSURFACEDATA* lpDest, const D3DRECT* pRects, DWORD nCount);
+// Stage 0 for a textured quad: colour and alpha operations over the
+// texture and the vertex colour; the texture and the quad vertex format.
+void D3DSetQuadStates(int nColorOp, int nAlphaOp, IDirect3DTexture9* pTexture);

@@ -1,0 +1,93 @@
+#include "game/graphics/display_draw_sink_win.h"
+
+#include "game/graphics/d3d_batch_win.h"
+#include "game/graphics/dd_display_win.h"
+#include "game/graphics/dd_draw_win.h"
+
+// The sink's member, not the system's macro.
+#undef DrawText
+
+namespace {
+
+DDSurfaceVec* g_pCharaExc = nullptr;
+int g_bVideoStretch = 0;
+
+class cDisplayDrawSink : public cDrawSink {
+ public:
+  cDisplayMode DisplayMode() const override {
+    cDisplayMode mode;
+    mode.bDirect3D = lpDTCon != nullptr ? 1 : 0;
+    mode.nBpp = g_nDDBpp;
+    mode.bVideoStretch = g_bVideoStretch;
+    return mode;
+  }
+
+  int SurfaceSize(const cSurfaceRef& surface, int32_t& nWidth, int32_t& nHeight) const override {
+    const DDSURFACEDATA* lpSD = DisplaySurfaceOf(surface);
+    const bool bHeld = lpSD != nullptr && (lpSD->lpDT != nullptr || lpSD->lpDDS != nullptr);
+    nWidth = bHeld ? lpSD->nWidth : 0;
+    nHeight = bHeld ? lpSD->nHeight : 0;
+    return bHeld ? 1 : 0;
+  }
+
+  void Blt(const cSurfaceRef& dst, int x, int y, int w, int h, const cSurfaceRef& src, int sx, int sy,
+           int bTransparent) override {
+    DDBlt(DisplaySurfaceOf(dst), x, y, w, h, DisplaySurfaceOf(src), sx, sy, bTransparent);
+  }
+  void BltStretch(const cSurfaceRef& dst, int x, int y, int w, int h, const cSurfaceRef& src, int sx, int sy,
+                  int sw, int sh, int bTransparent) override {
+    DDBltStretch(DisplaySurfaceOf(dst), x, y, w, h, DisplaySurfaceOf(src), sx, sy, sw, sh, bTransparent);
+  }
+  void FillRect(const cSurfaceRef& dst, int x, int y, int w, int h, int nColor) override {
+    DDFillRect(DisplaySurfaceOf(dst), x, y, w, h, nColor);
+  }
+  void DrawCircle(const cSurfaceRef& dst, int x, int y, int nRadius, int nColor) override {
+    DDCircle(DisplaySurfaceOf(dst), x, y, nRadius, nColor);
+  }
+  void D3DBatchRelease() override { ::D3DBatchRelease(); }
+  void D3DBatchCreate() override { ::D3DBatchCreate(); }
+  // Texts and window frames draw with the bitmap fonts, which the display
+  // does not hold yet: nothing is drawn.
+  void DrawText(const cSurfaceRef&, int, int, int, const std::string&) override {}
+  void DrawPlainText(const cSurfaceRef&, int, int, int, const std::string&) override {}
+  void DrawFrame(const cSurfaceRef&, int, int, int, int, int) override {}
+};
+
+cDisplayDrawSink g_DisplayDrawSink;
+
+}  // namespace
+
+DDSURFACEDATA* DisplaySurfaceOf(const cSurfaceRef& surface) {
+  if (lpDTCon == nullptr && lpDDCon == nullptr) return nullptr;
+  switch (surface.nKind) {
+    case cSurfaceRef::kBackBuffer:
+      return &g_BackBuffer;
+    case cSurfaceRef::kOffScreen:
+      if (g_lpOffScreen == nullptr || surface.nIndex < 0 || surface.nIndex >= g_nOffScreenCount)
+        return nullptr;
+      return &g_lpOffScreen[surface.nIndex];
+    case cSurfaceRef::kCharaExc:
+      if (g_pCharaExc == nullptr || surface.nIndex < 0 ||
+          static_cast<size_t>(surface.nIndex) >= g_pCharaExc->size())
+        return nullptr;
+      return &(*g_pCharaExc)[static_cast<size_t>(surface.nIndex)];
+    default:
+      return nullptr;
+  }
+}
+
+void SetCharaExcSurfaces(DDSurfaceVec* pSurfaces) {
+  g_pCharaExc = pSurfaces;
+}
+
+void SetDisplayVideoStretch(int bOn) {
+  g_bVideoStretch = bOn != 0 ? 1 : 0;
+}
+
+void InstallDisplayDrawSink() {
+  if (g_pDrawSink == nullptr) g_pDrawSink = &g_DisplayDrawSink;
+}
+
+void RemoveDisplayDrawSink() {
+  if (g_pDrawSink == &g_DisplayDrawSink) g_pDrawSink = nullptr;
+}

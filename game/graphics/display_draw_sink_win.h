@@ -1,0 +1,21 @@
+// The game's draw sink over the running display: the portable code's
+// copies, fills and circles become the drawing layer's calls on the
+// surfaces that a cSurfaceRef names. DDInit installs it, DDRelease takes it
+// away again (a sink a test has set stays in force).
+#pragma once
+
+#include "game/graphics/draw_sink.h"
+#include "game/graphics/surface_containers.h"
+
+// The surface a reference names, or null (no display, an index outside
+// its table, or an empty table).
+DDSURFACEDATA* DisplaySurfaceOf(const cSurfaceRef& surface);
+
+// The stage's character-specific bitmaps that CharaExcSurface (i) names;
+// null while no stage has loaded them.
+void SetCharaExcSurfaces(DDSurfaceVec* pSurfaces);
+// "DD_VideoStretch" as the display runs with it.
+void SetDisplayVideoStretch(int bOn);
+
+void InstallDisplayDrawSink();
+void RemoveDisplayDrawSink();
