@@ -78,6 +78,15 @@ void SoftBlt(const SurfaceView& dest, const SurfaceView& src, const SOFTBLIT& b)
   }
 }
 
+void ClearSeeThroughTexels(const SurfaceView& v) {
+  if (v.nBpp != 16 && v.nBpp != 32) return;
+  for (int32_t y = 0; y < v.nHeight; ++y)
+    for (int32_t x = 0; x < v.nWidth; ++x) {
+      if (v.nBpp == 32 && Get32(v, x, y) >> 24 == 0) Put32(v, x, y, 0);
+      if (v.nBpp == 16 && (Get16(v, x, y) & 0x8000) == 0) Put16(v, x, y, 0);
+    }
+}
+
 uint16_t Argb16(uint32_t dwColor, const DDPIXELLAYOUT& l, bool bToBack, const DDPIXELLAYOUT& back) {
   const uint32_t a = (dwColor >> 24) * l.nMaxA / 255, r = ((dwColor >> 16) & 0xFF) * l.nMaxR / 255;
   const uint32_t g = ((dwColor >> 8) & 0xFF) * l.nMaxG / 255, b = (dwColor & 0xFF) * l.nMaxB / 255;

@@ -22,6 +22,11 @@ struct SOFTBLIT {
 // See-through: 32-bit alpha 0; 16-bit with bits 15 and 13 clear.
 void SoftBlt(const SurfaceView& dest, const SurfaceView& src, const SOFTBLIT& b);
 
+// Makes every see-through texel (alpha 0; 16 bpp: the alpha bit clear)
+// transparent black, as the device's colour-keyed loads give it on
+// Windows: the software copies skip 16-bit texels by bits 15 and 13.
+void ClearSeeThroughTexels(const SurfaceView& v);
+
 // The 16-bit value of an ARGB colour at the surface's layout, or at
 // backLayout with green doubled when bToBack.
 uint16_t Argb16(uint32_t dwColor, const DDPIXELLAYOUT& layout, bool bToBack, const DDPIXELLAYOUT& backLayout);

@@ -6,14 +6,23 @@
 
 #include "framework/report.h"
 #include "game/graphics/bitmap_copy_win.h"
+#include "game/graphics/blit_soft.h"
 #include "game/graphics/d3d_frame_win.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/dd_draw_win.h"
 #include "game/graphics/dd_err_code.h"
 #include "game/graphics/dd_surface_win.h"
 #include "game/graphics/dib_file_win.h"
+#include "game/graphics/sd_lock_win.h"
 
 namespace {
+
+// Wine's loader keeps the colour of the texels it keys out; Windows makes
+// them transparent black, which the software copies rely on.
+void ClearKeyedTexels(DDSURFACEDATA* lpSD) {
+  cSDLock lock(lpSD);
+  if (lock.IsLocked()) ClearSeeThroughTexels(lock.View());
+}
 
 // The texture from the file: a managed one, or for memory type 1 (or
 // video memory that ran out) a dynamic one in system memory. 0, or the
@@ -117,6 +126,7 @@ int D3DCreateSurfaceFromFile(DDSURFACEDATA* lpSD, const char* pFileName, int bCo
     if (!D3DTakeLevel0(dt)) return DDINIT_CREATESURFACE_ERR;
     lpSD->nWidth = nWidth;
     lpSD->nHeight = nHeight;
+    if (bColorKey == 1) ClearKeyedTexels(lpSD);
     lpSD->nTexWidth = static_cast<int32_t>(dt.Desc.Width);
     lpSD->nTexHeight = static_cast<int32_t>(dt.Desc.Height);
     if (!D3DMirrorFromFile(lpSD, pFileName, bColorKey, nBpp, nMemKind, nMemType, bKeepIndexMap, nMirrorWidth,

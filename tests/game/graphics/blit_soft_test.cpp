@@ -157,6 +157,25 @@ TEST(SoftFill, ClippedPerRowAndColumn) {
   EXPECT_EQ(c8.Get(0, 0), Canvas::kCanary);
 }
 
+TEST(ClearSeeThroughTexels, OnlyTexelsWithoutAlphaBecomeZero) {
+  Canvas c16(3, 1, 16);
+  c16.Set(0, 0, 0x7C1F);  // keyed magenta that kept its colour
+  c16.Set(1, 0, 0xFC1F);
+  c16.Set(2, 0, 0x2000);
+  ClearSeeThroughTexels(c16.View());
+  EXPECT_EQ(c16.Get(0, 0), 0u);
+  EXPECT_EQ(c16.Get(1, 0), 0xFC1Fu);
+  EXPECT_EQ(c16.Get(2, 0), 0u);
+  Canvas c32(2, 1, 32);
+  c32.Set(0, 0, 0x00FF00FF);
+  c32.Set(1, 0, 0x01FF00FF);
+  ClearSeeThroughTexels(c32.View());
+  EXPECT_EQ(c32.Get(0, 0), 0u);
+  EXPECT_EQ(c32.Get(1, 0), 0x01FF00FFu);
+  EXPECT_TRUE(c16.MarginsIntact());
+  EXPECT_TRUE(c32.MarginsIntact());
+}
+
 TEST(Argb16, ScalesChannelsToTheLayout) {
   EXPECT_EQ(Argb16(0xFFFF0000, k1555, false, k565), 0xFC00u);
   EXPECT_EQ(Argb16(0x00FF00FF, k1555, false, k565), 0x7C1Fu);

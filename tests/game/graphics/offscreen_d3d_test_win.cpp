@@ -29,14 +29,6 @@ bool Listed(const DDSURFACEDATA& sd) {
   return std::find(g_RestoreList.begin(), g_RestoreList.end(), &sd) != g_RestoreList.end();
 }
 
-// A texel as 0xAARRGGBB with 8-bit components, from either texture format.
-uint32_t Argb(uint32_t dwTexel, int nBits) {
-  if (nBits == 32) return dwTexel;
-  const auto widen = [](uint32_t c) { return c << 3 | c >> 2; };
-  return (dwTexel & 0x8000 ? 0xFF000000u : 0) | widen(dwTexel >> 10 & 31) << 16 |
-         widen(dwTexel >> 5 & 31) << 8 | widen(dwTexel & 31);
-}
-
 // Colours compared to what 5 bits per component hold.
 bool Near(uint32_t a, uint32_t b) {
   for (int nShift : {0, 8, 16, 24}) {
@@ -107,10 +99,11 @@ TEST_F(OffscreenD3D, TheSheetsLoadByEntry) {
     const BmpColor c = block.vTable[block.vPixels[i]];
     if (c.SameRgb(trans)) {
       ++nSeeThrough;
-      EXPECT_EQ(Argb(texels[i], nBits) >> 24, 0u) << i;
+      EXPECT_EQ(TexelArgb(texels[i], nBits) >> 24, 0u) << i;
     } else {
       const uint32_t dwWant = 0xFF000000u | uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b;
-      ASSERT_TRUE(Near(Argb(texels[i], nBits), dwWant)) << i << std::hex << " " << texels[i] << " " << dwWant;
+      ASSERT_TRUE(Near(TexelArgb(texels[i], nBits), dwWant))
+          << i << std::hex << " " << texels[i] << " " << dwWant;
     }
   }
   EXPECT_GT(nSeeThrough, 0);
@@ -126,7 +119,7 @@ TEST_F(OffscreenD3D, TheSheetsLoadByEntry) {
   EXPECT_TRUE(Listed(target));
   const std::vector<uint32_t> cleared = ReadPixels(target);
   ASSERT_FALSE(cleared.empty());
-  EXPECT_TRUE(Near(Argb(cleared[321 * 640 + 17], PixelBits(target)), 0xFF102030));
+  EXPECT_TRUE(Near(TexelArgb(cleared[321 * 640 + 17], PixelBits(target)), 0xFF102030));
   EXPECT_EQ(g_OffScreen[69].lpDT->lpTexture, nullptr);
   EXPECT_EQ(g_OffScreen[69].lpMirrorSD, &target);
   // Memory type 2 is made as 0.
@@ -285,9 +278,9 @@ TEST_F(OffscreenD3D, OnlyColourKeyedPicturesHaveSeeThroughTexels) {
   EXPECT_EQ(keyed.lpDT->bColorKey, 1);
   EXPECT_EQ(opaque.lpDT->bColorKey, 0);
   const int nBits = PixelBits(keyed);
-  EXPECT_EQ(Argb(ReadPixels(keyed)[0], nBits) >> 24, 0u);
-  EXPECT_EQ(Argb(ReadPixels(keyed)[1], nBits), 0xFF00FF00u);
-  EXPECT_EQ(Argb(ReadPixels(opaque)[0], nBits), 0xFFFF00FFu);
+  EXPECT_EQ(TexelArgb(ReadPixels(keyed)[0], nBits) >> 24, 0u);
+  EXPECT_EQ(TexelArgb(ReadPixels(keyed)[1], nBits), 0xFF00FF00u);
+  EXPECT_EQ(TexelArgb(ReadPixels(opaque)[0], nBits), 0xFFFF00FFu);
   DDReleaseSurface(&keyed);
   DDReleaseSurface(&opaque);
 }

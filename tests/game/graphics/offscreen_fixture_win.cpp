@@ -58,6 +58,13 @@ int PixelBits(const DDSURFACEDATA& sd) {
   return static_cast<int>(desc.ddpfPixelFormat.dwRGBBitCount);
 }
 
+uint32_t TexelArgb(uint32_t dwTexel, int nBits) {
+  if (nBits == 32) return dwTexel;
+  const auto widen = [](uint32_t c) { return c << 3 | c >> 2; };
+  return (dwTexel & 0x8000 ? 0xFF000000u : 0) | widen(dwTexel >> 10 & 31) << 16 |
+         widen(dwTexel >> 5 & 31) << 8 | widen(dwTexel & 31);
+}
+
 std::vector<uint32_t> ReadPixels(DDSURFACEDATA& sd) {
   std::vector<uint32_t> v;
   const uint8_t* pBits = nullptr;

@@ -31,6 +31,9 @@ class OffscreenTest : public DisplayTest {
 std::vector<uint32_t> ReadPixels(DDSURFACEDATA& sd);
 // The bytes per pixel of what ReadPixels gives.
 int PixelBits(const DDSURFACEDATA& sd);
+// A texel as 0xAARRGGBB with 8-bit components, from either texture format
+// (32 bits, or A1R5G5B5).
+uint32_t TexelArgb(uint32_t dwTexel, int nBits);
 
 // A picture file of the current folder, decoded (indexes kept).
 BmpImage DecodeFile(const std::string& path);
