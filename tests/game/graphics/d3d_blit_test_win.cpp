@@ -120,6 +120,17 @@ TEST_F(D3DBlit, SpritesFillsAndBlendsOnATexture) {
   EXPECT_EQ(TexelArgb(at(20, 12), nBits), 0xFFFF0000u);
   EXPECT_EQ(TexelArgb(at(21, 12), nBits), 0xFF0000FFu);
 
+  // The index map: the first palette entry of each texel's colour, the
+  // see-through texels entry 0.
+  g_Palette[9] = PALETTEENTRY{0x40, 0x80, 0x00, 0};
+  ASSERT_TRUE(DDBuildPalIndexMap(&spr_));
+  const uint8_t* pMap = spr_.lpDT->lpIndexMap;
+  ASSERT_NE(pMap, nullptr);
+  EXPECT_EQ(pMap[0], 0);
+  if (nBits == 32) {
+    EXPECT_EQ(pMap[2], 9);
+  }
+
   // Nothing to draw from or onto: nothing drawn.
   DDSURFACEDATA empty = {};
   EXPECT_FALSE(DDBlt(&dst_, 0, 0, 8, 4, &empty, 0, 0, 1));
@@ -175,6 +186,16 @@ TEST_F(D3DBlit, TheBackBufferThroughTheDrawSink) {
   EXPECT_EQ(BackBufferPixel(110, 100), back(0xFFFF0000));
   EXPECT_EQ(BackBufferPixel(100, 90), back(0xFFFF0000));
   EXPECT_NE(BackBufferPixel(100, 100), back(0xFFFF0000));
+
+  // Into the virtual back buffer while it is on; onto the back buffer when
+  // it is switched off.
+  D3DSetVirBack(1);
+  DDFillRect(&g_BackBuffer, 0, 0, 4, 4, 5);
+  D3DEndScene();
+  EXPECT_NE(BackBufferPixel(1, 1), back(0xFFFF0000));
+  D3DSetVirBack(0);
+  D3DEndScene();
+  EXPECT_EQ(BackBufferPixel(1, 1), back(0xFFFF0000));
 }
 
 TEST_F(D3DBlit, AFrameAfterAFailedResetDrawsNothing) {
