@@ -33,10 +33,9 @@ void DrawOwnQuad(DTDATA& dt) {
 // The device draws the source's texture onto the render target.
 bool DeviceBlt(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACEDATA* lpSrc, int sx, int sy,
                int sw, int sh, int bTrans) {
-  if (!DDClipBlt(lpDest, x, y, w, h, lpSrc, sx, sy, sw, sh)) return false;
-  if (D3DBatchAddSprite(lpDest, lpSrc, x, y, w, h, sx, sy, sw, sh, bTrans)) return true;
   DTDATA& src = *lpSrc->lpDT;
-  if (src.lpTexture == nullptr) return false;
+  if (src.lpTexture == nullptr || !DDClipBlt(lpDest, x, y, w, h, lpSrc, sx, sy, sw, sh)) return false;
+  if (D3DBatchAddSprite(lpDest, lpSrc, x, y, w, h, sx, sy, sw, sh, bTrans)) return true;
   if (!WriteOwnQuad(src, x, y, w, h, sx, sy, sw, sh, lpSrc->nTexWidth, lpSrc->nTexHeight,
                     lpDTCon->dwBlendColor))
     return false;

@@ -5,6 +5,7 @@
 
 #include "framework/display_hook_win.h"
 #include "framework/report.h"
+#include "game/graphics/d3d_batch_win.h"
 #include "game/graphics/dd_dialog_mode_win.h"
 #include "game/graphics/dd_err_code.h"
 #include "game/graphics/dd_surface_win.h"
@@ -152,6 +153,7 @@ void DDRelease() {
   // From here on boxes are the system's.
   if (GetDisplayHook() == &kDisplayHook) SetDisplayHook(nullptr);
   RemoveDisplayDrawSink();
+  D3DBatchReleaseAll();
   g_bDDReady = 0;
   if (g_lpDD != nullptr) {
     ReleaseOffScreens();

@@ -3,6 +3,7 @@
 #include "framework/frame_timer.h"
 #include "framework/platform.h"
 #include "game/graphics/dd_display_win.h"
+#include "game/graphics/digit_text_win.h"
 #include "game/graphics/frame_fps.h"
 
 bool FrameFpsDebug(int nRate, int bShow, DDSURFACEDATA* pFont) {
@@ -12,7 +13,6 @@ bool FrameFpsDebug(int nRate, int bShow, DDSURFACEDATA* pFont) {
   if (!state.Due(static_cast<uint32_t>(nRate), bText, FrameTimer::ProcTime(0), FrameTimer::CountFps(0),
                  PlatformMilliseconds()))
     return false;
-  // The debug text (state.DebugText()) is drawn at (0, 16) once digit
-  // text exists.
+  if (bText) DDBltTextF(&g_BackBuffer, 0, 16, 8, 16, pFont, "%s", state.DebugText().c_str());
   return true;
 }
