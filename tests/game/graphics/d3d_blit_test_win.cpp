@@ -4,18 +4,22 @@
 // the full-screen 16-bit back buffer, and a frame after a failed reset.
 #include <d3d9.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "framework/report.h"
+#include "game/graphics/d3d_batch_win.h"
 #include "game/graphics/d3d_frame_win.h"
 #include "game/graphics/d3d_scene_win.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/dd_draw_win.h"
 #include "game/graphics/dd_restore_win.h"
 #include "game/graphics/dd_surface_win.h"
+#include "game/graphics/digit_text_win.h"
 #include "game/graphics/display_draw_sink_win.h"
+#include "game/graphics/frame_fps_win.h"
 #include "game/graphics/offscreen_table.h"
 #include "tests/game/graphics/offscreen_fixture_win.h"
 #include "tests/support/bmp_bytes.h"
@@ -32,6 +36,7 @@ class D3DBlit : public OffscreenTest {
   void TearDown() override {
     g_bRestoreTestResettable = false;
     for (DDSURFACEDATA* p : {&spr_, &sys_, &dst_}) DDReleaseSurface(p);
+    for (DDSURFACEDATA& sd : more_) DDReleaseSurface(&sd);
     OffscreenTest::TearDown();
   }
 
@@ -48,21 +53,29 @@ class D3DBlit : public OffscreenTest {
   // An 8x4 sprite whose columns 0 and 1 are the transparent colour, loaded
   // colour-keyed as a managed texture (spr_) and a system-memory one (sys_).
   void LoadSprite(std::function<uint32_t(int32_t, int32_t)> pixel) {
-    BmpSpec spec;
-    spec.nWidth = 8;
-    spec.nHeight = 4;
-    spec.wBits = 24;
-    spec.pixel = [pixel](int32_t x, int32_t y) { return x < 2 ? kMagenta : pixel(x, y); };
-    WriteFileBytes("spr.bmp", MakeBmp(spec));
-    ASSERT_EQ(DDCreateSurfaceFromFile(&spr_, "spr.bmp", 1, g_nDDBpp, 0, DTMEMORYTYPE_VIDEO_RT, 0, 0, 0, 0, 0),
-              0);
+    LoadPicture(spr_, 8, 4, [pixel](int32_t x, int32_t y) { return x < 2 ? kMagenta : pixel(x, y); });
     ASSERT_EQ(DDCreateSurfaceFromFile(&sys_, "spr.bmp", 1, g_nDDBpp, kDDMemSystem, DTMEMORYTYPE_SYSTEM, 0, 0,
                                       0, 0, 0),
               0);
     ASSERT_EQ(sys_.lpDT->nMemType, DTMEMORYTYPE_SYSTEM);
   }
 
+  // A colour-keyed managed texture of a generated picture, whose file
+  // "spr.bmp" stays for further loads.
+  void LoadPicture(DDSURFACEDATA& sd, int32_t nWidth, int32_t nHeight,
+                   std::function<uint32_t(int32_t, int32_t)> pixel) {
+    BmpSpec spec;
+    spec.nWidth = nWidth;
+    spec.nHeight = nHeight;
+    spec.wBits = 24;
+    spec.pixel = pixel;
+    WriteFileBytes("spr.bmp", MakeBmp(spec));
+    ASSERT_EQ(DDCreateSurfaceFromFile(&sd, "spr.bmp", 1, g_nDDBpp, 0, DTMEMORYTYPE_VIDEO_RT, 0, 0, 0, 0, 0),
+              0);
+  }
+
   DDSURFACEDATA spr_ = {}, sys_ = {}, dst_ = {};
+  std::array<DDSURFACEDATA, 4> more_ = {};
 };
 
 TEST_F(D3DBlit, SpritesFillsAndBlendsOnATexture) {
@@ -215,6 +228,90 @@ TEST_F(D3DBlit, AFrameAfterAFailedResetDrawsNothing) {
   g_bRestoreTestResettable = true;
   EXPECT_EQ(DDRestoreSurface(), 1);
   EXPECT_TRUE(DDBlt(&g_BackBuffer, 0, 0, 8, 4, &spr_, 0, 0, 1));
+}
+
+// Tiles of four textures, sprites of two of them with a band, and fills,
+// none overlapping another texture's: whatever order the batches draw in,
+// the picture is the same.
+void DrawScene(DDSURFACEDATA& dst, std::array<DDSURFACEDATA, 4>& tex) {
+  for (int j = 0; j < 4; ++j)
+    for (int i = 0; i < 16; ++i) DDBlt(&dst, i * 8, j * 4, 8, 4, &tex[(i + j) % 4], 0, 0, 1);
+  D3DBatchBegin(1);
+  D3DBatchDraw(&tex[2]);
+  for (int i = 0; i < 16; ++i) DDBltStretch(&dst, i * 8, 16, 8, 8, &tex[i % 2 == 0 ? 2 : 3], 8, 0, -8, 4, 1);
+  D3DBatchRelease();
+  for (int i = 0; i < 16; ++i)
+    DDFillRectRGB(&dst, i * 8, 24, 4, 4, 0xFF000000u + 0x100F00u * static_cast<uint32_t>(i));
+  D3DBatchCreate();
+  D3DBatchFlush();
+}
+
+TEST_F(D3DBlit, BatchesDrawWhatSingleDrawsDraw) {
+  if (!StartDirect3D()) GTEST_SKIP() << "no Direct3D on this desktop";
+  SetColours();
+  for (int k = 0; k < 4; ++k)
+    LoadPicture(more_[k], 8, 4, [k](int32_t x, int32_t y) {
+      return x == 0 ? kMagenta : static_cast<uint32_t>(0x300000 * k + 0x2000 * x + 0x30 * y);
+    });
+  ASSERT_TRUE(DDCreateSurface(&dst_, 128, 32, 1, kDDMemVideo, DTMEMORYTYPE_VIDEO_RT, 0, 0));
+  DDClearRGB(&dst_, 0xFF0000FF);
+  D3DBatchBegin(1);
+  DrawScene(dst_, more_);
+  // Nothing reaches the texture before the flush.
+  EXPECT_EQ(TexelArgb(ReadPixels(dst_)[0], PixelBits(dst_)), 0xFF0000FFu);
+  D3DBatchFlush();
+  const std::vector<uint32_t> batched = ReadPixels(dst_);
+
+  DDClearRGB(&dst_, 0xFF0000FF);
+  D3DBatchBegin(1);
+  D3DBatchClearFlag();
+  DrawScene(dst_, more_);
+  D3DBatchFlush();
+  EXPECT_EQ(ReadPixels(dst_), batched);
+  // The see-through column 0 of every tile kept the background.
+  EXPECT_EQ(TexelArgb(batched[8], PixelBits(dst_)), 0xFF0000FFu);
+
+  // 1,000 fills through the fill batch, and one by one.
+  const auto fills = [this] {
+    for (int k = 0; k < 1000; ++k)
+      DDFillRectRGB(&dst_, k % 125, k / 125 * 4, 3, 3,
+                    0xFF000000u + 0x010203u * static_cast<uint32_t>(k % 80));
+  };
+  DDClearRGB(&dst_, 0xFF0000FF);
+  D3DBatchRelease();
+  fills();
+  D3DBatchCreate();
+  const std::vector<uint32_t> filled = ReadPixels(dst_);
+  DDClearRGB(&dst_, 0xFF0000FF);
+  fills();
+  EXPECT_EQ(ReadPixels(dst_), filled);
+}
+
+TEST_F(D3DBlit, TheFrameStatisticsInDigitText) {
+  if (!StartDirect3D()) GTEST_SKIP() << "no Direct3D on this desktop";
+  SetColours();
+  // A font picture of 8x16 cells, each of a colour of its own.
+  LoadPicture(spr_, 128, 160, [](int32_t x, int32_t y) {
+    return static_cast<uint32_t>((x / 8) * 0x100000 + (y / 16) * 0x1000 + 0x80);
+  });
+  const auto cell = [](int nCol, int nRow) {
+    return static_cast<uint32_t>(nCol * 0x100000 + nRow * 0x1000 + 0x80);
+  };
+  DDClear(&g_BackBuffer, 6);
+  while (!FrameFpsDebug(60, 1, &spr_)) Sleep(1);
+  D3DEndScene();
+  if (lpDTCon->fmtBack != D3DFMT_X8R8G8B8) GTEST_SKIP() << "colours read back at 32 bits only";
+  // "FPS-Ave ...\ndwTime_OneSec ...": F P on the first line at y 16, d w
+  // on the second.
+  EXPECT_EQ(BackBufferPixel(4, 24), cell(6, 4));
+  EXPECT_EQ(BackBufferPixel(12, 24), cell(0, 5));
+  EXPECT_EQ(BackBufferPixel(4, 40), cell(4, 6));
+  EXPECT_EQ(BackBufferPixel(12, 40), cell(7, 7));
+  // Half-width katakana come from rows 0-1 and 8-9.
+  DDBltText(&g_BackBuffer, 0, 100, 8, 16, &spr_, "\xB1\xD0");
+  D3DEndScene();
+  EXPECT_EQ(BackBufferPixel(4, 108), cell(1, 1));
+  EXPECT_EQ(BackBufferPixel(12, 108), cell(0, 9));
 }
 
 TEST_F(D3DBlit, FullScreenSixteenBitBackBuffer) {
