@@ -60,15 +60,7 @@ bool SoftwareBlt(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACEDAT
   if (!src.IsLocked()) return false;
   const SurfaceView vDest = dest.View(), vSrc = src.View();
   if (vDest.nBpp != 16 && vDest.nBpp != 32) return false;
-  SOFTBLIT b;
-  b.x = x;
-  b.y = y;
-  b.w = w;
-  b.h = h;
-  b.sx = sx;
-  b.sy = sy;
-  b.sw = sw;
-  b.sh = sh;
+  SOFTBLIT b = {x, y, w, h, sx, sy, sw, sh};
   b.bTrans = bTrans == 1;
   b.bToBack = vDest.nBpp == 16 && DDIsFullScreenBack(lpDest);
   b.backLayout = g_BackPixelLayout;
