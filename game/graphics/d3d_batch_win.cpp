@@ -62,7 +62,11 @@ class cGroupBuffers {
 
 class cDeviceBatch : public cBatchDevice {
  public:
-  bool DrawSprites(const D3DSPRITE* p, size_t n) override {
+  bool ColorKeyed(const DDSURFACEDATA* lpSrc) override {
+    return lpSrc->lpDT != nullptr && lpSrc->lpDT->bColorKey;
+  }
+
+  bool DrawSprites(const D3DSPRITE* p, size_t n, bool bClearFirst) override {
     DDSURFACEDATA* lpSrc = p->lpSrc;
     if (lpDevice == nullptr || lpSrc->lpDT == nullptr || lpSrc->lpDT->lpTexture == nullptr) return false;
     std::vector<QUADVERTEX> vQuad(4 * n);
@@ -73,7 +77,7 @@ class cDeviceBatch : public cBatchDevice {
     }
     cGroupBuffers buffers;
     if (!buffers.Make(vQuad) || !D3DBeginScene() || !D3DSetRenderTarget(0, p->lpDest)) return false;
-    if (p->bTrans == 0 && lpSrc->lpDT->bColorKey) {
+    if (bClearFirst) {
       std::vector<D3DRECT> vRect(n);
       for (size_t k = 0; k < n; ++k) vRect[k] = {p[k].x, p[k].y, p[k].x + p[k].w, p[k].y + p[k].h};
       D3DClearToTrans(p->lpDest, vRect.data(), static_cast<DWORD>(n));

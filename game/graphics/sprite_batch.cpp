@@ -110,7 +110,9 @@ void D3DBATCHSTACK::Flush(cBatchDevice& device) {
     std::sort(v.begin(), v.end(), [](const D3DSPRITE& l, const D3DSPRITE& r) {
       return l.nKey != r.nKey ? l.nKey < r.nKey : l.nIndex < r.nIndex;
     });
-  DrawGroups(v, [&device](const D3DSPRITE* p, size_t n) { return device.DrawSprites(p, n); });
+  DrawGroups(v, [&device](const D3DSPRITE* p, size_t n) {
+    return device.DrawSprites(p, n, p->bTrans == 0 && device.ColorKeyed(p->lpSrc));
+  });
   lBatch.pop_back();
 }
 

@@ -64,8 +64,13 @@ struct D3DFILLITEM {
 class cBatchDevice {
  public:
   virtual ~cBatchDevice() = default;
-  // Sprites of one source, destination, colour, flag and operations.
-  virtual bool DrawSprites(const D3DSPRITE* pSprites, size_t nCount) = 0;
+  // Whether the source has see-through texels (a colour-keyed texture).
+  virtual bool ColorKeyed(const DDSURFACEDATA* lpSrc) = 0;
+  // Sprites of one source, destination, colour, flag and operations; with
+  // bClearFirst (an opaque copy of a colour-keyed source) each destination
+  // rectangle is first cleared to the transparent colour, so that the
+  // see-through texels leave it behind.
+  virtual bool DrawSprites(const D3DSPRITE* pSprites, size_t nCount, bool bClearFirst) = 0;
   // Fills of one surface.
   virtual bool DrawFills(const D3DFILLITEM* pItems, size_t nCount) = 0;
 };

@@ -239,6 +239,7 @@ void DrawScene(DDSURFACEDATA& dst, std::array<DDSURFACEDATA, 4>& tex) {
   D3DBatchBegin(1);
   D3DBatchDraw(&tex[2]);
   for (int i = 0; i < 16; ++i) DDBltStretch(&dst, i * 8, 16, 8, 8, &tex[i % 2 == 0 ? 2 : 3], 8, 0, -8, 4, 1);
+  DDBlt(&dst, 0, 28, 8, 4, &tex[1], 0, 0, 0);
   D3DBatchRelease();
   for (int i = 0; i < 16; ++i)
     DDFillRectRGB(&dst, i * 8, 24, 4, 4, 0xFF000000u + 0x100F00u * static_cast<uint32_t>(i));
@@ -268,8 +269,11 @@ TEST_F(D3DBlit, BatchesDrawWhatSingleDrawsDraw) {
   DrawScene(dst_, more_);
   D3DBatchFlush();
   EXPECT_EQ(ReadPixels(dst_), batched);
-  // The see-through column 0 of every tile kept the background.
+  // The see-through column 0 of every tile kept the background; under an
+  // opaque copy it is the transparent colour.
   EXPECT_EQ(TexelArgb(batched[8], PixelBits(dst_)), 0xFF0000FFu);
+  EXPECT_EQ(TexelArgb(batched[28 * 128], PixelBits(dst_)) >> 24, 0u);
+  EXPECT_EQ(TexelArgb(batched[28 * 128 + 1], PixelBits(dst_)) >> 24, 0xFFu);
 
   // 1,000 fills through the fill batch, and one by one.
   const auto fills = [this] {

@@ -9,16 +9,20 @@
 
 namespace {
 
+// The mark of a colour-keyed source in these tests.
+const int32_t kKeyed = 77;
+
 // Writes each group down as "<source>:<sx>,<sx>,..." (one source x per
 // sprite) and can refuse the next few groups.
 class RecordingDevice : public cBatchDevice {
  public:
-  bool DrawSprites(const D3DSPRITE* p, size_t n) override {
+  bool ColorKeyed(const DDSURFACEDATA* lpSrc) override { return lpSrc->nMirrorWidth == kKeyed; }
+  bool DrawSprites(const D3DSPRITE* p, size_t n, bool bClearFirst) override {
     if (nRefuse > 0) {
       --nRefuse;
       return false;
     }
-    std::string s = Name(p->lpSrc) + ":";
+    std::string s = (bClearFirst ? "clear " : "") + Name(p->lpSrc) + ":";
     for (size_t k = 0; k < n; ++k) s += (k ? "," : "") + std::to_string(p[k].sx);
     vGroup.push_back(s);
     vSize.push_back(n);
@@ -116,6 +120,15 @@ TEST_F(SpriteBatch, OtherSettingsSplitAGroup) {
   EXPECT_EQ(Flush(), (Groups{"A:1", "A:2", "A:3"}));
 }
 
+TEST_F(SpriteBatch, OpaqueSpritesOfAColourKeyedSourceClearFirst) {
+  b_.nMirrorWidth = kKeyed;
+  g_SpriteBatches.Begin(0);
+  Add(a_, 1, 0, 0);
+  Add(b_, 2, 0, 0);
+  Add(b_, 3, 0, 1);
+  EXPECT_EQ(Flush(), (Groups{"A:1", "clear B:2", "B:3"}));
+}
+
 TEST_F(SpriteBatch, BandsLiftTheirSourcesInRegistrationOrder) {
   g_SpriteBatches.Begin(1);
   g_SpriteBatches.Band(&a_, false, 0, 0);
@@ -205,6 +218,7 @@ TEST_F(SpriteBatch, BandsStayAboveAHundredAndFiftyThousandSprites) {
     D3DSPRITE s = {};
     s.lpDest = &back_;
     s.lpSrc = reinterpret_cast<DDSURFACEDATA*>(&source);
+    s.bTrans = 1;
     g_SpriteBatches.Add(s);
   }
   g_SpriteBatches.Flush(dev_);
