@@ -4,6 +4,7 @@
 
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/dd_draw_win.h"
+#include "game/graphics/draw_sink.h"
 #include "tests/game/graphics/offscreen_fixture_win.h"
 
 namespace {
@@ -46,8 +47,19 @@ TEST_F(DDBlitTest, FillsBlitsPixelsAndCirclesClipped) {
   EXPECT_EQ(p[7 * 32 + 0], kOne);
   EXPECT_EQ(p[9 * 32 + 0], kOne);
   EXPECT_EQ(PalNumToRGB(256), 0u);
+
+  // The display's draw sink draws through the same calls; it goes with the
+  // display.
+  EXPECT_EQ(DrawSink().DisplayMode().bDirect3D, 0);
+  EXPECT_EQ(DrawSink().DisplayMode().nBpp, g_nDDBpp);
+  DDClearRGB(&g_BackBuffer, 0);
+  DrawSink().FillRect(BackBufferSurface(), -5, 0, 10, 1, 1);
+  EXPECT_EQ(SurfacePixel(g_BackBuffer.lpDDS->lpSurface, 4, 0), kOne);
+  EXPECT_EQ(SurfacePixel(g_BackBuffer.lpDDS->lpSurface, 5, 0), 0u);
   DDReleaseSurface(&a);
   DDReleaseSurface(&b);
+  DDRelease();
+  EXPECT_EQ(g_pDrawSink, nullptr);
 }
 
 }  // namespace
