@@ -250,6 +250,14 @@ int cCharaBase::ChangeHP(int32_t nAmount, int bIgnoreInvincible, int bShowBar) {
   return 0;
 }
 
+void cCharaBase::ShowHPBar(int32_t nChange) {
+  if (nChange != 0) ShowBar(m_HPBar, m_nHP, nChange, m_Entry.m_nHP);
+}
+
+void cCharaBase::ShowSPBar(int32_t nChange) {
+  if (nChange != 0) ShowBar(m_SPBar, m_nSP, nChange, m_Entry.m_nSP);
+}
+
 int cCharaBase::ChangeSP(int32_t nAmount, int bShowBar) {
   const int32_t nMax = m_Entry.m_nSP;
   m_nSP = AddWithin(m_nSP, nAmount, nMax);

@@ -177,6 +177,9 @@ class cCharaBase : public cObj {
   int ChangeHP(int32_t nAmount, int bIgnoreInvincible, int bShowBar);
   // SP likewise; 1 when the maximum SP is 0 or less.
   int ChangeSP(int32_t nAmount, int bShowBar);
+  // The HP or SP bar of a change made without ChangeHP / ChangeSP.
+  void ShowHPBar(int32_t nChange);
+  void ShowSPBar(int32_t nChange);
 
   void ClearBlockContacts();
   // The previous body rectangle := the body; and back.
@@ -300,6 +303,8 @@ class cCharaBase : public cObj {
   // stage) and the flow changes waiting for the last one to end.
   int32_t m_nRunWalk = 0;
   std::vector<cFlowChange> m_vFlowChange;
+  // Pending "アレンジ" parameters of item lists run on this character.
+  std::list<std::vector<int32_t>> m_lItemArrange;
 
  protected:
   // The flow frame of the derived classes' slot 19: 1 when the character

@@ -48,7 +48,7 @@ void CmdTarget(cCharaBase& chara, cEdCmd& cmd);
 void CmdVanish(cCharaBase& chara, cEdCmd& cmd);
 void CmdGetItem(cCharaBase& chara, cEdCmd& cmd);
 
-// --- Status, code and arrange ---
+// --- Status, code and arrange (status_cmd.cpp, code_exec.cpp, arrange.cpp) ---
 void CmdStatus(cCharaBase& chara, cEdCmd& cmd);
 void CmdStatus2(cCharaBase& chara, cEdCmd& cmd);
 void CmdCode(cCharaBase& chara, cEdCmd& cmd);  // コードの実行

@@ -55,9 +55,9 @@ int CheckEntryCond(const cCondContext& ctx, const cEdItem& entry, uint8_t& byFir
 // run's conditions-met flag.
 int CheckFlowCond(const cCondContext& ctx, cFlowRun& run, cCharaBase& chara);
 
-// --- The status tests of condition kinds 4 to 6, built with the status
-// values (cond_status_stub.cpp stands in until then). pSubject may be null
-// for conditions of blocks and items without a hero. ---
+// --- The status tests of condition kinds 4 to 6 (status_cond.cpp).
+// pSubject may be null for conditions of blocks and items without a
+// hero. ---
 int EvalStatusCond(const cCond& cond, cCharaBase* pSubject);
 int EvalStatus2Cond(cCharaBase* pSubject, const cCond& cond);
 int EvalStatus3Cond(cCharaBase* pSubject, const cCond& cond);

@@ -29,6 +29,7 @@ class cScrollAxis {
   int32_t m_nPitchShift = 0;  // horizontal: log2 of the pitch
   double m_dRate = 0.0;       // automatic scrolling per tick in dots
   int32_t m_bAuto = 0;        // automatic scrolling on
+  int32_t m_nSpeed = 0;       // its speed setting, tenths of a dot per drawn frame
 
   // The margin in dots.
   int32_t MarginDots() const { return m_nMargin * 32; }

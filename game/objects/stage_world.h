@@ -138,6 +138,7 @@ class cStageWorld {
   int32_t m_bItemMsg = 0;     // an item list has shown a message
   int32_t m_bStatusKill = 0;  // a status operation killed characters
   int32_t m_bVanished = 0;    // something vanished
+  int32_t m_bSightChanged = 0;  // a status change asks for the sight overlay anew
 
   // --- Play state ---
   int32_t m_nStageResult = 0;        // 0 playing, 1 cleared, 2 failed
