@@ -258,8 +258,7 @@ int cExprEval::Combine(const cExprItem& left, const cExprItem& op, const cExprIt
         Fail("代入先が不正です！");
         return 0;
       }
-      nResult = b < left.nMin ? left.nMin : b > left.nMax ? left.nMax : b;
-      m_Host.Store(left, nResult);
+      nResult = m_Host.Store(left, b < left.nMin ? left.nMin : b > left.nMax ? left.nMax : b);
       return 1;
     }
   }

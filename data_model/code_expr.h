@@ -91,8 +91,10 @@ class cExprHost {
   virtual int ReadVariable(cExprItem& item) = 0;
   virtual int ReadMember(cExprItem& item) = 0;
   virtual int ReadSystem(cExprItem& item) = 0;
-  // Stores a value already inside the item's range, with its after-effects.
-  virtual void Store(const cExprItem& item, int32_t nValue) = 0;
+  // Stores a value already inside the item's range, with its after-effects:
+  // the value stored (a range that an earlier assignment of the statement
+  // has narrowed since the item was read may cut it further).
+  virtual int32_t Store(const cExprItem& item, int32_t nValue) = 0;
   // A whole number between a and b, both included, in either order.
   virtual int32_t Rand(int32_t a, int32_t b) = 0;
   // An error the author must see (the statement stops after it).

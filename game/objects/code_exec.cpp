@@ -65,14 +65,19 @@ class cCharaExprHost : public cExprHost {
     return 1;
   }
 
-  void Store(const cExprItem& item, int32_t v) override {
+  int32_t Store(const cExprItem& item, int32_t v) override {
     if (item.nKind == cExprItem::kVariable) {
       *static_cast<int32_t*>(item.pOwner) = v;
     } else if (item.nKind == cExprItem::kMember) {
-      StoreMember(*static_cast<cCharaBase*>(item.pOwner), item.nIndex, v);
+      cCharaBase& c = *static_cast<cCharaBase*>(item.pOwner);
+      // "mhp = 10 hp = 999999": HP keeps within the maximum of now.
+      if (item.nIndex == kMemHp) v = std::clamp(v, 0, std::max(c.m_Entry.m_nHP, 0));
+      if (item.nIndex == kMemSp) v = std::clamp(v, 0, std::max(c.m_Entry.m_nSP, 0));
+      StoreMember(c, item.nIndex, v);
     } else {
       StoreSystem(item.nIndex, v);
     }
+    return v;
   }
 
   int32_t Rand(int32_t a, int32_t b) override { return World().RandRange(a, b); }

@@ -29,11 +29,12 @@ class cTestHost : public cExprHost {
     item.nValue = m_System[item.nIndex];
     return 1;
   }
-  void Store(const cExprItem& item, int32_t n) override {
+  int32_t Store(const cExprItem& item, int32_t n) override {
     if (item.nKind == cExprItem::kVariable) m_Var[{item.nScope, item.nIndex}] = n;
     if (item.nKind == cExprItem::kMember) m_Member[{item.nObject, item.nIndex}] = n;
     if (item.nKind == cExprItem::kSystem) m_System[item.nIndex] = n;
     ++m_nStores;
+    return n;
   }
   int32_t Rand(int32_t a, int32_t b) override {
     m_vRand.push_back({a, b});

@@ -60,6 +60,11 @@ TEST_F(CodeExecTest, ALowerMaximumKeepsHpWithinOneAndIt) {
   ExecCode("mhp = 10", *hero_);
   EXPECT_EQ(hero_->m_Entry.m_nHP, 10);
   EXPECT_EQ(hero_->m_nHP, 1);
+  // A range read before the maximum fell still keeps HP within it.
+  hero_->m_Entry.m_nHP = 30;
+  ExecCode("mhp = 12 hp = 999999 C1 = hp", *hero_);
+  EXPECT_EQ(hero_->m_nHP, 12);
+  EXPECT_EQ(g_SaveData.m_vCommonVar[1], 1);  // read at the start
   hero_->m_nHP = 9;
   ExecCode("mhp = 0", *hero_);  // 1 at least
   EXPECT_EQ(hero_->m_Entry.m_nHP, 1);
