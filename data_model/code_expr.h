@@ -75,10 +75,10 @@ struct cExprItem {
   int32_t nValue = 0;
   int32_t nMin = 0;  // the range an assignment is clamped into
   int32_t nMax = 0;
-  int nIndex = 0;     // variable number, member or system value
-  int nScope = 0;     // variables: 0 common ("C"), 1 stage ("S")
-  int nObject = 0;    // members: eExprObject
-  int nOp = 0;        // operators: index in "=+-*/%"
+  int nIndex = 0;          // variable number, member or system value
+  int nScope = 0;          // variables: 0 common ("C"), 1 stage ("S")
+  int nObject = 0;         // members: eExprObject
+  int nOp = 0;             // operators: index in "=+-*/%"
   void* pOwner = nullptr;  // the host's: the character of a member
 };
 

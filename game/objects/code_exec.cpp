@@ -61,7 +61,8 @@ class cCharaExprHost : public cExprHost {
 
   int ReadSystem(cExprItem& item) override {
     SystemStatusValue(item.nIndex, item.nValue);
-    if (item.nIndex == kSysLife && g_SaveData.m_nLives == kLivesInfinite) item.nMin = item.nMax = kLivesInfinite;
+    if (item.nIndex == kSysLife && g_SaveData.m_nLives == kLivesInfinite)
+      item.nMin = item.nMax = kLivesInfinite;
     return 1;
   }
 

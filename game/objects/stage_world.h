@@ -135,9 +135,9 @@ class cStageWorld {
   cCharaBase* m_pCurChara = nullptr;
   cFlowRun* m_pCurRun = nullptr;
   cCmdRun* m_pCurCmdRun = nullptr;
-  int32_t m_bItemMsg = 0;     // an item list has shown a message
-  int32_t m_bStatusKill = 0;  // a status operation killed characters
-  int32_t m_bVanished = 0;    // something vanished
+  int32_t m_bItemMsg = 0;       // an item list has shown a message
+  int32_t m_bStatusKill = 0;    // a status operation killed characters
+  int32_t m_bVanished = 0;      // something vanished
   int32_t m_bSightChanged = 0;  // a status change asks for the sight overlay anew
 
   // --- Play state ---

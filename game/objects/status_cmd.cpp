@@ -22,7 +22,8 @@ void OperateHpSp(cCharaBase& c, const cEdCmd& cmd, int32_t a) {
   if (cmd.Param(15) == 2) a = PercentOf(nOld, a);
   int32_t nNew = std::clamp(nOld, 0, 999999);
   ApplyStatusOp(nNew, a, cmd.Param(5), 0, 999999);
-  const int32_t nChange = static_cast<int32_t>(std::clamp<int64_t>(int64_t{nNew} - nOld, INT32_MIN, INT32_MAX));
+  const int32_t nChange =
+      static_cast<int32_t>(std::clamp<int64_t>(int64_t{nNew} - nOld, INT32_MIN, INT32_MAX));
   if (bHP) {
     c.ChangeHP(nChange, 1, cmd.Param(16));
   } else {
@@ -54,7 +55,8 @@ void CmdStatus(cCharaBase& exec, cEdCmd& cmd) {
       a = World().RandRange(cmd.Param(8), cmd.Param(9));
       break;
     case 2:
-      if (!ReadStatusOperand(&exec, cmd.Param(12), cmd.Param(13), cmd.Param(11), cmd.Param(19), cmd.Param(21), a)) {
+      if (!ReadStatusOperand(&exec, cmd.Param(12), cmd.Param(13), cmd.Param(11), cmd.Param(19), cmd.Param(21),
+                             a)) {
         return;
       }
       break;
@@ -127,7 +129,8 @@ void CmdStatus2(cCharaBase& exec, cEdCmd& cmd) {
     case 3:
       // Only the player changes its movement kind.
       if (c.m_nSide != 0 || nValue < cObj::kMoveWalk || nValue > cObj::kMoveFlyDie) return;
-      if (cPlayer* pPlayer = dynamic_cast<cPlayer*>(&c)) pPlayer->SetMoveKind(nValue, 1, cmd.Param(3), cmd.Param(4));
+      if (cPlayer* pPlayer = dynamic_cast<cPlayer*>(&c))
+        pPlayer->SetMoveKind(nValue, 1, cmd.Param(3), cmd.Param(4));
       return;
     case 4:
       e.m_byInvincible = byValue;

@@ -24,8 +24,8 @@ int RightSide(const cCond& c, cCharaBase* pSubject, int32_t& r) {
       r = World().RandRange(c.m_nRandMin, c.m_nRandMax);
       return 1;
     case 2:
-      return ReadStatusOperand(pSubject, c.m_byRightSubject, c.m_byRightStatus, c.m_sRightVar, c.m_byRightCoord,
-                               c.m_byRightAnchor, r);
+      return ReadStatusOperand(pSubject, c.m_byRightSubject, c.m_byRightStatus, c.m_sRightVar,
+                               c.m_byRightCoord, c.m_byRightAnchor, r);
     case 3:
       r = ScopeVariable(c.m_byRightScope, c.m_sRightVar);
       return 1;
@@ -59,7 +59,9 @@ int CharaSide(const cCond& c, cCharaBase* pSubject, int32_t r) {
     nValue = CharaStatusValue(*pChara, nStatus, c.m_sVar);
   }
   if (c.m_bPercent) {
-    const int32_t nBase = nStatus == kStHP ? pChara->m_Entry.m_nHP : nStatus == kStSP ? pChara->m_Entry.m_nSP : 0;
+    const int32_t nBase = nStatus == kStHP   ? pChara->m_Entry.m_nHP
+                          : nStatus == kStSP ? pChara->m_Entry.m_nSP
+                                             : 0;
     r = Clamp(PercentOf(nBase, r), g_CharaStatusRange[nStatus]);
   }
   return CompareValues(c.m_byCompare, nValue, r);

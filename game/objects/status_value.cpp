@@ -70,10 +70,22 @@ int32_t CellCentreY(const cCharaBase& c) {
 }  // namespace
 
 const cStatusRange g_CharaStatusRange[kStCharaNum] = {
-    {-kStatusMax, kStatusMax}, {0, kStatusMax},         {0, kStatusMax},  {0, kStatusMax},
-    {0, kStatusMax},           {0, 99},                 {-kPosLimit, kPosLimit}, {-kPosLimit, kPosLimit},
-    {0, 7},                    {0, 119},                {0, 40},          {-kStatusMax, kStatusMax},
-    {-20, 20},                 {0, kStatusMax},         {0, 20},          {0, 200},
+    {-kStatusMax, kStatusMax},
+    {0, kStatusMax},
+    {0, kStatusMax},
+    {0, kStatusMax},
+    {0, kStatusMax},
+    {0, 99},
+    {-kPosLimit, kPosLimit},
+    {-kPosLimit, kPosLimit},
+    {0, 7},
+    {0, 119},
+    {0, 40},
+    {-kStatusMax, kStatusMax},
+    {-20, 20},
+    {0, kStatusMax},
+    {0, 20},
+    {0, 200},
     {-kStatusMax, kStatusMax},
 };
 
@@ -187,7 +199,8 @@ int32_t CharaStatusValue(const cCharaBase& c, int nStatus, int nVar) {
   const cEdChara& e = c.m_Entry;
   switch (nStatus) {
     case kStVar:
-      return nVar >= 0 && static_cast<size_t>(nVar) < c.m_vVar.size() ? c.m_vVar[static_cast<size_t>(nVar)] : 0;
+      return nVar >= 0 && static_cast<size_t>(nVar) < c.m_vVar.size() ? c.m_vVar[static_cast<size_t>(nVar)]
+                                                                      : 0;
     case kStHP:
       return c.m_nHP;
     case kStSP:

@@ -66,15 +66,15 @@ TEST_F(ArrangeTest, EntriesApplyInOrderWithTheirOperations) {
     int32_t nExpected;
   } cases[] = {
       {7, {Entry(kCmdScreenColor, 0, kOpSet, 0, 1), Entry(kCmdScreenColor, 0, kOpAdd, 1, 2)}, 15},
-      {7, {Entry(kCmdScreenColor, 0, kOpDiv, 2, 0)}, 7},      // ÷ a zero variable
+      {7, {Entry(kCmdScreenColor, 0, kOpDiv, 2, 0)}, 7},  // ÷ a zero variable
       {7, {Entry(kCmdScreenColor, 0, kOpMod, 2, 0)}, 7},
       {3, {Entry(kCmdScreenColor, 0, kOpPercent, 2, 3)}, 2},  // 1.5 away from zero
       {7, {Entry(kCmdScreenColor, 0, kOpMul, 2, 3)}, 255},    // the slot's limit
       {7, {Entry(kCmdScreenColor, 0, kOpSub, 0, 1)}, 0},
-      {7, {Entry(kCmdScreenColor, 0, kOpSet, 0, 0)}, 7},      // no common variable 0
-      {7, {Entry(kCmdScreenColor, 0, kOpSet, 1, 1000)}, 7},   // past the stage variables
-      {7, {Entry(kCmdScreenColor, 0, kOpSet, 3, 1)}, 7},      // no such source
-      {7, {Entry(kCmdScreenColor, 9, kOpSet, 0, 1)}, 7},      // no such slot
+      {7, {Entry(kCmdScreenColor, 0, kOpSet, 0, 0)}, 7},     // no common variable 0
+      {7, {Entry(kCmdScreenColor, 0, kOpSet, 1, 1000)}, 7},  // past the stage variables
+      {7, {Entry(kCmdScreenColor, 0, kOpSet, 3, 1)}, 7},     // no such source
+      {7, {Entry(kCmdScreenColor, 9, kOpSet, 0, 1)}, 7},     // no such slot
   };
   for (const auto& c : cases) {
     cEdCmd cmd = Colour(c.nStart);
@@ -147,8 +147,8 @@ TEST_F(ArrangeTest, ItemListsApplyTheirArrangesToTheNextCommandOnly) {
 TEST_F(ArrangeTest, AFlowChangesTheCharactersCopyOnly) {
   g_SaveData.m_vCommonVar[4] = 200;
   cEdChara entry = FakeEntry(1, 1);
-  entry.m_vFlow = {Flow(kTrigAlways, {Cmd(kCmdArrange, 0, false, Entry(kCmdScreenColor, 2, kOpSet, 0, 4)),
-                                      Colour(0)})};
+  entry.m_vFlow = {
+      Flow(kTrigAlways, {Cmd(kCmdArrange, 0, false, Entry(kCmdScreenColor, 2, kOpSet, 0, 4)), Colour(0)})};
   cTestChara* p = stage_.AddChara(entry, 6, 6);
   p->SetFlows(p->m_Entry.m_vFlow, 0, -1);
   RunTicks({p}, 3);

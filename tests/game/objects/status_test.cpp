@@ -1,8 +1,6 @@
 // Status values: the operations and the percent form, the status
 // conditions of kinds 4 to 6 and the commands "ステータスの操作" and
 // "ステータスの操作2".
-#include "game/objects/status_value.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -11,6 +9,7 @@
 #include "game/objects/cmd_handlers.h"
 #include "game/objects/cond_eval.h"
 #include "game/objects/player.h"
+#include "game/objects/status_value.h"
 #include "game/objects/target_link.h"
 #include "tests/game/objects/objects_fixture.h"
 #include "tests/support/platform_host.h"
@@ -27,9 +26,9 @@ TEST(StatusOp, OperationsClampToTheRange) {
       {5, 7, kOpSet, 7},
       {5, 7, kOpAdd, 12},
       {5, 7, kOpSub, -2},
-      {999, 999999, kOpMul, 999999},       // beyond the range: the maximum
-      {-999, 999999, kOpMul, -999999},     // negative expected sign: the minimum
-      {-70000, -70000, kOpMul, 999999},    // a product past i32 is not wrapped
+      {999, 999999, kOpMul, 999999},     // beyond the range: the maximum
+      {-999, 999999, kOpMul, -999999},   // negative expected sign: the minimum
+      {-70000, -70000, kOpMul, 999999},  // a product past i32 is not wrapped
       {70000, INT32_MIN, kOpMul, -999999},
       {9, 0, kOpDiv, 9},
       {9, 0, kOpMod, 9},
@@ -38,10 +37,10 @@ TEST(StatusOp, OperationsClampToTheRange) {
       {7, 50, kOpPercent, 4},
       {-7, 50, kOpPercent, -4},
       {3, 50, kOpPercent, 2},
-      {5, INT32_MIN, kOpAdd, -999999},     // an operand from a variable
+      {5, INT32_MIN, kOpAdd, -999999},  // an operand from a variable
       {5, INT32_MIN, kOpSub, 999999},
       {INT32_MIN, -1, kOpDiv, 999999},
-      {5, 3, 9, 5},                        // an unknown operation
+      {5, 3, 9, 5},  // an unknown operation
   };
   for (const auto& c : cases) {
     int32_t v = c.v;
