@@ -8,6 +8,7 @@
 #include "game/objects/status_value.h"
 #include "game/objects/target_link.h"
 #include "tests/game/objects/objects_fixture.h"
+#include "tests/support/error_boxes.h"
 #include "tests/support/platform_host.h"
 
 namespace qvtest {
@@ -27,15 +28,7 @@ class CodeExecTest : public ObjectsTest {
     enemy_->m_nHP = 10;
     SetTarget(*hero_, 0, enemy_, 0);
   }
-  // The texts of the boxes shown since the last call.
-  static std::vector<std::string> Boxes() {
-    std::vector<std::string> v;
-    for (const ShownBox& b : TakeShownBoxes()) {
-      EXPECT_EQ(b.caption, "エラー");
-      v.push_back(b.text);
-    }
-    return v;
-  }
+  static std::vector<std::string> Boxes() { return TakeErrorBoxes(); }
 
   cFakeStage stage_{{
       "..........",

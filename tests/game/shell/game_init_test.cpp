@@ -17,7 +17,7 @@
 #include "game/objects/effect_state.h"
 #include "game/objects/seq_tables.h"
 #include "game/shell/system_ini.h"
-#include "tests/game/shell/error_boxes.h"
+#include "tests/support/error_boxes.h"
 #include "tests/support/platform_host.h"
 #include "tests/support/temp_dir.h"
 

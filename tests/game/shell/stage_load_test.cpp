@@ -15,7 +15,7 @@
 #include "game/shell/game_init.h"
 #include "game/shell/scene_mgr.h"
 #include "game/shell/system_ini.h"
-#include "tests/game/shell/error_boxes.h"
+#include "tests/support/error_boxes.h"
 #include "tests/support/platform_host.h"
 #include "tests/support/temp_dir.h"
 
