@@ -6,12 +6,14 @@
 #include <climits>
 
 #include "data_model/cond.h"
+#include "data_model/ed_stage.h"
 #include "game/objects/cmd_handlers.h"
 #include "game/objects/cond_eval.h"
 #include "game/objects/player.h"
 #include "game/objects/status_value.h"
 #include "game/objects/target_link.h"
 #include "tests/game/objects/objects_fixture.h"
+#include "tests/support/milestone_stages.h"
 #include "tests/support/platform_host.h"
 
 namespace qvtest {
@@ -470,6 +472,23 @@ TEST_F(StatusTest, EnlargingSetsTheChangeCounter) {
   Do2(*hero_, Op2(1, 5, 3));
   EXPECT_EQ(enemy_->m_Entry.m_byGiant, 3);
   EXPECT_EQ(enemy_->m_nChangeCount, 0);
+}
+
+}  // namespace
+}  // namespace qvtest
+
+namespace qvtest {
+namespace {
+
+// The goal of the scripted stage A, taken: the score gains 100 and the list
+// asks for the stage's end.
+TEST_F(StatusTest, TheScriptedStagesGoalAddsToTheScoreAndClears) {
+  cEdStage stage;
+  BuildMilestoneStage(0, stage);
+  std::vector<cEdCmd> vCmd = stage.ItemAt(8, 5).m_vCmd;
+  g_SaveData.m_nScore = 0;
+  EXPECT_EQ(hero_->ExecItemCmds(vCmd), 1);
+  EXPECT_EQ(g_SaveData.m_nScore, 100);
 }
 
 }  // namespace
