@@ -29,7 +29,7 @@ class cCharaExprHost : public cExprHost {
   int ReadMember(cExprItem& item) override {
     cCharaBase* pChara = Object(item.nObject);
     if (!pChara) return 0;
-    const cCharaBase& c = *pChara;
+    cCharaBase& c = *pChara;
     item.pOwner = pChara;
     const int m = item.nIndex;
     if (m >= kMemV1 && m < kMemV1 + 8) {

@@ -195,12 +195,11 @@ int IsHiddenStatus(const cCharaBase& chara, int nStatus) {
   return nStatus == kStSight && chara.m_nSide == 1;
 }
 
-int32_t CharaStatusValue(const cCharaBase& c, int nStatus, int nVar) {
+int32_t CharaStatusValue(cCharaBase& c, int nStatus, int nVar) {
   const cEdChara& e = c.m_Entry;
   switch (nStatus) {
     case kStVar:
-      return nVar >= 0 && static_cast<size_t>(nVar) < c.m_vVar.size() ? c.m_vVar[static_cast<size_t>(nVar)]
-                                                                      : 0;
+      return VecAt(c.m_vVar, nVar);
     case kStHP:
       return c.m_nHP;
     case kStSP:
@@ -240,10 +239,7 @@ void ApplyCharaStatusOp(cCharaBase& c, int nStatus, int nVar, int32_t a, int nOp
   const cStatusRange r = g_CharaStatusRange[nStatus];
   switch (nStatus) {
     case kStVar:
-      if (nVar >= 0 && static_cast<size_t>(nVar) < c.m_vVar.size()) {
-        ApplyStatusOp(c.m_vVar[static_cast<size_t>(nVar)], a, nOp, r.nMin, r.nMax);
-      }
-      return;
+      return ApplyStatusOp(VecAt(c.m_vVar, nVar), a, nOp, r.nMin, r.nMax);
     case kStMaxHP:
       ApplyStatusOp(e.m_nHP, a, nOp, r.nMin, r.nMax);
       c.m_nHP = std::min(c.m_nHP, e.m_nHP);

@@ -88,8 +88,9 @@ void SetStatusY(int32_t nValue, cCharaBase& chara, int nCoord, int nRef);
 cEdCmd StatusWarpCmd(int32_t nValue, int bY, int nCoord, int nRef);
 
 // The current value of a character status other than X and Y (nVar: the
-// variable number of status 0). 0 for an index outside the list.
-int32_t CharaStatusValue(const cCharaBase& chara, int nStatus, int nVar);
+// variable number of status 0, through the guarded access). 0 for an index
+// outside the list.
+int32_t CharaStatusValue(cCharaBase& chara, int nStatus, int nVar);
 // An operation on a character status other than X, Y, HP and SP, in its
 // width and range, with its after-effects (maximum HP and SP lower HP and
 // SP, sight and stop-ability recompute their dots and friction).
