@@ -2,6 +2,7 @@
 
 #include "data_model/system_data.h"
 #include "game/shell/frame_stats.h"
+#include "game/shell/palette_variant.h"
 #include "game/shell/scene_host.h"
 
 DTCOLOROP g_FlashColor[cFlashColors::kEntries];
@@ -60,7 +61,10 @@ void cFlashColors::Step(DTCOLOROP* pColors, int32_t nStep) {
 }
 
 void UpdateFlashColors() {
-  // The 8-bit palette animation of DirectDraw belongs to the palette.
-  if (SceneHost().Display() != kDisplayD3D) return;
-  g_FlashState.Step(g_FlashColor, static_cast<int32_t>(g_SystemData.m_nInvincibleSpeed));
+  if (SceneHost().Display() == kDisplayD3D) {
+    g_FlashState.Step(g_FlashColor, static_cast<int32_t>(g_SystemData.m_nInvincibleSpeed));
+    return;
+  }
+  // DirectDraw at 8 bpp animates the palette instead.
+  if (g_SystemData.m_bColorAnim != 0) StepPaletteAnimation();
 }

@@ -24,5 +24,7 @@ class cFlashColors {
 extern DTCOLOROP g_FlashColor[cFlashColors::kEntries];
 extern cFlashColors g_FlashState;
 
-// Direct3D: one frame of the flash colours at the system data's speed.
+// Direct3D: one frame of the flash colours at the system data's speed;
+// DirectDraw at 8 bpp with the system data's colour animation on: one
+// frame of the palette animation.
 void UpdateFlashColors();

@@ -13,15 +13,6 @@ bool ChooseDrawingMode(cStartArgs&) {
   return true;
 }
 
-// --- Palette ------------------------------------------------------------------
-
-bool LoadPalette(cStartArgs&) {
-  return true;
-}
-bool LoadStartPaletteVariant(cStartArgs&) {
-  return true;
-}
-
 // --- Fonts --------------------------------------------------------------------
 
 bool CreateGameFonts(cStartArgs&) {

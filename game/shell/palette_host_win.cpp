@@ -1,0 +1,42 @@
+// The palette host of the program: the running display's palettes and its
+// DirectDraw palette.
+#include "game/graphics/dd_display_win.h"
+#include "game/graphics/offscreen_table.h"
+#include "game/graphics/palette_win.h"
+#include "game/shell/game_init.h"
+#include "game/shell/palette_host.h"
+
+namespace {
+
+const int kPalettePicture = 0;  // "bmp\\plt\\Palette.bmp"
+
+class cProgramPaletteHost : public cPaletteHost {
+ public:
+  bool HasHardwarePalette() override { return lpDTCon == nullptr && lpDDCon != nullptr && g_nDDBpp == 8; }
+
+  PALENTRY* Palette() override { return PalOf(g_Palette); }
+  PALENTRY* PaletteCur() override { return PalOf(g_PaletteCur); }
+
+  bool ReadHalfBlend(const char* pFileName) override { return ReadPalFile(g_HalfBlendTable, pFileName); }
+
+  bool ReloadPalette() override {
+    return DDLoadPaletteFromFile(g_Palette, g_OffScreenInfo[kPalettePicture].szFileName, g_bWindowMode);
+  }
+
+  void SetHardwareEntries(int first, int count) override {
+    if (g_lpDDPalette != nullptr) g_lpDDPalette->SetEntries(0, first, count, g_PaletteCur + first);
+  }
+};
+
+cProgramPaletteHost g_ProgramHost;
+cPaletteHost* g_pHost = &g_ProgramHost;
+
+}  // namespace
+
+cPaletteHost& PaletteHost() {
+  return *g_pHost;
+}
+
+void SetPaletteHost(cPaletteHost* pHost) {
+  g_pHost = pHost != nullptr ? pHost : &g_ProgramHost;
+}
