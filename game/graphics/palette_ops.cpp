@@ -52,7 +52,7 @@ uint16_t PackMasked(const DDPIXELLAYOUT& l, uint32_t r, uint32_t g, uint32_t b) 
 }
 
 uint16_t AlphaBit(const DDPIXELLAYOUT& l) {
-  return static_cast<uint16_t>((l.nMaxA & 1) << l.nShiftA);
+  return static_cast<uint16_t>(static_cast<uint32_t>(l.nMaxA & 1) << l.nShiftA);
 }
 
 }  // namespace
@@ -87,7 +87,8 @@ uint16_t PalToRGB16(const PALENTRY& e, const DDPIXELLAYOUT& layout) {
 }
 
 bool ReadPalBlock(PALENTRY* pal, const SurfaceView& v, bool bD3D) {
-  if (v.pBits == nullptr || v.nWidth < kPalBlockSide || v.nHeight < kPalBlockTop + kPalBlockSide) return false;
+  if (v.pBits == nullptr || v.nWidth < kPalBlockSide || v.nHeight < kPalBlockTop + kPalBlockSide)
+    return false;
   if (v.nBpp != 16 && v.nBpp != 32) return true;
   const DDPIXELLAYOUT& l = v.layout;
   for (int k = 0; k < kPalEntries; ++k) {
@@ -101,7 +102,8 @@ bool ReadPalBlock(PALENTRY* pal, const SurfaceView& v, bool bD3D) {
         if (FieldOf(px, l.nShiftA, l.nMaxA) == 0) continue;
         r = FieldTo255(r, l.nMaxR), g = FieldTo255(g, l.nMaxG), b = FieldTo255(b, l.nMaxB);
       }
-      e.peRed = static_cast<uint8_t>(r), e.peGreen = static_cast<uint8_t>(g), e.peBlue = static_cast<uint8_t>(b);
+      e.peRed = static_cast<uint8_t>(r), e.peGreen = static_cast<uint8_t>(g),
+      e.peBlue = static_cast<uint8_t>(b);
     } else {
       if (bD3D && p[3] == 0) continue;
       e = {p[2], p[1], p[0], p[3]};

@@ -41,8 +41,8 @@ SurfaceView ViewOf(const cSDLock& lock, const DDSURFACEDATA* lpSD) {
 class cTempPicture {
  public:
   explicit cTempPicture(const char* pFileName) {
-    m_nResult = DDCreateSurfaceFromFile(&m_SD, pFileName, 0, g_nDDBpp, kDDMemSystem, DTMEMORYTYPE_SYSTEM, 0, 0,
-                                        0, 0, 0);
+    m_nResult = DDCreateSurfaceFromFile(&m_SD, pFileName, 0, g_nDDBpp, kDDMemSystem, DTMEMORYTYPE_SYSTEM, 0,
+                                        0, 0, 0, 0);
   }
   ~cTempPicture() { DDReleaseSurface(&m_SD); }
   cTempPicture(const cTempPicture&) = delete;
@@ -117,7 +117,8 @@ bool DDLoadPaletteFromFile(PALETTEENTRY* lpPalette, const char* pFileName, int) 
     }
   }
   if (g_nDDBpp == 8) {
-    if (lpDDCon != nullptr && g_lpDDPalette != nullptr) g_lpDDPalette->SetEntries(0, 0, kPalEntries, lpPalette);
+    if (lpDDCon != nullptr && g_lpDDPalette != nullptr)
+      g_lpDDPalette->SetEntries(0, 0, kPalEntries, lpPalette);
     return true;
   }
   if (bFilled || (g_nDDBpp != 16 && g_nDDBpp != 24 && g_nDDBpp != 32)) return true;

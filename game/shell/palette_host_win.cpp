@@ -8,8 +8,6 @@
 
 namespace {
 
-const int kPalettePicture = 0;  // "bmp\\plt\\Palette.bmp"
-
 class cProgramPaletteHost : public cPaletteHost {
  public:
   bool HasHardwarePalette() override { return lpDTCon == nullptr && lpDDCon != nullptr && g_nDDBpp == 8; }
@@ -20,7 +18,7 @@ class cProgramPaletteHost : public cPaletteHost {
   bool ReadHalfBlend(const char* pFileName) override { return ReadPalFile(g_HalfBlendTable, pFileName); }
 
   bool ReloadPalette() override {
-    return DDLoadPaletteFromFile(g_Palette, g_OffScreenInfo[kPalettePicture].szFileName, g_bWindowMode);
+    return DDLoadPaletteFromFile(g_Palette, g_OffScreenInfo[kOffScreenPalette].szFileName, g_bWindowMode);
   }
 
   void SetHardwareEntries(int first, int count) override {

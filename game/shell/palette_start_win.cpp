@@ -12,15 +12,9 @@
 #include "game/shell/game_init.h"
 #include "game/shell/palette_variant.h"
 
-namespace {
-
-const int kPalettePicture = 0;  // "bmp\\plt\\Palette.bmp"
-
-}  // namespace
-
 bool LoadPalette(cStartArgs&) {
   if (lpDTCon == nullptr && lpDDCon == nullptr) return true;
-  const char* pFile = g_OffScreenInfo[kPalettePicture].szFileName;
+  const char* pFile = g_OffScreenInfo[kOffScreenPalette].szFileName;
   if (!DDLoadPaletteFromFile(g_Palette, pFile, g_bWindowMode)) {
     ReportErr("DDLoadPaletteFromFile失敗");
     return false;

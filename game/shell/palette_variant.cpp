@@ -9,11 +9,11 @@
 
 namespace {
 
-const int kVariantFirst = 16;   // the recoloured entries
+const int kVariantFirst = 16;  // the recoloured entries
 const int kVariantLast = 207;
 const int kGroup = 16;
-const int kRotateBelow = 12;    // variants below rotate, the others copy
-const int kAnimFirst = 208;     // the animated entries: 8 groups of 4
+const int kRotateBelow = 12;  // variants below rotate, the others copy
+const int kAnimFirst = 208;   // the animated entries: 8 groups of 4
 const int kAnimGroups = 8;
 const int kAnimGroup = 4;
 

@@ -6,7 +6,7 @@
 
 #include "game/graphics/palette_ops.h"
 
-const int kPalVariants = 24;  // 0 to 23
+const int kPalVariants = 24;   // 0 to 23
 const int kPalAnimFrames = 6;  // the animation moves every 6th frame
 
 // Recolours entries 16 to 207 for the variant (held to 0-23): below 12

@@ -78,7 +78,7 @@ TEST(PaletteVariant, RecoloursPerVariant) {
     EXPECT_EQ(host.vTables[0], c.pFile);
     EXPECT_EQ(Probe(host.pal), c.probe);
     EXPECT_EQ(0, std::memcmp(host.pal, host.cur, sizeof(host.pal)));  // put in force
-    EXPECT_EQ(host.pal[15].peRed, 15);  // outside 16-207 untouched
+    EXPECT_EQ(host.pal[15].peRed, 15);                                // outside 16-207 untouched
     EXPECT_EQ(host.pal[208].peRed, 208);
     ASSERT_EQ(host.vSets.size(), 1u);
     EXPECT_EQ(host.vSets[0].first, 0);
