@@ -1,6 +1,7 @@
 #include "tests/game/shell/game_process_win.h"
 
 #include <cstring>
+#include <filesystem>
 
 #include "data_model/serial.h"
 #include "game/records/game_option.h"
@@ -170,6 +171,16 @@ DWORD GameProcess::Close() {
   HWND hWnd = FindMainWindow();
   if (hWnd != nullptr) PostMessageA(hWnd, WM_CLOSE, 0, 0);
   return WaitExit();
+}
+
+void CopyStartPictures() {
+  namespace fs = std::filesystem;
+  const fs::path from = fs::path(QV_SAMPLE_PROJECT) / "bmp";
+  fs::create_directory("bmp");
+  for (const fs::directory_entry& e : fs::directory_iterator(from)) {
+    if (e.is_regular_file()) fs::copy_file(e.path(), fs::path("bmp") / e.path().filename());
+  }
+  for (const char* pFolder : {"plt", "hbt"}) fs::copy(from / pFolder, fs::path("bmp") / pFolder);
 }
 
 }  // namespace qvtest

@@ -12,6 +12,11 @@ class cGameOption;
 
 namespace qvtest {
 
+// Copies into the current folder the sample project's pictures that the
+// game's start loads: the sheets of "bmp", the palette picture of
+// "bmp\plt" and the half-blend tables of "bmp\hbt".
+void CopyStartPictures();
+
 // Writes the player's options "user_data\Option.dat" into the current
 // folder, the project the game is started on: 1 when written.
 int WritePlayerOptions(cGameOption& option);

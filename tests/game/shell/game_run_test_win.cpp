@@ -23,11 +23,7 @@ class GameRunTest : public ::testing::Test {
   void SetUp() override {
     fs::copy(QV_DEFAULT_TEMPLATE, "data", fs::copy_options::recursive);
     WriteFileBytes("System.ini", kWindowIni);
-    // The sheets of the off-screen table that the start loads.
-    fs::create_directory("bmp");
-    for (const fs::directory_entry& e : fs::directory_iterator(fs::path(QV_SAMPLE_PROJECT) / "bmp")) {
-      if (e.is_regular_file()) fs::copy_file(e.path(), fs::path("bmp") / e.path().filename());
-    }
+    CopyStartPictures();
   }
 
   std::string Report() { return ReadFileBytes("Report_Game.txt"); }

@@ -22,8 +22,9 @@
 #include "game/records/game_option.h"
 #include "game/shell/game_init.h"
 #include "game/shell/palette_variant.h"
+#include "tests/game/shell/display_start_fixture_win.h"
+#include "tests/game/shell/game_process_win.h"
 #include "tests/support/platform_host.h"
-#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -32,61 +33,27 @@ using namespace qvtest;
 
 const char kPalettePicture[] = "bmp\\plt\\Palette.bmp";
 
-int DesktopBpp() {
-  HDC hDC = GetDC(nullptr);
-  const int nBpp = GetDeviceCaps(hDC, BITSPIXEL);
-  ReleaseDC(nullptr, hDC);
-  return nBpp;
-}
-
 bool FullScreenPossible() {
   return GetSystemMetrics(SM_CXSCREEN) == 640 && GetSystemMetrics(SM_CYSCREEN) == 480;
 }
 
-class PaletteStart : public ::testing::Test {
+class PaletteStart : public DisplayStart {
  protected:
   void SetUp() override {
-    ASSERT_EQ(ReportCreate("report.txt"), 1);
-    TakeShownBoxes();
-    static bool bRegistered = false;
-    if (!bRegistered) {
-      WNDCLASSA wc = {};
-      wc.lpfnWndProc = DefWindowProcA;
-      wc.hInstance = GetModuleHandleA(nullptr);
-      wc.lpszClassName = "QvPaletteStart";
-      RegisterClassA(&wc);
-      bRegistered = true;
-    }
-    hWnd_ = CreateWindowA("QvPaletteStart", "", WS_POPUP | WS_CAPTION, 0, 0, 646, 505, nullptr, nullptr,
-                          GetModuleHandleA(nullptr), nullptr);
-    ASSERT_NE(hWnd_, nullptr);
-    for (const char* pFolder : {"plt", "hbt"}) {
-      const fs::path from = fs::path(QV_SAMPLE_PROJECT) / "bmp" / pFolder;
-      fs::create_directories(fs::path("bmp") / pFolder);
-      for (const fs::directory_entry& e : fs::directory_iterator(from))
-        fs::copy_file(e.path(), fs::path("bmp") / pFolder / e.path().filename());
-    }
+    DisplayStart::SetUp();
+    CopyStartPictures();
     picture_ = DecodeFile(kPalettePicture);
     ASSERT_EQ(picture_.vTable.size(), 256u);
-    g_SystemData = cSystemData();
     std::memset(g_Palette, 0, sizeof(g_Palette));
     std::memset(g_PaletteCur, 0, sizeof(g_PaletteCur));
     g_dwTransPixel = 0x12345678;
   }
-  void TearDown() override {
-    DDRelease();
-    while (ShowCursor(TRUE) < 0) {
-    }
-    if (hWnd_ != nullptr) DestroyWindow(hWnd_);
-    g_SystemData = cSystemData();
-    EXPECT_TRUE(TakeShownBoxes().empty());
-  }
 
   bool Init(int bDirect3D, int nBpp, int nWindowMode) {
-    ShowWindow(hWnd_, SW_SHOWNORMAL);
+    ShowWindow(g_GameWnd.m_hWnd, SW_SHOWNORMAL);
     g_bWindowMode = nWindowMode;
-    return DDInit(bDirect3D, hWnd_, 640, 480, nBpp, 0, nWindowMode, 1, 60, 0, g_OffScreen, g_OffScreenInfo,
-                  kOffScreenCount, 0);
+    return DDInit(bDirect3D, g_GameWnd.m_hWnd, 640, 480, nBpp, 0, nWindowMode, 1, 60, 0, g_OffScreen,
+                  g_OffScreenInfo, kOffScreenCount, 0);
   }
 
   static BmpImage DecodeFile(const char* pPath) {
@@ -117,9 +84,6 @@ class PaletteStart : public ::testing::Test {
     }
   }
 
-  HWND hWnd_ = nullptr;
-  cStartArgs args_;
-  TempDir dir_;
   BmpImage picture_;
 };
 
@@ -140,7 +104,9 @@ TEST_F(PaletteStart, Direct3DInAWindow) {
   g_SystemData.m_nBmpFormat = 1;
   g_SystemData.m_byKeyRed = 1, g_SystemData.m_byKeyGreen = 2, g_SystemData.m_byKeyBlue = 3;
   ASSERT_TRUE(LoadPalette(args_));
-  if (nBpp == 32) EXPECT_EQ(lpDTCon->dwTransBack, 0xFF010203u);
+  if (nBpp == 32) {
+    EXPECT_EQ(lpDTCon->dwTransBack, 0xFF010203u);
+  }
 }
 
 TEST_F(PaletteStart, DirectDrawInAWindowKeysSpritesByTheTopLeftColour) {
@@ -148,9 +114,13 @@ TEST_F(PaletteStart, DirectDrawInAWindowKeysSpritesByTheTopLeftColour) {
   ASSERT_TRUE(Init(0, nBpp, 1));
   ASSERT_TRUE(LoadPalette(args_));
   ExpectPictureColours(nBpp == 32 ? 0 : 8);
-  if (nBpp == 32) EXPECT_EQ(g_dwTransPixel, TopLeftColour());
+  if (nBpp == 32) {
+    EXPECT_EQ(g_dwTransPixel, TopLeftColour());
+  }
   // DirectDraw 16 bpp keeps raw fields: the entry is its pixel again.
-  if (nBpp == 16) EXPECT_EQ(DDPalToRGB16(g_Palette[16]), PalNumToRGB(16));
+  if (nBpp == 16) {
+    EXPECT_EQ(DDPalToRGB16(g_Palette[16]), PalNumToRGB(16));
+  }
 
   // A colour-keyed picture made now takes the key: its transparent pixels
   // leave the back buffer as it was.

@@ -144,11 +144,7 @@ class FreeStageRun : public ::testing::Test {
  protected:
   void SetUp() override {
     fs::copy(QV_DEFAULT_TEMPLATE, "data", fs::copy_options::recursive);
-    // The sheets of the off-screen table that the start loads.
-    fs::create_directory("bmp");
-    for (const fs::directory_entry& e : fs::directory_iterator(fs::path(QV_SAMPLE_PROJECT) / "bmp")) {
-      if (e.is_regular_file()) fs::copy_file(e.path(), fs::path("bmp") / e.path().filename());
-    }
+    CopyStartPictures();
     cSerial::SetSerialVersion(cSerial::kVersion, 1);
     cSystemData system;
     ASSERT_EQ(system.Load("data\\System.dat"), 1);
