@@ -44,9 +44,15 @@ class PaletteStart : public DisplayStart {
     CopyStartPictures();
     picture_ = DecodeFile(kPalettePicture);
     ASSERT_EQ(picture_.vTable.size(), 256u);
+    g_dwTransPixel = 0x12345678;
+  }
+  // The display globals go back to zero, as the other tests expect them.
+  void TearDown() override {
+    DisplayStart::TearDown();
     std::memset(g_Palette, 0, sizeof(g_Palette));
     std::memset(g_PaletteCur, 0, sizeof(g_PaletteCur));
-    g_dwTransPixel = 0x12345678;
+    g_dwTransPixel = 0;
+    g_GameOption.m_nPalVariation = 0;
   }
 
   bool Init(int bDirect3D, int nBpp, int nWindowMode) {
@@ -248,7 +254,6 @@ TEST_F(PaletteStart, FullScreenDirectDrawAt8BitsWithAVariant) {
   }
   // Variant 5 gives entry 16 the colour of entry 96.
   EXPECT_EQ(g_PaletteCur[16].peRed, picture_.vTable[96].r);
-  g_GameOption.m_nPalVariation = 0;
 }
 
 }  // namespace
