@@ -106,6 +106,13 @@ TEST_F(PaletteStart, Direct3DInAWindow) {
     EXPECT_EQ(g_dwTransPixel, 0u);
   }
 
+  // Direct3D has no use for the half-blend table: nothing is read.
+  std::vector<uint8_t> table(65536, 0xAA);
+  EXPECT_TRUE(ReadPalFile(table.data(), "bmp\\hbt\\missing.dat"));
+  EXPECT_EQ(table[0], 0xAA);
+  EXPECT_EQ(LoadPaletteVariant(5), 1);
+  EXPECT_EQ(g_HalfBlendTable[0], 0);
+
   // Colour mode 1 at 32 bits: the project's colour.
   g_SystemData.m_nBmpFormat = 1;
   g_SystemData.m_byKeyRed = 1, g_SystemData.m_byKeyGreen = 2, g_SystemData.m_byKeyBlue = 3;
