@@ -22,20 +22,6 @@ PALMODE DisplayMode() {
   return m;
 }
 
-// The pixels a lock gives, at the layout of that surface (the Direct3D
-// full-screen back buffer at 16 bpp has its own).
-SurfaceView ViewOf(const cSDLock& lock, const DDSURFACEDATA* lpSD) {
-  SurfaceView v;
-  v.pBits = lock.m_pBits;
-  v.nWidth = lpSD->nWidth;
-  v.nHeight = lpSD->nHeight;
-  v.nPitch = static_cast<ptrdiff_t>(lock.m_nPitch) * lock.m_nBytesPerPixel;
-  v.nBpp = lock.m_nBpp;
-  const bool bFullScreenBack = lpSD == &g_BackBuffer && g_nDDWindowMode == 0;
-  v.layout = lpDTCon != nullptr && bFullScreenBack && v.nBpp == 16 ? g_BackPixelLayout : g_PixelLayout;
-  return v;
-}
-
 // A picture loaded into a temporary system-memory surface of the
 // display's depth, without a colour key; released when it goes.
 class cTempPicture {
@@ -145,7 +131,7 @@ int DDSetTransmit(const char* pFileName) {
     return 0;
   }
   const PALMODE m = DisplayMode();
-  const uint32_t dwPixel = TopLeftPixel(ViewOf(lock, &pic.m_SD));
+  const uint32_t dwPixel = TopLeftPixel(lock.View());
   const TRANSMIT t = TransmitFromPixel(m, dwPixel);
   if (m.bD3D && m.nBpp == 16) {
     // 24-bit pictures are keyed by the 16-bit bytes; an 8-bit picture's
@@ -194,7 +180,7 @@ int DDSetPalette_UnPal(PALETTEENTRY* lpPalette, DDSURFACEDATA* lpSD) {
     if (lpDTCon != nullptr) ErrLog("DDSetPalette_UnPal Lock Err");
     return 1;
   }
-  return ReadPalBlock(PalOf(lpPalette), ViewOf(lock, lpSD), lpDTCon != nullptr) ? 1 : 0;
+  return ReadPalBlock(PalOf(lpPalette), lock.View(), lpDTCon != nullptr) ? 1 : 0;
 }
 
 int DDFade_UnPal(DDSURFACEDATA* lpDstSD, int nFade, uint8_t cbRed, uint8_t cbGreen, uint8_t cbBlue,
@@ -207,7 +193,7 @@ int DDFade_UnPal(DDSURFACEDATA* lpDstSD, int nFade, uint8_t cbRed, uint8_t cbGre
   if (!dst.IsLocked()) return 0;
   cSDLock src(lpSrcSD);
   if (!src.IsLocked()) return 0;
-  FadeUnPal(ViewOf(dst, lpDstSD), ViewOf(src, lpSrcSD), nFade, cbRed, cbGreen, cbBlue);
+  FadeUnPal(dst.View(), src.View(), nFade, cbRed, cbGreen, cbBlue);
   src.Back();
   dst.Back();
   return 1;
