@@ -20,6 +20,7 @@
 #include "game/graphics/palette_win.h"
 #include "game/graphics/sd_lock_win.h"
 #include "game/records/game_option.h"
+#include "game/shell/flash_colors.h"
 #include "game/shell/game_init.h"
 #include "game/shell/palette_variant.h"
 #include "tests/game/shell/display_start_fixture_win.h"
@@ -53,6 +54,7 @@ class PaletteStart : public DisplayStart {
     std::memset(g_PaletteCur, 0, sizeof(g_PaletteCur));
     g_dwTransPixel = 0;
     g_GameOption.m_nPalVariation = 0;
+    g_SystemData = cSystemData();
   }
 
   bool Init(int bDirect3D, int nBpp, int nWindowMode) {
@@ -261,6 +263,19 @@ TEST_F(PaletteStart, FullScreenDirectDrawAt8BitsWithAVariant) {
   }
   // Variant 5 gives entry 16 the colour of entry 96.
   EXPECT_EQ(g_PaletteCur[16].peRed, picture_.vTable[96].r);
+
+  // The palette animation turns the hit-range groups on the hardware every
+  // 6th frame.
+  g_SystemData.m_bColorAnim = 1;
+  ResetPaletteAnimation();
+  for (int i = 0; i < 6; ++i) UpdateFlashColors();
+  ASSERT_EQ(g_lpDDPalette->GetEntries(0, 0, 256, hw), DD_OK);
+  for (int g = 208; g < 240; g += 4) {
+    SCOPED_TRACE(g);
+    EXPECT_EQ(hw[g].peRed, want[g + 3].peRed);
+    EXPECT_EQ(hw[g].peGreen, want[g + 3].peGreen);
+    EXPECT_EQ(hw[g + 1].peBlue, want[g].peBlue);
+  }
 }
 
 }  // namespace
