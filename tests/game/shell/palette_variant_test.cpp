@@ -10,7 +10,7 @@
 #include "data_model/system_data.h"
 #include "game/shell/flash_colors.h"
 #include "game/shell/palette_host.h"
-#include "tests/game/shell/error_boxes.h"
+#include "tests/support/error_boxes.h"
 
 namespace {
 
