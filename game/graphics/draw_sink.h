@@ -93,6 +93,23 @@ class cDrawSink {
   virtual void DrawPlainText(const cSurfaceRef& dst, int nFont, int x, int y, const std::string& strText) = 0;
   // A window frame of the font's frame picture, with its outline.
   virtual void DrawFrame(const cSurfaceRef& dst, int nFont, int x, int y, int w, int h) = 0;
+
+  // --- Passes of the stage's drawing (nothing by default) ---
+  // A sprite batch of one pass (D3DBatchBegin, D3DBatchFlush; batches nest).
+  // With bMerge the sprites are grouped by the sources registered as bands,
+  // band after band in registration order.
+  virtual void BatchBegin(int /*bMerge*/) {}
+  virtual void BatchFlush() {}
+  // A band for a source surface (D3DBatchDraw), or for one source position
+  // of it (D3DBatchDrawAt).
+  virtual void BatchBand(const cSurfaceRef& /*src*/) {}
+  virtual void BatchBandAt(const cSurfaceRef& /*src*/, int /*sx*/, int /*sy*/) {}
+  // Drawing goes to the virtual back buffer while a screen effect runs
+  // (D3DSetVirBack).
+  virtual void SetVirtualBack(int /*bOn*/) {}
+  // The finished picture of the back buffer faded toward black: level 255
+  // shows it as it is, 0 is black (one step of DDFadeIn or DDFadeOut).
+  virtual void FadeLevel(int /*nLevel*/) {}
 };
 
 // Draws nothing; no surface holds a picture.

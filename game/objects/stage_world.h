@@ -5,6 +5,7 @@
 // cFakeStage (tests/support/fake_stage.h).
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <list>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "data_model/stage_parts.h"
 #include "game/objects/play_rand.h"
+#include "game/objects/scene_obj_list.h"
 #include "game/objects/scroll_axis.h"
 #include "game/objects/stage_services.h"
 
@@ -26,7 +28,7 @@ struct cPltArrays;
 
 // What the nested frame loop of a waiting command waits for.
 struct cWaitReq {
-  enum : int32_t { kWait = 0, kMessage = 1, kEffect = 2, kPicture = 3 };
+  enum : int32_t { kWait = 0, kMessage = 1, kEffect = 2, kPicture = 3, kLifeUp = 4 };
 
   int32_t nKind = 0;
   int32_t nDelay = 0;  // frames before the wait begins
@@ -130,6 +132,16 @@ class cStageWorld {
 
   // --- Waiting commands ---
   cWaitReq m_WaitReq;
+  // The advance key was used: the play frame ignores new presses until it
+  // is released.
+  int32_t m_bKeyLatch = 0;
+  // The main window closes while a nested frame loop runs.
+  std::atomic<int> m_bCloseReq{0};
+
+  // --- Timed objects, drawn after the objects (scene_obj_list.h) ---
+  cSceneObjList m_Overlays;  // message windows, game-wait markers, item pictures
+  cSceneObjList m_Effects;   // running Effect database animations
+  cSceneObjList m_Pictures;  // the picture command's pictures
 
   // --- Flow execution context (set around each command by the flow frame) ---
   cCharaBase* m_pCurChara = nullptr;

@@ -61,6 +61,15 @@ class cSceneMgr {
   int32_t m_nSelectRow = 0;  // the stage select's remembered row
   int32_t m_nSelectTop = 0;  // and its top row
   int32_t g_bRankingOn = 0;
+  // The player left a stage for the world map through a menu; the world
+  // map clears it.
+  int32_t g_bLeftStage = 0;
+  // After a clear the stage result asks for the title menu (which keeps
+  // g_nGameMode); the stage's Leave goes there.
+  int32_t m_bBackToTitle = 0;
+  // A challenge world started from the stage select runs through its
+  // numbered stages.
+  int32_t m_bStageSelect = 0;
   int32_t m_nFrameRate = 0;  // 60 from start-up; a stage sets its own
   int32_t m_nFadeSteps = 0;  // 10 from start-up
   int32_t m_nBgmIndex = 0;   // music of the last request, 0 none

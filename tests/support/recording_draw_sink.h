@@ -16,6 +16,8 @@
 //   text <dst> f<font> x y <text>
 //   plain <dst> f<font> x y <text>        (symbol pictures off)
 //   frame <dst> f<font> x y w h
+//   batch begin <merge>, batch flush, band <src>, band <src> sx sy
+//   virback <on>, fade <level>
 #pragma once
 
 #include <map>
@@ -53,6 +55,14 @@ class cRecordingDrawSink : public cDrawSink {
   void DrawText(const cSurfaceRef& dst, int nFont, int x, int y, const std::string& strText) override;
   void DrawPlainText(const cSurfaceRef& dst, int nFont, int x, int y, const std::string& strText) override;
   void DrawFrame(const cSurfaceRef& dst, int nFont, int x, int y, int w, int h) override;
+  void BatchBegin(int bMerge) override { m_vCall.push_back("batch begin " + std::to_string(bMerge)); }
+  void BatchFlush() override { m_vCall.push_back("batch flush"); }
+  void BatchBand(const cSurfaceRef& src) override { m_vCall.push_back("band " + Name(src)); }
+  void BatchBandAt(const cSurfaceRef& src, int sx, int sy) override {
+    m_vCall.push_back("band " + Name(src) + " " + std::to_string(sx) + " " + std::to_string(sy));
+  }
+  void SetVirtualBack(int bOn) override { m_vCall.push_back("virback " + std::to_string(bOn)); }
+  void FadeLevel(int nLevel) override { m_vCall.push_back("fade " + std::to_string(nLevel)); }
 
   // The calls, oldest first.
   std::vector<std::string> m_vCall;

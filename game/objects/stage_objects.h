@@ -1,0 +1,16 @@
+// Every character and item of the running stage, and the play's score.
+// The stage set-up creates them, the play frame and the summons add to
+// them; each entry is owned by its list and destroyed through it.
+#pragma once
+
+#include <cstdint>
+#include <list>
+
+class cCharaBase;
+class cItem;
+
+// The characters (cChara; never the players), in creation order.
+extern std::list<cCharaBase*> g_CharaList;
+extern std::list<cItem*> g_ItemList;
+// The score of the play, 0 to 999999.
+extern int32_t g_Score;

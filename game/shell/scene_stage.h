@@ -1,0 +1,205 @@
+// The stage play scene (scene type 4): one play of one stage, led through
+// its fixed screens: fade-in, start banners, play, pause menu, result, miss
+// menu, game over and leave. Its portable world (cStageWorld) holds what
+// the game objects reach; this class adds the screens, the drawing order
+// of a frame and the nested frame loops of waiting commands (PauseLoop, on
+// thPause) and of the ranking board (RankingLoop, on thRanking).
+//
+// Drawing never frees what the game-loop thread may still be walking: the
+// nested loops draw while a command stands in the middle of a list walk,
+// so every drawing with freeze set only marks finished characters and
+// timed objects; SweepFinished removes them on the game-loop thread at the
+// start of the play frame. Only the play phase's own drawing (freeze 0)
+// removes at once, and only it acts on the end of the hero's death.
+//
+// The steps that other parts build (stage set-up, the play frame, results
+// and ranking entry, layers and resources, screen effects, and the drawing
+// of each object with its effects) are virtual: their stand-ins live in
+// scene_stage_pending.cpp until those parts replace them, and the tests put
+// recording versions in their place.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data_model/system_items.h"
+#include "game/objects/effect_state.h"
+#include "game/objects/stage_world.h"
+#include "game/shell/scene.h"
+
+class cChara;
+class cCharaBase;
+class cInput;
+class cItem;
+class cSaveData;
+class cShot;
+
+// The screen colour command's record: the eight parameters in force and
+// the ones before them, which "元の色に戻す" takes back.
+struct cScreenColor {
+  int32_t nParam[8] = {};
+  int32_t nPrevParam[8] = {};
+  int32_t nAlpha = 0;
+  int32_t nPrevAlpha = 255;
+  int32_t nFrame = 0;
+};
+
+class cSceneStage : public cScene, public cStageWorld {
+ public:
+  enum : int32_t {
+    kPhaseFadeIn = 0,
+    kPhaseBanner,
+    kPhasePlay,
+    kPhasePause,
+    kPhaseResult,
+    kPhaseMiss,
+    kPhaseGameOver,
+    kPhaseLeave,
+  };
+  // The pause menu's entries.
+  enum : int { kPauseTitle = 0, kPauseResume, kPauseRetry, kPauseMap, kPauseEntries };
+  // A banner shows while its counter stays below this.
+  static constexpr int32_t kBannerFrames = 80;
+  // The result screen may be left once banner counter 1 reaches this.
+  static constexpr int32_t kResultReady = 200;
+  // The sheet of the banners, their digits and the pause menu's arrow.
+  static constexpr int kSheetWord = 52;
+  static constexpr int kSheetAccessory = 50;
+
+  cSceneStage();
+  ~cSceneStage() override;
+
+  // --- The scene ---
+  void Update() override;
+  void Enter() override;
+  void FadeIn() override;
+  void Leave() override;
+  cStageWorld* StageWorld() override { return this; }
+
+  // --- Phases 1 to 6 (0 and 7 are FadeIn and Leave) ---
+  void StartBanner();
+  // The play frame: first the sweep of what frozen drawing marked, then
+  // Play.
+  void PlayFrame();
+  void PauseMenu();
+  void Result();
+  void MissMenu();
+  void GameOver();
+
+  // --- Drawing ---
+  // The whole stage into the back buffer (see the file comment for what
+  // freeze keeps from happening).
+  void Draw(int bNoPauseCover, int bFreeze, int bWarn, int bHint);
+  // The hero, its gauges, and the end of its death animation.
+  void DrawHero(int bFreeze);
+  // One character; 1 when its death animation has ended.
+  int DrawChara(cChara& chara, int bFreeze);
+
+  // --- Play state ---
+  // The per-play state, when the scene is entered from another scene.
+  void ResetPlay();
+  // Uses one life of the progress record; 0 when none was left.
+  int UseLife(cSaveData& progress);
+  // 1 when the pause key was taken (phase and sub-step saved).
+  int CheckPauseKey();
+  // Removes the characters and timed objects that drawing marked as
+  // finished; the game-loop thread only, outside every list walk.
+  void SweepFinished();
+  // The nested frame loop of waiting commands (the wait request's kinds
+  // 0 wait, 1 message, 2 effect, 3 picture, 4 the extra-life notice) run
+  // on its thread while the caller waits; 0 when the game is closing.
+  int RunPauseFrameLoop();
+
+  // --- Built by other parts (stand-ins in scene_stage_pending.cpp) ---
+  virtual void SetStage(int bReload, int bStartMusic);
+  virtual void Play();
+  virtual void ComputeResults();
+  // After a clear: sets the scene manager's next scene.
+  virtual void FinishStage();
+  virtual void EnterRanking();
+  virtual void BuildMiniSheets();
+  virtual void LoadCharaBitmaps();
+  virtual void LoadSwordBitmaps();
+  virtual void LoadEffectBitmaps();
+  virtual void ScrollBacks();
+  virtual void DrawBacks(int nPass);
+  virtual void DrawPictures(int nPass, int bFreeze);
+  virtual void DrawBlockLayer(int nLayer);
+  // The screen-wide line and circle marks of the characters.
+  virtual void DrawCharaMarks();
+  // The character pass's bands of the character-specific pictures: the
+  // first two surfaces of each group whose first surface has a texture.
+  virtual void BandCharaPictures();
+  virtual void DrawSightMask();
+  virtual void RunScrEffect(int bFreeze);
+  virtual void DrawStatusDisplay();
+  virtual void DrawTimeCount(int bWarn);
+  virtual void DrawScreenColor(int bFreeze);
+  // One object with its animation and character effect (advanced unless
+  // frozen); the dying display (1 when it is over); a hidden character's
+  // effect and animation advanced one frame without drawing; the HP and SP
+  // gauges; the periodic marker above a character.
+  virtual void DrawCharaBody(cCharaBase& chara, int bFreeze);
+  virtual int DrawDying(cCharaBase& chara, int bFreeze);
+  virtual void RunHidden(cCharaBase& chara, int bFreeze);
+  virtual void DrawGauges(cCharaBase& chara);
+  virtual void DrawMarker(cChara& chara);
+  virtual void DrawItem(cItem& item, int bFreeze);
+  // A shot, when it lies in depth layer nDepth (-1: any) and on the screen.
+  virtual void DrawShot(cShot& shot, int nDepth);
+
+  // --- Members after the world's, in order ---
+  int32_t m_nSavedPhase = 0;  // where the pause menu returns
+  int32_t m_nSavedStep = 0;
+  cScrEffectState m_ScrEffect;
+  cScreenColor m_ScreenColor;
+  int32_t m_nPlayerCount = 1;
+  std::vector<int32_t> m_StepMarks;  // one per processing step of a frame
+  int32_t m_nBanner1 = 0;
+  int32_t m_nBanner2 = 0;
+  uint32_t m_dwSeed = 0;
+  int32_t m_nNextCharaNo = 0;
+  int32_t m_nNextItemNo = 0;
+  int32_t m_nNextObjNo = 0;
+  int32_t m_bEraseCharas = 0;
+  int32_t m_bEraseBlockCharas = 0;
+  int32_t m_bEraseItems = 0;
+  std::vector<int32_t> m_ToggledCells;
+  int32_t m_bRankQualifies = 0;
+  std::vector<int32_t> m_RankPos;  // 5, -1 not ranked
+  std::vector<int32_t> m_RankValue;
+  int32_t m_bRankDone = 0;
+  int32_t m_bShowStatus = 0;
+  int32_t m_bInHitPass = 0;
+  std::vector<cCmd> m_PauseMenu;  // 4, rebuilt when the pause menu starts
+
+ private:
+  // Record 0 of the input with the menus' key repeat and one-shot buttons.
+  cInput& MenuInput();
+  // The pause menu's entries for the game mode and switches.
+  void BuildPauseMenu();
+  // The end of the hero's death animation (the play phase's own drawing).
+  void HeroDeathEnded();
+  // Characters of one depth (all with nDepth -1).
+  void DrawCharas(int nDepth, int bFreeze);
+  // The pause and miss menus: the box of the entries centred on x 320 at
+  // y 272 and the cursor arrow.
+  void DrawMenu(const std::vector<cCmd>& vMenu);
+  // The cursor over the enabled entries of a menu; the row under it.
+  int MoveMenuCursor(cInput& input, const std::vector<cCmd>& vMenu);
+  // Description 56 + i of the off-screen table from background layer i.
+  void SetBackLayerNames();
+};
+
+// The running stage play scene; null outside it.
+cSceneStage* SceneStage();
+
+// The bodies of thPause and thRanking: 1 after a normal end, 0 when the
+// close request was already set (PauseLoop); RankingLoop always 1.
+int PauseLoop(cSceneStage& scene);
+int RankingLoop(cSceneStage& scene);
+
+// The stage play scene's factory, registered for scene type 4.
+cScene* NewSceneStage();
+void RegisterSceneStage();

@@ -1,0 +1,36 @@
+// Stand-ins for the steps of the stage play scene that other parts build:
+// the stage set-up, the play frame, the results and the ranking entry, the
+// layers and resources, the screen effects and the drawing of each object.
+// Each part replaces its functions here with its own.
+#include "game/objects/chara.h"
+#include "game/shell/scene_stage.h"
+
+void cSceneStage::SetStage(int, int) {}
+void cSceneStage::Play() {}
+void cSceneStage::ComputeResults() {}
+void cSceneStage::FinishStage() {}
+void cSceneStage::EnterRanking() {}
+void cSceneStage::BuildMiniSheets() {}
+void cSceneStage::LoadCharaBitmaps() {}
+void cSceneStage::LoadSwordBitmaps() {}
+void cSceneStage::LoadEffectBitmaps() {}
+void cSceneStage::ScrollBacks() {}
+void cSceneStage::DrawBacks(int) {}
+void cSceneStage::DrawPictures(int, int) {}
+void cSceneStage::DrawBlockLayer(int) {}
+void cSceneStage::DrawCharaMarks() {}
+void cSceneStage::BandCharaPictures() {}
+void cSceneStage::DrawSightMask() {}
+void cSceneStage::RunScrEffect(int) {}
+void cSceneStage::DrawStatusDisplay() {}
+void cSceneStage::DrawTimeCount(int) {}
+void cSceneStage::DrawScreenColor(int) {}
+void cSceneStage::DrawCharaBody(cCharaBase&, int) {}
+// Without its effects a dying character has nothing left to show.
+int cSceneStage::DrawDying(cCharaBase&, int) {
+  return 1;
+}
+void cSceneStage::RunHidden(cCharaBase&, int) {}
+void cSceneStage::DrawGauges(cCharaBase&) {}
+void cSceneStage::DrawMarker(cChara&) {}
+void cSceneStage::DrawShot(cShot&, int) {}
