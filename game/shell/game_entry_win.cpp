@@ -6,6 +6,7 @@
 #include "framework/report.h"
 #include "framework/system_report_win.h"
 #include "game/shell/game_requests_win.h"
+#include "game/shell/stage_host_win.h"
 #include "game/shell/game_window_win.h"
 
 const char kGameClass[] = "Quorvane";
@@ -148,6 +149,7 @@ int GameMain(HINSTANCE hInst, const char* pCmdLine, int nCmdShow, const cGameIni
 
   g_bLoopStarted = 1;
   InstallGameRequests();
+  InstallStageHost();
   if (!StartGameThread(kThreadGame, GameLoop, nullptr)) {
     ReportErr("ゲームスレッドを開始できませんでした！");
     return FailedStart(mutex);

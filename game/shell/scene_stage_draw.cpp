@@ -5,6 +5,7 @@
 #include "data_model/system_data.h"
 #include "framework/mb_text.h"
 #include "game/graphics/draw_sink.h"
+#include "game/graphics/offscreen_table.h"
 #include "game/objects/chara.h"
 #include "game/objects/item.h"
 #include "game/objects/player.h"
@@ -14,7 +15,6 @@
 #include "game/shell/game_init.h"
 #include "game/shell/scene_mgr.h"
 #include "game/shell/scene_stage.h"
-#include "game/shell/stage_host.h"
 #include "game/shell/stage_load.h"
 
 namespace {
@@ -42,7 +42,13 @@ void DrawHint(size_t nText) {
 
 void cSceneStage::Draw(int bNoPauseCover, int bFreeze, int bWarn, int bHint) {
   cDrawSink& sink = DrawSink();
-  if (StageHost().TakeMiniSheetsLost()) BuildMiniSheets();
+  DDSURFACEDATA& left = g_OffScreen[kOffScreenShotCells];
+  DDSURFACEDATA& right = g_OffScreen[kOffScreenShotCells + 1];
+  if (left.bLost || right.bLost) {
+    BuildMiniSheets();
+    left.bLost = 0;
+    right.bLost = 0;
+  }
   if (m_ScrEffect.m_nNo != 0) sink.SetVirtualBack(1);
   ScrollBacks();
   DrawBacks(0);

@@ -71,10 +71,11 @@ int PauseLoop(cSceneStage& scene) {
   // thread's record keeps its histories for the play frame.
   std::vector<cInput> vInputs = g_vInput;
   cInput& input = PlayerInput(vInputs);
+  // A key held when the wait begins must be let go before it counts.
+  uint16_t wHeld = input.m_wButton;
   input.m_wHistory = 0;
   input.ResetKeyHistories();
   input.ClearButtons();
-  uint16_t wHeld = 0;
   bool bClosing = false;
   uint32_t dwCloseSeen = 0;
   cWaitReq& wait = scene.m_WaitReq;

@@ -31,9 +31,6 @@ class cStageHost {
   // 1 when the picture is larger than 640 x 480 (it then goes to system
   // memory), else 0.
   virtual int PictureTooLarge(const char* /*pFileName*/) { return 0; }
-  // 1 when the shot sheets in 32-dot cells (64, 65) were lost; clears the
-  // mark.
-  virtual int TakeMiniSheetsLost() { return 0; }
 
   // Runs the body on its thread (thPause or thRanking) and waits until it
   // has ended: the body's result, or 0 when a close ended it. The default
