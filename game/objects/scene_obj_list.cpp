@@ -20,7 +20,8 @@ void cSceneObjList::DrawAll(const cSurfaceRef& target, int bPaused, int bSweep) 
 }
 
 void cSceneObjList::Sweep() {
-  m_List.remove_if([](const std::unique_ptr<cSceneObj>& p) { return p->m_bFinished && p->m_pOwner == nullptr; });
+  m_List.remove_if(
+      [](const std::unique_ptr<cSceneObj>& p) { return p->m_bFinished && p->m_pOwner == nullptr; });
 }
 
 bool cSceneObjList::Remove(const cSceneObj* pObj) {

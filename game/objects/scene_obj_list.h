@@ -25,7 +25,7 @@ class cSceneObj {
   // draws onto the target; 1 when the object is finished.
   virtual int Update(const cSurfaceRef& target, int bPaused) = 0;
 
-  int32_t m_bFinished = 0;    // Update reported the end; drawn no more
+  int32_t m_bFinished = 0;         // Update reported the end; drawn no more
   const void* m_pOwner = nullptr;  // removed only by this owner
 };
 

@@ -3,4 +3,3 @@
 std::list<cCharaBase*> g_CharaList;
 std::list<cItem*> g_ItemList;
 int32_t g_Score = 0;
-

@@ -6,8 +6,8 @@
 #include "framework/report.h"
 #include "framework/system_report_win.h"
 #include "game/shell/game_requests_win.h"
-#include "game/shell/stage_host_win.h"
 #include "game/shell/game_window_win.h"
+#include "game/shell/stage_host_win.h"
 
 const char kGameClass[] = "Quorvane";
 HICON g_hGameIcon = nullptr;

@@ -59,7 +59,8 @@ int Playback() {
 
 // The hint lines are centred on x 320 at 8 dots per character.
 void DrawHint(const std::string& strText) {
-  DrawSink().DrawText(BackBufferSurface(), kFont16, kMenuCentreX - 8 * CountMbChars(strText), kHintY, strText);
+  DrawSink().DrawText(BackBufferSurface(), kFont16, kMenuCentreX - 8 * CountMbChars(strText), kHintY,
+                      strText);
 }
 
 }  // namespace
@@ -221,7 +222,8 @@ int cSceneStage::MoveMenuCursor(cInput& input, const std::vector<cCmd>& vMenu) {
   const int nRows = CountEnabledCmds(vMenu);
   const int x = GetCmdMenuLeft(kMenuCentreX, vMenu);
   const int nRow = g_MenuCursor.m_pTop->nRow;
-  g_MenuCursor.Move(input.m_wDir & (cMenuCursor::kUp | cMenuCursor::kDown), x, kMenuTop, 0, kMenuRow, 1, nRows);
+  g_MenuCursor.Move(input.m_wDir & (cMenuCursor::kUp | cMenuCursor::kDown), x, kMenuTop, 0, kMenuRow, 1,
+                    nRows);
   if (g_MenuCursor.m_pTop->nRow != nRow) PlaySE(kSeCursor);
   return g_MenuCursor.m_pTop->nRow;
 }
@@ -314,7 +316,8 @@ void cSceneStage::Result() {
     m_nValue = 1;
   }
   cInput& input = MenuInput();
-  const bool bLeave = bAuto ? m_nBanner1 >= kResultReady : (input.m_wButton & kDecide) && m_nBanner1 >= kResultReady;
+  const bool bLeave =
+      bAuto ? m_nBanner1 >= kResultReady : (input.m_wButton & kDecide) && m_nBanner1 >= kResultReady;
   if (bLeave) {
     if (!bAuto) {
       if (m_bRankQualifies && !bManualRank)

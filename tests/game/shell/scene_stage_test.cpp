@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "data_model/data_path.h"
@@ -135,8 +135,20 @@ class StageSceneTest : public ::testing::Test {
     g_vInput.assign(1, cInput());
     g_vInput[0].m_wButton = wButtons;
   }
-  int Count(const std::string& strLine) const { return static_cast<int>(std::count(log_.begin(), log_.end(), strLine)); }
+  int Count(const std::string& strLine) const {
+    return static_cast<int>(std::count(log_.begin(), log_.end(), strLine));
+  }
   bool Has(const std::string& strLine) const { return Count(strLine) > 0; }
+  // A dead character in the stage's lists.
+  cChara* AddDeadChara(int32_t nSerial, int32_t nForce) {
+    cChara* pChara = new cChara();
+    pChara->m_nSerial = nSerial;
+    pChara->m_bDead = 1;
+    pChara->m_nForce = nForce;
+    g_CharaList.push_back(pChara);
+    scene_.m_FactionCharas[static_cast<size_t>(nForce)].push_back(pChara);
+    return pChara;
+  }
   // The pause menu set up (sub-step 0 to 1) with the cursor on a row.
   void OpenPause(int nRow) {
     scene_.m_nPhase = cSceneStage::kPhasePause;
@@ -162,10 +174,8 @@ TEST_F(StageSceneTest, BannersShowFor79FramesEachOrNotAtAll) {
     int nStageFrames, nReadyFrames, nReplayFrames;
   };
   const Case kCases[] = {
-      {"both", 1, 1, 0, 0, 79, 79, 0},
-      {"ready only", 0, 1, 0, 0, 0, 79, 0},
-      {"none", 0, 0, 0, 0, 0, 0, 0},
-      {"editor free stage", 1, 1, 0, 1, 0, 0, 0},
+      {"both", 1, 1, 0, 0, 79, 79, 0},  {"ready only", 0, 1, 0, 0, 0, 79, 0},
+      {"none", 0, 0, 0, 0, 0, 0, 0},    {"editor free stage", 1, 1, 0, 1, 0, 0, 0},
       {"replay", 1, 1, 4, 0, 0, 0, 79},
   };
   for (const Case& c : kCases) {
@@ -401,7 +411,8 @@ TEST_F(StageSceneTest, UseLife) {
     int bFree;
     int32_t nLives, nResult, nAfter;
   };
-  const Case kCases[] = {{1, 3, 1, 3}, {1, 0, 1, 0}, {0, 999999, 1, 999999}, {0, 0, 0, 0}, {0, -2, 0, -2}, {0, 3, 1, 2}};
+  const Case kCases[] = {{1, 3, 1, 3}, {1, 0, 1, 0},   {0, 999999, 1, 999999},
+                         {0, 0, 0, 0}, {0, -2, 0, -2}, {0, 3, 1, 2}};
   for (const Case& c : kCases) {
     g_bFreeStage = c.bFree;
     cSaveData progress;
@@ -573,21 +584,22 @@ TEST_F(StageSceneTest, LeavingAFreeStageOpensItsFileAgain) {
   TakeShownBoxes();
 }
 
-
 TEST_F(StageSceneTest, DrawingFollowsTheFixedOrder) {
   g_RunStage.m_bZ = 0;
   scene_.m_nPhase = cSceneStage::kPhasePlay;
   scene_.Draw(0, 1, 0, 1);
-  Log expected = {"ScrollBacks", "DrawBacks 0", "DrawPictures 0 1", "DrawBlockLayer 0", "batch begin 1", "band off43",
-                  "batch flush", "batch begin 1", "band off2", "band off3", "BandCharaPictures"};
+  Log expected = {"ScrollBacks",   "DrawBacks 0", "DrawPictures 0 1", "DrawBlockLayer 0",
+                  "batch begin 1", "band off43",  "batch flush",      "batch begin 1",
+                  "band off2",     "band off3",   "BandCharaPictures"};
   for (int n : {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 64, 21, 65, 40, 43, 42})
     expected.push_back("band off" + std::to_string(n));
   for (int x : {0, 64}) {
-    for (int y : {208, 210, 212, 214, 216}) expected.push_back("band off50 " + std::to_string(x) + " " + std::to_string(y));
+    for (int y : {208, 210, 212, 214, 216})
+      expected.push_back("band off50 " + std::to_string(x) + " " + std::to_string(y));
   }
-  for (const char* p : {"batch flush", "batch begin 0", "batch flush", "DrawBlockLayer 1", "DrawBacks 1", "DrawCharaMarks",
-                        "DrawSightMask", "DrawPictures 1 1", "batch begin 0", "batch flush", "RunScrEffect 1",
-                        "DrawStatusDisplay", "DrawTimeCount 0", "DrawScreenColor 1"})
+  for (const char* p : {"batch flush", "batch begin 0", "batch flush", "DrawBlockLayer 1", "DrawBacks 1",
+                        "DrawCharaMarks", "DrawSightMask", "DrawPictures 1 1", "batch begin 0", "batch flush",
+                        "RunScrEffect 1", "DrawStatusDisplay", "DrawTimeCount 0", "DrawScreenColor 1"})
     expected.push_back(p);
   EXPECT_EQ(log_, expected);
 
@@ -620,14 +632,10 @@ TEST_F(StageSceneTest, DrawingFollowsTheFixedOrder) {
 TEST_F(StageSceneTest, ANestedLoopFreesNothingTheGameLoopStillHolds) {
   // A dying character, a finishing effect, a message owned by its command
   // and the extra-life notice's overlay, owned by the notice.
-  cChara* pChara = new cChara();
-  pChara->m_nSerial = 5;
-  pChara->m_bDead = 1;
-  pChara->m_nForce = 1;
-  g_CharaList.push_back(pChara);
-  scene_.m_FactionCharas[1].push_back(pChara);
+  cChara* pChara = AddDeadChara(5, 1);
   int nDestroyed = 0;
-  auto* pEffect = static_cast<CountedObj*>(scene_.m_Effects.Add(std::make_unique<CountedObj>(1, &nDestroyed)));
+  auto* pEffect =
+      static_cast<CountedObj*>(scene_.m_Effects.Add(std::make_unique<CountedObj>(1, &nDestroyed)));
   int nCommand = 0;
   int nNotice = 0;
   cSceneObj* pMessage = scene_.m_Overlays.Add(std::make_unique<CountedObj>(2, &nDestroyed));
@@ -666,12 +674,7 @@ TEST_F(StageSceneTest, ANestedLoopFreesNothingTheGameLoopStillHolds) {
 }
 
 TEST_F(StageSceneTest, ThePlayFramesOwnDrawingRemovesAtOnce) {
-  cChara* pChara = new cChara();
-  pChara->m_nSerial = 6;
-  pChara->m_bDead = 1;
-  pChara->m_nForce = 2;
-  g_CharaList.push_back(pChara);
-  scene_.m_FactionCharas[2].push_back(pChara);
+  AddDeadChara(6, 2);
   int nDestroyed = 0;
   scene_.m_Effects.Add(std::make_unique<CountedObj>(1, &nDestroyed));
   scene_.m_nPhase = cSceneStage::kPhasePlay;
