@@ -1,6 +1,7 @@
 #include "game/graphics/display_draw_sink_win.h"
 
 #include "game/graphics/d3d_batch_win.h"
+#include "game/graphics/d3d_frame_win.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/dd_draw_win.h"
 
@@ -46,6 +47,17 @@ class cDisplayDrawSink : public cDrawSink {
   }
   void D3DBatchRelease() override { ::D3DBatchRelease(); }
   void D3DBatchCreate() override { ::D3DBatchCreate(); }
+  void BatchBegin(int bMerge) override { ::D3DBatchBegin(bMerge); }
+  void BatchFlush() override { ::D3DBatchFlush(); }
+  void BatchBand(const cSurfaceRef& src) override {
+    if (DDSURFACEDATA* lpSD = DisplaySurfaceOf(src)) ::D3DBatchDraw(lpSD);
+  }
+  void BatchBandAt(const cSurfaceRef& src, int sx, int sy) override {
+    if (DDSURFACEDATA* lpSD = DisplaySurfaceOf(src)) ::D3DBatchDrawAt(lpSD, sx, sy);
+  }
+  void SetVirtualBack(int bOn) override {
+    if (lpDTCon != nullptr) ::D3DSetVirBack(bOn);
+  }
   // Texts and window frames draw with the bitmap fonts, which the display
   // does not hold yet: nothing is drawn.
   void DrawText(const cSurfaceRef&, int, int, int, const std::string&) override {}
