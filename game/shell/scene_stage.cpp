@@ -246,8 +246,7 @@ void cSceneStage::PauseMenu() {
     g_MenuCursor.m_pTop->nRow = nLine;
     m_nValue = 1;
   } else if (m_nValue > 1) {
-    --m_nValue;
-    return;
+    return;  // no such sub-step
   }
   cInput& input = MenuInput();
   const int nRow = MoveMenuCursor(input, m_PauseMenu);
@@ -359,11 +358,11 @@ void cSceneStage::Result() {
 }
 
 void cSceneStage::MissMenu() {
-  static std::vector<cCmd> s_vMenu(2);
+  std::vector<cCmd> vMenu(2);
   ReplaySaveKey(Playback());
-  for (size_t i = 0; i < s_vMenu.size(); ++i) {
-    s_vMenu[i].m_bEnable = 1;
-    s_vMenu[i].m_strText = SystemText(23 + i);
+  for (size_t i = 0; i < vMenu.size(); ++i) {
+    vMenu[i].m_bEnable = 1;
+    vMenu[i].m_strText = SystemText(23 + i);
   }
   if (m_nValue == 0) {
     g_MenuCursor.m_pTop->nColumn = 0;
@@ -371,7 +370,7 @@ void cSceneStage::MissMenu() {
     m_nValue = 1;
   }
   cInput& input = MenuInput();
-  const int nRow = MoveMenuCursor(input, s_vMenu);
+  const int nRow = MoveMenuCursor(input, vMenu);
   if (input.m_wButton & kDecide) {
     PlaySE(kSeDecide);
     if (nRow == 0) {
@@ -386,7 +385,7 @@ void cSceneStage::MissMenu() {
     return;
   }
   Draw(0, 1, 0, 1);
-  DrawMenu(s_vMenu);
+  DrawMenu(vMenu);
 }
 
 void cSceneStage::GameOver() {

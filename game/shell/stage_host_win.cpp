@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "framework/main_window_win.h"
+#include "framework/report.h"
 #include "game/graphics/bitmap_copy_win.h"
 #include "game/graphics/dd_surface_win.h"
 #include "game/graphics/offscreen_table.h"
@@ -49,6 +50,12 @@ unsigned __stdcall NestedBody(void* pArg) {
 int RunNested(eGameThread which, int (*pfnBody)(cSceneStage&), cSceneStage& scene) {
   cNested nested{&scene, pfnBody, 0};
   const int nRun = RunNestedLoop(which, NestedBody, &nested);
+  if (nRun < 0) {
+    // Without its loop the stage cannot go on.
+    ReportErr("%s を開始できませんでした！", GameThreadName(which));
+    PostForcedClose();
+    return 0;
+  }
   if (nRun == 0) scene.m_bCloseReq = 1;
   if (nRun != 1 || nested.nResult == 0) {
     if (nRun == 0 || scene.m_bCloseReq.load()) PostForcedClose();
