@@ -737,5 +737,27 @@ TEST_F(StageSceneTest, AKeyWaitEndsOnAFreshPressOfTheDecideKey) {
   }
 }
 
+TEST_F(StageSceneTest, TheRankingBoardTurnsGenresUntilDecide) {
+  ClockHost host;
+  SetStageHost(&host);
+  g_SceneMgr.g_nGameMode = 2;
+  g_SystemData.m_vRanking[2].m_bbItem = {1, 0, 1, 0, 0};
+  g_SaveData.m_nRankGenre = 1;  // not ranked: moved to the next that is
+  scene_.m_RankPos = {-1, -1, 4, -1, -1};
+  // Button 4 ('V') twice, then decide ('Z').
+  host.onTurn = [&](int n) {
+    keys_.Hold({});
+    if (n == 2 || n == 4) keys_.Hold({'V'});
+    if (n == 6) keys_.Hold({'Z'});
+  };
+  EXPECT_EQ(RankingLoop(scene_), 1);
+  EXPECT_EQ(host.nTurns, 6);
+  EXPECT_EQ(sound_.m_vPlayed, (std::vector<int>{kSePageTurn, kSePageTurn, kSeDecide}));
+  EXPECT_EQ(g_SaveData.m_nRankGenre, 2);
+  // Five boards drawn, each over a frozen stage.
+  EXPECT_EQ(Count("DrawScreenColor 1"), 5);
+  SetStageHost(nullptr);
+}
+
 }  // namespace
 }  // namespace qvtest

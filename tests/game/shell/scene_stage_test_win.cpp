@@ -6,6 +6,7 @@
 
 #include <atomic>
 
+#include "game/objects/input_source.h"
 #include "game/shell/scene_stage.h"
 #include "game/shell/stage_host.h"
 #include "game/shell/stage_host_win.h"
@@ -65,6 +66,38 @@ TEST_F(StagePauseLoopTest, ACloseBeforeTheLoopDoesNotHoldTheGameLoop) {
   EXPECT_EQ(nResult, 0);
   EXPECT_TRUE(TakeBoxTexts().empty());
   EXPECT_GE(loop.nFrames, 1);
+}
+
+// The decide key ('Z') held once the test lets it go down.
+class DecideWhenAsked : public IInputSource {
+ public:
+  int16_t AsyncKeyState(int nVk) override {
+    return nVk == 'Z' && bDown.load() ? int16_t(-32768) : int16_t(0);
+  }
+  bool PollJoystick(int, cJoyPos&) override { return false; }
+  std::atomic<int> bDown{0};
+};
+
+TEST_F(StagePauseLoopTest, TheRankingBoardRunsOnItsThreadUntilDecide) {
+  cSceneStage scene;
+  DecideWhenAsked keys;
+  SetInputSource(&keys);
+  TestLoop loop;
+  std::atomic<int> nResult{-2};
+  loop.onFrame = [&](TestLoop& self) {
+    if (self.nFrames == 1) nResult = StageHost().RunRankingLoop(scene);
+  };
+  StartLoop(loop);
+  ASSERT_TRUE(Pump([] { return IsGameThreadRunning(kThreadRanking); }));
+  const int nFrames = loop.nFrames;
+  Sleep(20);
+  EXPECT_EQ(loop.nFrames, nFrames);  // the game loop waits meanwhile
+  keys.bDown = 1;
+  ASSERT_TRUE(Pump([&] { return nResult.load() != -2; }));
+  EXPECT_EQ(nResult, 1);
+  EXPECT_FALSE(IsGameThreadRunning(kThreadRanking));
+  ASSERT_TRUE(Pump([&] { return loop.nFrames > nFrames; }));
+  SetInputSource(nullptr);
 }
 
 }  // namespace
