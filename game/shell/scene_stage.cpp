@@ -82,6 +82,7 @@ cSceneStage::cSceneStage()
   SetPhases<cSceneStage>({&cSceneStage::StartBanner, &cSceneStage::PlayFrame, &cSceneStage::PauseMenu,
                           &cSceneStage::Result, &cSceneStage::MissMenu, &cSceneStage::GameOver});
   g_SaveData.m_nStageBgm = 0;
+  m_pServices = this;
   m_nPhase = -1;
 }
 

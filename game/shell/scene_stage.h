@@ -45,7 +45,7 @@ struct cScreenColor {
   int32_t nFrame = 0;
 };
 
-class cSceneStage : public cScene, public cStageWorld {
+class cSceneStage : public cScene, public cStageWorld, public IStageServices {
  public:
   enum : int32_t {
     kPhaseFadeIn = 0,
@@ -111,6 +111,34 @@ class cSceneStage : public cScene, public cStageWorld {
   // on its thread while the caller waits; 0 when the game is closing.
   int RunPauseFrameLoop();
 
+  // --- The services the game objects ask for (scene_stage_services.cpp;
+  // those of other parts stand in scene_stage_pending.cpp) ---
+  using cStageWorld::BlockHitKind;
+  cEdBlock* CellBlock(int nCell) override;
+  int BlockHitKind(cEdBlock& block, int nGroup) override;
+  int IsBlocked(cCharaBase& chara) override;
+  cCharaBase* Hero() override;
+  int TakeItem(cCharaBase& player, cItem& item) override;
+  void AddHitEffect(int nEffect, const cHitBox& own, const cHitBox& other, int nScale) override;
+  int CheckFlowCond(cFlowRun& run, cCharaBase& chara) override;
+  int EvalCondList(const std::vector<cCond>& vCond, int nMode, cCharaBase* pSubject) override;
+  int CheckCondOnce(const std::vector<cCond>& vCond, int nMode, int bOnce, uint8_t& byFired) override;
+  int32_t CurrentDirectionCond(int nPlayer) override;
+  cAnimeSeq::SequenceList& AnimeSeqList() override;
+  void SummonChara(double x, double y, int nDir, int nGroup, cCharaBase* pParent, const cEdShot& summon,
+                   const cEdChara& entry, cShot* pContext) override;
+  void SummonItem(double x, double y, cCharaBase* pParent, const cEdShot& summon,
+                  const cEdItem& entry) override;
+  int SummonBlock(double x, double y, cCharaBase* pParent, const cEdShot& summon,
+                  const cEdBlock& block) override;
+  void PlaySE(int nSound) override;
+  void PlayDbSE(int nEntry) override;
+  void BgmCommand(int nEntry, int bLoop) override;
+  void SetScreenColor(const std::vector<int32_t>& vParam) override;
+  void StartScrEffect(int nEffect, int nRunType, int bLoop) override;
+  void SetBackShown(int nLayer, int nAction) override;
+  int PauseFrameLoop() override { return RunPauseFrameLoop(); }
+
   // --- Built by other parts (stand-ins in scene_stage_pending.cpp) ---
   virtual void SetStage(int bReload, int bStartMusic);
   virtual void Play();
@@ -173,6 +201,9 @@ class cSceneStage : public cScene, public cStageWorld {
   int32_t m_bShowStatus = 0;
   int32_t m_bInHitPass = 0;
   std::vector<cCmd> m_PauseMenu;  // 4, rebuilt when the pause menu starts
+  // The animation timelines of the Anime records, built on first use.
+  cAnimeSeq::SequenceList m_AnimeSeq;
+  bool m_bAnimeSeqBuilt = false;
 
  private:
   // Record 0 of the input with the menus' key repeat and one-shot buttons.

@@ -34,3 +34,24 @@ void cSceneStage::RunHidden(cCharaBase&, int) {}
 void cSceneStage::DrawGauges(cCharaBase&) {}
 void cSceneStage::DrawMarker(cChara&) {}
 void cSceneStage::DrawShot(cShot&, int) {}
+cEdBlock* cSceneStage::CellBlock(int) {
+  return nullptr;
+}
+int cSceneStage::BlockHitKind(cEdBlock&, int) {
+  return 0;
+}
+int cSceneStage::IsBlocked(cCharaBase&) {
+  return 0;
+}
+int cSceneStage::TakeItem(cCharaBase&, cItem&) {
+  return 0;
+}
+void cSceneStage::AddHitEffect(int, const cHitBox&, const cHitBox&, int) {}
+void cSceneStage::SummonChara(double, double, int, int, cCharaBase*, const cEdShot&, const cEdChara&,
+                              cShot*) {}
+void cSceneStage::SummonItem(double, double, cCharaBase*, const cEdShot&, const cEdItem&) {}
+int cSceneStage::SummonBlock(double, double, cCharaBase*, const cEdShot&, const cEdBlock&) {
+  return 0;
+}
+void cSceneStage::BgmCommand(int, int) {}
+void cSceneStage::SetBackShown(int, int) {}

@@ -759,5 +759,36 @@ TEST_F(StageSceneTest, TheRankingBoardTurnsGenresUntilDecide) {
   SetStageHost(nullptr);
 }
 
+TEST_F(StageSceneTest, TheSceneAnswersTheObjectsServices) {
+  IStageServices& services = scene_.Services();
+  EXPECT_EQ(&services, static_cast<IStageServices*>(&scene_));
+  EXPECT_EQ(services.Hero(), nullptr);
+  g_PlayerList.resize(1);
+  EXPECT_EQ(services.Hero(), &g_PlayerList[0]);
+
+  // The screen colour keeps the values before the last change.
+  services.SetScreenColor({10, 20, 30, 50, 0, 6, 0, 1});
+  services.SetScreenColor({1, 2, 3});
+  EXPECT_EQ(scene_.m_ScreenColor.nParam[0], 1);
+  EXPECT_EQ(scene_.m_ScreenColor.nParam[3], 0);
+  EXPECT_EQ(scene_.m_ScreenColor.nPrevParam[1], 20);
+  EXPECT_EQ(scene_.m_ScreenColor.nPrevParam[7], 1);
+
+  // The direction held: the first condition whose newest run is on.
+  g_vInput.assign(1, cInput());
+  EXPECT_EQ(services.CurrentDirectionCond(0), 0);
+  g_vInput[0].m_DirHist[4].Push(1);
+  g_vInput[0].m_DirHist[9].Push(1);
+  EXPECT_EQ(services.CurrentDirectionCond(0), 4);
+  EXPECT_EQ(services.CurrentDirectionCond(1), 0);
+
+  // A waiting command's nested loop runs through the scene.
+  services.PlaySE(kSeDamage);
+  EXPECT_EQ(sound_.m_vPlayed, std::vector<int>{kSeDamage});
+  scene_.m_WaitReq.Set(cWaitReq::kWait, 0, 2, 0);
+  EXPECT_EQ(services.PauseFrameLoop(), 1);
+  EXPECT_EQ(Count("DrawScreenColor 1"), 2);
+}
+
 }  // namespace
 }  // namespace qvtest

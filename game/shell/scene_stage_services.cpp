@@ -1,0 +1,65 @@
+// The services of the stage play scene that the game objects reach through
+// IStageServices and that this part answers: the hero, the conditions, the
+// player's direction, the animation timelines, sound, the screen colour and
+// effect, and the nested frame loop.
+#include <algorithm>
+
+#include "game/objects/cond_eval.h"
+#include "game/objects/input.h"
+#include "game/objects/player.h"
+#include "game/objects/seq_tables.h"
+#include "game/shell/scene_stage.h"
+#include "game/shell/sound_requests.h"
+
+cCharaBase* cSceneStage::Hero() {
+  return g_PlayerList.empty() ? nullptr : &g_PlayerList[0];
+}
+
+int cSceneStage::CheckFlowCond(cFlowRun& run, cCharaBase& chara) {
+  return ::CheckFlowCond(StageCondContext(*this), run, chara);
+}
+
+int cSceneStage::EvalCondList(const std::vector<cCond>& vCond, int nMode, cCharaBase* pSubject) {
+  return ::EvalCondList(StageCondContext(*this), vCond, nMode, pSubject);
+}
+
+int cSceneStage::CheckCondOnce(const std::vector<cCond>& vCond, int nMode, int bOnce, uint8_t& byFired) {
+  return ::CheckCondOnce(StageCondContext(*this), vCond, nMode, bOnce, byFired);
+}
+
+int32_t cSceneStage::CurrentDirectionCond(int nPlayer) {
+  if (nPlayer < 0 || static_cast<size_t>(nPlayer) >= g_vInput.size()) return 0;
+  const cInput& input = g_vInput[static_cast<size_t>(nPlayer)];
+  for (int32_t i = 0; i < cInput::kDirConds; ++i) {
+    if (input.m_DirHist[i].Run(0).nState) return i;
+  }
+  return 0;
+}
+
+cAnimeSeq::SequenceList& cSceneStage::AnimeSeqList() {
+  if (!m_bAnimeSeqBuilt) BuildAnimeSeqList(m_AnimeSeq);
+  m_bAnimeSeqBuilt = true;
+  return m_AnimeSeq;
+}
+
+void cSceneStage::PlaySE(int nSound) {
+  ::PlaySE(nSound);
+}
+
+void cSceneStage::PlayDbSE(int nEntry) {
+  ::PlayDbSE(nEntry);
+}
+
+void cSceneStage::SetScreenColor(const std::vector<int32_t>& vParam) {
+  // The values in force become the ones "元の色に戻す" takes back.
+  std::copy(std::begin(m_ScreenColor.nParam), std::end(m_ScreenColor.nParam), m_ScreenColor.nPrevParam);
+  m_ScreenColor.nPrevAlpha = m_ScreenColor.nAlpha;
+  const size_t n = std::min(vParam.size(), std::size(m_ScreenColor.nParam));
+  std::fill(std::begin(m_ScreenColor.nParam), std::end(m_ScreenColor.nParam), 0);
+  std::copy(vParam.begin(), vParam.begin() + static_cast<std::ptrdiff_t>(n), m_ScreenColor.nParam);
+  m_ScreenColor.nFrame = 0;
+}
+
+void cSceneStage::StartScrEffect(int nEffect, int nRunType, int bLoop) {
+  m_ScrEffect.Start(nEffect, nRunType, bLoop);
+}
