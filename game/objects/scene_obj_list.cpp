@@ -8,12 +8,13 @@ cSceneObj* cSceneObjList::Add(std::unique_ptr<cSceneObj> pObj) {
   return m_List.back().get();
 }
 
-void cSceneObjList::DrawAll(const cSurfaceRef& target, int bPaused, int bSweep) {
+void cSceneObjList::DrawAll(const cSurfaceRef& target, int bPaused, int bSweep,
+                            const std::function<bool(const cSceneObj&)>& fnWhich) {
   // An update may add objects to this list (an effect started by a
   // message's variable text); std::list keeps the walk valid, and the new
   // ones are drawn in the same pass.
   for (auto& pObj : m_List) {
-    if (pObj->m_bFinished) continue;
+    if (pObj->m_bFinished || (fnWhich && !fnWhich(*pObj))) continue;
     if (pObj->Update(target, bPaused)) pObj->m_bFinished = 1;
   }
   if (bSweep) Sweep();

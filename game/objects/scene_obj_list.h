@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <memory>
 
@@ -40,7 +41,10 @@ class cSceneObjList {
   // Every object not yet finished updates and draws itself; finished ones
   // are marked. With bSweep (the play frame's own drawing on the game-loop
   // thread) the unowned finished ones then go at once.
-  void DrawAll(const cSurfaceRef& target, int bPaused, int bSweep);
+  // fnWhich, when given, picks the objects of this pass (the pictures
+  // behind or in front).
+  void DrawAll(const cSurfaceRef& target, int bPaused, int bSweep,
+               const std::function<bool(const cSceneObj&)>& fnWhich = nullptr);
   // Deletes the finished objects that no owner holds.
   void Sweep();
   // The owner's removal of its object; false when it is not in the list.
