@@ -11,6 +11,7 @@
 #include "framework/report.h"
 #include "game/graphics/blit_sink.h"
 #include "game/graphics/offscreen_table.h"
+#include "game/objects/graphic_cell.h"
 #include "game/objects/input.h"
 #include "game/objects/input_source.h"
 #include "game/objects/player.h"
@@ -126,6 +127,7 @@ void cSceneStage::Enter() {
   m_RankPos.assign(kRankSlots, 0);
   m_RankValue.assign(kRankSlots, 0);
   ResetFades();
+  SelectWorkSurfaces();
   SetBackLayerNames();
   const bool bReload = g_SceneMgr.m_nPrevious == kSceneStage;
   cStageHost& host = StageHost();

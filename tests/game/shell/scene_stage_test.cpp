@@ -19,6 +19,7 @@
 #include "framework/report.h"
 #include "game/graphics/offscreen_table.h"
 #include "game/objects/chara.h"
+#include "game/objects/graphic_cell.h"
 #include "game/objects/input.h"
 #include "game/objects/player.h"
 #include "game/objects/stage_objects.h"
@@ -425,8 +426,10 @@ TEST_F(StageSceneTest, UseLife) {
 TEST_F(StageSceneTest, EnteringFromAnotherSceneSpendsALife) {
   g_SaveData.m_nLives = 3;
   g_SceneMgr.m_nPrevious = kSceneWorldMap;
+  g_WorkSurfaces.nEffectWork = 0;
   scene_.Enter();
   EXPECT_EQ(g_SaveData.m_nLives, 2);
+  EXPECT_EQ(g_WorkSurfaces.nEffectWork, 71);  // the work surfaces of Direct3D
   EXPECT_TRUE(Has("SetStage 0 1"));
   EXPECT_TRUE(Has("BuildMiniSheets"));
   EXPECT_EQ(scene_.m_RankPos, std::vector<int32_t>(5, 0));
