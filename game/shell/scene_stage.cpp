@@ -67,7 +67,7 @@ void DrawHint(const std::string& strText) {
 }  // namespace
 
 cSceneStage* SceneStage() {
-  return static_cast<cSceneStage*>(g_SceneMgr.m_pStage);
+  return dynamic_cast<cSceneStage*>(g_SceneMgr.m_pStage);
 }
 
 cScene* NewSceneStage() {
