@@ -1,0 +1,72 @@
+// The stage play scene in the real game program, run headless on a stage of
+// the sample project with both back ends: it is entered, fades in, shows
+// the stage banner and then the start banner for 79 frames each, and the
+// game closes cleanly at the stop.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/support/game_run_win.h"
+#include "tests/support/temp_dir.h"
+
+namespace qvtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The rectangle (x, y, w, h) of a dumped 640 x 480 frame of 24 bits, rows
+// top first.
+std::string Region(const std::string& bmp, int x, int y, int w, int h) {
+  std::string out;
+  for (int row = y; row < y + h; ++row) {
+    const size_t at = 54 + static_cast<size_t>(479 - row) * 640 * 3 + static_cast<size_t>(x) * 3;
+    if (at + static_cast<size_t>(w) * 3 > bmp.size()) return std::string();
+    out.append(bmp, at, static_cast<size_t>(w) * 3);
+  }
+  return out;
+}
+
+bool Uniform(const std::string& pixels) {
+  for (size_t i = 3; i < pixels.size(); ++i) {
+    if (pixels[i] != pixels[i % 3]) return false;
+  }
+  return true;
+}
+
+TEST(StageRun, EntersFadesInAndShowsBothBanners) {
+  TempDir dir;
+  fs::copy(QV_SAMPLE_PROJECT, "project", fs::copy_options::recursive);
+  // Frame 0 is the loading picture; 11 fade steps follow, then the stage
+  // banner (frames 12 to 90) and the start banner (91 to 169).
+  for (const char* pIni : {"Direct3D=1\nWindowMode=1\nExit\n", "Direct3D=0\nWindowMode=1\nBpp=32\nExit\n"}) {
+    SCOPED_TRACE(pIni);
+    WriteFileBytes("project/System.ini", pIni);
+    const cGameRun run =
+        RunGameScript(QV_GAME_EXE, "project",
+                      "stage data\\lumd\\c01-1.lumd\nseed 1\ndump 12 90 91 169\nstop frame 170", "results");
+    EXPECT_EQ(run.dwExit, 0u);
+    EXPECT_EQ(run.strEnd, "stop frame 170");
+    EXPECT_TRUE(run.vBoxes.empty());
+    ASSERT_EQ(run.vDigest.size(), 171u);
+    for (size_t i = 0; i < run.vDigest.size(); ++i)
+      EXPECT_EQ(run.vDigest[i].rfind(std::to_string(i) + " scene 4 0 world ", 0), 0u) << run.vDigest[i];
+
+    const std::string first = ReadFileBytes(run.Frame(12));
+    const std::string last = ReadFileBytes(run.Frame(90));
+    const std::string ready = ReadFileBytes(run.Frame(91));
+    const std::string readyLast = ReadFileBytes(run.Frame(169));
+    const std::string stage = Region(first, 256, 224, 128, 32);
+    ASSERT_FALSE(stage.empty());
+    EXPECT_FALSE(Uniform(stage));
+    EXPECT_EQ(Region(last, 256, 224, 128, 32), stage);
+    // The start banner covers the middle of the stage banner.
+    const std::string start = Region(ready, 280, 224, 80, 32);
+    EXPECT_FALSE(Uniform(start));
+    EXPECT_NE(start, Region(last, 280, 224, 80, 32));
+    EXPECT_EQ(Region(readyLast, 280, 224, 80, 32), start);
+  }
+}
+
+}  // namespace
+}  // namespace qvtest
