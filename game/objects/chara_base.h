@@ -275,6 +275,8 @@ class cCharaBase : public cObj {
   int32_t m_bJumpBlocked = 0;  // a ceiling stopped the jump
   int32_t m_nFallCount = 0;
   int32_t m_bNoGravity = 0;           // gravity suspended this tick
+  int32_t m_bMoveStopped = 0;         // "移動の無効化" ran in this flow frame
+  int32_t m_bScreenPin = 0;           // the cell stays where a screen-coordinate warp put it
   cEdBlock* m_pFloorBlock = nullptr;  // the block under the feet
   cEdBlock* m_pLandBlock = nullptr;
   cEdBlock* m_pPrevFloorBlock = nullptr;

@@ -112,6 +112,7 @@ int cCharaBase::FlowFrame(int bDeathOnly) {
   world.m_pCurChara = this;
   FlowFrameScroll();
   m_bNoGravity = 0;
+  m_bMoveStopped = 0;
   m_bFrictionX = m_bFrictionY = 1;
   const int bChangeEnded = m_nChangeCount == 1;
   if (m_nChangeCount > 0) --m_nChangeCount;

@@ -50,6 +50,17 @@ struct cCmdWork {
   std::list<cRunPoint> lPoint;  // the homing history, oldest first
 };
 
+// What a command's preparation computes for its run when the flow is
+// prepared; unlike the work fields it lasts from one execution to the next.
+struct cCmdPrep {
+  double dRadius = 0.0;     // circle: dots
+  double dStart = 0.0;      // circle: start angle, degrees
+  double dStep = 0.0;       // circle: degrees per tick
+  double dJumpSpeed = 0.0;  // jump: initial vertical speed, dots per tick
+  int32_t nRotate = 0;      // circle: rotation kind after mirroring
+  int32_t nSluggish = 0;    // homing: ticks between steering points
+};
+
 // The slot of dWork that holds a jump's initial vertical speed (dots per
 // tick, prepared for the command's height).
 const int kWorkJumpSpeed = 3;
@@ -83,6 +94,7 @@ class cCmdRun {
   double m_dSpeed = 0.0;     // dots per tick
   double m_dMaxSpeed = 0.0;  // dots per tick, with inertia
   cCmdWork m_Work;
+  cCmdPrep m_Prep;
 };
 
 // The scheduled start of a command's animation, so that it reaches its

@@ -314,8 +314,9 @@ TEST_F(FlowCueTest, CuesReachTheMarkedFrameWhenTheCommandBegins) {
       {{Rec(3), Animated(kRecKind, 2)}, {60, 0, 12, 12, 1}},
       // Only 60 ticks before it: the first 6 sixtieths are skipped.
       {{Rec(1), Animated(kRecKind, 2)}, {0, 6, 6, 12, 1}},
-      // Parallel commands give no time; a jump holds nothing.
-      {{parallel, Animated(kCmdJump, 2)}, {0, 12, 0, 12, 0}},
+      // Parallel commands give no time; a jump holds nothing, and its time
+      // is its air time (one tenth for a height of 0).
+      {{parallel, Animated(kCmdJump, 2)}, {0, 12, 0, 6, 0}},
       {{movingAnime}, {}},  // its animation is the move's
       {{otherAnime}, {0, 12, 0, 6, 1}},
   };
