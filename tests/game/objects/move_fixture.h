@@ -45,7 +45,7 @@ struct CharaSpec {
 };
 
 class MoveTest : public ObjectsTest {
- protected:
+ public:
   // A new stage (and no characters) of the map and hit test level.
   void NewStage(const std::vector<std::string>& vMap, int nHitLevel) {
     stage_ = std::make_unique<cFakeStage>(vMap, nHitLevel);
@@ -92,6 +92,12 @@ class MoveTest : public ObjectsTest {
   }
   void Ticks(const std::vector<cTestChara*>& vChara, int nTicks) {
     for (int i = 0; i < nTicks; ++i) Tick(vChara);
+  }
+
+  // One flow frame of a character, nothing moved yet.
+  static void Flows(cTestChara* p) {
+    p->FireTrigger(0);
+    p->RunFlows(0);
   }
 
   // Gravity, the moves, and a landing on a solid row under the middle.
