@@ -116,7 +116,8 @@ TEST_F(MoveTest, HomingWithoutSluggishnessSteersEveryTick) {
     const double dy = CellCentreY(*target) - CellCentreY(*p);
     const cCmdRun& run = RunOf(*p);
     // The velocity of this tick was aimed before the move.
-    EXPECT_NEAR(std::atan2(run.m_Work.dVY, run.m_Work.dVX), std::atan2(dy + run.m_Work.dVY, dx + run.m_Work.dVX), 1e-9)
+    EXPECT_NEAR(std::atan2(run.m_Work.dVY, run.m_Work.dVX),
+                std::atan2(dy + run.m_Work.dVY, dx + run.m_Work.dVX), 1e-9)
         << i;
     EXPECT_NEAR(std::hypot(run.m_Work.dVX, run.m_Work.dVY), 0.5, 1e-12);
   }

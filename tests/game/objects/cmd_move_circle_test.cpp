@@ -23,29 +23,29 @@ cEdCmd Circle(int nRotate, const std::function<void(cEdMove&)>& fnEdit = {}) {
 
 struct ArcCase {
   int nRotate;
-  int bRight;       // facing (and placed facing) right
-  int bMirror;      // the record's mirror X
-  double dX, dY;    // the whole displacement
+  int bRight;     // facing (and placed facing) right
+  int bMirror;    // the record's mirror X
+  double dX, dY;  // the whole displacement
 };
 
 TEST_F(MoveTest, AQuarterTurnEndsWhereTheRotationLeads) {
   const double r = 64;
   const ArcCase cases[] = {
-      {0, 0, 0, r, -r},   // clockwise from the left point to the top
-      {1, 0, 0, r, r},    // counter-clockwise to the bottom
-      {2, 0, 0, r, -r},   // facing left: clockwise
-      {2, 1, 0, r, r},    // facing right: counter-clockwise
-      {3, 0, 0, r, r},
-      {3, 1, 0, r, -r},
-      {0, 1, 1, -r, -r},  // mirrored: from the right point, the other way
+      {0, 0, 0, r, -r},                                       // clockwise from the left point to the top
+      {1, 0, 0, r, r},                                        // counter-clockwise to the bottom
+      {2, 0, 0, r, -r},                                       // facing left: clockwise
+      {2, 1, 0, r, r},                                        // facing right: counter-clockwise
+      {3, 0, 0, r, r},  {3, 1, 0, r, -r}, {0, 1, 1, -r, -r},  // mirrored: from the right point, the other way
   };
   for (const ArcCase& c : cases) {
     NewStage(EmptyMap(40, 30), 1);
     CharaSpec spec;
     spec.bRight = c.bRight;
-    cTestChara* p = Make(10, 10, {Circle(c.nRotate, [&](cEdMove& m) { m.m_bMirrorX = static_cast<uint8_t>(c.bMirror); }),
-                                  PlainCmd(kCmdWait, 100)},
-                         spec);
+    cTestChara* p =
+        Make(10, 10,
+             {Circle(c.nRotate, [&](cEdMove& m) { m.m_bMirrorX = static_cast<uint8_t>(c.bMirror); }),
+              PlainCmd(kCmdWait, 100)},
+             spec);
     const double x0 = p->m_dX;
     const double y0 = p->m_dY;
     Ticks({p}, 60);
@@ -61,15 +61,17 @@ TEST_F(MoveTest, CirclePreparationMirrorsClampsAndDividesSafely) {
   CharaSpec right;
   right.bRight = 1;
   cTestChara* p = Make(10, 10,
-                       {Circle(0, [](cEdMove& m) {
-                          m.m_bMirrorX = 1;
-                          m.m_bMirrorY = 1;
-                          m.m_sHoming = 25;
-                        }),
-                        Circle(1, [](cEdMove& m) {
-                          m.m_bMirrorX = 1;
-                          m.m_sHoming = -3;
-                        }),
+                       {Circle(0,
+                               [](cEdMove& m) {
+                                 m.m_bMirrorX = 1;
+                                 m.m_bMirrorY = 1;
+                                 m.m_sHoming = 25;
+                               }),
+                        Circle(1,
+                               [](cEdMove& m) {
+                                 m.m_bMirrorX = 1;
+                                 m.m_sHoming = -3;
+                               }),
                         Circle(2, [](cEdMove& m) { m.m_bMirrorY = 1; })},
                        right);
   const cCmdPrep& a = RunOf(*p, 0).m_Prep;
@@ -86,10 +88,11 @@ TEST_F(MoveTest, CirclePreparationMirrorsClampsAndDividesSafely) {
   NewStage(EmptyMap(40, 30), 1);
   cTestChara* q = Make(10, 10,
                        {Circle(0, [](cEdMove& m) { m.m_sSpeed = 0; }),
-                        Circle(0, [](cEdMove& m) {
-                          m.m_bySpeedMode = 1;
-                          m.m_sSpeed = -30;  // 3 degrees a tick
-                        }),
+                        Circle(0,
+                               [](cEdMove& m) {
+                                 m.m_bySpeedMode = 1;
+                                 m.m_sSpeed = -30;  // 3 degrees a tick
+                               }),
                         Circle(0, [](cEdMove& m) {
                           m.m_bySpeedMode = 1;
                           m.m_sSpeed = 0;

@@ -51,11 +51,10 @@ TEST_F(MoveTest, TurnTowardAndAwayFromTargetsAndBlocks) {
     int nStart;  // facing before
     int nWant;
   } cases[] = {
-      {0, 1, 0},  {1, 0, 1},
-      {2, 0, 1},  {3, 1, 0},  // target 1 lies to the right
-      {4, 1, 0},  {5, 0, 1},  // target 2 to the left
-      {6, 0, 0},  {7, 1, 1},  // target 3 empty: no change
-      {10, 0, 1}, {11, 1, 0},  // the last block was on the right
+      {0, 1, 0},  {1, 0, 1},  {2, 0, 1}, {3, 1, 0},  // target 1 lies to the right
+      {4, 1, 0},  {5, 0, 1},                         // target 2 to the left
+      {6, 0, 0},  {7, 1, 1},                         // target 3 empty: no change
+      {10, 0, 1}, {11, 1, 0},                        // the last block was on the right
       {12, 1, 1},
   };
   CharaSpec fixed;
