@@ -20,8 +20,8 @@ struct cEffectState {
   // Run types.
   enum : int32_t { kRunNormal = 0, kRunReverse = 1, kRunBackAndForth = 2 };
 
-  int32_t m_nNo = 0;                         // database record, 0 none
-  int32_t m_nKind = 0;                       // the record's kind
+  int32_t m_nNo = 0;  // database record, 0 none
+  int32_t m_nKind = 0;  // the record's kind
   int32_t m_nParam[kEffectParamCount] = {};  // the record's, exchanged for the backward state
   int32_t m_nRunType = kRunNormal;
   int32_t m_bLoop = 0;
