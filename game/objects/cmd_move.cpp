@@ -66,7 +66,7 @@ double ScrollRate(const cScrollAxis& axis) {
 }  // namespace
 
 void CharaCmdMoveLine(cCharaBase& chara, cCmdRun& run) {
-  const cEdMove* pMove = run.m_pCmd ? run.m_pCmd->GetMove() : nullptr;
+  const cEdMove* pMove = MoveOf(run);
   if (!pMove) return;
   const cEdMove& move = *pMove;
   cCmdWork& w = run.m_Work;
@@ -100,7 +100,7 @@ void CharaCmdMoveLine(cCharaBase& chara, cCmdRun& run) {
 }
 
 void CharaCmdMoveGround(cCharaBase& chara, cCmdRun& run) {
-  const cEdMove* pMove = run.m_pCmd ? run.m_pCmd->GetMove() : nullptr;
+  const cEdMove* pMove = MoveOf(run);
   if (!pMove || chara.m_bFly) return;
   cMoveVel v;
   v.dX = chara.FacingSign() * run.m_dSpeed;
@@ -129,7 +129,7 @@ void CharaCmdMoveGround(cCharaBase& chara, cCmdRun& run) {
 }
 
 void CharaCmdMoveAvoid(cCharaBase& chara, cCmdRun& run) {
-  const cEdMove* pMove = run.m_pCmd ? run.m_pCmd->GetMove() : nullptr;
+  const cEdMove* pMove = MoveOf(run);
   if (!pMove) return;
   const cStageWorld& world = World();
   chara.UpdateScreenRect();

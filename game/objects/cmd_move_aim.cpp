@@ -12,8 +12,6 @@
 
 namespace {
 
-const double kDegToRad = kPlayPi / 180.0;
-
 // The living character in the record's target slot, or null.
 cCharaBase* TargetOf(const cCharaBase& chara, const cEdMove& move, bool bAlive) {
   const size_t nSlot = move.m_byTarget;
@@ -52,7 +50,7 @@ int32_t FaceReqOf(double dVX) {
 }  // namespace
 
 void CharaCmdMoveCharge(cCharaBase& chara, cCmdRun& run) {
-  const cEdMove* pMove = run.m_pCmd ? run.m_pCmd->GetMove() : nullptr;
+  const cEdMove* pMove = MoveOf(run);
   if (!pMove) return;
   const cEdMove& move = *pMove;
   cCmdWork& w = run.m_Work;
@@ -89,7 +87,7 @@ void PrepMoveHoming(cCharaBase& chara, cCmdRun& run, cEdCmd& cmd) {
 }
 
 void CharaCmdMoveHoming(cCharaBase& chara, cCmdRun& run) {
-  const cEdMove* pMove = run.m_pCmd ? run.m_pCmd->GetMove() : nullptr;
+  const cEdMove* pMove = MoveOf(run);
   if (!pMove) return;
   const cEdMove& move = *pMove;
   const cCharaBase* pTarget = TargetOf(chara, move, true);

@@ -16,7 +16,6 @@ namespace {
 // Rotation kinds.
 enum : int32_t { kRotCw = 0, kRotCcw = 1, kRotCwFacingLeft = 2, kRotCcwFacingLeft = 3 };
 
-const double kDegToRad = kPlayPi / 180.0;
 const int32_t kMaxRadiusHbl = 20;
 
 int32_t Exchange(int32_t nRotate) {
@@ -74,7 +73,7 @@ void PrepMoveCircle(cCharaBase& chara, cCmdRun& run, cEdCmd& cmd) {
 }
 
 void CharaCmdMoveCircle(cCharaBase& chara, cCmdRun& run) {
-  const cEdMove* pMove = run.m_pCmd ? run.m_pCmd->GetMove() : nullptr;
+  const cEdMove* pMove = MoveOf(run);
   const cCmdPrep& p = run.m_Prep;
   if (!pMove || p.dRadius == 0.0) return;
   cCmdWork& w = run.m_Work;

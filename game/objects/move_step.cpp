@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data_model/anime.h"
+#include "data_model/ed_cmd.h"
 #include "data_model/ed_move.h"
 #include "game/objects/aim.h"
 #include "game/objects/chara_base.h"
@@ -15,7 +16,6 @@
 namespace {
 
 const double kHalfSqrt2 = 0.7071067811865476;
-const double kDegToRad = kPlayPi / 180.0;
 
 // Animation request priorities of the common step.
 enum : int32_t { kReqStanding = 1, kReqMoving = 2 };
@@ -26,6 +26,10 @@ int32_t TargetValue(int16_t sValue, int16_t sDot, uint8_t byUnit) {
 }
 
 }  // namespace
+
+const cEdMove* MoveOf(const cCmdRun& run) {
+  return run.m_pCmd ? run.m_pCmd->GetMove() : nullptr;
+}
 
 int ResolveDirection(int nCode, int nDir, int bLive, int bFly) {
   const bool bRight = nDir == 1;

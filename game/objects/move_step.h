@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "game/objects/play_math.h"
+
 class cCharaBase;
 class cCmdRun;
 class cEdMove;
@@ -30,6 +32,11 @@ enum : int {
   kDirDownRight = 11,
   kDirInput = 12,
 };
+
+const double kDegToRad = kPlayPi / 180.0;
+
+// The movement record of the run's command, or null.
+const cEdMove* MoveOf(const cCmdRun& run);
 
 // A velocity with the facing it asks for (kAimDirNone, kAimDirLeft,
 // kAimDirRight of aim.h).
