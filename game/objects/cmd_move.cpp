@@ -1,6 +1,7 @@
 // The plain movement commands: "直線移動" (2), "地上折り返し移動" (3),
 // "画面外回避移動" (7) and "移動の無効化" (8).
 #include <algorithm>
+#include <cmath>
 
 #include "data_model/ed_cmd.h"
 #include "data_model/system_data.h"
@@ -18,6 +19,11 @@ const int32_t kAvoidLeftBeyond = 608;
 const int32_t kAvoidRightBefore = 32;
 const int32_t kAvoidUpBelow = 448;
 const int32_t kAvoidDownAbove = 32;
+
+// The ground move's work slots: where the character stood at the last call
+// and the velocity it asked for.
+const int kWorkGroundX = 0;
+const int kWorkGroundVX = 1;
 
 int32_t OtherSide(int nDir) {
   return nDir == 1 ? kAimDirLeft : kAimDirRight;
@@ -102,6 +108,7 @@ void CharaCmdMoveLine(cCharaBase& chara, cCmdRun& run) {
 void CharaCmdMoveGround(cCharaBase& chara, cCmdRun& run) {
   const cEdMove* pMove = MoveOf(run);
   if (!pMove || chara.m_bFly) return;
+  cCmdWork& w = run.m_Work;
   cMoveVel v;
   v.dX = chara.FacingSign() * run.m_dSpeed;
   if (chara.m_bKnocked || chara.m_dKnockX != 0.0) {
@@ -111,7 +118,13 @@ void CharaCmdMoveGround(cCharaBase& chara, cCmdRun& run) {
   const int nSign = v.dX > 0.0 ? 1 : v.dX < 0.0 ? -1 : 0;
   const bool bContact = nSign > 0 ? chara.m_bContact[cCharaBase::kContactRight] != 0
                                   : nSign < 0 && chara.m_bContact[cCharaBase::kContactLeft] != 0;
-  cCharaBase* pBlocker = nSign != 0 ? BlockCharaBeside(chara, nSign) : nullptr;
+  // Block characters are looked for only when the last call's movement
+  // fell short, so that a stage full of walkers does not scan them all.
+  const double dAsked = w.dWork[kWorkGroundVX];
+  const bool bShort =
+      w.bBegun && dAsked != 0.0 &&
+      (chara.m_dX - w.dWork[kWorkGroundX]) * (dAsked > 0.0 ? 1.0 : -1.0) < 0.5 * std::fabs(dAsked);
+  cCharaBase* pBlocker = nSign != 0 && bShort ? BlockCharaBeside(chara, nSign) : nullptr;
   if (bContact || pBlocker || (nSign != 0 && BlockWallBeside(chara, nSign))) {
     // Turn about; a block character that pushes keeps its own movement.
     v.nFaceReq = OtherSide(chara.m_nDir);
@@ -125,6 +138,9 @@ void CharaCmdMoveGround(cCharaBase& chara, cCmdRun& run) {
       v.nFaceReq = bFaceLeft ? kAimDirLeft : kAimDirRight;
     }
   }
+  w.bBegun = 1;
+  w.dWork[kWorkGroundX] = chara.m_dX;
+  w.dWork[kWorkGroundVX] = v.dX;
   ApplyMove(chara, v, run, *pMove, 1);
 }
 

@@ -246,7 +246,9 @@ TEST_F(MoveTest, GroundTurnBackOffABlockCharacterTakesItsMovement) {
   block.m_bBlock = 1;
   cTestChara* b = Stage().AddChara(block, 4, 3);
   b->m_dVX = -0.25;
-  Flows(w);
+  Flows(w);  // the first step is asked for
+  EXPECT_EQ(w->m_nDir, 1);
+  Flows(w);  // and fell short: the block character is in the way
   EXPECT_EQ(w->m_nDir, 0);
   EXPECT_DOUBLE_EQ(w->m_dVX, -1.25);
   // Knocked back: on along the facing, nothing decided.
