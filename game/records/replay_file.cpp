@@ -40,13 +40,12 @@ int ReadReplay(cSerialFile* fp, cEdStage& doc, cEdStage& run, cReplayInput& rec,
   return 1;
 }
 
-// "welm_896".
+}  // namespace
+
 std::string ReplayExt() {
   std::string str;
   return StrFormat(str, "welm_%u", cSerial::kVersion);
 }
-
-}  // namespace
 
 int ReplaySave(const char* pPath, cEdStage& doc, cEdStage& run, cReplayInput& rec, cSaveData& snapshot) {
   cSerialFile* fp = cSerial::OpenWrite(pPath);

@@ -44,6 +44,9 @@ int SaveChosenReplay(int nWhich, const char* pPath, cEdStage& doc, cEdStage& run
 // absolute. 1, or 0 with an empty path for an empty stage name.
 int MakeReplayName(std::string& strOut, const std::string& strStageName);
 
+// The extension of this version's replay files: "welm_896".
+std::string ReplayExt();
+
 // The run-time stage takes the stage document's settings: the registered
 // members, background layers, variable names, vanish records and ranking
 // items; its grids and palettes are emptied, the document keeps them.

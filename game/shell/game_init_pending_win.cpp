@@ -5,14 +5,6 @@
 #include "game/shell/game_window_win.h"
 #include "game/shell/system_ini.h"
 
-// --- Drawing-mode dialog ------------------------------------------------------
-
-// Until the dialog can ask, "ask" means Direct3D.
-bool ChooseDrawingMode(cStartArgs&) {
-  if (g_SystemIni.Direct3D >= 2) g_SystemIni.Direct3D = 1;
-  return true;
-}
-
 // --- Fonts --------------------------------------------------------------------
 
 bool CreateGameFonts(cStartArgs&) {
@@ -21,4 +13,3 @@ bool CreateGameFonts(cStartArgs&) {
 void ReportFontCaches() {}
 void ReleaseFonts() {}
 void ReleaseDigitSurfaces() {}
-

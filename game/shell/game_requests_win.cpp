@@ -70,7 +70,8 @@ int ChooseAndUseFile(UINT uMsg, WPARAM wParam) {
   std::string strPath;
   // No stage in play: there is nothing to name a replay after.
   if (uMsg == UM_SAVEREPLAY && !host.MakeReplayName(strPath)) return 0;
-  const int nKind = static_cast<int>(uMsg - UM_LOADSTAGE);
+  // The requests come in the order of the kinds.
+  const int nKind = kGameFileStage + static_cast<int>(uMsg - UM_LOADSTAGE);
   const INT_PTR nResult =
       RunDialogFrame([&](cDlg*& pDlg) { return host.NewFileDlg(&g_GameWnd, nKind, &strPath, pDlg); });
   if (nResult != 1) return 0;

@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/shell/game_file_kind.h"
+
 class cDlg;
 class cWnd;
 
@@ -27,9 +29,6 @@ enum : UINT {
   UM_BGM = 0x406,         // wParam: music slot 0-4; lParam (slot 4): Bgm database index
   UM_RESTORE = 0x464,     // the Direct3D device is restored
 };
-
-// The kinds of the game's file dialog.
-enum eGameFileKind : int { kFileStage = 0, kFileReplayLoad = 1, kFileReplaySave = 2 };
 
 // Set to 1 at the end of UM_NAMEENTRY, and of the three file requests.
 extern std::atomic<int> g_bNameEntryDone;
@@ -60,7 +59,8 @@ class cGameWndHost {
 
   // The dialogs: true when the program has such a dialog, with a new
   // object in pDlg (null when it could not be allocated), which the request
-  // runs modally and deletes. The file dialog reads and writes strPath.
+  // runs modally and deletes. The file dialog (nKind an eGameFileKind)
+  // reads and writes strPath.
   virtual bool NewNameEntryDlg(cWnd* pOwner, cDlg*& pDlg);
   virtual bool NewFileDlg(cWnd* pOwner, int nKind, std::string* pPath, cDlg*& pDlg);
 

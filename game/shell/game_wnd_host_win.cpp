@@ -2,13 +2,17 @@
 // that are not written yet answer as if they had nothing to offer: no
 // dialog to show, nothing to restore. Each part puts its own call in here
 // when it lands.
+#include <new>
+
+#include "framework/wnd_list_win.h"
 #include "game/records/replay_file.h"
 #include "game/records/replay_input.h"
 #include "game/records/save_data.h"
+#include "game/shell/game_dialogs_win.h"
 #include "game/shell/game_requests_win.h"
 #include "game/shell/scene_mgr.h"
-#include "game/shell/stage_load.h"
 #include "game/shell/sound_start_win.h"
+#include "game/shell/stage_load.h"
 
 namespace {
 
@@ -30,12 +34,14 @@ int cGameWndHost::CurrentScene() {
 }
 
 // Game file and name entry dialogs.
-bool cGameWndHost::NewNameEntryDlg(cWnd*, cDlg*&) {
-  return false;
+bool cGameWndHost::NewNameEntryDlg(cWnd* pOwner, cDlg*& pDlg) {
+  pDlg = new (std::nothrow) cNameEntryDlg(kNameEntryDlgId, pOwner, kWndDialog, &g_WndList);
+  return true;
 }
 
-bool cGameWndHost::NewFileDlg(cWnd*, int, std::string*, cDlg*&) {
-  return false;
+bool cGameWndHost::NewFileDlg(cWnd* pOwner, int nKind, std::string* pPath, cDlg*& pDlg) {
+  pDlg = new (std::nothrow) cGameFileDlg(kGameFileDlgId, pOwner, kWndDialog, &g_WndList, pPath, nKind);
+  return true;
 }
 
 // Stage loading.

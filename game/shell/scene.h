@@ -44,6 +44,9 @@ class cScene {
 
   // The stage play scene's world; null for the others.
   virtual cStageWorld* StageWorld() { return nullptr; }
+  // The stage play scene's ranking name field, which the name entry
+  // dialog edits; null for the others.
+  virtual std::string* RankName() { return nullptr; }
 
   // The phase runner: with bMenuInput, record 0 of g_vInput first gets the
   // key repeat and buttons 1 and 2 as one one-shot group; on the first

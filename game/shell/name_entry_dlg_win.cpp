@@ -1,0 +1,77 @@
+#include "framework/ctrl_set_win.h"
+#include "framework/dlg_text_win.h"
+#include "game/shell/game_dialogs_win.h"
+#include "game/shell/game_init.h"
+#include "game/shell/name_entry.h"
+#include "game/shell/system_ini.h"
+
+namespace {
+
+const WORD kNameEditId = 1003;
+const WORD kNameLabelId = 1007;
+const WORD kOkId = 1000;
+const WORD kCancelId = 1001;
+const POINT kCornerOffset = {240, 220};
+const POINT kPointerOffset = {80, 65};
+
+// In a window the dialog follows the main window; in full screen the
+// screen's corner is the picture's.
+POINT NameEntryCorner(const cWnd* pParent) {
+  POINT pt = kCornerOffset;
+  RECT rc;
+  if (g_bWindowMode && pParent != nullptr && pParent->m_hWnd != nullptr &&
+      GetWindowRect(pParent->m_hWnd, &rc)) {
+    pt.x += rc.left;
+    pt.y += rc.top;
+  }
+  return pt;
+}
+
+}  // namespace
+
+cNameEntryDlg::cNameEntryDlg(WORD wTemplateId, cWnd* pParent, int nKind, cWndList* pWndList)
+    : cDlg(wTemplateId, pParent, nKind, pWndList, NameEntryCorner(pParent).x, NameEntryCorner(pParent).y),
+      m_pName(NameEntryTarget()) {
+  const POINT pt = NameEntryCorner(pParent);
+  SetCursorPos(pt.x + kPointerOffset.x, pt.y + kPointerOffset.y);
+  // One line of bytes: a double-byte character that would not fit whole
+  // is refused as it is typed.
+  if (m_pName != nullptr)
+    SetCtrlDesc(m_EditDesc, kNameEditId, m_pName, kRankNameBytes + 1, kRankNameBytes, 1, 0);
+}
+
+LRESULT cNameEntryDlg::OnInitDialog(WPARAM wParam, LPARAM lParam) {
+  cDlg::OnInitDialog(wParam, lParam);
+  if (m_pName != nullptr) {
+    m_Edit.Attach(this, m_EditDesc);
+    AddCtrl(&m_Edit);
+  }
+  DataToCtrls();
+  if (m_Edit.m_hWnd != nullptr) {
+    SetFocus(m_Edit.m_hWnd);
+    SendMessageA(m_Edit.m_hWnd, EM_SETSEL, 0, -1);
+  }
+  if (g_SystemIni.English) SetDlgItemString(m_hWnd, kNameLabelId, "     Name");
+  m_bInit = 1;
+  return 0;
+}
+
+void cNameEntryDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (CommandFilter(wParam)) cDlg::OnCommand(wParam, lParam);
+  switch (LOWORD(wParam)) {
+    case kOkId:
+      CtrlsToData();
+      if (m_pName != nullptr) LimitRankName(*m_pName);
+      Close(IDOK);
+      break;
+    case kCancelId:
+      Close(0);
+      break;
+  }
+}
+
+LRESULT cNameEntryDlg::OnMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
+  const LRESULT r = cDlg::OnMessage(hWnd, uMsg, wParam, lParam);
+  if (uMsg == WM_CLOSE) Close(0);
+  return r;
+}
