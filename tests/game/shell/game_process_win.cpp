@@ -137,7 +137,7 @@ HWND GameProcess::WaitWindow(DWORD dwTimeoutMs) {
   return hWnd;
 }
 
-bool GameProcess::WaitBox(ProcessBox& box, int nAnswer, DWORD dwTimeoutMs) {
+HWND GameProcess::WaitDialog(DWORD dwTimeoutMs) {
   HWND hBox = nullptr;
   WaitFor(
       [&] {
@@ -149,8 +149,13 @@ bool GameProcess::WaitBox(ProcessBox& box, int nAnswer, DWORD dwTimeoutMs) {
         return hBox != nullptr;
       },
       dwTimeoutMs);
+  if (hBox != nullptr) m_vAnswered.push_back(hBox);
+  return hBox;
+}
+
+bool GameProcess::WaitBox(ProcessBox& box, int nAnswer, DWORD dwTimeoutMs) {
+  HWND hBox = WaitDialog(dwTimeoutMs);
   if (hBox == nullptr) return false;
-  m_vAnswered.push_back(hBox);
   HWND hText = GetDlgItem(hBox, 0xFFFF);
   box.text = hText ? WindowText(hText) : std::string();
   box.caption = WindowText(hBox);

@@ -62,6 +62,9 @@ class GameProcess {
   // The next box the process shows, answered with nAnswer (a button id);
   // false when none came.
   bool WaitBox(ProcessBox& box, int nAnswer, DWORD dwTimeoutMs = 30000);
+  // The next dialog or box the process shows, left for the caller to
+  // answer; null when none came.
+  HWND WaitDialog(DWORD dwTimeoutMs = 30000);
   // The exit code, or STILL_ACTIVE when the time ran out.
   DWORD WaitExit(DWORD dwTimeoutMs = 30000);
   // Closes the main window as its close box would and waits for the exit.
