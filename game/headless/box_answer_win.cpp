@@ -1,6 +1,7 @@
 // Message boxes of a headless run: a watcher thread finds each one this
 // process shows, logs it and presses its default button, so no run waits
-// for a person.
+// for a person. The game's own dialogs (the drawing-mode question, the
+// name entry) are answered the same way, with an empty text.
 #include <cstdio>
 #include <string>
 
@@ -36,9 +37,9 @@ BOOL CALLBACK CollectBox(HWND hWnd, LPARAM lParam) {
   GetWindowThreadProcessId(hWnd, &dwPid);
   char szClass[16] = {};
   GetClassNameA(hWnd, szClass, sizeof(szClass));
-  // A message box: a dialog with its message text item.
+  // Message boxes and dialogs; those without a default button wait.
   if (dwPid == GetCurrentProcessId() && lstrcmpA(szClass, "#32770") == 0 && IsWindowVisible(hWnd) &&
-      GetDlgItem(hWnd, 0xFFFF) != nullptr && s.nFound < 16)
+      s.nFound < 16)
     s.hFound[s.nFound++] = hWnd;
   return TRUE;
 }
@@ -91,11 +92,18 @@ void cBoxAnswerer::Sweep() {
     bool bSeen = false;
     for (HWND h : m_vAnswered) bSeen = bSeen || h == hBox;
     if (bSeen) continue;
-    m_vAnswered.push_back(hBox);
     const LRESULT lDef = SendMessageA(hBox, DM_GETDEFID, 0, 0);
     int nId = HIWORD(lDef) == DC_HASDEFID ? LOWORD(lDef) : IDOK;
-    if (GetDlgItem(hBox, nId) == nullptr) nId = GetDlgItem(hBox, IDYES) != nullptr ? IDYES : IDOK;
-    std::fprintf(m_pLog, "%s\t%s\t%d\n", TextOf(hBox).c_str(), TextOf(GetDlgItem(hBox, 0xFFFF)).c_str(), nId);
+    if (GetDlgItem(hBox, 0xFFFF) == nullptr) {
+      // A dialog: only its own default button answers it.
+      if (HIWORD(lDef) != DC_HASDEFID || GetDlgItem(hBox, nId) == nullptr) continue;
+    } else if (GetDlgItem(hBox, nId) == nullptr) {
+      nId = GetDlgItem(hBox, IDYES) != nullptr ? IDYES : IDOK;
+    }
+    m_vAnswered.push_back(hBox);
+    HWND hText = GetDlgItem(hBox, 0xFFFF);
+    std::fprintf(m_pLog, "%s\t%s\t%d\n", TextOf(hBox).c_str(), hText != nullptr ? TextOf(hText).c_str() : "",
+                 nId);
     std::fflush(m_pLog);
     PostMessageA(hBox, WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(hBox, nId)));

@@ -1,14 +1,15 @@
 // The headless driver of the game program in test builds (QV_HEADLESS):
 // runs the real program from a run script (run_script.h) with frame pacing
-// off, the devices replaced by the script's input, every message box
-// answered and logged, and after each frame its digest line, the back
-// buffer dumped where asked and the stop conditions tested.
+// off, the devices replaced by the script's input, every message box and
+// dialog answered and logged, and after each frame its digest line, the
+// back buffer dumped where asked and the stop conditions tested.
 //
 // Results, in the script's results folder:
 //   digest.txt       one DigestLine per frame, up to the stop frame
 //   frame_<n>.bmp    the back buffer of frame n, 24 bits
 //   boxes.txt        "<caption>\t<text>\t<button id>" per box answered
-//                    (line ends within a text written as \n)
+//                    (line ends within a text written as \n; a dialog's
+//                    text is empty)
 //   end.txt          "stop <reason>", or "closed" when the game closed
 //                    before any stop, or "error <what>" for a bad script
 // The exit code is the program's (0 after a clean close), 2 for a bad
@@ -28,8 +29,8 @@ int HeadlessMain(HINSTANCE hInst, const char* pCmdLine, int nCmdShow);
 // there is no display or it cannot be read (8 bits per pixel).
 bool DumpBackBuffer(const std::string& strPath);
 
-// A thread that answers every message box of this process with its
-// default button and logs it.
+// A thread that answers every message box and every dialog with a default
+// button of this process with that button and logs it.
 class cBoxAnswerer {
  public:
   ~cBoxAnswerer() { Stop(); }
