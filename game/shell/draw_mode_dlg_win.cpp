@@ -44,21 +44,12 @@ const cEnglishText kEnglish[] = {
     {kNoAskId, "Do not ask this dialog again"},
 };
 
-POINT DrawModeCorner(const cWnd* pParent) {
-  POINT pt = kCornerOffset;
-  RECT rc;
-  if (pParent != nullptr && pParent->m_hWnd != nullptr && GetWindowRect(pParent->m_hWnd, &rc)) {
-    pt.x += rc.left;
-    pt.y += rc.top;
-  }
-  return pt;
-}
-
 }  // namespace
 
 DrawModeDlg::DrawModeDlg(WORD wTemplateId, cWnd* pParent, int nKind, cWndList* pWndList)
-    : cDlg(wTemplateId, pParent, nKind, pWndList, DrawModeCorner(pParent).x, DrawModeCorner(pParent).y) {
-  const POINT pt = DrawModeCorner(pParent);
+    : cDlg(wTemplateId, pParent, nKind, pWndList, OffsetFromWindow(pParent, kCornerOffset).x,
+           OffsetFromWindow(pParent, kCornerOffset).y) {
+  const POINT pt = OffsetFromWindow(pParent, kCornerOffset);
   SetCursorPos(pt.x + kPointerOffset.x, pt.y + kPointerOffset.y);
   SetCtrlDesc(m_RadioDesc[0], kDirect3DId, &g_BootData.m_nDrawMode, 1);
   SetCtrlDesc(m_RadioDesc[1], kDirectDrawId, &g_BootData.m_nDrawMode, 0);

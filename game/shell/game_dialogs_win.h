@@ -17,6 +17,10 @@ enum : WORD {
   kGameFileDlgId = 104,
 };
 
+// The screen point at offset from the window's top-left corner; from the
+// screen's corner without a window.
+POINT OffsetFromWindow(const cWnd* pWnd, POINT offset);
+
 // Runs the system's open or save dialog from its initialisation and closes
 // at once, never showing itself: 1 when a file was chosen, else 0. The
 // caller's string is the proposed name of a replay save and takes the

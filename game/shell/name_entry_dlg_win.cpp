@@ -17,17 +17,19 @@ const POINT kPointerOffset = {80, 65};
 // In a window the dialog follows the main window; in full screen the
 // screen's corner is the picture's.
 POINT NameEntryCorner(const cWnd* pParent) {
-  POINT pt = kCornerOffset;
-  RECT rc;
-  if (g_bWindowMode && pParent != nullptr && pParent->m_hWnd != nullptr &&
-      GetWindowRect(pParent->m_hWnd, &rc)) {
-    pt.x += rc.left;
-    pt.y += rc.top;
-  }
-  return pt;
+  return OffsetFromWindow(g_bWindowMode ? pParent : nullptr, kCornerOffset);
 }
 
 }  // namespace
+
+POINT OffsetFromWindow(const cWnd* pWnd, POINT offset) {
+  RECT rc;
+  if (pWnd != nullptr && pWnd->m_hWnd != nullptr && GetWindowRect(pWnd->m_hWnd, &rc)) {
+    offset.x += rc.left;
+    offset.y += rc.top;
+  }
+  return offset;
+}
 
 cNameEntryDlg::cNameEntryDlg(WORD wTemplateId, cWnd* pParent, int nKind, cWndList* pWndList)
     : cDlg(wTemplateId, pParent, nKind, pWndList, NameEntryCorner(pParent).x, NameEntryCorner(pParent).y),

@@ -32,6 +32,25 @@ int Checked(HWND hDlg, int nId) {
   return static_cast<int>(SendMessageA(GetDlgItem(hDlg, nId), BM_GETCHECK, 0, 0));
 }
 
+// The texts of the dialog's items in either language; the radio buttons
+// read the same in both.
+void ExpectTexts(HWND hDlg, bool bEnglish) {
+  struct Text {
+    int nId;
+    const char *pJa, *pEn;
+  } const kTexts[] = {
+      {1006, "描画モード", "Drawing mode"},
+      {1000, "ゲーム開始", "Start"},
+      {1001, "ゲーム中止", "Cancel"},
+      {1005, "詳細な設定は環境設定ファイル「System.ini」で行って下さい。",
+       "Configure the detail settings at \"System.ini\"."},
+      {1004, "次回からこのダイアログを表示しない", "Do not ask this dialog again"},
+      {1002, "Direct3D", "Direct3D"},
+      {1003, "DirectDraw", "DirectDraw"},
+  };
+  for (const Text& t : kTexts) EXPECT_EQ(ItemText(hDlg, t.nId), bEnglish ? t.pEn : t.pJa) << t.nId;
+}
+
 void Click(HWND hDlg, int nId) {
   SendMessageA(GetDlgItem(hDlg, nId), BM_CLICK, 0, 0);
 }
@@ -41,10 +60,7 @@ class DrawModeRun : public ::testing::Test {
   void SetUp() override {
     fs::copy(QV_DEFAULT_TEMPLATE, "data", fs::copy_options::recursive);
     WriteFileBytes("System.ini", kAskIni);
-    fs::create_directory("bmp");
-    for (const fs::directory_entry& e : fs::directory_iterator(fs::path(QV_SAMPLE_PROJECT) / "bmp")) {
-      if (e.is_regular_file()) fs::copy_file(e.path(), fs::path("bmp") / e.path().filename());
-    }
+    CopyStartPictures();
     cSerial::SetSerialVersion(cSerial::kVersion, 1);
     cSystemData system;
     ASSERT_EQ(system.Load("data\\System.dat"), 1);
@@ -111,13 +127,7 @@ TEST_F(DrawModeRun, EnglishTextsAndACancelledTestPlay) {
   GameProcess game(QV_GAME_EXE, dir_.path(), "", SW_SHOW);
   HWND hDlg = game.WaitDialog();
   ASSERT_NE(hDlg, nullptr);
-  EXPECT_EQ(ItemText(hDlg, 1006), "Drawing mode");
-  EXPECT_EQ(ItemText(hDlg, 1000), "Start");
-  EXPECT_EQ(ItemText(hDlg, 1001), "Cancel");
-  EXPECT_EQ(ItemText(hDlg, 1005), "Configure the detail settings at \"System.ini\".");
-  EXPECT_EQ(ItemText(hDlg, 1004), "Do not ask this dialog again");
-  EXPECT_EQ(ItemText(hDlg, 1002), "Direct3D");
-  EXPECT_EQ(ItemText(hDlg, 1003), "DirectDraw");
+  ExpectTexts(hDlg, true);
   Click(hDlg, 1001);
   EXPECT_EQ(game.WaitExit(), 0u);
   EXPECT_FALSE(game.ShowedWindow());
@@ -129,15 +139,11 @@ TEST_F(DrawModeRun, EnglishTextsAndACancelledTestPlay) {
   EXPECT_EQ(v[1].nValue, 0);
 }
 
-TEST_F(DrawModeRun, JapaneseTexts) {
+TEST_F(DrawModeRun, JapaneseTextsAtTheMainWindowsCorner) {
   GameProcess game(QV_GAME_EXE, dir_.path(), "", SW_SHOWNORMAL);
   HWND hDlg = game.WaitDialog();
   ASSERT_NE(hDlg, nullptr);
-  EXPECT_EQ(ItemText(hDlg, 1006), "描画モード");
-  EXPECT_EQ(ItemText(hDlg, 1000), "ゲーム開始");
-  EXPECT_EQ(ItemText(hDlg, 1001), "ゲーム中止");
-  EXPECT_EQ(ItemText(hDlg, 1005), "詳細な設定は環境設定ファイル「System.ini」で行って下さい。");
-  EXPECT_EQ(ItemText(hDlg, 1004), "次回からこのダイアログを表示しない");
+  ExpectTexts(hDlg, false);
   // The dialog stands at the main window's corner + (133, 104).
   RECT rc;
   GetWindowRect(hDlg, &rc);
@@ -147,6 +153,10 @@ TEST_F(DrawModeRun, JapaneseTexts) {
   GetWindowRect(hMain, &rcMain);
   EXPECT_EQ(rc.left, rcMain.left + 133);
   EXPECT_EQ(rc.top, rcMain.top + 104);
+  POINT pt;
+  GetCursorPos(&pt);
+  EXPECT_EQ(pt.x, rc.left + 181);  // over Start
+  EXPECT_EQ(pt.y, rc.top + 198);
   Click(hDlg, 1001);
   EXPECT_EQ(game.WaitExit(), 0u);
 }

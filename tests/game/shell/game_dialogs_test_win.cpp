@@ -395,8 +395,8 @@ TEST_F(StageRequest, ADamagedStageClosesTheGameWithoutAsking) {
   EXPECT_EQ(nChosen_, 1);
   EXPECT_TRUE(PumpUntilQuit());
   EXPECT_FALSE(IsWindow(hWnd_));
-  EXPECT_EQ(TakeBoxTexts(),
-            std::vector<std::string>{"エラー|ステージファイル .\\data\\lumd\\bad.lumd_896 が破損しています！"});
+  EXPECT_EQ(TakeBoxTexts(), std::vector<std::string>{
+                                "エラー|ステージファイル .\\data\\lumd\\bad.lumd_896 が破損しています！"});
 }
 
 }  // namespace

@@ -218,6 +218,9 @@ TEST_F(GameRunTest, WithoutSystemIniTheDefaultsServe) {
   ASSERT_TRUE(game.WaitBox(box, IDOK));
   EXPECT_EQ(box.text, "System.ini の読み込みに失敗しました！");
   EXPECT_EQ(box.caption, "エラー");
+  // The defaults leave the drawing mode open: the question comes, and its
+  // Start begins with Direct3D.
+  ASSERT_TRUE(game.WaitBox(box, 1000));
   ASSERT_NE(game.WaitWindow(), nullptr);
   EXPECT_EQ(game.Close(), 0u);
   EXPECT_TRUE(ReportHas("System.ini の読み込みに失敗しました！"));
