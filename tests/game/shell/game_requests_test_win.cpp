@@ -157,14 +157,19 @@ TEST_F(GameRequests, ARequestToAWindowThatIsGoneEndsAtOnce) {
   EXPECT_EQ(host_.nDialogs, 0);
 }
 
-TEST_F(GameRequests, WithoutTheProgramsDialogsTheRequestsAnswerAtOnce) {
-  SetGameWndHost(nullptr);
+// A dialog that cannot be made: the lack of memory is told, the game closes
+// without a question, and the request still completes.
+TEST_F(GameRequests, ADialogThatCannotBeMadeClosesTheGameAndStillCompletes) {
+  host_.bNoMemory = true;
   StartLoop(loop_);
-  EXPECT_EQ(Send(UM_NAMEENTRY).nDone, 1);
   const Sent sent = Send(UM_LOADSTAGE);
   EXPECT_EQ(sent.nDone, 1);
   EXPECT_EQ(sent.nChosen, 0);
-  EXPECT_TRUE(IsWindow(hWnd_));
+  EXPECT_TRUE(host_.calls.empty());
+  EXPECT_TRUE(PumpUntilQuit());
+  const std::vector<std::string> boxes = TakeBoxTexts();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("|メモリが不足しています！"), std::string::npos) << boxes[0];
 }
 
 TEST_F(GameRequests, ASoundOutsideTheTableIsReportedAndCloses) {

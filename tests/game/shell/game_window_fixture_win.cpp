@@ -96,14 +96,14 @@ int FakeHost::CurrentScene() {
 
 bool FakeHost::NewNameEntryDlg(cWnd* pOwner, cDlg*& pDlg) {
   ++nDialogs;
-  pDlg = new FakeDlg(pOwner, *this, nullptr);
+  pDlg = bNoMemory ? nullptr : new FakeDlg(pOwner, *this, nullptr);
   return true;
 }
 
 bool FakeHost::NewFileDlg(cWnd* pOwner, int nKind, std::string* pPath, cDlg*& pDlg) {
   ++nDialogs;
   strDlgPathIn = std::to_string(nKind) + " " + *pPath;
-  pDlg = new FakeDlg(pOwner, *this, pPath);
+  pDlg = bNoMemory ? nullptr : new FakeDlg(pOwner, *this, pPath);
   return true;
 }
 

@@ -61,6 +61,7 @@ class FakeHost : public cGameWndHost {
   std::function<void()> onCurrentScene;  // runs whenever the close asks for the scene
   std::function<void()> onOpenStage;     // runs inside OpenStage
   INT_PTR nDlgResult = 1;                // the fake dialogs close with this
+  bool bNoMemory = false;                // no dialog can be made
   std::string strChosen = "data\\lumd\\chosen.lumd";
   std::string strReplayName;  // empty: no stage to name a replay after
   bool bFollowUpOk = true;    // OpenStage, ReplayLoad and ReplaySave succeed
