@@ -157,6 +157,7 @@ TEST_F(DrawModeRun, JapaneseTextsAtTheMainWindowsCorner) {
   GetCursorPos(&pt);
   EXPECT_EQ(pt.x, rc.left + 181);  // over Start
   EXPECT_EQ(pt.y, rc.top + 198);
+  EXPECT_EQ(WindowFromPoint(pt), GetDlgItem(hDlg, 1000));
   Click(hDlg, 1001);
   EXPECT_EQ(game.WaitExit(), 0u);
 }

@@ -153,11 +153,13 @@ class GameDialogs : public GameWindowTest {
     fs::create_directories("user_data/welm");
     nOldChoice_ = g_SceneMgr.g_nTitleChoice;
     strOldName_ = g_GameOption.m_strRankName;
+    bOldWindowMode_ = g_bWindowMode;
   }
   void TearDown() override {
     g_SceneMgr.g_nTitleChoice = nOldChoice_;
     g_GameOption.m_strRankName = strOldName_;
     g_SystemIni.English = 0;
+    g_bWindowMode = bOldWindowMode_;
     GameWindowTest::TearDown();
   }
 
@@ -172,6 +174,7 @@ class GameDialogs : public GameWindowTest {
 
   int32_t nOldChoice_ = 0;
   std::string strOldName_;
+  int bOldWindowMode_ = 1;
 };
 
 TEST_F(GameDialogs, TheStageDialogListsStagesAndReplaysAndGivesTheChosenPath) {
@@ -294,16 +297,21 @@ TEST_F(GameDialogs, TheNameEntryStandsPrefilledAndStoresWhatWasTyped) {
 
 TEST_F(GameDialogs, TheNameEntryKeepsDoubleByteCharactersWholeAndSpeaksEnglish) {
   g_SystemIni.English = 1;
+  g_bWindowMode = 0;  // full screen: the picture's corner is the screen's
   g_SceneMgr.g_nTitleChoice = 5;
   g_GameOption.m_strRankName = "aaa";
   std::string strLabel;
+  RECT rc = {};
   std::thread driver = Drive(HasItem(1007), [&](HWND h) {
+    GetWindowRect(h, &rc);
     strLabel = TextOf(GetDlgItem(h, 1007));
     SendMessageA(GetDlgItem(h, 1003), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("aあ"));
     Press(h, 1000);
   });
   EXPECT_EQ(RunName(), IDOK);
   driver.join();
+  EXPECT_EQ(rc.left, 240);
+  EXPECT_EQ(rc.top, 220);
   EXPECT_EQ(strLabel, "     Name");
   EXPECT_EQ(g_GameOption.m_strRankName, "aあ");
 }
