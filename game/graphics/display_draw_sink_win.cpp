@@ -4,9 +4,7 @@
 #include "game/graphics/d3d_frame_win.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/dd_draw_win.h"
-
-// The sink's member, not the system's macro.
-#undef DrawText
+#include "game/graphics/game_fonts_win.h"
 
 namespace {
 
@@ -58,11 +56,16 @@ class cDisplayDrawSink : public cDrawSink {
   void SetVirtualBack(int bOn) override {
     if (lpDTCon != nullptr) ::D3DSetVirBack(bOn);
   }
-  // Texts and window frames draw with the bitmap fonts, which the display
-  // does not hold yet: nothing is drawn.
-  void DrawText(const cSurfaceRef&, int, int, int, const std::string&) override {}
-  void DrawPlainText(const cSurfaceRef&, int, int, int, const std::string&) override {}
-  void DrawFrame(const cSurfaceRef&, int, int, int, int, int) override {}
+  // Texts and window frames draw with the start-up's fonts.
+  void DrawText(const cSurfaceRef& dst, int nFont, int x, int y, const std::string& strText) override {
+    if (Font* pFont = GameFont(nFont)) pFont->Draw(DisplaySurfaceOf(dst), x, y, strText.c_str(), 0);
+  }
+  void DrawPlainText(const cSurfaceRef& dst, int nFont, int x, int y, const std::string& strText) override {
+    if (Font* pFont = GameFont(nFont)) pFont->Draw(DisplaySurfaceOf(dst), x, y, strText.c_str(), 1);
+  }
+  void DrawFrame(const cSurfaceRef& dst, int nFont, int x, int y, int w, int h) override {
+    if (Font* pFont = GameFont(nFont)) pFont->DrawFrame(DisplaySurfaceOf(dst), x, y, w, h);
+  }
 };
 
 cDisplayDrawSink g_DisplayDrawSink;

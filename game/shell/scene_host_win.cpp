@@ -3,6 +3,7 @@
 #include "game/graphics/d3d_frame_win.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/dd_draw_win.h"
+#include "game/graphics/game_fonts_win.h"
 #include "game/graphics/offscreen_table.h"
 #include "game/shell/game_requests_win.h"
 #include "game/shell/game_threads_win.h"
@@ -55,6 +56,13 @@ class cProgramSceneHost : public cSceneHost {
         pPrimary->Flip(nullptr, DDFLIP_WAIT);
         break;
     }
+  }
+
+  void DrawFps(int nShow, const char* pText) override {
+    if (nShow == 2)
+      Font10.DrawF(&g_BackBuffer, 549, 469, "%s", pText);
+    else
+      Font16.DrawBoxF(&g_BackBuffer, 495, 463, 0, 0, "%s", pText);
   }
 
   void SendRestore() override { SendGameRequest(UM_RESTORE); }

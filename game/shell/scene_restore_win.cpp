@@ -2,6 +2,7 @@
 #include "framework/report.h"
 #include "game/graphics/bitmap_copy_win.h"
 #include "game/graphics/dd_display_win.h"
+#include "game/graphics/game_fonts_win.h"
 #include "game/shell/scene_present_win.h"
 
 namespace {
@@ -46,9 +47,9 @@ bool RestoreDigitSurfaces(DDSURFACEDATA* pSurfaces, int nCount) {
     IDirectDrawSurface7* pSurface = SurfaceOf(&pSurfaces[i]);
     if (!IsLost(pSurface)) continue;
     pSurface->Restore();
-    // The digits are drawn again by their font once fonts exist; until
-    // then the owner sees the mark.
-    if (pSurfaces[i].nMemKind == kDDMemVideo) pSurfaces[i].bLost = 1;
+    // Video memory comes back empty: the digits are drawn again by font i.
+    if (pSurfaces[i].nMemKind == kDDMemVideo && GameFont(i) != nullptr)
+      GameFont(i)->DrawDigits(&pSurfaces[i]);
   }
   return true;
 }
@@ -60,5 +61,6 @@ int RestoreLostSurfaces() {
   // The scenes' own surfaces follow here, each group in its turn: the
   // character-special, effect and sword bitmaps, the picture surfaces, the
   // menu scenes' surfaces, the message windows, then the digit surfaces.
+  RestoreDigitSurfaces(g_NumFontSD, kGameFontCount);
   return 1;
 }
