@@ -3,6 +3,7 @@
 // dumps and a clean close at the stop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
@@ -63,6 +64,45 @@ TEST_F(HeadlessRunTest, RunsToTheStopFrameAndClosesCleanly) {
     ExpectScreenBmp(run.Frame(4));
     EXPECT_FALSE(fs::exists(run.Frame(99)));
     EXPECT_TRUE(fs::exists("project/Report_Game.txt"));
+  }
+}
+
+// The frame statistics in the corner: "ShowFps" 1 a framed text of the
+// 16-dot font at (495, 463), 2 a plain one of the 10-dot font at
+// (549, 469); the shut-down reports the glyphs of both glyph caches.
+TEST_F(HeadlessRunTest, FrameStatisticsAndFontReport) {
+  for (const char* pBackEnd : {"Direct3D=1\n", "Direct3D=0\nBpp=32\n"}) {
+    SCOPED_TRACE(pBackEnd);
+    std::string frames[3];
+    for (int nShow = 1; nShow < 3; ++nShow) {
+      const std::string ini =
+          std::string(pBackEnd) +
+          "WindowMode=1\nD3D_FontCache=1\nDD_FontCache=1\nShowFps=" + std::to_string(nShow) + "\nExit\n";
+      const std::string results = "results" + std::to_string(nShow);
+      const cGameRun run = Run(ini.c_str(), "stage title\nseed 1\ndump 4\nstop frame 5", results.c_str());
+      EXPECT_EQ(run.strEnd, "stop frame 5");
+      frames[nShow] = ReadFileBytes(run.Frame(4));
+      ASSERT_EQ(frames[nShow].size(), 54u + 640 * 480 * 3);
+      const std::string report = ReadFileBytes("project/Report_Game.txt");
+      EXPECT_NE(report.find("Font10 : 258\r\n"), std::string::npos);
+      EXPECT_NE(report.find("Font16 : 258\r\n"), std::string::npos);
+    }
+    // The framed text against the plain one: they differ only in the
+    // corner, from the box's outline at (494, 462) to the screen's edge.
+    int nMinX = 640, nMinY = 480, nMaxX = -1, nMaxY = -1;
+    for (int y = 0; y < 480; ++y)
+      for (int x = 0; x < 640; ++x) {
+        const size_t at = 54 + static_cast<size_t>(479 - y) * 1920 + 3 * static_cast<size_t>(x);
+        if (frames[1].compare(at, 3, frames[2], at, 3) == 0) continue;
+        nMinX = std::min(nMinX, x);
+        nMinY = std::min(nMinY, y);
+        nMaxX = std::max(nMaxX, x);
+        nMaxY = std::max(nMaxY, y);
+      }
+    EXPECT_EQ(nMinX, 494);
+    EXPECT_EQ(nMinY, 462);
+    EXPECT_EQ(nMaxX, 639);
+    EXPECT_EQ(nMaxY, 479);
   }
 }
 
