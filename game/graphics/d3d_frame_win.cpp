@@ -7,6 +7,7 @@
 #include "game/graphics/dd_draw_win.h"
 #include "game/graphics/dd_surface_win.h"
 #include "game/graphics/frame_fps_win.h"
+#include "game/graphics/game_fonts_win.h"
 #include "game/graphics/tex_size.h"
 
 void D3DTexSize(int32_t& nWidth, int32_t& nHeight) {
@@ -62,8 +63,14 @@ int D3DPresent(int nRate, int bShowFps, int nFont) {
   if (lpDTCon == nullptr) return 1;
   if (lpDTCon->bVirBack) D3DFlushVirBack(&g_BackBuffer, &g_VirBackBuffer);
   if (!g_bDDVSync) {
-    (void)nFont;  // the debug figures draw with no font picture
-    while (!FrameFpsDebug(nRate, bShowFps, nullptr)) PlatformSleep(1);
+    // The debug figures draw from the font's single-byte glyph cache, whose
+    // cells hold the ASCII codes where the digit text looks for them.
+    const Font* pFont = bShowFps ? GameFont(nFont) : nullptr;
+    cFastFont* pCells = pFont != nullptr ? pFont->m_lpFastFont_Half : nullptr;
+    DDSURFACEDATA* lpCells = pCells != nullptr ? &pCells->m_SD : nullptr;
+    const int nCellW = pCells != nullptr ? pCells->m_nCellWidth : 8;
+    const int nCellH = pCells != nullptr ? pCells->m_nCellHeight : 16;
+    while (!FrameFpsDebug(nRate, bShowFps, lpCells, nCellW, nCellH)) PlatformSleep(1);
   }
   D3DEndScene();
   // A failed reset leaves no device to present with; the next restore asks again.

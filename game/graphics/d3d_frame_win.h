@@ -26,7 +26,8 @@ void D3DMirrorSD(DDSURFACEDATA*& lpSD);
 // Copies the source whole and opaque to (0, 0) of the destination.
 void D3DFlushVirBack(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc);
 // Flushes the virtual back buffer, paces the frame at nRate when vertical
-// sync is off, ends the scene and presents: 1 presented (or no Direct3D),
+// sync is off (with bShowFps, the debug figures in the single-byte glyph
+// cells of font nFont, when it has them), ends the scene and presents: 1 presented (or no Direct3D),
 // 0 the device is lost (a full-screen window is then minimised).
 int D3DPresent(int nRate, int bShowFps, int nFont);
 
