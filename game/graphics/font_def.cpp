@@ -35,6 +35,18 @@ FONTDEF g_FontDef[kGameFontCount] = {
     StartDef(30, 32, 0),
 };
 
+namespace {
+
+DDBMPINFO DigitStripInfo() {
+  DDBMPINFO info = {};
+  info.bColorKey = 1;
+  return info;
+}
+
+}  // namespace
+
+DDBMPINFO g_NumFontInfo[kGameFontCount] = {DigitStripInfo(), DigitStripInfo(), DigitStripInfo()};
+
 void AdjustFontDefs(FONTDEF* pDefs, int nCount, int nFaceSetting, int bDirect3D, int nD3DCache,
                     int nDDCache) {
   // The label table ends in an empty label: only real faces replace.

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "game/graphics/dd_surface.h"
+
 struct FONTDEF {
   char szFace[256];     // zero-terminated
   int32_t nWidth;       // GDI character width, 0 the default
@@ -25,6 +27,9 @@ const int kGameFontCount = 3;
 
 // Fonts 0, 1, 2 (Font10, Font16, Font32), as the start-up begins with them.
 extern FONTDEF g_FontDef[kGameFontCount];
+
+// How the digit strip of each font is made: colour-keyed, in video memory.
+extern DDBMPINFO g_NumFontInfo[kGameFontCount];
 
 // The start-up's adjustment: every face becomes the font-face label of the
 // system data's setting (a setting outside the table keeps the face), and a

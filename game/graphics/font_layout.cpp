@@ -245,3 +245,10 @@ void GlyphOffset(int32_t nAdvance, int32_t nLineHeight, int bCentre, int nBytes,
 int CentreBoxCoord(int v, int nSize, int nPictureSize) {
   return v == kCentreBox ? (nPictureSize >> 1) - (nSize >> 1) : v;
 }
+
+cBoxRect FontBoxRect(int x, int y, int w, int h, int32_t nTextW, int32_t nTextH, int nIndent, int32_t nPicW,
+                     int32_t nPicH) {
+  if (w == 0) w = nIndent + nTextW;
+  if (h == 0) h = nTextH;
+  return {CentreBoxCoord(x, w, nPicW), CentreBoxCoord(y, h, nPicH), w, h};
+}

@@ -133,3 +133,12 @@ void GlyphOffset(int32_t nAdvance, int32_t nLineHeight, int bCentre, int nBytes,
 // A box coordinate of 10000 centres the box on its picture.
 const int kCentreBox = 10000;
 int CentreBoxCoord(int v, int nSize, int nPictureSize);
+
+// Where a text box goes: a width of 0 fits the indent and the text's
+// width, a height of 0 the text's height; then 10000 centres on the box
+// picture of nPicW x nPicH.
+struct cBoxRect {
+  int x, y, w, h;
+};
+cBoxRect FontBoxRect(int x, int y, int w, int h, int32_t nTextW, int32_t nTextH, int nIndent, int32_t nPicW,
+                     int32_t nPicH);

@@ -444,26 +444,18 @@ int Font::DrawF(DDSURFACEDATA* lpDest, int x, int y, const char* pFormat, ...) {
 }
 
 void Font::DrawFrame(DDSURFACEDATA* lpDest, int x, int y, int w, int h) {
-  const int32_t nPicW = m_lpBoxSD != nullptr ? m_lpBoxSD->nWidth : 0;
-  const int32_t nPicH = m_lpBoxSD != nullptr ? m_lpBoxSD->nHeight : 0;
-  DDBltFrame(lpDest, CentreBoxCoord(x, w, nPicW), CentreBoxCoord(y, h, nPicH), w, h, m_lpBoxSD, m_nBorder,
-             m_nBorderColor);
+  const cBoxRect box = FontBoxRect(x, y, w, h, 0, 0, 0, BoxPictureWidth(), BoxPictureHeight());
+  DDBltFrame(lpDest, box.x, box.y, box.w, box.h, m_lpBoxSD, m_nBorder, m_nBorderColor);
 }
 
 void Font::DrawBox(DDSURFACEDATA* lpDest, int x, int y, int w, int h, const char* pText, int nIndent) {
   if (pText == nullptr) pText = "";
-  if (w == 0 || h == 0) {
-    int32_t nTextW = 0, nTextH = 0;
-    Measure(pText, nTextW, nTextH);
-    if (w == 0) w = nIndent + nTextW;
-    if (h == 0) h = nTextH;
-  }
-  const int32_t nPicW = m_lpBoxSD != nullptr ? m_lpBoxSD->nWidth : 0;
-  const int32_t nPicH = m_lpBoxSD != nullptr ? m_lpBoxSD->nHeight : 0;
-  x = CentreBoxCoord(x, w, nPicW);
-  y = CentreBoxCoord(y, h, nPicH);
-  DDBltFrame(lpDest, x, y, w, h, m_lpBoxSD, m_nBorder, m_nBorderColor);
-  Draw(lpDest, x + nIndent, y, pText, 0);
+  int32_t nTextW = 0, nTextH = 0;
+  if (w == 0 || h == 0) Measure(pText, nTextW, nTextH);
+  const cBoxRect box =
+      FontBoxRect(x, y, w, h, nTextW, nTextH, nIndent, BoxPictureWidth(), BoxPictureHeight());
+  DDBltFrame(lpDest, box.x, box.y, box.w, box.h, m_lpBoxSD, m_nBorder, m_nBorderColor);
+  Draw(lpDest, box.x + nIndent, box.y, pText, 0);
 }
 
 void Font::DrawBoxF(DDSURFACEDATA* lpDest, int x, int y, int w, int h, const char* pFormat, ...) {

@@ -88,6 +88,8 @@ class Font : public cFontDeviceLink {
   friend class cFontGlyphSink;
   cFontLayout Layout(int bPictures) const;
   bool SheetReady() const;
+  int32_t BoxPictureWidth() const { return m_lpBoxSD != nullptr ? m_lpBoxSD->nWidth : 0; }
+  int32_t BoxPictureHeight() const { return m_lpBoxSD != nullptr ? m_lpBoxSD->nHeight : 0; }
   // The layout core and the picture pass.
   void DrawText(DDSURFACEDATA* lpTarget, HDC hdc, int tx, int ty, DDSURFACEDATA* lpDest, int x, int y,
                 const char* pText, int bPictures);

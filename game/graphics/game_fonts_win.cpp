@@ -7,21 +7,6 @@ Font& Font32 = g_GameFonts[2];
 
 DDSURFACEDATA g_NumFontSD[kGameFontCount];
 
-namespace {
-
-DDBMPINFO DigitStripInfo() {
-  DDBMPINFO info = {};
-  info.szFileName[0] = 'E';
-  info.bColorKey = 1;
-  info.nDDMemKind = kDDMemVideo;
-  info.nD3DMemType = DTMEMORYTYPE_VIDEO_RT;
-  return info;
-}
-
-}  // namespace
-
-DDBMPINFO g_NumFontInfo[kGameFontCount] = {DigitStripInfo(), DigitStripInfo(), DigitStripInfo()};
-
 Font* GameFont(int nFont) {
   return nFont >= 0 && nFont < kGameFontCount ? &g_GameFonts[nFont] : nullptr;
 }

@@ -11,9 +11,8 @@ extern Font& Font10;
 extern Font& Font16;
 extern Font& Font32;
 
-// "0123456789" of font i, one line high; colour-keyed, video memory.
+// "0123456789" of font i, one line high, made as g_NumFontInfo[i] says.
 extern DDSURFACEDATA g_NumFontSD[kGameFontCount];
-extern DDBMPINFO g_NumFontInfo[kGameFontCount];
 
 // The font of the font table's number, or null.
 Font* GameFont(int nFont);

@@ -194,6 +194,16 @@ TEST(FontLayout, MeasuringAndOffsets) {
   EXPECT_EQ(dy, 5);
   EXPECT_EQ(CentreBoxCoord(10000, 200, 640), 220);
   EXPECT_EQ(CentreBoxCoord(12, 200, 640), 12);
+  // A 5-character text in a box fitted to it, indent 8: 88 x 16.
+  MeasureFixedText("あいうab", 16, 16, w, h);
+  cBoxRect box = FontBoxRect(30, 40, 0, 0, w, h, 8, 640, 480);
+  EXPECT_EQ(box.x, 30);
+  EXPECT_EQ(box.w, 88);
+  EXPECT_EQ(box.h, 16);
+  // A frame of 200 centred on a 640 x 480 picture.
+  box = FontBoxRect(10000, 10000, 200, 100, 0, 0, 0, 640, 480);
+  EXPECT_EQ(box.x, 220);
+  EXPECT_EQ(box.y, 190);
 }
 
 TEST(FontLayout, CacheTextsPutEachCharacterInItsCell) {
@@ -234,6 +244,13 @@ TEST(FontDef, StartUpTableAndItsAdjustment) {
     EXPECT_EQ(d.nBorderColor, 240);
     EXPECT_EQ(d.nSheet, 51);
     EXPECT_EQ(d.nCacheMode, kRows[i].nCache);
+  }
+  // The digit strips: no name, colour-keyed, everything else 0 (video
+  // memory on both back ends).
+  for (const DDBMPINFO& info : g_NumFontInfo) {
+    DDBMPINFO want = {};
+    want.bColorKey = 1;
+    EXPECT_EQ(std::memcmp(&info, &want, sizeof(want)), 0);
   }
   AdjustFontDefs(defs, kGameFontCount, 60, 0, 0, 1);
   EXPECT_STREQ(defs[0].szFace, "ＭＳ Ｐゴシック");
