@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "data_model/system_labels.h"
+#include "game/graphics/font_layout.h"
 
 namespace {
 
@@ -53,10 +54,7 @@ void AdjustFontDefs(FONTDEF* pDefs, int nCount, int nFaceSetting, int bDirect3D,
   const char* pFace = g_strFontName.At(nFaceSetting);
   for (int i = 0; i < nCount; ++i) {
     FONTDEF& def = pDefs[i];
-    if (pFace[0] != '\0') {
-      std::strncpy(def.szFace, pFace, sizeof(def.szFace) - 1);
-      def.szFace[sizeof(def.szFace) - 1] = '\0';
-    }
+    if (pFace[0] != '\0') CopyFontText(def.szFace, sizeof(def.szFace), pFace);
     if (def.nCacheMode == kFontCacheBySetting) def.nCacheMode = bDirect3D ? nD3DCache : nDDCache;
   }
 }

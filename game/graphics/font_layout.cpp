@@ -146,6 +146,13 @@ void MeasureFixedText(const char* pText, int32_t nAdvance, int32_t nLineHeight, 
   nHeight = nLines * nLineHeight;
 }
 
+void CopyFontText(char* pField, size_t nSize, const char* pText) {
+  const std::string text(pText);
+  const size_t n = MbPrefixBytes(text, nSize - 1);
+  std::memcpy(pField, text.data(), n);
+  pField[n] = '\0';
+}
+
 std::string FormatFontText(size_t nSize, const char* pFormat, va_list args) {
   return CutToFit(StrFormatV(pFormat, args), nSize);
 }

@@ -89,6 +89,9 @@ int CountLines(const char* pText);
 // double-byte character.
 std::string FormatFontText(size_t nSize, const char* pFormat, va_list args);
 const size_t kDrawFSize = 256;
+// Copies a text into a field of nSize bytes with its terminating zero, cut
+// never inside a double-byte character.
+void CopyFontText(char* pField, size_t nSize, const char* pText);
 const size_t kDrawBoxFSize = 512;
 
 // What a font's text layout needs to know of the font.

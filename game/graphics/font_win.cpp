@@ -21,14 +21,6 @@ namespace {
 const DWORD kSpriteFlags = D3DXSPRITE_ALPHABLEND | D3DXSPRITE_SORT_TEXTURE;  // 0x30
 const char kKernedFace[] = "ＭＳ Ｐゴシック";
 
-// A D3DX face holds 31 bytes and its zero.
-void CopyD3DXFace(char (&szFace)[LF_FACESIZE], const char* pFace) {
-  const std::string face(pFace);
-  const size_t n = MbPrefixBytes(face, LF_FACESIZE - 1);
-  std::memcpy(szFace, face.data(), n);
-  szFace[n] = '\0';
-}
-
 uint32_t ScaleField(uint32_t dwPixel, int32_t nShift, int32_t nMax) {
   return nMax > 0 ? ((dwPixel >> nShift) & static_cast<uint32_t>(nMax)) * 255u / static_cast<uint32_t>(nMax)
                   : 0;
@@ -161,7 +153,8 @@ void Font::Create(const char* pFace, int nWidth, int nHeight, int nAdvance, int 
     desc.OutputPrecision = OUT_DEFAULT_PRECIS;
     desc.Quality = DEFAULT_QUALITY;
     desc.PitchAndFamily = DEFAULT_PITCH;
-    CopyD3DXFace(desc.FaceName, m_pFace);
+    // A D3DX face holds 31 bytes and its zero.
+    CopyFontText(desc.FaceName, sizeof(desc.FaceName), m_pFace);
     if (lpDevice != nullptr) {
       if (FAILED(D3DXCreateFontIndirectA(lpDevice, &desc, &lpFont))) lpFont = nullptr;
       if (FAILED(D3DXCreateSprite(lpDevice, &m_lpSprite))) m_lpSprite = nullptr;

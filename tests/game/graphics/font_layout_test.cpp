@@ -225,6 +225,15 @@ TEST(FontLayout, FormattedTextsAreCutBeforeADoubleByteCharacter) {
   EXPECT_EQ(b, std::string(510, 'x'));
 }
 
+TEST(FontLayout, FacesAreCopiedWithoutCuttingACharacter) {
+  char szFace[32];
+  // 30 bytes, then "ゴ" across the 31-byte limit.
+  CopyFontText(szFace, sizeof(szFace), (std::string(30, 'x') + "ゴ").c_str());
+  EXPECT_EQ(std::string(szFace), std::string(30, 'x'));
+  CopyFontText(szFace, sizeof(szFace), "ＭＳ ゴシック");
+  EXPECT_STREQ(szFace, "ＭＳ ゴシック");
+}
+
 TEST(FontDef, StartUpTableAndItsAdjustment) {
   struct Row {
     int32_t nHeight, nCell, nCache;

@@ -29,8 +29,10 @@ class FontTest : public OffscreenTest {
     OffscreenTest::TearDown();
   }
 
-  // Text in red (241), outlines in blue (240), colour 0 black.
+  // Text in red (241), outlines in blue (240), colour 0 black and the
+  // transparent colour.
   void SetPalette() {
+    g_dwTransPixel = 0;
     std::memset(g_Palette, 0, sizeof(g_Palette));
     g_Palette[241] = {255, 0, 0, 0};
     g_Palette[240] = {0, 0, 255, 0};
