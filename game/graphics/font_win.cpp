@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string>
 
-#include "framework/mb_text.h"
 #include "framework/platform.h"
 #include "game/graphics/d3d_batch_win.h"
 #include "game/graphics/d3d_frame_win.h"
