@@ -3,6 +3,7 @@
 #include "data_model/ed_stage.h"
 #include "game/objects/chara_base.h"
 #include "game/objects/play_digest.h"
+#include "game/objects/shot.h"
 #include "game/records/save_data.h"
 
 cStageWorld* g_pSceneStage = nullptr;
@@ -11,6 +12,10 @@ cStageWorld::cStageWorld()
     : m_FactionCharas(kGroups), m_FactionShots(kGroups), m_StageVars(kStageVars), m_Signals(kSignals) {}
 
 cStageWorld::~cStageWorld() {
+  // The shots the stage still holds are its own.
+  for (std::list<cShot*>& list : m_FactionShots) list.clear();
+  for (cShot* pShot : m_Shots) delete pShot;
+  m_Shots.clear();
   if (g_pSceneStage == this) g_pSceneStage = nullptr;
 }
 
@@ -50,6 +55,7 @@ void DigestWorld(const cStageWorld& world, cPlayDigest& digest) {
   }
   for (const std::list<cShot*>& list : world.m_FactionShots) digest.AddI32(static_cast<int32_t>(list.size()));
   digest.AddI32(static_cast<int32_t>(world.m_Shots.size()));
+  for (const cShot* pShot : world.m_Shots) pShot->AddToDigest(digest);
   for (int32_t n : world.m_StageVars) digest.AddI32(n);
   digest.AddI32(world.m_nTimeLeft);
   digest.AddI32(world.m_nFrameCount);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data_model/stage_parts.h"
+#include "game/graphics/draw_sink.h"
 #include "game/objects/play_rand.h"
 #include "game/objects/scene_obj_list.h"
 #include "game/objects/scroll_axis.h"
@@ -129,6 +130,13 @@ class cStageWorld {
   std::vector<std::list<cCharaBase*>> m_FactionCharas;
   std::vector<std::list<cShot*>> m_FactionShots;
   std::list<cShot*> m_Shots;
+  int32_t m_nNextShotNo = 0;  // the serial number of the next shot
+  // The sword pictures the stage loaded: four per sword type (facing left,
+  // right, and the copies enlarged swings draw from).
+  std::vector<cSurfaceRef> m_vSwordSurface;
+  // The block cells toggled by block summons ("ブロックがなければ召喚、
+  // ブロックがあれば消す") in the running frame.
+  std::vector<int32_t> m_ToggledCells;
 
   // --- Waiting commands ---
   cWaitReq m_WaitReq;
