@@ -91,7 +91,8 @@ void cShot::Setup(int32_t nSerial, cCharaBase& user, int nKind, const cEdShot& p
   const cStageWorld& world = World();
   const int32_t m = SubSteps();
   m_Param = param;
-  if (m_Param.m_cGiant < 1) m_Param.m_cGiant = 1;
+  // "巨大化" 1 to 10; 0 (and a damaged record's value) as the nearest.
+  m_Param.m_cGiant = std::clamp<int8_t>(m_Param.m_cGiant, 1, 10);
   const int nScale = m_Param.m_cGiant;
   const int32_t nDir = emit.dVX > 0.0 ? 1 : emit.dVX < 0.0 ? 0 : user.m_nDir;
 
@@ -330,24 +331,26 @@ void cShot::AddToDigest(cPlayDigest& digest) const {
 void ShotListAdd(std::list<cShot*>& list, cShot* pShot) {
   list.push_back(pShot);
   std::vector<std::list<cShot*>>& vGroup = World().m_FactionShots;
-  if (pShot->m_nForce >= 0 && static_cast<size_t>(pShot->m_nForce) < vGroup.size()) {
-    vGroup[static_cast<size_t>(pShot->m_nForce)].push_back(pShot);
+  const bool bGroup = pShot->m_nForce >= 0 && static_cast<size_t>(pShot->m_nForce) < vGroup.size();
+  pShot->m_nGroupList = bGroup ? pShot->m_nForce : -1;
+  if (bGroup) {
+    std::list<cShot*>& group = vGroup[static_cast<size_t>(pShot->m_nForce)];
+    pShot->m_itGroup = group.insert(group.end(), pShot);
   }
 }
 
 std::list<cShot*>::iterator ShotListRemove(std::list<cShot*>& list, std::list<cShot*>::iterator it) {
   cShot* pShot = *it;
-  std::vector<std::list<cShot*>>& vGroup = World().m_FactionShots;
-  if (pShot->m_nForce >= 0 && static_cast<size_t>(pShot->m_nForce) < vGroup.size()) {
-    vGroup[static_cast<size_t>(pShot->m_nForce)].remove(pShot);
-  }
+  if (pShot->m_nGroupList >= 0)
+    World().m_FactionShots[static_cast<size_t>(pShot->m_nGroupList)].erase(pShot->m_itGroup);
   it = list.erase(it);
   delete pShot;
   return it;
 }
 
 void ShotListClear(std::list<cShot*>& list) {
-  for (auto it = list.begin(); it != list.end();) it = ShotListRemove(list, it);
+  // The newest first: their users find them at the end of their lists.
+  while (!list.empty()) ShotListRemove(list, std::prev(list.end()));
 }
 
 int StepShot(cShot& shot, int bRangeTest) {

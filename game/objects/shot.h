@@ -140,6 +140,10 @@ class cShot : public cObj {
   int32_t m_nFlowSel = 0;             // "有効なフロー": 0 all, 1..4 = A..D
   std::vector<int32_t> m_vHitSerial;  // characters already hit
   cShotLink m_Link;                   // target and user
+  // The collision group's shot list it is in (-1 none) and its node there
+  // (ShotListAdd).
+  int32_t m_nGroupList = -1;
+  std::list<cShot*>::iterator m_itGroup;
 
  private:
   int RunMotion();

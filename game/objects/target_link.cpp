@@ -101,8 +101,17 @@ void cShotLink::SetOwner(cCharaBase* pChara) {
   Link(m_pOwner, pChara, kShotOwner);
 }
 
+// A character lists a link's entry exactly while the link holds it, so the
+// entry is added without a search and removed at its one place, searched
+// from the newest: a character may be the user of many thousand shots.
 void cShotLink::Link(cCharaBase*& pField, cCharaBase* pChara, int32_t nKind) {
-  if (pField) RemoveAll(pField->m_vShotReferrer, cShotRef{this, nKind});
+  if (pField == pChara) return;
+  const cShotRef ref{this, nKind};
+  if (pField) {
+    std::vector<cShotRef>& v = pField->m_vShotReferrer;
+    const auto it = std::find_if(v.rbegin(), v.rend(), [&](const cShotRef& e) { return PairEquals(e, ref); });
+    if (it != v.rend()) v.erase(std::next(it).base());
+  }
   pField = pChara;
-  if (pChara) AddOnce(pChara->m_vShotReferrer, cShotRef{this, nKind});
+  if (pChara) pChara->m_vShotReferrer.push_back(ref);
 }
