@@ -113,7 +113,7 @@ TEST_F(CmdShotTest, SummonCommandsActOnTheirFirstCallOnly) {
   g_CommonPlt.m_vBlock.assign(1, cEdBlock());
   cTestChara* p =
       Make({Flow(0, {ShotCmd(kCmdSummonChara, 3), ShotCmd(kCmdSummonItem, 3), ShotCmd(kCmdSummonBlock, 3)})});
-  RunTicks({p}, 60 * stage_.m_nSubSteps);
+  RunTicks({p}, 50 * stage_.m_nSubSteps);  // the flow restarts after 54 frames
   int nChara = 0, nItem = 0, nBlock = 0;
   for (const std::string& s : stage_.m_vCall) {
     nChara += s.rfind("SummonChara", 0) == 0;
