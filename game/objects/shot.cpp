@@ -367,6 +367,7 @@ int StepShot(cShot& shot, int bRangeTest) {
 }
 
 void StepShots(std::list<cShot*>& list, int bRangeTest) {
+  cShotSearchScope scope;
   for (auto it = list.begin(); it != list.end();) {
     it = StepShot(**it, bRangeTest) ? ShotListRemove(list, it) : std::next(it);
   }

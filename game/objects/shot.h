@@ -175,9 +175,35 @@ std::list<cShot*>::iterator ShotListRemove(std::list<cShot*>& list, std::list<cS
 // Removes and destroys every shot of the stage.
 void ShotListClear(std::list<cShot*>& list);
 
+// While one lives, the nearest-character searches of the shots' movements
+// walk candidate lists gathered once per collision group (the living,
+// active characters that shots do not pass through, on the screen and off
+// it, in list order) instead of the whole lists: the characters do not
+// change while the shots move. The result is FindNearestChara's.
+class cShotSearchScope {
+ public:
+  cShotSearchScope();
+  ~cShotSearchScope();
+  cShotSearchScope(const cShotSearchScope&) = delete;
+  cShotSearchScope& operator=(const cShotSearchScope&) = delete;
+
+  // The nearest candidate of the group to a point on the screen.
+  cCharaBase* Nearest(int nGroup, double x, double y);
+
+ private:
+  struct cGroup {
+    int bBuilt = 0;
+    std::vector<cCharaBase*> vOn;  // on the screen
+    std::vector<cCharaBase*> vOff;
+  };
+  std::vector<cGroup> m_vGroup;
+  cShotSearchScope* m_pPrev;
+};
+
 // One update step of a shot as stage play runs it (its removal mark,
 // Update, gravity, MoveY, MoveX, the shots' removal range when
 // bRangeTest is set, and the block test): 1 when it is to be removed.
 int StepShot(cShot& shot, int bRangeTest);
-// StepShot for every shot of the list in order, removing those it ends.
+// StepShot for every shot of the list in order, removing those it ends,
+// inside a cShotSearchScope.
 void StepShots(std::list<cShot*>& list, int bRangeTest);

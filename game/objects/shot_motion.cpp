@@ -19,11 +19,28 @@ int32_t StepsFor(int32_t nHbl, double e) {
 
 void MotionStraight(cShot&) {}
 
+cShotSearchScope* g_pSearchScope = nullptr;
+
+// The first of the nearest by |dx| + |dy| to the cell centres on the screen.
+cCharaBase* NearestIn(const std::vector<cCharaBase*>& v, double x, double y) {
+  cCharaBase* pBest = nullptr;
+  double dBest = 0.0;
+  for (cCharaBase* p : v) {
+    const double d = std::fabs(p->ScreenCenterX() - x) + std::fabs(p->ScreenCenterY() - y);
+    if (!pBest || d < dBest) {
+      pBest = p;
+      dBest = d;
+    }
+  }
+  return pBest;
+}
+
 // The nearest living character of a collision group to the shot's cell
 // centre; none for a group outside the stage's.
 cCharaBase* NearestOfGroup(const cShot& shot, int nGroup) {
   const std::vector<std::list<cCharaBase*>>& v = World().m_FactionCharas;
   if (nGroup < 0 || static_cast<size_t>(nGroup) >= v.size()) return nullptr;
+  if (g_pSearchScope) return g_pSearchScope->Nearest(nGroup, shot.ScreenCenterX(), shot.ScreenCenterY());
   return FindNearestChara(shot.ScreenCenterX(), shot.ScreenCenterY(), v[static_cast<size_t>(nGroup)]);
 }
 
@@ -172,6 +189,30 @@ void ShotMotionFall(cShot& shot) {
 }
 
 }  // namespace
+
+cShotSearchScope::cShotSearchScope() : m_vGroup(World().m_FactionCharas.size()), m_pPrev(g_pSearchScope) {
+  g_pSearchScope = this;
+}
+
+cShotSearchScope::~cShotSearchScope() {
+  g_pSearchScope = m_pPrev;
+}
+
+cCharaBase* cShotSearchScope::Nearest(int nGroup, double x, double y) {
+  cGroup& g = m_vGroup[static_cast<size_t>(nGroup)];
+  if (!g.bBuilt) {
+    cCharaFilter filter;
+    filter.bExcludeInvincible2 = 1;
+    for (cCharaBase* p : World().m_FactionCharas[static_cast<size_t>(nGroup)]) {
+      if (!p || !p->m_bActive || !PassesFilter(*p, filter)) continue;
+      (p->IsOnScreen() ? g.vOn : g.vOff).push_back(p);
+    }
+    g.bBuilt = 1;
+  }
+  cCharaBase* p = NearestIn(g.vOn, x, y);
+  if (!p && !World().m_bNoDamageOffScreen) p = NearestIn(g.vOff, x, y);
+  return p;
+}
 
 const ShotMotionFn ShotMotionTable[kShotMoveNum] = {
     MotionStraight, ShotMotionAim,  ShotMotionAim,  ShotMotionAim,  ShotMotionHome,

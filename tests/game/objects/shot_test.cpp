@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 
+#include "game/objects/chara_search.h"
 #include "game/objects/play_digest.h"
 #include "tests/game/objects/shot_fixture.h"
 #include "tests/support/recording_draw_sink.h"
@@ -195,6 +196,26 @@ TEST_F(ShotTest, HomingOnTheNearestOfAGroupIsOneMotionForKinds5And7) {
   }
   // It turned toward the enemy at (12, 2) above.
   EXPECT_LT(a->m_dY, 600.0 - 16.0);
+}
+
+TEST_F(ShotTest, TheSearchScopeFindsWhatTheSearchFinds) {
+  for (int i = 0; i < 40; ++i) {
+    cTestChara* p = User(1, (i * 7) % 40, (i * 5) % 20);
+    p->m_bActive = i % 5 != 0;
+    p->m_bDead = i % 7 == 0;
+    p->m_Entry.m_byInvincible = static_cast<uint8_t>(i % 3);
+  }
+  for (int bOffScreen : {1, 0}) {
+    stage_.m_bNoDamageOffScreen = bOffScreen;
+    for (int k = 0; k < 50; ++k) {
+      const double x = (k * 37) % 900 - 100.0;
+      const double y = (k * 23) % 700 - 100.0;
+      cCharaBase* pDirect = FindNearestChara(x, y, stage_.m_FactionCharas[1]);
+      cShotSearchScope scope;
+      EXPECT_EQ(scope.Nearest(1, x, y), pDirect) << bOffScreen << " " << k;
+      EXPECT_EQ(scope.Nearest(0, x, y), nullptr);
+    }
+  }
 }
 
 TEST_F(ShotTest, AHomingEndOfZeroEndsBeforeAnySteering) {
