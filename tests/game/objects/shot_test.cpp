@@ -7,10 +7,12 @@
 #include <cmath>
 #include <memory>
 
+#include "framework/report.h"
 #include "game/objects/chara_search.h"
 #include "game/objects/play_digest.h"
 #include "tests/game/objects/shot_fixture.h"
 #include "tests/support/recording_draw_sink.h"
+#include "tests/support/temp_dir.h"
 
 namespace qvtest {
 namespace {
@@ -450,6 +452,28 @@ TEST_F(ShotTest, ASwingWithoutItsUserOrPositionsEnds) {
   none.m_Link.SetOwner(pOther);
   EXPECT_EQ(none.m_nWidth, 0);
   EXPECT_EQ(none.Update(), 1);
+}
+
+TEST_F(ShotTest, ASwordTypeOutsideTheDatabaseIsReportedAndTheFirstServes) {
+  TempDir dir;
+  ReportCreate("report.txt");
+  SetSword({SwordPos(0, 0, 0, 40, 16, 1)});
+  cTestChara* pUser = User(0, 5, 5);
+  cEdShot param = ShotParam();
+  param.m_byMove = 3;
+  cShot swing;
+  swing.Setup(1, *pUser, cShot::kKindSword, param, ShotEmit());
+  swing.m_Link.SetOwner(pUser);
+  EXPECT_EQ(swing.m_nWidth, 40);
+  EXPECT_EQ(swing.Update(), 0);
+  EXPECT_NE(ReadFileBytes("report.txt").find("err V[3] ( 1 ,"), std::string::npos);
+  // A position past its type's: the first serves for its time, then the
+  // swing ends.
+  swing.m_nSwordPos = 4;
+  swing.m_nSwordStep = 0;
+  for (int i = 0; i < 60; ++i) ASSERT_EQ(swing.Update(), 0);
+  EXPECT_NE(ReadFileBytes("report.txt").find("err V[4] ( 1 ,"), std::string::npos);
+  EXPECT_EQ(swing.Update(), 1);
 }
 
 TEST_F(ShotTest, DrawingAShotAndASwing) {
