@@ -70,5 +70,7 @@ int main(int argc, char** argv) {
       "bench_search: %d characters in %d groups, %d nearest and %d ID searches per tick, m = %d: %.1f "
       "microseconds per drawn frame (%d frames, %ld found)\n",
       kCharas, cStageWorld::kGroups, kCalls, kCalls, kTicks, elapsed.count() / nFrames, nFrames, nFound);
+  // The characters go before the stage: out of its lists first.
+  for (std::list<cCharaBase*>& list : stage.m_FactionCharas) list.clear();
   return 0;
 }

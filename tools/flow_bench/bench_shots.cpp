@@ -125,5 +125,7 @@ int main(int argc, char** argv) {
       "bench_shots: one thunder formation emission of 127 x 21 x 50: %zu shots in %.1f ms, removed in %.1f "
       "ms\n",
       nMade, dEmit * 1000.0, bench::Seconds(start) * 1000.0);
+  // The characters go before the stage: out of its lists first.
+  for (std::list<cCharaBase*>& list : stage.m_FactionCharas) list.clear();
   return 0;
 }
