@@ -193,7 +193,7 @@ class cSceneStage : public cScene, public cStageWorld, public IStageServices {
   int32_t m_bEraseCharas = 0;
   int32_t m_bEraseBlockCharas = 0;
   int32_t m_bEraseItems = 0;
-  std::vector<int32_t> m_ToggledCells;
+  // (The cells toggled by block summons are the world's m_ToggledCells.)
   int32_t m_bRankQualifies = 0;
   std::vector<int32_t> m_RankPos;  // 5, -1 not ranked
   std::vector<int32_t> m_RankValue;
