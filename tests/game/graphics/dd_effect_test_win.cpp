@@ -1,0 +1,170 @@
+// The fades, the distortions and the filters on the display's surfaces,
+// read back pixel by pixel: the Direct3D fade's four frames, a wave batched
+// against the same blits drawn one by one, blur and mosaic through the
+// surface locks in both back ends.
+#include <d3d9.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "game/graphics/blit_effects.h"
+#include "game/graphics/d3d_scene_win.h"
+#include "game/graphics/dd_display_win.h"
+#include "game/graphics/dd_draw_win.h"
+#include "game/graphics/dd_effect_win.h"
+#include "game/graphics/dd_fade_win.h"
+#include "game/graphics/dd_surface_win.h"
+#include "game/graphics/pixel_filters.h"
+#include "game/graphics/sd_lock_win.h"
+#include "tests/game/graphics/offscreen_fixture_win.h"
+#include "tests/support/bmp_bytes.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using namespace qvtest;
+
+class DDEffect : public OffscreenTest {
+ protected:
+  void TearDown() override {
+    for (DDSURFACEDATA* p : {&pic_, &a_, &b_}) DDReleaseSurface(p);
+    DDFadeReset();
+    OffscreenTest::TearDown();
+  }
+
+  // A 64 x 48 colour-keyed picture of stripes and gradients ("pic.bmp").
+  void LoadPicture() {
+    BmpSpec spec;
+    spec.nWidth = 64;
+    spec.nHeight = 48;
+    spec.wBits = 24;
+    spec.pixel = [](int32_t x, int32_t y) {
+      return static_cast<uint32_t>((x * 4) << 16 | (y * 5) << 8 | ((x / 4 + y / 4) % 2 ? 0xF0 : 0x10));
+    };
+    WriteFileBytes("pic.bmp", MakeBmp(spec));
+    ASSERT_EQ(DDCreateSurfaceFromFile(&pic_, "pic.bmp", 1, g_nDDBpp, 0, DTMEMORYTYPE_VIDEO_RT, 0, 0, 0, 0, 0),
+              0);
+  }
+  void MakeTargets() {
+    ASSERT_TRUE(DDCreateSurface(&a_, 96, 80, 1, kDDMemSystem, DTMEMORYTYPE_VIDEO_RT, 0, 0));
+    ASSERT_TRUE(DDCreateSurface(&b_, 96, 80, 1, kDDMemSystem, DTMEMORYTYPE_VIDEO_RT, 0, 0));
+    DDClearRGB(&a_, 0xFF000080);
+    DDClearRGB(&b_, 0xFF000080);
+  }
+
+  DDSURFACEDATA pic_ = {}, a_ = {}, b_ = {};
+};
+
+// The effect's blits drawn one by one, outside any batch.
+class cSingleBlits : public cEffectBlitSink {
+ public:
+  cSingleBlits(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc) : m_lpDest(lpDest), m_lpSrc(lpSrc) {}
+  void Blt(int x, int y, int w, int h, int, int sx, int sy) override {
+    DDBlt(m_lpDest, x, y, w, h, m_lpSrc, sx, sy, 1);
+  }
+  void BltStretch(int x, int y, int w, int h, int, int sx, int sy, int sw, int sh) override {
+    DDBltStretch(m_lpDest, x, y, w, h, m_lpSrc, sx, sy, sw, sh, 1);
+  }
+  void BatchBegin() override {}
+  void BatchFlush() override {}
+
+ private:
+  DDSURFACEDATA* m_lpDest;
+  DDSURFACEDATA* m_lpSrc;
+};
+
+TEST_F(DDEffect, Direct3DFadeOutFrames) {
+  if (!StartDirect3D()) GTEST_SKIP() << "no Direct3D on this desktop";
+  const int kExpect[] = {255, 220, 127, 0};
+  for (int i = 0; i < 4; ++i) {
+    DDClearRGB(&g_BackBuffer, 0xFFFFFFFF);
+    EXPECT_EQ(DDFadeOut(nullptr, 0, 255, 0, 0, 0, 30.0, nullptr, false), i == 3) << i;
+    D3DEndScene();
+    const uint32_t p = BackBufferPixel(320, 240);
+    // The blue channel scaled to 0-255 from either back-buffer format.
+    const int nBlue = lpDTCon->fmtBack == D3DFMT_X8R8G8B8 ? static_cast<int>(p & 0xFF)
+                                                          : static_cast<int>(p & 31) * 255 / 31;
+    EXPECT_NEAR(nBlue, kExpect[i], lpDTCon->fmtBack == D3DFMT_X8R8G8B8 ? 2 : 9) << "frame " << i;
+  }
+  EXPECT_TRUE(g_FadeOutD3D.AtStart());
+}
+
+TEST_F(DDEffect, WaveBatchedEqualsSingleBlits) {
+  if (!StartDirect3D()) GTEST_SKIP() << "no Direct3D on this desktop";
+  LoadPicture();
+  MakeTargets();
+  for (int bVertical : {0, 1}) {
+    SCOPED_TRACE(bVertical);
+    DDClearRGB(&a_, 0xFF000080);
+    DDClearRGB(&b_, 0xFF000080);
+    DDBltWave(&a_, 16, 16, 64, 48, 2, 7.5, 30, 1 + bVertical, &pic_, 0, 0, 1, bVertical);
+    cSingleBlits single(&b_, &pic_);
+    EffectWave(single, 16, 16, 64, 48, 2, 7.5, 30, 1 + bVertical, 0, 0, bVertical);
+    EXPECT_EQ(ReadPixels(a_), ReadPixels(b_));
+  }
+}
+
+// The filters through the locks give what the portable loops give on the
+// pixels read back.
+void ExpectFilter(DDSURFACEDATA& dest, DDSURFACEDATA& src, bool bMosaic) {
+  std::vector<uint32_t> vSrc = ReadPixels(src), vDest = ReadPixels(dest);
+  const int nBits = PixelBits(src);
+  auto view = [&](std::vector<uint32_t>& v, std::vector<uint8_t>& bytes, DDSURFACEDATA& sd) {
+    bytes.resize(v.size() * nBits / 8);
+    for (size_t i = 0; i < v.size(); ++i) std::memcpy(&bytes[i * nBits / 8], &v[i], nBits / 8);
+    cSDLock lock(&sd);
+    SurfaceView sv = lock.View();
+    sv.pBits = bytes.data();
+    sv.nPitch = sd.nWidth * nBits / 8;
+    return sv;
+  };
+  std::vector<uint8_t> bSrc, bDest;
+  const SurfaceView s = view(vSrc, bSrc, src), d = view(vDest, bDest, dest);
+  PIXELFILTER f;
+  f.bDirect3D = lpDTCon != nullptr;
+  f.bTransMode = true;
+  f.dwTransPixel = g_dwTransPixel;
+  if (bMosaic) {
+    EXPECT_TRUE(DDBltBlockAlpha(&dest, 10, 5, 70, 60, 8, &src, 0, 0, 1, nullptr));
+    MosaicPixels(d, 10, 5, 70, 60, 8, s, 0, 0, f);
+  } else {
+    EXPECT_TRUE(DDBltBlock(&dest, 10, 5, 70, 60, 2, 3, &src, 0, 0, 1, nullptr));
+    BlurPixels(d, 10, 5, 70, 60, 2, 3, s, 0, 0, f);
+  }
+  const std::vector<uint32_t> vGot = ReadPixels(dest);
+  ASSERT_EQ(vGot.size(), vDest.size());
+  for (size_t i = 0; i < vGot.size(); ++i) {
+    uint32_t dwWant = 0;
+    std::memcpy(&dwWant, &bDest[i * nBits / 8], nBits / 8);
+    ASSERT_EQ(vGot[i], dwWant) << "pixel " << i % dest.nWidth << "," << i / dest.nWidth;
+  }
+}
+
+// Blur and mosaic with transparent mode; a surface that cannot be locked
+// gives false, an empty radius or cell true at once.
+void ExpectFilters(DDSURFACEDATA& pic, DDSURFACEDATA& a, DDSURFACEDATA& b) {
+  if (g_nDDBpp != 16 && g_nDDBpp != 32) return;
+  ExpectFilter(a, pic, false);
+  ExpectFilter(b, pic, true);
+  DDSURFACEDATA empty = {};
+  EXPECT_FALSE(DDBltBlock(&a, 0, 0, 8, 8, 1, 1, &empty, 0, 0, 0, nullptr));
+  EXPECT_TRUE(DDBltBlock(&a, 0, 0, 8, 8, 0, 1, &empty, 0, 0, 0, nullptr));
+  EXPECT_TRUE(DDBltBlockAlpha(&a, 0, 0, 8, 8, -3, &empty, 0, 0, 0, nullptr));
+}
+
+TEST_F(DDEffect, BlurAndMosaicDirect3D) {
+  if (!StartDirect3D()) GTEST_SKIP() << "no Direct3D on this desktop";
+  LoadPicture();
+  MakeTargets();
+  ExpectFilters(pic_, a_, b_);
+}
+
+TEST_F(DDEffect, BlurAndMosaicDirectDraw) {
+  ASSERT_TRUE(StartDirectDraw());
+  LoadPicture();
+  MakeTargets();
+  ExpectFilters(pic_, a_, b_);
+}
+
+}  // namespace
