@@ -6,10 +6,7 @@
 #include "game/graphics/d3d_scene_win.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/dd_draw_win.h"
-#if __has_include("game/graphics/palette_win.h")
 #include "game/graphics/palette_win.h"
-#define QV_HAVE_PALETTE 1
-#endif
 
 namespace {
 
@@ -44,7 +41,6 @@ uint8_t Byte(int n) {
 // DirectDraw: one step at weight nFactor of the kept picture or palette.
 void DDFadeDraw(PALETTEENTRY* lpPalette, int nFirst, int nLast, int nRed, int nGreen, int nBlue,
                 const PALETTEENTRY* lpSrcPalette, int nFactor) {
-#ifdef QV_HAVE_PALETTE
   if (g_nDDBpp == 8) {
     if (lpPalette == nullptr || lpSrcPalette == nullptr || nFirst < 0 || nLast > 255 || nFirst > nLast)
       return;
@@ -55,10 +51,10 @@ void DDFadeDraw(PALETTEENTRY* lpPalette, int nFirst, int nLast, int nRed, int nG
     return;
   }
   DDFade_UnPal(&g_BackBuffer, nFactor, Byte(nRed), Byte(nGreen), Byte(nBlue), &g_DDWork);
-#else
-  (void)lpPalette, (void)nFirst, (void)nLast, (void)nRed, (void)nGreen, (void)nBlue, (void)lpSrcPalette,
-      (void)nFactor, (void)Byte;
-#endif
+}
+
+void KeepBackBuffer() {
+  DDBlt(&g_DDWork, 0, 0, g_BackBuffer.nWidth, g_BackBuffer.nHeight, &g_BackBuffer, 0, 0, 0);
 }
 
 bool RunFade(cFadeAngle& d3d, cFadeAngle& dd, PALETTEENTRY* lpPalette, int nFirst, int nLast, int nRed,
@@ -69,8 +65,7 @@ bool RunFade(cFadeAngle& d3d, cFadeAngle& dd, PALETTEENTRY* lpPalette, int nFirs
   }
   if (lpDDCon != nullptr) {
     // The picture the fade blends is the one shown when it starts.
-    if (dd.AtStart() && g_nDDBpp != 8)
-      DDBlt(&g_DDWork, 0, 0, g_BackBuffer.nWidth, g_BackBuffer.nHeight, &g_BackBuffer, 0, 0, 0);
+    if (dd.AtStart() && g_nDDBpp != 8) KeepBackBuffer();
     DDFadeDraw(lpPalette, nFirst, nLast, nRed, nGreen, nBlue, lpSrcPalette,
                DDFadeFactor(dd.Begin(dStep, bFinish)));
     return dd.Advance(dStep);
@@ -91,4 +86,19 @@ bool DDFadeIn(PALETTEENTRY* lpPalette, int nFirst, int nLast, int nRed, int nGre
               const PALETTEENTRY* lpSrcPalette, bool bFinish) {
   return RunFade(g_FadeInD3D, g_FadeInDD, lpPalette, nFirst, nLast, nRed, nGreen, nBlue, dStep, lpSrcPalette,
                  bFinish);
+}
+
+void DDFadeLevel(int nLevel) {
+  nLevel = nLevel < 0 ? 0 : nLevel > 255 ? 255 : nLevel;
+  if (lpDTCon != nullptr) {
+    D3DFadeQuad(255 - nLevel);
+    return;
+  }
+  if (lpDDCon == nullptr) return;
+  const int nFactor = nLevel == 255 ? 256 : nLevel * 256 / 255;
+  if (g_nDDBpp != 8) {
+    if (nFactor == 256) return;
+    KeepBackBuffer();
+  }
+  DDFadeDraw(g_PaletteCur, 0, 255, 0, 0, 0, g_Palette, nFactor);
 }

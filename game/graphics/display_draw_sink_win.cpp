@@ -4,6 +4,7 @@
 #include "game/graphics/d3d_frame_win.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/dd_draw_win.h"
+#include "game/graphics/dd_fade_win.h"
 #include "game/graphics/game_fonts_win.h"
 
 namespace {
@@ -56,6 +57,7 @@ class cDisplayDrawSink : public cDrawSink {
   void SetVirtualBack(int bOn) override {
     if (lpDTCon != nullptr) ::D3DSetVirBack(bOn);
   }
+  void FadeLevel(int nLevel) override { DDFadeLevel(nLevel); }
   // Texts and window frames draw with the start-up's fonts.
   void DrawText(const cSurfaceRef& dst, int nFont, int x, int y, const std::string& strText) override {
     if (Font* pFont = GameFont(nFont)) pFont->Draw(DisplaySurfaceOf(dst), x, y, strText.c_str(), 0);

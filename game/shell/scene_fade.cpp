@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/graphics/draw_sink.h"
+#include "game/graphics/fade_steps.h"
 
 namespace {
 
@@ -40,4 +41,5 @@ bool FadeOutStep(int nSteps) {
 void ResetFades() {
   g_nInStep = 0;
   g_nOutStep = 0;
+  DDFadeReset();
 }

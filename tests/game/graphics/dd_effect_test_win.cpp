@@ -90,6 +90,33 @@ TEST_F(DDEffect, Direct3DFadeOutFrames) {
   EXPECT_TRUE(g_FadeOutD3D.AtStart());
 }
 
+TEST_F(DDEffect, DirectDrawFadeOutBlendsTheKeptPicture) {
+  ASSERT_TRUE(StartDirectDraw());
+  if (g_nDDBpp != 16 && g_nDDBpp != 32) GTEST_SKIP() << "the palette fades at " << g_nDDBpp << " bpp";
+  const uint32_t kColour = 0xC06020;
+  const DDPIXELLAYOUT& l = g_PixelLayout;
+  const int kFactor[] = {256, 221, 127, 0};
+  IDirectDrawSurface7* pBack = g_BackBuffer.lpDDS->lpSurface;
+  for (int i = 0; i < 4; ++i) {
+    // The picture kept at the start is blended, whatever the frame drew.
+    DDClearRGB(&g_BackBuffer, PackColour(l, i == 0 ? kColour : 0xFFFFFF));
+    EXPECT_EQ(DDFadeOut(nullptr, 0, 255, 0, 0, 0, 30.0, nullptr, false), i == 3) << i;
+    uint32_t dwWant = 0;
+    for (int nShift : {16, 8, 0}) {
+      const uint32_t c = kColour >> nShift & 0xFF;
+      if (g_nDDBpp == 32) {
+        dwWant |= (c * kFactor[i] >> 8) << nShift;
+        continue;
+      }
+      const int32_t nFieldShift = nShift == 16 ? l.nShiftR : nShift == 8 ? l.nShiftG : l.nShiftB;
+      const int32_t nMax = nShift == 16 ? l.nMaxR : nShift == 8 ? l.nMaxG : l.nMaxB;
+      const uint32_t v = (c * nMax / 255) * 255 / nMax;
+      dwWant |= ((v * kFactor[i] >> 8) * nMax / 255) << nFieldShift;
+    }
+    EXPECT_EQ(SurfacePixel(pBack, 100, 100) & 0xFFFFFF, dwWant) << "frame " << i;
+  }
+}
+
 TEST_F(DDEffect, WaveBatchedEqualsSingleBlits) {
   if (!StartDirect3D()) GTEST_SKIP() << "no Direct3D on this desktop";
   LoadPicture();
