@@ -1,0 +1,52 @@
+// bench_filter: blur (radius 4) and mosaic (cell 8) of a whole 640 x 480
+// render target onto another under Wine, Direct3D and DirectDraw in a
+// window at the given depth, each call with its locks, the read-back of the
+// render targets and the write-back. Prints milliseconds per frame.
+//
+//   wine bench_filter.exe [frames] [bpp]
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "game/graphics/dd_display_win.h"
+#include "game/graphics/dd_draw_win.h"
+#include "game/graphics/dd_effect_win.h"
+#include "game/graphics/dd_surface_win.h"
+#include "tools/bench_util.h"
+
+int main(int argc, char** argv) {
+  const int nFrames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+  const int nBpp = argc > 2 ? std::atoi(argv[2]) : 32;
+  WNDCLASSA wc = {};
+  wc.lpfnWndProc = DefWindowProcA;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.lpszClassName = "bench_filter";
+  RegisterClassA(&wc);
+  HWND hWnd = CreateWindowA("bench_filter", "bench_filter", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 656, 520,
+                            nullptr, nullptr, wc.hInstance, nullptr);
+  for (int bDirect3D : {1, 0}) {
+    if (hWnd == nullptr || !DDInit(bDirect3D, hWnd, 640, 480, nBpp, 0, 1, 1, 60, 0, nullptr, nullptr, 0, 0)) {
+      std::printf("%s: no display at %d bpp\n", bDirect3D ? "Direct3D" : "DirectDraw", nBpp);
+      continue;
+    }
+    DDSURFACEDATA src = {}, dest = {};
+    DDCreateSurface(&src, 640, 480, 1, kDDMemSystem, DTMEMORYTYPE_VIDEO_RT, 0, 0);
+    DDCreateSurface(&dest, 640, 480, 1, kDDMemSystem, DTMEMORYTYPE_VIDEO_RT, 0, 0);
+    DDClearRGB(&src, 0xFF406080);
+    bench::Clock::time_point t = bench::Clock::now();
+    for (int i = 0; i < nFrames; ++i) DDBltBlock(&dest, 0, 0, 640, 480, 4, 4, &src, 0, 0, 1, nullptr);
+    const double dBlur = bench::Seconds(t) * 1000.0 / nFrames;
+    t = bench::Clock::now();
+    for (int i = 0; i < nFrames; ++i) DDBltBlockAlpha(&dest, 0, 0, 640, 480, 8, &src, 0, 0, 1, nullptr);
+    const double dMosaic = bench::Seconds(t) * 1000.0 / nFrames;
+    std::printf("%2d bpp %-10s blur r4 %7.2f ms/frame   mosaic c8 %7.2f ms/frame\n", g_nDDBpp,
+                bDirect3D ? "Direct3D" : "DirectDraw", dBlur, dMosaic);
+    DDReleaseSurface(&src);
+    DDReleaseSurface(&dest);
+    DDRelease();
+  }
+  DestroyWindow(hWnd);
+  return 0;
+}
