@@ -85,6 +85,7 @@ class cHeadlessHost : public cSceneHost {
   }
   void SendRestore() override { Program().SendRestore(); }
   void SendBgm(int nSlot) override { Program().SendBgm(nSlot); }
+  void SendStageBgm(int32_t nEntry) override { Program().SendStageBgm(nEntry); }
   void DrawFps(int nShow, const char* pText) override { Program().DrawFps(nShow, pText); }
   bool DrawLoadingPicture() override { return Program().DrawLoadingPicture(); }
 

@@ -33,4 +33,16 @@ class cScrollAxis {
 
   // The margin in dots.
   int32_t MarginDots() const { return m_nMargin * 32; }
+
+  // Holds the screen in [m_nMin, m_nMax - m_nView] and notes whether it
+  // stands on a limit; a range narrower than the view keeps the minimum.
+  void Clamp();
+  // One tick of automatic scrolling.
+  void Step();
+  // Automatic scrolling on or off; the speed (tenths of a dot per drawn
+  // frame) is kept either way, the rate is spread over nSteps ticks.
+  void SetAutoScroll(int bOn, int32_t nSpeed, int32_t nSteps);
+  // The movable range from the stage's limit blocks: a limit not in use is
+  // the stage proper's edge; a maximum below the minimum is raised to it.
+  void SetLimits(int32_t nMinBlock, int32_t nMaxBlock, int bUseMin, int bUseMax);
 };

@@ -308,9 +308,7 @@ int SystemStatusValue(int nStatus, int32_t& nValue) {
 }
 
 void SetAutoScroll(cScrollAxis& axis, int bOn, int32_t nSpeed) {
-  axis.m_nSpeed = nSpeed;
-  axis.m_bAuto = bOn ? 1 : 0;
-  axis.m_dRate = bOn ? nSpeed * 0.1 / World().m_nSubSteps : 0.0;
+  axis.SetAutoScroll(bOn, nSpeed, World().m_nSubSteps);
 }
 
 void ApplySystemStatusOp(int nStatus, int32_t a, int nOp) {

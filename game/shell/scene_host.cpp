@@ -37,6 +37,7 @@ int cSceneHost::PresentD3D(int32_t) {
 void cSceneHost::PresentDD(ePresentWay) {}
 void cSceneHost::SendRestore() {}
 void cSceneHost::SendBgm(int) {}
+void cSceneHost::SendStageBgm(int32_t) {}
 void cSceneHost::DrawFps(int, const char*) {}
 
 bool cSceneHost::DrawLoadingPicture() {

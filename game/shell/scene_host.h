@@ -39,6 +39,8 @@ class cSceneHost {
   // UM_RESTORE and UM_BGM, sent to the main window and waited for.
   virtual void SendRestore();
   virtual void SendBgm(int nSlot);
+  // UM_BGM for the stage music slot: Bgm database entry nEntry (0 stops).
+  virtual void SendStageBgm(int32_t nEntry);
   // The "ShowFps" line: 2 small at (549, 469), otherwise boxed at (495, 463).
   virtual void DrawFps(int nShow, const char* pText);
   // The loading picture onto the back buffer: false when there is none.

@@ -68,6 +68,7 @@ class cProgramSceneHost : public cSceneHost {
   void SendRestore() override { SendGameRequest(UM_RESTORE); }
 
   void SendBgm(int nSlot) override { SendGameRequest(UM_BGM, static_cast<WPARAM>(nSlot)); }
+  void SendStageBgm(int32_t nEntry) override { SendGameRequest(UM_BGM, 4, static_cast<LPARAM>(nEntry)); }
 
   bool DrawLoadingPicture() override {
     DDSURFACEDATA& sd = g_OffScreen[kOffScreenLoading];

@@ -188,6 +188,7 @@ void cSceneStage::StartBanner() {
 }
 
 void cSceneStage::PlayFrame() {
+  if (m_bSetupFailed) return;
   SweepFinished();
   Play();
 }

@@ -20,6 +20,7 @@
 #pragma once
 
 #include <cstdint>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,17 @@ class cSceneStage : public cScene, public cStageWorld, public IStageServices {
 
   // --- Built by other parts (stand-ins in scene_stage_pending.cpp) ---
   virtual void SetStage(int bReload, int bStartMusic);
+  // Set-up steps of the per-frame updates, the hit pass and the stage
+  // resources.
+  virtual void UpdateActivity();
+  virtual void CheckDefeat(cCharaBase& chara);
+  virtual void BuildSightMask();
+  virtual void ReleasePictures();
+  virtual void ReleaseMessages();
+  // Every shot of m_Shots destroyed (the shot code).
+  virtual void DestroyShots();
+  // Every background layer's scroll offsets back to 0 (the layers).
+  virtual void ResetBackScroll();
   virtual void Play();
   virtual void ComputeResults();
   // After a clear: sets the scene manager's next scene.
@@ -177,6 +189,18 @@ class cSceneStage : public cScene, public cStageWorld, public IStageServices {
   // A shot, when it lies in depth layer nDepth (-1: any) and on the screen.
   virtual void DrawShot(cShot& shot, int nDepth);
 
+  // --- Stage set-up (stage_setup.cpp) and object creation (stage_place.cpp,
+  // stage_summon.cpp) ---
+  // The character(s) of a placed character cell (cx, cy of the stage
+  // proper), holding a copy of pHeldItem when given; *pCounter numbers them.
+  void PlaceChara(std::list<cCharaBase*>& list, int cx, int cy, int32_t* pCounter, const cEdChara& entry,
+                  const cItem* pHeldItem);
+  void PlaceItem(std::list<cItem*>& list, int cx, int cy, int32_t* pCounter, const cEdItem& entry);
+  // 1 when the block just put at map cell (bx, by) must be taken back (an
+  // object the summon may not cover stands there); marks the overlapped
+  // objects either way.
+  int CheckBlockOverlap(int nCell, int bx, int by, const cEdShot& summon);
+
   // --- Members after the world's, in order ---
   int32_t m_nSavedPhase = 0;  // where the pause menu returns
   int32_t m_nSavedStep = 0;
@@ -200,6 +224,9 @@ class cSceneStage : public cScene, public cStageWorld, public IStageServices {
   int32_t m_bRankDone = 0;
   int32_t m_bShowStatus = 0;
   int32_t m_bInHitPass = 0;
+  // The set-up failed (no memory for the block map): the play does nothing
+  // until the game closes.
+  int32_t m_bSetupFailed = 0;
   std::vector<cCmd> m_PauseMenu;  // 4, rebuilt when the pause menu starts
   // The animation timelines of the Anime records, built on first use.
   cAnimeSeq::SequenceList m_AnimeSeq;

@@ -1,11 +1,21 @@
 // Stand-ins for the steps of the stage play scene that other parts build:
-// the stage set-up, the play frame, the results and the ranking entry, the
+// the play frame, the results and the ranking entry, the
 // layers and resources, the screen effects and the drawing of each object.
 // Each part replaces its functions here with its own.
 #include "game/objects/chara.h"
 #include "game/shell/scene_stage.h"
 
-void cSceneStage::SetStage(int, int) {}
+void cSceneStage::UpdateActivity() {}
+void cSceneStage::CheckDefeat(cCharaBase&) {}
+void cSceneStage::BuildSightMask() {}
+void cSceneStage::ReleasePictures() {
+  m_Pictures.Clear();
+}
+void cSceneStage::ReleaseMessages() {}
+void cSceneStage::ResetBackScroll() {}
+void cSceneStage::DestroyShots() {
+  m_Shots.clear();
+}
 void cSceneStage::Play() {}
 void cSceneStage::ComputeResults() {}
 void cSceneStage::FinishStage() {}
@@ -34,9 +44,6 @@ void cSceneStage::RunHidden(cCharaBase&, int) {}
 void cSceneStage::DrawGauges(cCharaBase&) {}
 void cSceneStage::DrawMarker(cChara&) {}
 void cSceneStage::DrawShot(cShot&, int) {}
-cEdBlock* cSceneStage::CellBlock(int) {
-  return nullptr;
-}
 int cSceneStage::BlockHitKind(cEdBlock&, int) {
   return 0;
 }
@@ -47,11 +54,4 @@ int cSceneStage::TakeItem(cCharaBase&, cItem&) {
   return 0;
 }
 void cSceneStage::AddHitEffect(int, const cHitBox&, const cHitBox&, int) {}
-void cSceneStage::SummonChara(double, double, int, int, cCharaBase*, const cEdShot&, const cEdChara&,
-                              cShot*) {}
-void cSceneStage::SummonItem(double, double, cCharaBase*, const cEdShot&, const cEdItem&) {}
-int cSceneStage::SummonBlock(double, double, cCharaBase*, const cEdShot&, const cEdBlock&) {
-  return 0;
-}
-void cSceneStage::BgmCommand(int, int) {}
 void cSceneStage::SetBackShown(int, int) {}
