@@ -74,14 +74,22 @@ namespace {
 
 const int kMargin = 10;
 
-// The placed records of one grid in the stage file's order (row by row).
 template <class T>
-std::vector<const T*> PlacedRecords(const cEdStage& stage, const cStageGrid<T>& grid) {
-  std::vector<const T*> v;
+struct cPlaced {
+  const T* pEntry;
+  int nX;
+  int nY;
+};
+
+// The placed records of one grid in the stage file's order (row by row),
+// with the cells they stand on.
+template <class T>
+std::vector<cPlaced<T>> PlacedRecords(const cEdStage& stage, const cStageGrid<T>& grid) {
+  std::vector<cPlaced<T>> v;
   for (int y = 0; y < stage.m_nHeight; ++y) {
     for (int x = 0; x < stage.m_nWidth; ++x) {
       const size_t i = static_cast<size_t>(stage.CellIndex(x, y));
-      if (i < grid.size() && grid.HasRecord(i) && grid[i].m_wGraphicNo != 0) v.push_back(&grid[i]);
+      if (i < grid.size() && grid.HasRecord(i) && grid[i].m_wGraphicNo != 0) v.push_back({&grid[i], x, y});
     }
   }
   return v;
@@ -254,24 +262,25 @@ void cSceneStage::SetStage(int bReload, int bStartMusic) {
   ErrLog("10");
 
   // 14, 15. Characters (with the items they hold) and the other items.
-  const std::vector<const cEdItem*> vItems = PlacedRecords(stage, stage.m_vMapItem);
+  const std::vector<cPlaced<cEdItem>> vItems = PlacedRecords(stage, stage.m_vMapItem);
   std::vector<uint8_t> vHeld(vItems.size(), 0);
-  for (const cEdChara* pEntry : PlacedRecords(stage, stage.m_vMapChara)) {
-    if (pEntry->m_byControl != 1) continue;
-    const int nHold = pEntry->m_nHoldItemNo;
+  for (const cPlaced<cEdChara>& placed : PlacedRecords(stage, stage.m_vMapChara)) {
+    const cEdChara& entry = *placed.pEntry;
+    if (entry.m_byControl != 1) continue;
+    const int nHold = entry.m_nHoldItemNo;
     if (nHold < 0 || static_cast<size_t>(nHold) >= vItems.size()) {
-      PlaceChara(g_CharaList, pEntry->m_wCellX, pEntry->m_wCellY, &m_nNextCharaNo, *pEntry, nullptr);
+      PlaceChara(g_CharaList, placed.nX, placed.nY, &m_nNextCharaNo, entry, nullptr);
       continue;
     }
-    cEdItem itemEntry = *vItems[static_cast<size_t>(nHold)];
+    cEdItem itemEntry = *vItems[static_cast<size_t>(nHold)].pEntry;
     cItem held;
     held.Setup(m_nNextItemNo++, itemEntry, 1);
-    PlaceChara(g_CharaList, pEntry->m_wCellX, pEntry->m_wCellY, &m_nNextCharaNo, *pEntry, &held);
+    PlaceChara(g_CharaList, placed.nX, placed.nY, &m_nNextCharaNo, entry, &held);
     vHeld[static_cast<size_t>(nHold)] = 1;
   }
   ErrLog("11");
   for (size_t i = 0; i < vItems.size(); ++i) {
-    if (!vHeld[i]) PlaceItem(g_ItemList, vItems[i]->m_wCellX, vItems[i]->m_wCellY, &m_nNextItemNo, *vItems[i]);
+    if (!vHeld[i]) PlaceItem(g_ItemList, vItems[i].nX, vItems[i].nY, &m_nNextItemNo, *vItems[i].pEntry);
   }
   ErrLog("12");
   ErrLog("C");

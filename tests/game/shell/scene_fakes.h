@@ -46,6 +46,7 @@ class RecordingHost : public cSceneHost {
   void PresentDD(ePresentWay way) override;
   void SendRestore() override { calls.push_back("UM_RESTORE"); }
   void SendBgm(int nSlot) override { calls.push_back("UM_BGM " + std::to_string(nSlot)); }
+  void SendStageBgm(int32_t nEntry) override { calls.push_back("UM_BGM 4 " + std::to_string(nEntry)); }
   void DrawFps(int nShow, const char* pText) override;
   bool DrawLoadingPicture() override;
 
