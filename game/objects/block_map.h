@@ -29,7 +29,7 @@ class cBlockMap {
   // The cell at an index; null outside the map.
   cBlockCell* Cell(int nCell) {
     return nCell >= 0 && static_cast<size_t>(nCell) < m_vCell.size() ? &m_vCell[static_cast<size_t>(nCell)]
-                                                                      : nullptr;
+                                                                     : nullptr;
   }
   // The block of a cell; null for an empty cell or one outside the map.
   cEdBlock* Block(int nCell) {

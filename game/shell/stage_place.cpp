@@ -32,7 +32,8 @@ void cSceneStage::PlaceChara(std::list<cCharaBase*>& list, int cx, int cy, int32
   const int nClones = copy.m_byCloneNum;
   for (int i = 0; i <= nClones; ++i) {
     cChara* pChara = new cChara();
-    pChara->Setup(*pCounter, copy, pHeldItem, (cx + 10) * 32 + 16, (cy + 10) * 32 + 16, static_cast<int16_t>(i));
+    pChara->Setup(*pCounter, copy, pHeldItem, (cx + 10) * 32 + 16, (cy + 10) * 32 + 16,
+                  static_cast<int16_t>(i));
     pChara->SetCellPos(cx, cy);
     MoveByCloneOffset(*pChara, copy, i, !g_SystemData.m_bOld759Line);
     if (!pChara->IsInStage(1)) {
@@ -47,7 +48,8 @@ void cSceneStage::PlaceChara(std::list<cCharaBase*>& list, int cx, int cy, int32
   }
 }
 
-void cSceneStage::PlaceItem(std::list<cItem*>& list, int cx, int cy, int32_t* pCounter, const cEdItem& entry) {
+void cSceneStage::PlaceItem(std::list<cItem*>& list, int cx, int cy, int32_t* pCounter,
+                            const cEdItem& entry) {
   cEdItem copy = entry;
   cItem* pItem = new cItem();
   pItem->Setup(*pCounter, copy, 1);

@@ -106,9 +106,8 @@ cEdChara& PlayerEntry(cEdStage& stage, int& nColumn, int& nRow) {
   return stage.CharaAt(nColumn, nRow);
 }
 
-void SetAxis(cScrollAxis& axis, int nAxis, int nView, int nBlocks, int nExtentDots, int nShift,
-             int nBaseMax, int bAuto, int32_t nSpeed, int32_t nSteps, const int32_t* pLimit,
-             const int32_t* pUseLimit) {
+void SetAxis(cScrollAxis& axis, int nAxis, int nView, int nBlocks, int nExtentDots, int nShift, int nBaseMax,
+             int bAuto, int32_t nSpeed, int32_t nSteps, const int32_t* pLimit, const int32_t* pUseLimit) {
   axis.m_nAxis = nAxis;
   axis.m_nView = nView;
   axis.m_nMargin = kMargin;
@@ -225,7 +224,8 @@ void cSceneStage::SetStage(int bReload, int bStartMusic) {
       const size_t i = static_cast<size_t>(stage.CellIndex(x, y));
       if (i >= stage.m_vMapBlock.size() || !stage.m_vMapBlock.HasRecord(i)) continue;
       cEdBlock& block = stage.m_vMapBlock[i];
-      if (block.m_wGraphicNo != 0) g_BlockMap.m_vCell[g_BlockMap.Index(x + kMargin, y + kMargin)].pBlock = &block;
+      if (block.m_wGraphicNo != 0)
+        g_BlockMap.m_vCell[g_BlockMap.Index(x + kMargin, y + kMargin)].pBlock = &block;
     }
   }
 
