@@ -1,6 +1,7 @@
 // The user-interface side of the platform seam for a native command-line
 // tool: a box becomes a line on the error output and is answered with OK.
 #include <cstdio>
+#include <ctime>
 
 #include "framework/platform.h"
 
@@ -20,4 +21,19 @@ void PlatformFullScreenSize(int& nWidth, int& nHeight) {
 
 int PlatformCloseMainWindow(bool) {
   return 0;
+}
+
+void PlatformLocalTime(cSysTime& time) {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  tm local{};
+  localtime_r(&now.tv_sec, &local);
+  time.wYear = static_cast<uint16_t>(local.tm_year + 1900);
+  time.wMonth = static_cast<uint16_t>(local.tm_mon + 1);
+  time.wDayOfWeek = static_cast<uint16_t>(local.tm_wday);
+  time.wDay = static_cast<uint16_t>(local.tm_mday);
+  time.wHour = static_cast<uint16_t>(local.tm_hour);
+  time.wMinute = static_cast<uint16_t>(local.tm_min);
+  time.wSecond = static_cast<uint16_t>(local.tm_sec);
+  time.wMilliseconds = static_cast<uint16_t>(now.tv_nsec / 1000000);
 }
