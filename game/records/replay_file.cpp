@@ -102,12 +102,16 @@ int MakeReplayName(std::string& strOut, const std::string& strStageName) {
   return 1;
 }
 
+void CopyStageSettings(cEdStage& to, cEdStage& from) {
+  to.Copy(from);
+  to.m_vBack = from.m_vBack;
+  to.m_vValInfo = from.m_vValInfo;
+  for (int i = 0; i < cEdStage::kSubRecords; ++i) to.m_Sub[i] = from.m_Sub[i];
+  to.m_vRanking = from.m_vRanking;
+}
+
 void CopyRunStage(cEdStage& run, cEdStage& doc) {
-  run.Copy(doc);
-  run.m_vBack = doc.m_vBack;
-  run.m_vValInfo = doc.m_vValInfo;
-  for (int i = 0; i < cEdStage::kSubRecords; ++i) run.m_Sub[i] = doc.m_Sub[i];
-  run.m_vRanking = doc.m_vRanking;
+  CopyStageSettings(run, doc);
   cStageGrid<cEdBlock>().swap(run.m_vMapBlock);
   cStageGrid<cEdChara>().swap(run.m_vMapChara);
   cStageGrid<cEdItem>().swap(run.m_vMapItem);

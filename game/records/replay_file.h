@@ -51,3 +51,7 @@ std::string ReplayExt();
 // members, background layers, variable names, vanish records and ranking
 // items; its grids and palettes are emptied, the document keeps them.
 void CopyRunStage(cEdStage& run, cEdStage& doc);
+// The registered settings, backgrounds, variable names, vanish records and
+// ranking list of one stage onto another (a restart takes them back from
+// the run-time stage).
+void CopyStageSettings(cEdStage& to, cEdStage& from);

@@ -52,14 +52,6 @@ int StageMusicRequest(int bStartMusic, int bKeepSame, int32_t nPlaying, int32_t 
   return nStageBgm;
 }
 
-void RestoreStageSettings(cEdStage& doc, cEdStage& run) {
-  doc.Copy(run);
-  doc.m_vBack = run.m_vBack;
-  doc.m_vValInfo = run.m_vValInfo;
-  for (int i = 0; i < cEdStage::kSubRecords; ++i) doc.m_Sub[i] = run.m_Sub[i];
-  doc.m_vRanking = run.m_vRanking;
-}
-
 double CloneOffsetX(const cEdChara& entry, int nClone, int nDir) {
   const double d = nClone * entry.m_sOfsXClone + entry.m_sOfsX;
   return nDir == 1 && entry.m_bFlipX ? -d : d;
@@ -163,7 +155,7 @@ void cSceneStage::SetStage(int bReload, int bStartMusic) {
         PlatformCloseMainWindow(true);
       }
     }
-    RestoreStageSettings(stage, g_RunStage);
+    CopyStageSettings(stage, g_RunStage);
     int nColumn = 0;
     int nRow = 0;
     if (!bPlayback && !g_SystemData.m_bOld825 && stage.FindPlayer(nColumn, nRow)) {

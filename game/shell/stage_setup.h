@@ -20,10 +20,6 @@ std::vector<int32_t> StepMarks(int nSteps, int nPrecision);
 // first entry restarts it unless the stage keeps the same music.
 int StageMusicRequest(int bStartMusic, int bKeepSame, int32_t nPlaying, int32_t nStageBgm);
 
-// The settings, background layers, variable names, vanish records and
-// ranking list of the run-time copy back into the stage document.
-void RestoreStageSettings(cEdStage& doc, cEdStage& run);
-
 // The display offset of clone nClone of a placed or summoned character
 // facing nDir (1 right): the mirrored offsets turn with a right facing.
 double CloneOffsetX(const cEdChara& entry, int nClone, int nDir);
