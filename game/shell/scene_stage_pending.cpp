@@ -13,9 +13,6 @@ void cSceneStage::ReleasePictures() {
 }
 void cSceneStage::ReleaseMessages() {}
 void cSceneStage::ResetBackScroll() {}
-void cSceneStage::DestroyShots() {
-  m_Shots.clear();
-}
 void cSceneStage::Play() {}
 void cSceneStage::ComputeResults() {}
 void cSceneStage::FinishStage() {}

@@ -18,6 +18,7 @@
 #include "game/objects/input.h"
 #include "game/objects/item.h"
 #include "game/objects/player.h"
+#include "game/objects/shot.h"
 #include "game/objects/stage_objects.h"
 #include "game/records/replay_file.h"
 #include "game/records/replay_input.h"
@@ -367,4 +368,9 @@ void cSceneStage::BgmCommand(int nEntry, int bLoop) {
 
 cEdBlock* cSceneStage::CellBlock(int nCell) {
   return g_BlockMap.Block(nCell);
+}
+
+// Every shot of the stage goes with the set-up.
+void cSceneStage::DestroyShots() {
+  ShotListClear(m_Shots);
 }
