@@ -6,11 +6,37 @@
 #include "game/graphics/dd_draw_win.h"
 #include "game/graphics/dd_fade_win.h"
 #include "game/graphics/game_fonts_win.h"
+#include "game/graphics/dd_surface_win.h"
+#include "game/graphics/display_report_win.h"
 
 namespace {
 
 DDSurfaceVec* g_pCharaExc = nullptr;
 int g_bVideoStretch = 0;
+// The stage's picture and message surfaces by slot; elements never move.
+DDSurfaceVec g_PictureSlots;
+DDSurfaceVec g_MessageSlots;
+// Slots beyond this are refused (a runaway slot number).
+const int kMaxSlots = 4096;
+
+// The slot a reference names; with bGrow the list grows to hold it.
+DDSURFACEDATA* SlotSurface(const cSurfaceRef& surface, bool bGrow) {
+  DDSurfaceVec* pSlots = surface.nKind == cSurfaceRef::kPicture   ? &g_PictureSlots
+                         : surface.nKind == cSurfaceRef::kMessage ? &g_MessageSlots
+                                                                  : nullptr;
+  if (pSlots == nullptr || surface.nIndex < 0 || surface.nIndex >= kMaxSlots) return nullptr;
+  const size_t n = static_cast<size_t>(surface.nIndex);
+  if (n >= pSlots->size()) {
+    if (!bGrow) return nullptr;
+    pSlots->resize(n + 1);
+  }
+  return &(*pSlots)[n];
+}
+
+void ReleaseSlots(DDSurfaceVec& vSlots) {
+  for (DDSURFACEDATA& sd : vSlots) DDReleaseSurface(&sd);
+  vSlots.clear();
+}
 
 class cDisplayDrawSink : public cDrawSink {
  public:
@@ -68,6 +94,40 @@ class cDisplayDrawSink : public cDrawSink {
   void DrawFrame(const cSurfaceRef& dst, int nFont, int x, int y, int w, int h) override {
     if (Font* pFont = GameFont(nFont)) pFont->DrawFrame(DisplaySurfaceOf(dst), x, y, w, h);
   }
+  int VideoMemoryLow() const override {
+    int nTotalMB = 0;
+    int nFreeMB = 0;
+    GetVidMem(nTotalMB, nFreeMB);
+    return nTotalMB > 0 && int64_t{nFreeMB} * 5 < nTotalMB ? 1 : 0;
+  }
+  int VirtualBackOn() const override {
+    DDSURFACEDATA* lpSD = &g_BackBuffer;
+    return D3DVirBackSD(lpSD);
+  }
+
+  int CreateSurface(const cSurfaceRef& surface, int32_t nWidth, int32_t nHeight, int bSystem) override {
+    DDSURFACEDATA* lpSD = lpDTCon != nullptr || lpDDCon != nullptr ? SlotSurface(surface, true) : nullptr;
+    if (lpSD == nullptr) return 0;
+    DDReleaseSurface(lpSD);
+    return DDCreateSurface(lpSD, nWidth, nHeight, 1, bSystem ? kDDMemSystem : kDDMemVideo,
+                           bSystem ? DTMEMORYTYPE_SYSTEM : DTMEMORYTYPE_VIDEO_RT, 0, 0)
+               ? 1
+               : 0;
+  }
+  int LoadPicture(const cSurfaceRef& surface, const std::string& strPath, int bSystem) override {
+    DDSURFACEDATA* lpSD = lpDTCon != nullptr || lpDDCon != nullptr ? SlotSurface(surface, true) : nullptr;
+    if (lpSD == nullptr) return 0;
+    DDReleaseSurface(lpSD);
+    if (DDCreateSurfaceFromFile(lpSD, strPath.c_str(), 1, g_nDDBpp, bSystem ? kDDMemSystem : kDDMemVideo,
+                                bSystem ? DTMEMORYTYPE_SYSTEM : DTMEMORYTYPE_VIDEO_RT, 0, 0, 0, 0, 0) == 0)
+      return 1;
+    // Nothing half made stays in the slot.
+    DDReleaseSurface(lpSD);
+    return 0;
+  }
+  void ReleaseSurface(const cSurfaceRef& surface) override {
+    if (DDSURFACEDATA* lpSD = SlotSurface(surface, false)) DDReleaseSurface(lpSD);
+  }
 };
 
 cDisplayDrawSink g_DisplayDrawSink;
@@ -88,6 +148,9 @@ DDSURFACEDATA* DisplaySurfaceOf(const cSurfaceRef& surface) {
           static_cast<size_t>(surface.nIndex) >= g_pCharaExc->size())
         return nullptr;
       return &(*g_pCharaExc)[static_cast<size_t>(surface.nIndex)];
+    case cSurfaceRef::kPicture:
+    case cSurfaceRef::kMessage:
+      return SlotSurface(surface, false);
     default:
       return nullptr;
   }
@@ -106,5 +169,8 @@ void InstallDisplayDrawSink() {
 }
 
 void RemoveDisplayDrawSink() {
+  // The stage's surfaces go with the display, while it still holds them.
+  ReleaseSlots(g_PictureSlots);
+  ReleaseSlots(g_MessageSlots);
   if (g_pDrawSink == &g_DisplayDrawSink) g_pDrawSink = nullptr;
 }

@@ -1,7 +1,8 @@
 // The game's draw sink over the running display: the portable code's
 // copies, fills and circles become the drawing layer's calls on the
 // surfaces that a cSurfaceRef names. DDInit installs it, DDRelease takes it
-// away again (a sink a test has set stays in force).
+// away again (a sink a test has set stays in force). It keeps the stage's
+// picture and message surfaces by slot, which go with the display.
 #pragma once
 
 #include "game/graphics/draw_sink.h"

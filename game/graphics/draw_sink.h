@@ -11,6 +11,7 @@
 // game's rules also run without a display.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -21,6 +22,9 @@ struct cSurfaceRef {
     kBackBuffer,  // the picture of the frame being drawn
     kOffScreen,   // entry nIndex of the 72 fixed off-screen surfaces
     kCharaExc,    // entry nIndex of the stage's character-specific bitmaps
+    kPicture,     // slot nIndex of the stage's picture surfaces ("ピクチャー")
+    kMessage,     // slot nIndex of the stage's message text surfaces
+    kEffect,      // Effect record n's picture at 2n, its copy for stretching at 2n + 1
   };
   int32_t nKind = kNone;
   int32_t nIndex = 0;
@@ -41,6 +45,15 @@ inline cSurfaceRef OffScreenSurface(int nIndex) {
 inline cSurfaceRef CharaExcSurface(int nIndex) {
   return {cSurfaceRef::kCharaExc, nIndex};
 }
+inline cSurfaceRef PictureSurface(int nIndex) {
+  return {cSurfaceRef::kPicture, nIndex};
+}
+inline cSurfaceRef MessageSurface(int nIndex) {
+  return {cSurfaceRef::kMessage, nIndex};
+}
+inline cSurfaceRef EffectSurface(int nEffect, int bStretch) {
+  return {cSurfaceRef::kEffect, nEffect * 2 + (bStretch ? 1 : 0)};
+}
 
 // The fonts of the game's font table, in its order.
 enum : int32_t { kFont10 = 0, kFont16 = 1, kFont32 = 2, kFontCount = 3 };
@@ -50,6 +63,37 @@ struct cDisplayMode {
   int32_t bDirect3D = 1;      // 1 Direct3D 9, 0 DirectDraw 7
   int32_t nBpp = 32;          // bits per pixel
   int32_t bVideoStretch = 0;  // "DD_VideoStretch" in force (always 0 at 8 bits)
+};
+
+// One effect blit of a character's cell: the w x h rectangle at (sx, sy)
+// of src drawn at (x, y) of dst, transformed by the kind with the effect's
+// current value and its record's further parameters.
+struct cEffectBlt {
+  enum : int32_t {
+    kModulate = 0,  // plain, with the colour modulation (Direct3D)
+    kSplit,         // burst into pieces by the value (DDBltSplit)
+    kInterlace,     // strips displaced by the value (DDBltInterlace; bVertical)
+    kWave,          // a wave of amplitude value, nParam[0] waves, roughness nParam[1] (bVertical)
+    kRotate,        // rotated by the value in degrees about the rectangle's centre
+    kFold,          // folded horizontally by the value (turn in depth)
+    kCircle,        // cut to a circle of radius value, roughness nParam[0]
+    kRadial,        // lens of strength value about (nParam[0], nParam[1]) with radius nParam[2]
+    kAlphaEx,       // blended toward palette colour nParam[0] by the value (1 to 4)
+    kHalf,          // half transparent
+    kBlockAlpha,    // mosaic of block size value
+    kBlock,         // blurred by blocks of strength value
+  };
+  int32_t nKind = kModulate;
+  cSurfaceRef dst;
+  int32_t x = 0, y = 0, w = 0, h = 0;
+  cSurfaceRef src;
+  int32_t sx = 0, sy = 0, sw = 0, sh = 0;  // sw x sh: the source size when it differs (stretched)
+  int32_t bVertical = 0;
+  double dValue = 0.0;
+  int32_t nParam[3] = {};
+  int32_t bTransparent = 1;
+  int32_t bColorMod = 0;  // Direct3D colour modulation, nModColor as ARGB
+  uint32_t nModColor = 0xFFFFFFFFu;
 };
 
 class cDrawSink {
@@ -110,6 +154,32 @@ class cDrawSink {
   // The finished picture of the back buffer faded toward black: level 255
   // shows it as it is, 0 is black (one step of DDFadeIn or DDFadeOut).
   virtual void FadeLevel(int /*nLevel*/) {}
+
+  // --- Entries of the effects and timed objects; a display that has not
+  // built them yet draws nothing, keeps no surface and measures texts at
+  // the font's half-width cells ---
+  // A character effect blit.
+  virtual void BltEffect(const cEffectBlt&) {}
+  // A text in a window box (the font's DrawBox), its top left at (x, y).
+  virtual void DrawTextBox(const cSurfaceRef&, int, int, int, const std::string&) {}
+  // The size of one line of text in a font, without margins.
+  virtual void MeasureLine(int nFont, const char*, size_t nBytes, int32_t& nWidth, int32_t& nHeight) const {
+    const int32_t nCell = nFont == kFont10 ? 10 : nFont == kFont32 ? 32 : 16;
+    nWidth = static_cast<int32_t>(nBytes > 65536 ? 65536 : nBytes) * (nCell / 2);
+    nHeight = nCell;
+  }
+  // A picture or message surface of w x h, in system memory with bSystem:
+  // 1 when made (an old one in the slot is released first).
+  virtual int CreateSurface(const cSurfaceRef&, int32_t, int32_t, int) { return 0; }
+  // A picture file (a path under the project folder) into a picture slot:
+  // 1 when loaded.
+  virtual int LoadPicture(const cSurfaceRef&, const std::string&, int) { return 0; }
+  virtual void ReleaseSurface(const cSurfaceRef&) {}
+  // 1 when less than 20 % of the video memory is free (surfaces then go to
+  // system memory under Direct3D).
+  virtual int VideoMemoryLow() const { return 0; }
+  // Whether Direct3D's virtual back buffer is in force.
+  virtual int VirtualBackOn() const { return 0; }
 };
 
 // Draws nothing; no surface holds a picture.

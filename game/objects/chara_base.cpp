@@ -93,8 +93,12 @@ void cCharaBase::Jump(cCmdRun*) {}
 void cCharaBase::FireTrigger(int nKind) {
   FireTriggerEx(nKind, nullptr, 0);
 }
-void cCharaBase::StartAppearEffect() {}
-void cCharaBase::StartDeathEffect() {}
+void cCharaBase::StartAppearEffect() {
+  StartEffect(m_Entry.m_wInitEffect, m_Entry.m_byInitEffectRun, m_Entry.m_bInitEffectLoop);
+}
+void cCharaBase::StartDeathEffect() {
+  StartEffect(m_Entry.m_wDeadEffect, m_Entry.m_byDeadEffectRun, 0);
+}
 
 void cCharaBase::AddToDigest(cPlayDigest& digest) const {
   cObj::AddToDigest(digest);
@@ -111,6 +115,14 @@ void cCharaBase::AddToDigest(cPlayDigest& digest) const {
     digest.AddI32(run.m_nCur);
     digest.AddI32(run.m_nFrame);
   }
+  digest.AddI32(m_Effect.m_nNo);
+  digest.AddI32(m_Effect.m_bReversed);
+  digest.AddI32(m_Effect.m_nCount);
+  digest.AddF64(m_Effect.m_dValue);
+  digest.AddF64(m_Effect.m_dElapsed);
+  digest.AddI32(m_bBlink);
+  digest.AddI32(static_cast<int32_t>(m_lAnime.size()));
+  digest.AddI32(m_Anime.Seq.GetFrame());
 }
 
 void cCharaBase::Reset(const cEdChara* pEntry, double dStartX, double dStartY, int16_t sClone) {
@@ -151,10 +163,14 @@ void cCharaBase::Reset(const cEdChara* pEntry, double dStartX, double dStartY, i
   m_bScrollSync = m_Entry.m_bAutoScrollSync;
   m_nSight = m_Entry.m_byVisionRange * 16;
   m_dFriction = m_Entry.m_wStopEase * 0.01 / World().m_dSubSteps2;
+  m_Effect = cCharaEffectState();
+  m_bBlink = 0;
+  m_nDyingFrames = 0;
+  m_bDyingEffectDone = 0;
   if (m_Entry.m_wInitEffect) StartAppearEffect();
   m_nInvulnerable = 0;
   m_HitMemo.clear();
-  m_Anime.nSet = m_Entry.m_wAnimeSet;
+  SetAnimeSet(m_Entry.m_wAnimeSet, 1);
   m_lAnime.clear();
   m_bParentCredit = 0;
   m_byParentCreditData = 0;

@@ -18,13 +18,15 @@
 #include <vector>
 
 #include "data_model/ed_chara.h"
+#include "game/graphics/draw_sink.h"
+#include "game/objects/effect_state.h"
 #include "game/objects/flow_run.h"
 #include "game/objects/obj.h"
 #include "game/objects/target_link.h"
 
 class cEdBlock;
 class cItem;
-struct cSurfaceRef;
+class GraphicCell;
 
 // An HP or SP bar shown over the character after a change.
 struct cStatusBar {
@@ -209,6 +211,31 @@ class cCharaBase : public cObj {
   // character is off screen.
   void PlayCmdSound(const cCmdRun& run);
 
+  // --- Animations, effects and drawing (chara_anime.cpp, chara_draw.cpp,
+  // chara_effect_draw.cpp, status_gauge.cpp) ---
+  // The four basic animations of AnimeSet record n (a bad index reports and
+  // takes record 0); unless bForce, nothing when n is the set in force.
+  void SetAnimeSet(int nIndex, int bForce);
+  // Steps the basic and the active animations (unless paused) and gives the
+  // frame to show: the chosen active animation's, else the basic one's.
+  int32_t AnimeStep(int bPaused);
+  // The frame base: the frame offset with the AnimeSet's flying, block and
+  // invincible offsets; while invincible under Direct3D with the invincible
+  // colour animation on, the cell's colour modulation is set.
+  int32_t FrameOffset(GraphicCell& cell) const;
+  // Starts character effect n (0 ends the running one).
+  void StartEffect(int nEffect, int nRunType, int bLoop);
+  // Draws the character with its animation and effect (an invisible one
+  // only runs its effect), then its mark.
+  void Draw(const cSurfaceRef& target, int bPaused);
+  // The dying display: 1 when it is over.
+  int DrawDying(const cSurfaceRef& target, int bPaused);
+  // The animation and effect of a character that is not drawn.
+  void RunEffectHidden(int bPaused);
+  // The HP and SP bars over the character while they show a change.
+  void DrawHpGauge(const cSurfaceRef& target);
+  void DrawSpGauge(const cSurfaceRef& target);
+
   // --- Hits, invulnerability and defeat (chara_hit.cpp) ---
   // Every hit is ignored for the side's all-hits time.
   void StartInvulnerability();
@@ -296,7 +323,10 @@ class cCharaBase : public cObj {
   int32_t m_nInvulnerable = 0;  // ticks every hit is ignored
   std::list<cHitMemo> m_HitMemo;
   std::list<cActiveAnime> m_lAnime;  // active animations
-  // (The character effect follows here.)
+  cCharaEffectState m_Effect;        // the character effect ("キャラエフェクト")
+  int32_t m_bBlink = 0;              // blinking kinds: drawn (6) or half (14)
+  int32_t m_nDyingFrames = 0;        // unpaused frames after a player's death effect
+  int32_t m_bDyingEffectDone = 0;
   int32_t m_bRemoveReq = 0;  // to be removed without dying
   int32_t m_nSight = 0;      // dots
   cHitBox m_HitChara;        // "対キャラ"

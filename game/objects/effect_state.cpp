@@ -118,6 +118,9 @@ void cCharaEffectState::Setup(int n, int bReverse) {
   m_nKind = static_cast<int32_t>(pRec->m_nKind);
   for (int i = 0; i < kEffectParamCount; ++i) m_nParam[i] = pRec->m_nParam[i];
   Prepare(CharaKindHasValue(pRec->m_nKind), m_nParam[kParamStart], m_nParam[kParamEnd], m_nParam[kParamTime]);
+  // A value that does not move draws nothing of its kind: the plain sprite
+  // for the time.
+  if (m_bTimer && CharaKindHasValue(pRec->m_nKind)) m_nKind = 0;
 }
 
 void cCharaEffectState::Start(int n, int nRunType, int bLoop) {
@@ -183,4 +186,9 @@ void BuildCharaEffectStates(std::vector<cCharaEffectState>& vFwd, std::vector<cC
 
 void BuildScrEffectStates(std::vector<cScrEffectState>& vFwd, std::vector<cScrEffectState>& vRev) {
   BuildStates(vFwd, vRev, g_Database.m_vScrEffect);
+}
+
+void PrepareCharaEffectTables() {
+  g_CharaEffectWork = g_Database.m_vCharaEffect;
+  BuildCharaEffectStates(g_CharaEffectFwd, g_CharaEffectRev);
 }

@@ -20,8 +20,8 @@ struct cEffectState {
   // Run types.
   enum : int32_t { kRunNormal = 0, kRunReverse = 1, kRunBackAndForth = 2 };
 
-  int32_t m_nNo = 0;  // database record, 0 none
-  int32_t m_nKind = 0;  // the record's kind
+  int32_t m_nNo = 0;                         // database record, 0 none
+  int32_t m_nKind = 0;                       // the record's kind
   int32_t m_nParam[kEffectParamCount] = {};  // the record's, exchanged for the backward state
   int32_t m_nRunType = kRunNormal;
   int32_t m_bLoop = 0;
@@ -51,7 +51,8 @@ class cCharaEffectState : public cEffectState {
  public:
   // Prepares the state of CharaEffect record n: from the database with
   // bReverse 0, from the working copy with bReverse 1, whose start and end
-  // are exchanged first (for the kinds that have them).
+  // are exchanged first (for the kinds that have them). A kind with a value
+  // whose start equals its end becomes kind 0 for its time.
   void Setup(int n, int bReverse);
   // Copies the prepared state of record n (the backward one for
   // kRunReverse) and runs it as given.
@@ -101,3 +102,6 @@ void MakeEffectWorkCopies();
 // back.
 void BuildCharaEffectStates(std::vector<cCharaEffectState>& vFwd, std::vector<cCharaEffectState>& vRev);
 void BuildScrEffectStates(std::vector<cScrEffectState>& vFwd, std::vector<cScrEffectState>& vRev);
+// The stage's start of the character effects: the CharaEffect working copy
+// from the database and the two prepared tables (g_CharaEffectFwd, Rev).
+void PrepareCharaEffectTables();

@@ -257,3 +257,20 @@ int AltSheetIndex(int nSurface, int bFlag) {
   const bool bHeld = DrawSink().SurfaceSize(OffScreen(nSurface), w, h) != 0;
   return (bFlag ? bCopyHeld : !bHeld) ? nCopy : nSurface;
 }
+
+void DrawMark(const cSurfaceRef& target, const cDotRect& rc, int nScale, int nMark) {
+  const int kMarkColumnCells = 15;
+  const int32_t mx = nMark / kMarkColumnCells * GraphicCell::kCell;
+  const int32_t my = nMark % kMarkColumnCells * GraphicCell::kCell;
+  const int32_t nCell = GraphicCell::kCell;
+  if (nScale > 1) {
+    const cSurfaceRef marks = OffScreenSurface(g_WorkSurfaces.nMarkSheet);
+    if (!SurfaceHasPoint(marks, mx, my)) return;
+    DrawSink().BltStretch(target, rc.nLeft, rc.nTop, rc.nRight - rc.nLeft + 1, rc.nBottom - rc.nTop + 1,
+                          marks, mx, my, nCell, nCell, 1);
+  } else {
+    const cSurfaceRef marks = OffScreenSurface(kOffScreenMark);
+    if (SurfaceHasPoint(marks, mx, my))
+      DrawSink().Blt(target, rc.nLeft, rc.nTop, nCell, nCell, marks, mx, my, 1);
+  }
+}

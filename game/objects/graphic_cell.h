@@ -20,6 +20,7 @@
 
 class cEdBlock;
 class cObj;
+struct cDotRect;
 
 class GraphicCell {
  public:
@@ -73,6 +74,10 @@ void DrawGraphicIcon(const cSurfaceRef& target, int x, int y, int nKind, int a, 
 // its graphic, then, when its mark switch is exactly 1, its mark cell over
 // it.
 void DrawBlockCell(const cEdBlock& block, const cSurfaceRef& target, int x, int y);
+
+// Mark picture n (32 x 32 cells, 15 to a column of the mark sheet) over an
+// object's cell rectangle on the screen, stretched to it for a scale above 1.
+void DrawMark(const cSurfaceRef& target, const cDotRect& rc, int nScale, int nMark);
 
 // The off-screen surfaces stretched drawing uses, chosen once per stage.
 struct cWorkSurfaces {

@@ -8,29 +8,6 @@
 #include "game/objects/play_digest.h"
 #include "game/objects/stage_world.h"
 
-namespace {
-
-const int kMarkColumnCells = 15;
-
-// The mark picture n over the item's cell on the screen.
-void DrawMark(const cSurfaceRef& target, const cDotRect& rc, int nScale, int nMark) {
-  const int32_t mx = nMark / kMarkColumnCells * GraphicCell::kCell;
-  const int32_t my = nMark % kMarkColumnCells * GraphicCell::kCell;
-  const int32_t nCell = GraphicCell::kCell;
-  if (nScale > 1) {
-    const cSurfaceRef marks = OffScreenSurface(g_WorkSurfaces.nMarkSheet);
-    if (!SurfaceHasPoint(marks, mx, my)) return;
-    DrawSink().BltStretch(target, rc.nLeft, rc.nTop, rc.nRight - rc.nLeft + 1, rc.nBottom - rc.nTop + 1,
-                          marks, mx, my, nCell, nCell, 1);
-  } else {
-    const cSurfaceRef marks = OffScreenSurface(kOffScreenMark);
-    if (SurfaceHasPoint(marks, mx, my))
-      DrawSink().Blt(target, rc.nLeft, rc.nTop, nCell, nCell, marks, mx, my, 1);
-  }
-}
-
-}  // namespace
-
 const cAnimeSeq::SequenceList& ItemAnimeSeq() {
   static const cAnimeSeq::SequenceList s_list = {
       {FrameEntry(0, 3, 0), FrameEntry(1, 3, 0), {cAnimeSeq::kRestart, 0, 0}}};

@@ -25,6 +25,11 @@ void cSceneObjList::Sweep() {
       [](const std::unique_ptr<cSceneObj>& p) { return p->m_bFinished && p->m_pOwner == nullptr; });
 }
 
+void cSceneObjList::FinishAll() {
+  for (auto& pObj : m_List) pObj->m_bFinished = 1;
+  Sweep();
+}
+
 bool cSceneObjList::Remove(const cSceneObj* pObj) {
   for (auto it = m_List.begin(); it != m_List.end(); ++it) {
     if (it->get() == pObj) {

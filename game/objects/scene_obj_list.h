@@ -21,6 +21,9 @@ struct cSurfaceRef;
 
 class cSceneObj {
  public:
+  cSceneObj() = default;
+  cSceneObj(const cSceneObj&) = default;
+  cSceneObj& operator=(const cSceneObj&) = default;
   virtual ~cSceneObj() = default;
   // One frame: moves (unless bPaused and the object is not pause-proof) and
   // draws onto the target; 1 when the object is finished.
@@ -49,6 +52,9 @@ class cSceneObjList {
   void Sweep();
   // The owner's removal of its object; false when it is not in the list.
   bool Remove(const cSceneObj* pObj);
+  // Ends every object: the unowned ones go at once, the owned ones are
+  // drawn no more and wait for their owners (a command's "remove all").
+  void FinishAll();
   // Deletes every object, owned or not (the stage ends or restarts).
   void Clear() { m_List.clear(); }
 

@@ -8,6 +8,17 @@
 
 cStageWorld* g_pSceneStage = nullptr;
 
+namespace {
+
+// The count of a timed list and each of its objects.
+template <class T>
+void DigestList(const cSceneObjList& list, cPlayDigest& digest) {
+  digest.AddI32(static_cast<int32_t>(list.Size()));
+  for (const auto& pObj : list.Objects()) static_cast<const T&>(*pObj).AddToDigest(digest);
+}
+
+}  // namespace
+
 cStageWorld::cStageWorld()
     : m_FactionCharas(kGroups), m_FactionShots(kGroups), m_StageVars(kStageVars), m_Signals(kSignals) {}
 
@@ -48,6 +59,14 @@ int cStageWorld::BlockHitKind(cEdBlock* pBlock, int nGroup) {
   return pBlock ? m_pServices->BlockHitKind(*pBlock, nGroup) : 0;
 }
 
+void cStageWorld::ClearTimedObjects() {
+  m_Overlays.Clear();
+  m_Effects.Clear();
+  m_Pictures.Clear();
+  m_MsgSlots.FreeAll(cSurfaceRef::kMessage);
+  m_PictureSlots.FreeAll(cSurfaceRef::kPicture);
+}
+
 void DigestWorld(const cStageWorld& world, cPlayDigest& digest) {
   for (const std::list<cCharaBase*>& list : world.m_FactionCharas) {
     digest.AddI32(static_cast<int32_t>(list.size()));
@@ -65,4 +84,7 @@ void DigestWorld(const cStageWorld& world, cPlayDigest& digest) {
   digest.AddI32(g_SaveData.m_nScore);
   for (int32_t n : g_SaveData.m_vCommonVar) digest.AddI32(n);
   digest.AddI32(world.m_nStageResult);
+  DigestList<cMsgObj>(world.m_Overlays, digest);
+  DigestList<cEffectObj>(world.m_Effects, digest);
+  DigestList<cPictureObj>(world.m_Pictures, digest);
 }

@@ -13,6 +13,9 @@
 
 #include "data_model/stage_parts.h"
 #include "game/graphics/draw_sink.h"
+#include "game/objects/effect_obj.h"
+#include "game/objects/msg_obj.h"
+#include "game/objects/picture_obj.h"
 #include "game/objects/play_rand.h"
 #include "game/objects/scene_obj_list.h"
 #include "game/objects/scroll_axis.h"
@@ -146,10 +149,19 @@ class cStageWorld {
   // The main window closes while a nested frame loop runs.
   std::atomic<int> m_bCloseReq{0};
 
-  // --- Timed objects, drawn after the objects (scene_obj_list.h) ---
-  cSceneObjList m_Overlays;  // message windows, game-wait markers, item pictures
-  cSceneObjList m_Effects;   // running Effect database animations
-  cSceneObjList m_Pictures;  // the picture command's pictures
+  // Every message, effect and picture removed, owned or not, and their
+  // surfaces freed (the stage's start and end).
+  void ClearTimedObjects();
+
+  // --- Timed objects, drawn after the objects (scene_obj_list.h): the
+  // cMsgObj, cEffectObj and cPictureObj of the stage, and their surfaces ---
+  cSceneObjList m_Overlays;      // messages, game-wait markers, item popups
+  cSceneObjList m_Effects;       // "エフェクトの実行" and hit effects
+  cSceneObjList m_Pictures;      // "ピクチャーの表示", drawing order
+  cSurfaceSlots m_PictureSlots;  // the picture surfaces, by file
+  cSurfaceSlots m_MsgSlots;      // the message text surfaces (Off_Msg)
+  int32_t m_nBackLayers = 0;     // the stage's background layers
+  int32_t m_nFrameRate = 60;     // frames per second
 
   // --- Flow execution context (set around each command by the flow frame) ---
   cCharaBase* m_pCurChara = nullptr;

@@ -11,6 +11,7 @@
 #include "framework/report.h"
 #include "game/graphics/blit_sink.h"
 #include "game/graphics/offscreen_table.h"
+#include "game/objects/effect_state.h"
 #include "game/objects/graphic_cell.h"
 #include "game/objects/input.h"
 #include "game/objects/input_source.h"
@@ -146,9 +147,15 @@ void cSceneStage::Enter() {
     PlatformCloseMainWindow(true);
     return;
   }
-  SetStage(bReload ? 1 : 0, 1);
+  StartStage(bReload ? 1 : 0, 1);
   g_MenuCursor.Reset();
   m_nValue = 0;
+}
+
+void cSceneStage::StartStage(int bReload, int bStartMusic) {
+  ClearTimedObjects();
+  PrepareCharaEffectTables();
+  SetStage(bReload, bStartMusic);
 }
 
 void cSceneStage::FadeIn() {
@@ -287,7 +294,7 @@ void cSceneStage::PauseMenu() {
     case kPauseRetry:
       m_bKeyLatch = 1;
       g_SaveData.RestoreStageStart(1, g_SceneMgr.g_nGameMode, m_bTestPlay);
-      SetStage(1, 0);
+      StartStage(1, 0);
       m_nPhase = kPhaseBanner;
       m_nValue = 0;
       break;
@@ -378,7 +385,7 @@ void cSceneStage::MissMenu() {
   if (input.m_wButton & kDecide) {
     PlaySE(kSeDecide);
     if (nRow == 0) {
-      SetStage(1, 0);
+      StartStage(1, 0);
       m_nPhase = kPhaseBanner;
     } else {
       g_SceneMgr.g_bLeftStage = 1;
@@ -412,6 +419,7 @@ void cSceneStage::GameOver() {
 
 void cSceneStage::Leave() {
   if (!FadeOutStep(g_SceneMgr.m_nFadeSteps)) return;
+  ClearTimedObjects();
   DrawSink().FillRect(BackBufferSurface(), 0, 0, 640, 480, 16);
   if (g_SceneMgr.m_bBackToTitle) g_SceneMgr.m_nNext = kSceneMenu;
   if ((g_SceneMgr.g_nTitleChoice == 3 && !g_SceneMgr.m_bStageSelect) || g_bFreeStage) {
@@ -440,7 +448,7 @@ void cSceneStage::ResetPlay() {
   m_bKeyLatch = 0;
   m_nTimeLeft = 0;
   m_bRankDone = 0;
-  m_Overlays.Clear();
+  ClearTimedObjects();
   if (!bPlayback) {
     g_ReplayCur.Clear();
     g_SaveDataCur = cSaveData();

@@ -98,6 +98,9 @@ class cSceneStage : public cScene, public cStageWorld, public IStageServices {
   int DrawChara(cChara& chara, int bFreeze);
 
   // --- Play state ---
+  // Every timed object of the last play gone, the character effect tables
+  // prepared, then the stage set up (SetStage).
+  void StartStage(int bReload, int bStartMusic);
   // The per-play state, when the scene is entered from another scene.
   void ResetPlay();
   // Uses one life of the progress record; 0 when none was left.

@@ -154,7 +154,7 @@ void cSceneStage::HeroDeathEnded() {
   const int nMode = g_SceneMgr.g_nGameMode;
   if (g_SceneMgr.g_nTitleChoice == 4) {
     g_SaveData.RestoreStageStart(1, nMode, m_bTestPlay);
-    SetStage(1, 1);
+    StartStage(1, 1);
     m_nPhase = kPhaseBanner;
     return;
   }
@@ -169,7 +169,7 @@ void cSceneStage::HeroDeathEnded() {
     m_nPhase = kPhaseMiss;
     return;
   }
-  SetStage(1, 0);
+  StartStage(1, 0);
   m_nPhase = kPhaseBanner;
 }
 

@@ -1,7 +1,7 @@
 // Stand-ins for the steps of the stage play scene that other parts build:
-// the play frame, the results and the ranking entry, the
-// layers and resources, the screen effects and the drawing of each object.
-// Each part replaces its functions here with its own.
+// the play frame, the results and the ranking entry, the layers and
+// resources and the screen effects. Each part replaces its functions here
+// with its own.
 #include "game/objects/chara.h"
 #include "game/shell/scene_stage.h"
 
@@ -23,7 +23,6 @@ void cSceneStage::LoadSwordBitmaps() {}
 void cSceneStage::LoadEffectBitmaps() {}
 void cSceneStage::ScrollBacks() {}
 void cSceneStage::DrawBacks(int) {}
-void cSceneStage::DrawPictures(int, int) {}
 void cSceneStage::DrawBlockLayer(int) {}
 void cSceneStage::DrawCharaMarks() {}
 void cSceneStage::BandCharaPictures() {}
@@ -32,14 +31,6 @@ void cSceneStage::RunScrEffect(int) {}
 void cSceneStage::DrawStatusDisplay() {}
 void cSceneStage::DrawTimeCount(int) {}
 void cSceneStage::DrawScreenColor(int) {}
-void cSceneStage::DrawCharaBody(cCharaBase&, int) {}
-// Without its effects a dying character has nothing left to show.
-int cSceneStage::DrawDying(cCharaBase&, int) {
-  return 1;
-}
-void cSceneStage::RunHidden(cCharaBase&, int) {}
-void cSceneStage::DrawGauges(cCharaBase&) {}
-void cSceneStage::DrawMarker(cChara&) {}
 void cSceneStage::DrawShot(cShot&, int) {}
 int cSceneStage::BlockHitKind(cEdBlock&, int) {
   return 0;
@@ -50,5 +41,4 @@ int cSceneStage::IsBlocked(cCharaBase&) {
 int cSceneStage::TakeItem(cCharaBase&, cItem&) {
   return 0;
 }
-void cSceneStage::AddHitEffect(int, const cHitBox&, const cHitBox&, int) {}
 void cSceneStage::SetBackShown(int, int) {}

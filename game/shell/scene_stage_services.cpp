@@ -1,10 +1,12 @@
 // The services of the stage play scene that the game objects reach through
-// IStageServices and that this part answers: the hero, the conditions, the
-// player's direction, the animation timelines, sound, the screen colour and
-// effect, and the nested frame loop.
+// IStageServices and that this part answers: the hero, the hit effects, the
+// conditions, the player's direction, the animation timelines, sound, the
+// screen colour and effect, and the nested frame loop.
 #include <algorithm>
+#include <memory>
 
 #include "game/objects/cond_eval.h"
+#include "game/objects/effect_obj.h"
 #include "game/objects/input.h"
 #include "game/objects/player.h"
 #include "game/objects/seq_tables.h"
@@ -13,6 +15,12 @@
 
 cCharaBase* cSceneStage::Hero() {
   return g_PlayerList.empty() ? nullptr : &g_PlayerList[0];
+}
+
+void cSceneStage::AddHitEffect(int nEffect, const cHitBox& own, const cHitBox& other, int nScale) {
+  auto pFx = std::make_unique<cEffectObj>();
+  pFx->CreateAtContact(nEffect, own, other, nScale);
+  m_Effects.Add(std::move(pFx));
 }
 
 int cSceneStage::CheckFlowCond(cFlowRun& run, cCharaBase& chara) {

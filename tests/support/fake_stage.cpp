@@ -255,6 +255,7 @@ void cFakeStage::SetBackShown(int nLayer, int nAction) {
 
 int cFakeStage::PauseFrameLoop() {
   Record("PauseFrameLoop %d %d %d %d", m_WaitReq.nKind, m_WaitReq.nDelay, m_WaitReq.bKey, m_WaitReq.nTime);
+  if (m_fnPause) m_fnPause();
   return m_nPauseResult;
 }
 

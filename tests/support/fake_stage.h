@@ -134,6 +134,8 @@ class cFakeStage : public cStageWorld, public IStageServices {
   int m_nBlockedResult = 0;
   int m_nSummonBlockResult = 0;
   int m_nPauseResult = 1;
+  // Runs inside PauseFrameLoop, when set (the nested loop's frames).
+  std::function<void()> m_fnPause;
   // A flow's non-empty condition list, when set (else the evaluator).
   std::function<int(cFlowRun& run, cCharaBase& chara)> m_fnFlowCond;
   // The direction each player holds (CurrentDirectionCond).
@@ -153,5 +155,15 @@ class cFakeStage : public cStageWorld, public IStageServices {
   cAnimeSeq::SequenceList m_AnimeSeq;
   bool m_bAnimeSeqBuilt = false;
 };
+
+// The first and last object of a timed list, as its kind.
+template <class T>
+T& TimedFront(cSceneObjList& list) {
+  return static_cast<T&>(*list.Objects().front());
+}
+template <class T>
+T& TimedBack(cSceneObjList& list) {
+  return static_cast<T&>(*list.Objects().back());
+}
 
 }  // namespace qvtest

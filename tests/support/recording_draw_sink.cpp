@@ -1,5 +1,6 @@
 #include "tests/support/recording_draw_sink.h"
 
+#include <cstdio>
 #include <initializer_list>
 
 namespace qvtest {
@@ -34,6 +35,12 @@ std::string cRecordingDrawSink::Name(const cSurfaceRef& surface) {
       return "off" + std::to_string(surface.nIndex);
     case cSurfaceRef::kCharaExc:
       return "exc" + std::to_string(surface.nIndex);
+    case cSurfaceRef::kPicture:
+      return "pic" + std::to_string(surface.nIndex);
+    case cSurfaceRef::kMessage:
+      return "msg" + std::to_string(surface.nIndex);
+    case cSurfaceRef::kEffect:
+      return "eff" + std::to_string(surface.nIndex);
     default:
       return "none";
   }
@@ -79,6 +86,53 @@ void cRecordingDrawSink::DrawPlainText(const cSurfaceRef& dst, int nFont, int x,
 
 void cRecordingDrawSink::DrawFrame(const cSurfaceRef& dst, int nFont, int x, int y, int w, int h) {
   m_vCall.push_back("frame " + Name(dst) + " f" + std::to_string(nFont) + Numbers({x, y, w, h}));
+}
+
+void cRecordingDrawSink::BltEffect(const cEffectBlt& e) {
+  char szValue[32];
+  std::snprintf(szValue, sizeof szValue, " v%g", e.dValue);
+  std::string s = "fx " + std::to_string(e.nKind) + " " + Name(e.dst) + Numbers({e.x, e.y, e.w, e.h}) + " " +
+                  Name(e.src) + Numbers({e.sx, e.sy, e.sw, e.sh}) + szValue + " p" +
+                  Numbers({e.nParam[0], e.nParam[1], e.nParam[2]});
+  if (e.bColorMod) {
+    char szMod[32];
+    std::snprintf(szMod, sizeof szMod, " mod %08X", static_cast<unsigned>(e.nModColor));
+    s += szMod;
+  }
+  if (e.bVertical) s += " vert";
+  m_vCall.push_back(s);
+}
+
+void cRecordingDrawSink::DrawTextBox(const cSurfaceRef& dst, int nFont, int x, int y,
+                                     const std::string& strText) {
+  m_vCall.push_back("box " + Name(dst) + " f" + std::to_string(nFont) + Numbers({x, y}) + " " + strText);
+}
+
+int cRecordingDrawSink::CreateSurface(const cSurfaceRef& surface, int32_t nWidth, int32_t nHeight,
+                                      int bSystem) {
+  m_vCall.push_back("create " + Name(surface) + Numbers({nWidth, nHeight}) + " s" + std::to_string(bSystem));
+  if (m_bCreateFails) return 0;
+  SetSurface(surface, nWidth, nHeight);
+  return 1;
+}
+
+int cRecordingDrawSink::LoadPicture(const cSurfaceRef& surface, const std::string& strPath, int bSystem) {
+  m_vCall.push_back("load " + Name(surface) + " " + strPath + " s" + std::to_string(bSystem));
+  if (m_bLoadFails) return 0;
+  const auto it = m_PictureSizes.find(strPath);
+  SetSurface(surface, it == m_PictureSizes.end() ? 64 : it->second.first,
+             it == m_PictureSizes.end() ? 48 : it->second.second);
+  return 1;
+}
+
+void cRecordingDrawSink::ReleaseSurface(const cSurfaceRef& surface) {
+  m_vCall.push_back("release " + Name(surface));
+  m_Sizes.erase({surface.nKind, surface.nIndex});
+}
+
+void cRecordingDrawSink::SetVirtualBack(int bOn) {
+  m_vCall.push_back("virback " + std::to_string(bOn));
+  m_bVirtualBack = bOn;
 }
 
 }  // namespace qvtest

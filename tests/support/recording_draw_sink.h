@@ -16,8 +16,13 @@
 //   text <dst> f<font> x y <text>
 //   plain <dst> f<font> x y <text>        (symbol pictures off)
 //   frame <dst> f<font> x y w h
-//   batch begin <merge>, batch flush, band <src>, band <src> sx sy
-//   virback <on>, fade <level>
+//   batch begin <merge>, batch flush, band <src>, band <src> sx sy, fade <level>
+//   fx <kind> <dst> x y w h <src> sx sy sw sh v<value> p a b c [mod <argb>] [vert]
+//   box <dst> f<font> x y <text>
+//   create <surface> w h s<system>, load <surface> <path> s<system>,
+//   release <surface>, virback <on>
+// Created surfaces take their size; loaded pictures the size given by
+// SetPictureSize (64 x 48 else), unless m_bLoadFails or m_bCreateFails.
 #pragma once
 
 #include <map>
@@ -61,15 +66,30 @@ class cRecordingDrawSink : public cDrawSink {
   void BatchBandAt(const cSurfaceRef& src, int sx, int sy) override {
     m_vCall.push_back("band " + Name(src) + " " + std::to_string(sx) + " " + std::to_string(sy));
   }
-  void SetVirtualBack(int bOn) override { m_vCall.push_back("virback " + std::to_string(bOn)); }
   void FadeLevel(int nLevel) override { m_vCall.push_back("fade " + std::to_string(nLevel)); }
+  void BltEffect(const cEffectBlt& e) override;
+  void DrawTextBox(const cSurfaceRef& dst, int nFont, int x, int y, const std::string& strText) override;
+  int CreateSurface(const cSurfaceRef& surface, int32_t nWidth, int32_t nHeight, int bSystem) override;
+  int LoadPicture(const cSurfaceRef& surface, const std::string& strPath, int bSystem) override;
+  void ReleaseSurface(const cSurfaceRef& surface) override;
+  int VideoMemoryLow() const override { return m_bVideoMemoryLow; }
+  int VirtualBackOn() const override { return m_bVirtualBack; }
+  void SetVirtualBack(int bOn) override;
+  void SetPictureSize(const std::string& strPath, int32_t nWidth, int32_t nHeight) {
+    m_PictureSizes[strPath] = {nWidth, nHeight};
+  }
 
   // The calls, oldest first.
   std::vector<std::string> m_vCall;
   cDisplayMode m_Mode;
+  int m_bLoadFails = 0;
+  int m_bCreateFails = 0;
+  int m_bVideoMemoryLow = 0;
+  int m_bVirtualBack = 0;
 
  private:
   std::map<std::pair<int32_t, int32_t>, std::pair<int32_t, int32_t>> m_Sizes;
+  std::map<std::string, std::pair<int32_t, int32_t>> m_PictureSizes;
   cDrawSink* m_pPrevious;
 };
 

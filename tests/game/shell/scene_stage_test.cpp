@@ -13,14 +13,19 @@
 #include <sstream>
 
 #include "data_model/data_path.h"
+#include "data_model/database.h"
+#include "data_model/effect.h"
 #include "data_model/system_data.h"
 #include "framework/mb_text.h"
 #include "framework/menu_cursor.h"
 #include "framework/report.h"
 #include "game/graphics/offscreen_table.h"
 #include "game/objects/chara.h"
+#include "game/objects/effect_obj.h"
 #include "game/objects/graphic_cell.h"
 #include "game/objects/input.h"
+#include "game/objects/msg_obj.h"
+#include "game/objects/picture_obj.h"
 #include "game/objects/player.h"
 #include "game/objects/stage_objects.h"
 #include "game/records/game_option.h"
@@ -685,6 +690,54 @@ TEST_F(StageSceneTest, ThePlayFramesOwnDrawingRemovesAtOnce) {
   EXPECT_TRUE(g_CharaList.empty());
   EXPECT_TRUE(scene_.m_FactionCharas[2].empty());
   EXPECT_EQ(nDestroyed, 1);
+}
+
+TEST_F(StageSceneTest, PicturesDrawInTheirPassAndHitEffectsJoinTheEffects) {
+  // Timed pictures count down in the pass of their side only; one whose
+  // time is over leaves at once in the play frame's own drawing, and
+  // stays (drawn no more) in a frozen one.
+  const auto add = [&](int bFront, int nRemain) {
+    auto p = std::make_unique<cPictureObj>();
+    p->m_nMode = cPictureObj::kByTime;
+    p->m_nRemain = nRemain;
+    p->m_bFront = bFront;
+    return static_cast<cPictureObj*>(scene_.m_Pictures.Add(std::move(p)));
+  };
+  cPictureObj* pBack = add(0, 5);
+  cPictureObj* pFront = add(1, 5);
+  add(1, 0);
+  scene_.cSceneStage::DrawPictures(0, 0);
+  EXPECT_EQ(pBack->m_nRemain, 4);
+  EXPECT_EQ(pFront->m_nRemain, 5);
+  EXPECT_EQ(scene_.m_Pictures.Size(), 3u);
+  scene_.cSceneStage::DrawPictures(1, 1);
+  EXPECT_EQ(pFront->m_nRemain, 5);  // frozen
+  EXPECT_EQ(scene_.m_Pictures.Size(), 3u);
+  scene_.cSceneStage::DrawPictures(1, 0);
+  EXPECT_EQ(pFront->m_nRemain, 4);
+  EXPECT_EQ(scene_.m_Pictures.Size(), 2u);
+
+  cHitBox a;
+  a.dLeft = 0;
+  a.dTop = 0;
+  a.dRight = 32;
+  a.dBottom = 32;
+  cHitBox b = a;
+  b.dLeft = 16;
+  const std::vector<cEffect> vSaved = g_Database.m_vEffect;
+  g_Database.m_vEffect.assign(2, cEffect());
+  scene_.AddHitEffect(1, a, b, 1);
+  g_Database.m_vEffect = vSaved;
+  ASSERT_EQ(scene_.m_Effects.Size(), 1u);
+  EXPECT_EQ(static_cast<const cEffectObj&>(*scene_.m_Effects.Objects().front()).m_nEffect, 1);
+
+  // Starting the stage again takes every timed object away first.
+  scene_.m_Overlays.Add(std::make_unique<cMsgObj>());
+  scene_.StartStage(1, 0);
+  EXPECT_TRUE(Has("SetStage 1 0"));
+  EXPECT_TRUE(scene_.m_Pictures.Empty());
+  EXPECT_TRUE(scene_.m_Effects.Empty());
+  EXPECT_TRUE(scene_.m_Overlays.Empty());
 }
 
 // A clock that moves 500 ms per reading, and a hook at each turn.
