@@ -38,8 +38,12 @@ double SceneFadeStep(int nFadeSteps) {
   return nFadeSteps > 0 ? 90.0 / nFadeSteps : 0.0;
 }
 
+int FadeShownLevel(double dAngle) {
+  return static_cast<int>(255.0 * SinDeg(dAngle));
+}
+
 int D3DFadeAlpha(double dAngle) {
-  return 255 - static_cast<int>(255.0 * SinDeg(dAngle));
+  return 255 - FadeShownLevel(dAngle);
 }
 
 int DDFadeFactor(double dAngle) {

@@ -38,6 +38,9 @@ void DDFadeReset();
 // for a count of 0 or less.
 double SceneFadeStep(int nFadeSteps);
 
+// How much of the picture shows at the angle: (int)(255 sin angle), 255 at
+// 90 degrees.
+int FadeShownLevel(double dAngle);
 // Direct3D: the alpha of the black quad, 255 - (int)(255 sin angle).
 int D3DFadeAlpha(double dAngle);
 // DirectDraw: the weight of the kept picture, (int)(256 sin angle), 0-256.

@@ -1,7 +1,5 @@
 #include "game/shell/scene_fade.h"
 
-#include <cmath>
-
 #include "game/graphics/draw_sink.h"
 #include "game/graphics/fade_steps.h"
 
@@ -16,10 +14,9 @@ int g_nOutStep = 0;
 // last step, which leaves the counter ready for the next fade.
 bool FadeStep(int& nStep, int nSteps, bool bRising) {
   if (nSteps < 1) nSteps = 1;
-  const double kPi = 3.14159265358979323846;
   const int nAt = nStep < nSteps ? nStep : nSteps;
   const double dAngle = 90.0 * (bRising ? nAt : nSteps - nAt) / nSteps;
-  DrawSink().FadeLevel(static_cast<int>(255.0 * std::sin(dAngle * kPi / 180.0)));
+  DrawSink().FadeLevel(FadeShownLevel(dAngle));
   if (nStep < nSteps) {
     ++nStep;
     return false;
