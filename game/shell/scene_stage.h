@@ -148,7 +148,28 @@ class cSceneStage : public cScene, public cStageWorld, public IStageServices {
   // Set-up steps of the per-frame updates, the hit pass and the stage
   // resources.
   virtual void UpdateActivity();
-  virtual void CheckDefeat(cCharaBase& chara);
+  // The per-frame updates the play frame calls (results: 0 go on, 1 the
+  // stage is cleared, 2 the hero is lost or a fatal block contact).
+  virtual void CountPlayTime();
+  virtual int CountDownTime(int nDelta);
+  virtual int FloorEffect(cCharaBase& chara);
+  virtual int FloorItem(cCharaBase& chara);
+  virtual int CheckHeroLife();
+  virtual void ClampScreenX(cCharaBase& chara);
+  virtual int ClampScreenY(cCharaBase& chara);
+  virtual int HitWallX(cCharaBase& chara);
+  virtual int HitWallBoth(cCharaBase& chara);
+  virtual int HitFloorCeiling(cCharaBase& chara);
+  virtual int HitFloorCeilingBoth(cCharaBase& chara);
+  // Block-character contact: the rider carried along (always 0); the
+  // contact of one character after it moved (2 crushed).
+  virtual int CarryRider(cCharaBase& chara);
+  virtual int ResolveBlockCharas(cCharaBase& chara);
+  // The hit pass: a defeated character's consequences (1 cleared, 2 the
+  // hero lost); one processing step's hits; the hero's item pass.
+  virtual int CheckDefeat(cCharaBase& chara);
+  virtual int ProcessHits();
+  virtual int TakeItems(cCharaBase& hero);
   virtual void BuildSightMask();
   virtual void ReleasePictures();
   virtual void ReleaseMessages();

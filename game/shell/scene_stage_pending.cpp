@@ -6,7 +6,50 @@
 #include "game/shell/scene_stage.h"
 
 void cSceneStage::UpdateActivity() {}
-void cSceneStage::CheckDefeat(cCharaBase&) {}
+void cSceneStage::CountPlayTime() {}
+int cSceneStage::CountDownTime(int) {
+  return 0;
+}
+int cSceneStage::FloorEffect(cCharaBase&) {
+  return 0;
+}
+int cSceneStage::FloorItem(cCharaBase&) {
+  return 0;
+}
+int cSceneStage::CheckHeroLife() {
+  return 0;
+}
+void cSceneStage::ClampScreenX(cCharaBase&) {}
+int cSceneStage::ClampScreenY(cCharaBase&) {
+  return 0;
+}
+int cSceneStage::HitWallX(cCharaBase&) {
+  return 0;
+}
+int cSceneStage::HitWallBoth(cCharaBase&) {
+  return 0;
+}
+int cSceneStage::HitFloorCeiling(cCharaBase&) {
+  return 0;
+}
+int cSceneStage::HitFloorCeilingBoth(cCharaBase&) {
+  return 0;
+}
+int cSceneStage::CarryRider(cCharaBase&) {
+  return 0;
+}
+int cSceneStage::ResolveBlockCharas(cCharaBase&) {
+  return 0;
+}
+int cSceneStage::CheckDefeat(cCharaBase&) {
+  return 0;
+}
+int cSceneStage::ProcessHits() {
+  return 0;
+}
+int cSceneStage::TakeItems(cCharaBase&) {
+  return 0;
+}
 void cSceneStage::BuildSightMask() {}
 void cSceneStage::ReleasePictures() {
   m_Pictures.Clear();
