@@ -165,6 +165,8 @@ class cSceneStage : public cScene, public cStageWorld, public IStageServices {
   // contact of one character after it moved (2 crushed).
   virtual int CarryRider(cCharaBase& chara);
   virtual int ResolveBlockCharas(cCharaBase& chara);
+  // 1 when a live, active block character other than chara overlaps it.
+  virtual int TouchesBlockChara(cCharaBase& chara);
   // The hit pass: a defeated character's consequences (1 cleared, 2 the
   // hero lost); one processing step's hits; the hero's item pass.
   virtual int CheckDefeat(cCharaBase& chara);

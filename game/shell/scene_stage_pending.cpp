@@ -41,6 +41,9 @@ int cSceneStage::CarryRider(cCharaBase&) {
 int cSceneStage::ResolveBlockCharas(cCharaBase&) {
   return 0;
 }
+int cSceneStage::TouchesBlockChara(cCharaBase&) {
+  return 0;
+}
 int cSceneStage::CheckDefeat(cCharaBase&) {
   return 0;
 }
