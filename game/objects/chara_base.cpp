@@ -146,6 +146,8 @@ void cCharaBase::Reset(const cEdChara* pEntry, double dStartX, double dStartY, i
   ClearBlockContacts();
   m_bRideLeft = m_bRide = 0;
   m_pRide = nullptr;
+  m_nRideNo = -1;
+  m_RideCarry = cRideCarry();
   m_nLastBlockSide = -1;
   m_bAirborne = 1;
   m_nHP = m_nSP = 0;

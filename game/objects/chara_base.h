@@ -44,6 +44,15 @@ struct cBodyRect {
   double dBottom = 0.0;
 };
 
+// Where a ridden block character stood and how fast it moved when its
+// rider last took stock of it; the carry follows its movement since then.
+struct cRideCarry {
+  double dX = 0.0;
+  double dY = 0.0;
+  double dVX = 0.0;
+  double dVY = 0.0;
+};
+
 // What a hit by a shot or sword swing reads of it; the shot fills it.
 struct cShotHit {
   int32_t nPower = 0;
@@ -313,6 +322,10 @@ class cCharaBase : public cObj {
   int32_t m_bRideLeft = 0;
   int32_t m_bRide = 0;
   cObj* m_pRide = nullptr;
+  // The ridden block character by serial number (-1 none), looked up anew
+  // each time so that a rider never reads one that is gone.
+  int32_t m_nRideNo = -1;
+  cRideCarry m_RideCarry;
   cBodyRect m_PrevRect;
   cBodyRect m_SavedRect;
   int32_t m_nHP = 0;

@@ -143,6 +143,12 @@ class cObj {
   int IsOutOfRange(const cEdStageSub& range) const;
   // 1 when a corner cell of the body is solid for the object's group.
   int TouchesSolidBlock() const;
+  // The same for the body moved to (dX, dY), the object left where it is.
+  int TouchesSolidBlockAt(double dX, double dY) const;
+  // The body's left (top) edge put at dX (dY); right (bottom), the class's
+  // rectangles and the covered cells follow.
+  void PlaceX(double dX);
+  void PlaceY(double dY);
   // 1 when the body overlaps the rectangle, edges included.
   int OverlapsRect(double dLeft, double dTop, double dRight, double dBottom) const;
 

@@ -190,10 +190,31 @@ int cObj::IsOutOfRange(const cEdStageSub& range) const {
   return m_dX <= 0.0 || m_dRight >= ax.m_nExtent - 1 || m_dY <= 0.0 || m_dBottom >= ay.m_nExtent - 1;
 }
 
-int cObj::TouchesSolidBlock() const {
+namespace {
+
+int CornersSolid(int32_t nLeft, int32_t nTop, int32_t nRight, int32_t nBottom, int32_t nForce) {
   cStageWorld& w = World();
-  return w.IsSolidAt(m_nCellLeft, m_nCellTop, m_nForce) ||
-         w.IsSolidAt(m_nCellLeft, m_nCellBottom, m_nForce) ||
-         w.IsSolidAt(m_nCellRight, m_nCellTop, m_nForce) ||
-         w.IsSolidAt(m_nCellRight, m_nCellBottom, m_nForce);
+  return w.IsSolidAt(nLeft, nTop, nForce) || w.IsSolidAt(nLeft, nBottom, nForce) ||
+         w.IsSolidAt(nRight, nTop, nForce) || w.IsSolidAt(nRight, nBottom, nForce);
+}
+
+}  // namespace
+
+int cObj::TouchesSolidBlock() const {
+  return CornersSolid(m_nCellLeft, m_nCellTop, m_nCellRight, m_nCellBottom, m_nForce);
+}
+
+int cObj::TouchesSolidBlockAt(double dX, double dY) const {
+  return CornersSolid(CellOf(dX), CellOf(dY), CellOf(dX + m_nWidth - 1), CellOf(dY + m_nHeight - 1),
+                      m_nForce);
+}
+
+void cObj::PlaceX(double dX) {
+  m_dX = dX;
+  FinishX();
+}
+
+void cObj::PlaceY(double dY) {
+  m_dY = dY;
+  FinishY();
 }

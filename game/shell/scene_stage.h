@@ -35,6 +35,7 @@ class cInput;
 class cItem;
 class cSaveData;
 class cShot;
+struct cBodyRect;
 
 // The screen colour command's record: the eight parameters in force and
 // the ones before them, which "元の色に戻す" takes back.
@@ -167,6 +168,21 @@ class cSceneStage : public cScene, public cStageWorld, public IStageServices {
   virtual int ResolveBlockCharas(cCharaBase& chara);
   // 1 when a live, active block character other than chara overlaps it.
   virtual int TouchesBlockChara(cCharaBase& chara);
+  // Starts the flows of a block-contact trigger (5, 6, 16, 17) on chara,
+  // pPartner being the character involved (null: none).
+  virtual void FireContactTrigger(cCharaBase& chara, int nKind, cCharaBase* pPartner);
+  // The rest of the block-character contact (block_chara_query.cpp):
+  // the push out of block characters on one axis only (bVertical 1: up or
+  // down, 0: left or right), used when a push is refused; the ridden block
+  // character still under the box extended 5 dots down; the first block
+  // character under that box (null: none); 1 when each corner of the box,
+  // now or on entry, lies inside a block character; 1 when a block
+  // character other than chara and the serial nExclude overlaps it.
+  void RepushFromBlockCharas(cCharaBase& chara, int bVertical);
+  int IsStillRiding(cCharaBase& chara);
+  cCharaBase* FindRideTarget(cCharaBase& chara);
+  int IsCrushed(cCharaBase& chara, const cBodyRect& entry);
+  int BlockCharaAt(cCharaBase& chara, int32_t nExclude);
   // The hit pass: a defeated character's consequences (1 cleared, 2 the
   // hero lost); one processing step's hits; the hero's item pass.
   virtual int CheckDefeat(cCharaBase& chara);

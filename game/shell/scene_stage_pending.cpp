@@ -35,15 +35,6 @@ int cSceneStage::HitFloorCeiling(cCharaBase&) {
 int cSceneStage::HitFloorCeilingBoth(cCharaBase&) {
   return 0;
 }
-int cSceneStage::CarryRider(cCharaBase&) {
-  return 0;
-}
-int cSceneStage::ResolveBlockCharas(cCharaBase&) {
-  return 0;
-}
-int cSceneStage::TouchesBlockChara(cCharaBase&) {
-  return 0;
-}
 int cSceneStage::CheckDefeat(cCharaBase&) {
   return 0;
 }
