@@ -79,6 +79,8 @@ class cContact {
   bool Live(const cCharaBase* p) const { return Acts(*p, &chara_); }
 
   int PassMode();
+  // A push of a flyer that stops at blocks; true when it was refused.
+  bool StoppedPush(const cPush& push, int bVertical, int nSign, int nContact);
   int Normal();
   void Collect(const cBodyRect& upper, const cBodyRect& feet);
   void SideOfUpperHalf(cCharaBase* p, const cBodyRect& cand, double dUpperBottom);
@@ -146,48 +148,35 @@ int cContact::PassMode() {
   if (bTouched_) scene_.FireContactTrigger(chara_, kTrigBlockChara, nullptr);
   const bool bAny = res_.right.bOn || res_.left.bOn || res_.down.bOn || res_.land.bOn;
   if (chara_.m_byBlockMode == cObj::kBlockDie) return bAny ? 2 : 0;
-  // Stopped: a push is refused when the candidate moves away on its axis
-  // while the character does not follow; then the other axis pushes out.
-  cCharaBase& c = chara_;
-  if (res_.right.bOn) {
-    c.m_dWalkX = 0.0;
-    if (res_.right.pBy->m_dVX < 0.0 && c.m_dVX >= 0.0) {
-      c.m_bContact[cCharaBase::kContactLeft] = 0;
-      scene_.RepushFromBlockCharas(c, 1);
-    } else {
-      c.PlaceX(res_.right.dPos);
-      c.m_bRideLeft = 1;
-    }
-  }
-  if (res_.left.bOn) {
-    c.m_dWalkX = 0.0;
-    if (res_.left.pBy->m_dVX > 0.0 && c.m_dVX <= 0.0) {
-      c.m_bContact[cCharaBase::kContactRight] = 0;
-      scene_.RepushFromBlockCharas(c, 1);
-    } else {
-      c.PlaceX(res_.left.dPos);
-      c.m_bRideLeft = 1;
-    }
-  }
-  if (res_.down.bOn) {
-    c.m_dWalkY = 0.0;
-    if (res_.down.pBy->m_dVY < 0.0 && c.m_dVY >= 0.0) {
-      c.m_bContact[cCharaBase::kContactTop] = 0;
-      scene_.RepushFromBlockCharas(c, 0);
-    } else {
-      c.PlaceY(res_.down.dPos);
-    }
-  }
-  if (res_.land.bOn) {
-    c.m_dWalkY = 0.0;
-    if (res_.land.pBy->m_dVY > 0.0 && c.m_dVY <= 0.0) {
-      c.m_bContact[cCharaBase::kContactBottom] = 0;
-      scene_.RepushFromBlockCharas(c, 0);
-      return 0;
-    }
-    c.PlaceY(res_.land.dPos);
-  }
+  // Stopped: the pushes in this order; a refused landing ends it.
+  StoppedPush(res_.right, 0, -1, cCharaBase::kContactLeft);
+  StoppedPush(res_.left, 0, 1, cCharaBase::kContactRight);
+  StoppedPush(res_.down, 1, -1, cCharaBase::kContactTop);
+  StoppedPush(res_.land, 1, 1, cCharaBase::kContactBottom);
   return 0;
+}
+
+bool cContact::StoppedPush(const cPush& push, int bVertical, int nSign, int nContact) {
+  if (!push.bOn) return false;
+  cCharaBase& c = chara_;
+  (bVertical ? c.m_dWalkY : c.m_dWalkX) = 0.0;
+  // Refused when the candidate moves away (nSign: the away direction) on
+  // the push's axis while the character does not move the push's way; it
+  // is pushed out on the other axis instead.
+  const double dBy = bVertical ? push.pBy->m_dVY : push.pBy->m_dVX;
+  const double dOwn = bVertical ? c.m_dVY : c.m_dVX;
+  if (nSign * dBy > 0.0 && nSign * dOwn <= 0.0) {
+    c.m_bContact[nContact] = 0;
+    scene_.RepushFromBlockCharas(c, !bVertical);
+    return true;
+  }
+  if (bVertical) {
+    c.PlaceY(push.dPos);
+  } else {
+    c.PlaceX(push.dPos);
+    c.m_bRideLeft = 1;
+  }
+  return false;
 }
 
 void cContact::SideOfUpperHalf(cCharaBase* p, const cBodyRect& cand, double dUpperBottom) {
