@@ -15,6 +15,11 @@
 
 namespace blockchara {
 
+// The flow triggers of the contact: on the character touching block
+// characters and riding one; on the ridden one, ridden by the hero and by
+// any character.
+enum : int { kTrigBlockChara = 5, kTrigRidingBlock = 6, kTrigRiddenByHero = 16, kTrigRidden = 17 };
+
 // No character has this serial number.
 constexpr int32_t kNone = -1;
 

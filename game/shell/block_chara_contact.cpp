@@ -19,8 +19,6 @@ using namespace blockchara;
 
 namespace {
 
-enum : int { kTrigBlockChara = 5, kTrigRidingBlock = 6, kTrigRiddenByHero = 16, kTrigRidden = 17 };
-
 // Each nudge of a character out of the terrain toward the block character.
 constexpr double kNudgeStep = 0.1;
 constexpr int kNudgeTimes = 15;

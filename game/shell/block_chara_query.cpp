@@ -110,8 +110,8 @@ int cSceneStage::CarryRider(cCharaBase& chara) {
   // falls off a ledge instead of being pulled down with it.
   if (pRidden->m_bFly || !g_SystemData.m_bOld656to844 || pRidden->m_bAirborne)
     chara.m_dVY = pRidden->m_dY - carry.dY;
-  if (&chara == Hero()) FireContactTrigger(*pRidden, 16, &chara);
-  FireContactTrigger(*pRidden, 17, &chara);
+  if (&chara == Hero()) FireContactTrigger(*pRidden, kTrigRiddenByHero, &chara);
+  FireContactTrigger(*pRidden, kTrigRidden, &chara);
   return 0;
 }
 
