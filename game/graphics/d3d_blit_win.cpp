@@ -13,31 +13,14 @@
 
 namespace {
 
-// Writes the quad into the surface's own vertex buffer; false when it
-// cannot be locked.
-bool WriteOwnQuad(DTDATA& dt, int x, int y, int w, int h, int sx, int sy, int sw, int sh, int nTexW,
-                  int nTexH, uint32_t dwColor) {
-  void* pData = nullptr;
-  if (dt.lpVB == nullptr || FAILED(dt.lpVB->Lock(0, kQuadBufferSize, &pData, 0))) return false;
-  WriteQuad(static_cast<QUADVERTEX*>(pData), x, y, w, h, sx, sy, sw, sh, nTexW, nTexH, dwColor);
-  dt.lpVB->Unlock();
-  return true;
-}
-
-void DrawOwnQuad(DTDATA& dt) {
-  lpDevice->SetStreamSource(0, dt.lpVB, 0, kQuadVertexSize);
-  lpDevice->SetFVF(kQuadFVF);
-  lpDevice->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, 2);
-}
-
 // The device draws the source's texture onto the render target.
 bool DeviceBlt(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACEDATA* lpSrc, int sx, int sy,
                int sw, int sh, int bTrans) {
   DTDATA& src = *lpSrc->lpDT;
   if (src.lpTexture == nullptr || !DDClipBlt(lpDest, x, y, w, h, lpSrc, sx, sy, sw, sh)) return false;
   if (D3DBatchAddSprite(lpDest, lpSrc, x, y, w, h, sx, sy, sw, sh, bTrans)) return true;
-  if (!WriteOwnQuad(src, x, y, w, h, sx, sy, sw, sh, lpSrc->nTexWidth, lpSrc->nTexHeight,
-                    lpDTCon->dwBlendColor))
+  if (!D3DWriteOwnQuad(src, x, y, w, h, sx, sy, sw, sh, lpSrc->nTexWidth, lpSrc->nTexHeight,
+                       lpDTCon->dwBlendColor))
     return false;
   if (!D3DBeginScene() || !D3DSetRenderTarget(0, lpDest)) return false;
   if (bTrans == 0 && src.bColorKey) {
@@ -45,7 +28,7 @@ bool DeviceBlt(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACEDATA*
     D3DClearToTrans(lpDest, &rc, 1);
   }
   D3DSetQuadStates(lpDTCon->nColorOp, lpDTCon->nAlphaOp, src.lpTexture);
-  DrawOwnQuad(src);
+  D3DDrawOwnQuad(src);
   D3DSetRenderTarget(0, lpDTCon->lpHomeTarget);
   return true;
 }
@@ -126,7 +109,8 @@ bool D3DFillRectRGB(DDSURFACEDATA* lpSD, int x, int y, int nWidth, int nHeight, 
     return true;
   }
   if (D3DBatchAddFill(lpSD, nLeft, nTop, nRight - nLeft, nBottom - nTop, dwColor)) return true;
-  if (!WriteOwnQuad(dt, nLeft, nTop, nRight - nLeft, nBottom - nTop, 0, 0, 0, 0, 0, 0, dwColor)) return false;
+  if (!D3DWriteOwnQuad(dt, nLeft, nTop, nRight - nLeft, nBottom - nTop, 0, 0, 0, 0, 0, 0, dwColor))
+    return false;
   if (!D3DBeginScene() || !D3DSetRenderTarget(0, lpSD)) return false;
   lpDevice->SetRenderState(D3DRS_TEXTUREFACTOR, dwColor);
   lpDevice->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG2);
@@ -134,7 +118,7 @@ bool D3DFillRectRGB(DDSURFACEDATA* lpSD, int x, int y, int nWidth, int nHeight, 
   lpDevice->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG2);
   lpDevice->SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_TFACTOR);
   lpDevice->SetTexture(0, nullptr);
-  DrawOwnQuad(dt);
+  D3DDrawOwnQuad(dt);
   D3DSetRenderTarget(0, lpDTCon->lpHomeTarget);
   return true;
 }

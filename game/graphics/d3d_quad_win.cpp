@@ -1,5 +1,6 @@
 #include "game/graphics/d3d_quad_win.h"
 
+#include "game/graphics/blit_soft.h"
 #include "game/graphics/dd_display_win.h"
 
 uint32_t D3DTransColorOf(const DDSURFACEDATA* lpDest) {
@@ -21,4 +22,19 @@ void D3DSetQuadStates(int nColorOp, int nAlphaOp, IDirect3DTexture9* pTexture) {
   lpDevice->SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_DIFFUSE);
   lpDevice->SetTexture(0, pTexture);
   lpDevice->SetFVF(kQuadFVF);
+}
+
+bool D3DWriteOwnQuad(DTDATA& dt, int x, int y, int w, int h, int sx, int sy, int sw, int sh, int nTexW,
+                     int nTexH, uint32_t dwColor) {
+  void* pData = nullptr;
+  if (dt.lpVB == nullptr || FAILED(dt.lpVB->Lock(0, kQuadBufferSize, &pData, 0))) return false;
+  WriteQuad(static_cast<QUADVERTEX*>(pData), x, y, w, h, sx, sy, sw, sh, nTexW, nTexH, dwColor);
+  dt.lpVB->Unlock();
+  return true;
+}
+
+void D3DDrawOwnQuad(DTDATA& dt) {
+  lpDevice->SetStreamSource(0, dt.lpVB, 0, kQuadVertexSize);
+  lpDevice->SetFVF(kQuadFVF);
+  lpDevice->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, 2);
 }

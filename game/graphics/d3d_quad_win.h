@@ -20,3 +20,10 @@ void D3DClearToTrans(const DDSURFACEDATA* lpDest, const D3DRECT* pRects, DWORD n
 // Stage 0 for a textured quad: colour and alpha operations over the
 // texture and the vertex colour; the texture and the quad vertex format.
 void D3DSetQuadStates(int nColorOp, int nAlphaOp, IDirect3DTexture9* pTexture);
+// Writes the quad of (x, y, w, h) showing (sx, sy, sw, sh) of a texture of
+// nTexW x nTexH into the surface's own vertex buffer; false when it cannot
+// be locked.
+bool D3DWriteOwnQuad(DTDATA& dt, int x, int y, int w, int h, int sx, int sy, int sw, int sh, int nTexW,
+                     int nTexH, uint32_t dwColor);
+// Draws the surface's own quad with the stage states in force.
+void D3DDrawOwnQuad(DTDATA& dt);

@@ -1,7 +1,5 @@
 #include "game/graphics/dd_effect_win.h"
 
-#include <optional>
-
 #include "game/graphics/blit_effects.h"
 #include "game/graphics/d3d_batch_win.h"
 #include "game/graphics/d3d_frame_win.h"
@@ -48,13 +46,6 @@ bool RunFilter(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, int nTransMode, cons
     D3DVirBackSD(lpSrc);
   }
   if (!Usable(lpDest) || !Usable(lpSrc)) return false;
-  cSDLock dest(lpDest);
-  if (!dest.IsLocked()) return false;
-  std::optional<cSDLock> src;
-  if (lpSrc != lpDest) {
-    src.emplace(lpSrc);
-    if (!src->IsLocked()) return false;
-  }
   PIXELFILTER f;
   f.bDirect3D = lpDTCon != nullptr;
   f.bTransMode = nTransMode == 1;
@@ -62,9 +53,7 @@ bool RunFilter(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, int nTransMode, cons
   f.bTint = f.bDirect3D && lpTint != nullptr && lpTint->nKind == kTintAdd;
   f.dwTint = f.bTint ? lpTint->dwColor : 0;
   f.bToBack = f.bDirect3D && DDIsFullScreenBack(lpDest) != 0;
-  const SurfaceView vDest = dest.View();
-  filter(vDest, src ? src->View() : vDest, f);
-  return true;
+  return WithLockedPair(lpDest, lpSrc, [&](const SurfaceView& d, const SurfaceView& s) { filter(d, s, f); });
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <optional>
 
 #include "game/graphics/dd_surface.h"
 #include "game/graphics/surface_view.h"
@@ -40,3 +41,21 @@ class cSDLock {
   bool LockD3D(DDSURFACEDATA* lpSD);
   bool LockDD(DDSURFACEDATA* lpSD);
 };
+
+// Locks the destination, then the source (once when they are one surface),
+// calls fn (dest view, source view) and unlocks in reverse order; false
+// when either lock fails, then nothing is drawn.
+template <class Fn>
+bool WithLockedPair(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, Fn fn) {
+  cSDLock dest(lpDest);
+  if (!dest.IsLocked()) return false;
+  std::optional<cSDLock> src;
+  if (lpSrc != lpDest) {
+    src.emplace(lpSrc);
+    if (!src->IsLocked()) return false;
+  }
+  const SurfaceView vDest = dest.View();
+  fn(vDest, src ? src->View() : vDest);
+  if (src) src->Back();
+  return true;
+}

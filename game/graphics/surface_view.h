@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "game/graphics/pixel_layout.h"
 
@@ -20,6 +21,31 @@ struct SurfaceView {
 
   int32_t BytesPerPixel() const { return nBpp / 8; }
   uint8_t* Row(int32_t y) const { return pBits + static_cast<ptrdiff_t>(y) * nPitch; }
+  bool Contains(int64_t x, int64_t y) const { return x >= 0 && y >= 0 && x < nWidth && y < nHeight; }
+  // The pixel at (x, y) of an 8-, 16- or 32-bit view, unchecked.
+  uint32_t Get(int32_t x, int32_t y) const {
+    const uint8_t* p = Row(y) + static_cast<ptrdiff_t>(x) * BytesPerPixel();
+    if (nBpp == 8) return *p;
+    if (nBpp == 16) {
+      uint16_t w;
+      std::memcpy(&w, p, 2);
+      return w;
+    }
+    uint32_t d;
+    std::memcpy(&d, p, 4);
+    return d;
+  }
+  void Put(int32_t x, int32_t y, uint32_t d) const {
+    uint8_t* p = Row(y) + static_cast<ptrdiff_t>(x) * BytesPerPixel();
+    if (nBpp == 8) {
+      *p = static_cast<uint8_t>(d);
+    } else if (nBpp == 16) {
+      const uint16_t w = static_cast<uint16_t>(d);
+      std::memcpy(p, &w, 2);
+    } else {
+      std::memcpy(p, &d, 4);
+    }
+  }
 };
 
 // The pixel rows of a bitmap as a DIB section holds them.
