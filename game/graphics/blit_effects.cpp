@@ -1,5 +1,6 @@
 #include "game/graphics/blit_effects.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -8,9 +9,12 @@ namespace {
 const double kPi = 3.14159265358979323846;
 
 // a + b held in the int range.
-int AddSat(int a, int b) {
-  const int64_t n = static_cast<int64_t>(a) + b;
+int ClampInt(int64_t n) {
   return n > INT_MAX ? INT_MAX : n < INT_MIN ? INT_MIN : static_cast<int>(n);
+}
+
+int AddSat(int a, int b) {
+  return ClampInt(static_cast<int64_t>(a) + b);
 }
 
 }  // namespace
@@ -108,4 +112,55 @@ void EffectSplit(cEffectBlitSink& sink, int x, int y, int w, int h, int sx, int 
   sink.Blt(x - nDistance, y + hh + nDistance, hw, hh, 0, sx, sy + hh);
   sink.Blt(x + hw + nDistance, y + hh + nDistance, hw, hh, 0, sx + hw, sy + hh);
   sink.BatchFlush();
+}
+
+namespace {
+
+// The half-width of the circle at row offset m, below the radius.
+int64_t CircleHalfWidth(int64_t nRadius, int64_t m) {
+  const int64_t d = nRadius * nRadius - m * m;
+  const int64_t w = d > 0 ? static_cast<int64_t>(std::sqrt(static_cast<double>(d))) : 0;
+  return w >= nRadius ? nRadius - 1 : w;
+}
+
+}  // namespace
+
+bool EffectCircle(cEffectBlitSink& sink, bool bStretch, int cx, int cy, int nHalfW, int nHalfH, int nRadius,
+                  int nLineH, int scx, int scy, int nSrcW) {
+  if (nRadius <= 0 || nLineH <= 0) return false;
+  const int64_t nLeft = std::max<int64_t>(int64_t{scx} - nHalfW, 0);
+  const int64_t nRight = std::min<int64_t>(int64_t{scx} + nHalfW, nSrcW);
+  auto strip = [&](int64_t t, int64_t h, int64_t m) {
+    const int64_t w = CircleHalfWidth(nRadius, m);
+    int64_t sx = scx - w, dx = cx - w, nWidth = 2 * w;
+    if (sx < nLeft) {
+      nWidth -= nLeft - sx;
+      dx += nLeft - sx;
+      sx = nLeft;
+    }
+    if (sx + nWidth >= nRight) nWidth = nRight - sx;
+    const int x = ClampInt(dx), y = ClampInt(cy + t), wi = ClampInt(nWidth), hi = ClampInt(h);
+    const int sxi = ClampInt(sx), syi = ClampInt(scy + t);
+    if (bStretch)
+      sink.BltStretch(x, y, wi, hi, 0, sxi, syi, wi, hi);
+    else
+      sink.Blt(x, y, wi, hi, 0, sxi, syi);
+  };
+  const int64_t h = nLineH;
+  if (h == 1) {
+    for (int64_t i = int64_t{nRadius} - 1; i >= -int64_t{nRadius}; --i) {
+      if (i >= nHalfH) continue;
+      if (i < -int64_t{nHalfH}) break;
+      strip(i, 1, i);
+    }
+    return true;
+  }
+  for (int64_t t = int64_t{nRadius} - h; t >= -int64_t{nRadius}; t -= h) {
+    if (t >= nHalfH) continue;
+    if (t + h <= -int64_t{nHalfH}) break;
+    if (t + h > nHalfH) t = nHalfH - h;
+    if (t < -int64_t{nHalfH}) t = -int64_t{nHalfH};
+    strip(t, h, t + (h >> 1));
+  }
+  return true;
 }

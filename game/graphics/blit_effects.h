@@ -47,3 +47,11 @@ void EffectFold(cEffectBlitSink& sink, int x, int y, int w, int h, int fx, int f
 
 // The four quarters of the picture moved apart by nDistance.
 void EffectSplit(cEffectBlitSink& sink, int x, int y, int w, int h, int sx, int sy, int nDistance);
+
+// The part of the source around (scx, scy) inside the circle of nRadius
+// and the rectangle of half-size nHalfW x nHalfH, copied around (cx, cy)
+// in strips of nLineH rows (stretched blits when bStretch, for the sprite
+// batch); strips are cut at source column 0 and at nSrcW. False, and
+// nothing drawn, for a radius or strip height of 0 or less.
+bool EffectCircle(cEffectBlitSink& sink, bool bStretch, int cx, int cy, int nHalfW, int nHalfH, int nRadius,
+                  int nLineH, int scx, int scy, int nSrcW);

@@ -144,4 +144,61 @@ TEST(BltWave, NothingForEmptyLengthOrStepAndSaturatedOffsets) {
   EXPECT_EQ(sink.Blits(), (Calls{"blt 2147483647 5 1 1 s0 0 0"}));
 }
 
+TEST(Circle, OneRowStripsOfRadiusTen) {
+  cRecordingBlitSink sink;
+  ASSERT_TRUE(EffectCircle(sink, false, 100, 100, 50, 50, 10, 1, 50, 60, 200));
+  const Calls v = sink.Blits();
+  ASSERT_EQ(v.size(), 20u);                         // rows 9 down to -10
+  EXPECT_EQ(v.front(), "blt 96 109 8 1 s0 46 69");  // sqrt(19) = 4
+  EXPECT_EQ(v[9], "blt 91 100 18 1 s0 41 60") << "the middle row is held below the radius";
+  EXPECT_EQ(v[8], "blt 91 101 18 1 s0 41 61");
+  EXPECT_EQ(v[10], "blt 91 99 18 1 s0 41 59");
+  EXPECT_EQ(v.back(), "blt 100 90 0 1 s0 50 50");
+  // The stretched form for the sprite batch.
+  cRecordingBlitSink stretched;
+  EffectCircle(stretched, true, 100, 100, 50, 50, 10, 1, 50, 60, 200);
+  EXPECT_EQ(stretched.Blits()[9], "stretch 91 100 18 1 s0 41 60 18 1");
+}
+
+TEST(Circle, CutAtTheSourceEdgesAndTheRectangle) {
+  cRecordingBlitSink sink;
+  // Centre 3 columns from the source's left edge: cut at 0, moved right.
+  EffectCircle(sink, false, 100, 100, 50, 50, 10, 1, 3, 60, 200);
+  EXPECT_EQ(sink.Blits()[9], "blt 97 100 12 1 s0 0 60");
+  // Half-height 2 keeps rows 1 down to -2.
+  cRecordingBlitSink flat;
+  EffectCircle(flat, false, 100, 100, 50, 2, 10, 1, 50, 60, 200);
+  EXPECT_EQ(flat.Blits(), (Calls{"blt 91 101 18 1 s0 41 61", "blt 91 100 18 1 s0 41 60",
+                                 "blt 91 99 18 1 s0 41 59", "blt 91 98 18 1 s0 41 58"}));
+  // The right limit at the source's width.
+  cRecordingBlitSink right;
+  EffectCircle(right, false, 100, 100, 50, 50, 10, 1, 195, 60, 200);
+  EXPECT_EQ(right.Blits()[9], "blt 91 100 14 1 s0 186 60");
+}
+
+TEST(Circle, StripsOfFourRowsWithTheEdgeMoves) {
+  cRecordingBlitSink sink;
+  // Radius 10, strips of 4: tops 6, 2, -2, -6, -10, each width at t + 2.
+  EffectCircle(sink, false, 100, 100, 50, 50, 10, 4, 50, 60, 200);
+  EXPECT_EQ(sink.Blits(),
+            (Calls{"blt 94 106 12 4 s0 44 66", "blt 91 102 18 4 s0 41 62", "blt 91 98 18 4 s0 41 58",
+                   "blt 91 94 18 4 s0 41 54", "blt 94 90 12 4 s0 44 50"}));
+  // Half-height 5: the first strip (6) is skipped, 2 moves up to 1, then
+  // -3, and -7 moves down to -5; -9 ends it.
+  cRecordingBlitSink cut;
+  EffectCircle(cut, false, 100, 100, 50, 5, 10, 4, 50, 60, 200);
+  EXPECT_EQ(cut.Blits(),
+            (Calls{"blt 91 101 18 4 s0 41 61", "blt 91 97 18 4 s0 41 57", "blt 91 95 18 4 s0 41 55"}));
+}
+
+TEST(Circle, NothingForAnEmptyRadiusOrStrip) {
+  cRecordingBlitSink sink;
+  EXPECT_FALSE(EffectCircle(sink, false, 0, 0, 9, 9, 0, 1, 0, 0, 9));
+  EXPECT_FALSE(EffectCircle(sink, false, 0, 0, 9, 9, 5, 0, 0, 0, 9));
+  EXPECT_TRUE(sink.m_v.empty());
+  // A radius beyond 46340 squares without overflow (UBSan).
+  EXPECT_TRUE(EffectCircle(sink, false, 0, 0, 2, 2, 100000, 1, 0, 0, 9));
+  EXPECT_EQ(sink.Blits().size(), 4u);
+}
+
 }  // namespace
