@@ -7,6 +7,9 @@
 
 #include <cstdint>
 
+#include "game/graphics/blit_soft.h"
+#include "game/graphics/d3d_scene_win.h"
+#include "game/graphics/dd_display_win.h"
 #include "game/graphics/dd_surface.h"
 
 // The transparent colour of the destination's kind as an 8-bit-per-channel
@@ -27,3 +30,21 @@ bool D3DWriteOwnQuad(DTDATA& dt, int x, int y, int w, int h, int sx, int sy, int
                      int nTexH, uint32_t dwColor);
 // Draws the surface's own quad with the stage states in force.
 void D3DDrawOwnQuad(DTDATA& dt);
+
+// One quad of the source's texture onto the destination: fill writes the
+// four vertices into the source's own vertex buffer, then the scene, the
+// destination as render target, states() for stage 0, the texture, the
+// draw and the home target. False when it could not be drawn.
+template <class Fill, class States>
+bool D3DDrawSourceQuad(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, Fill fill, States states) {
+  DTDATA& src = *lpSrc->lpDT;
+  void* pData = nullptr;
+  if (src.lpVB == nullptr || FAILED(src.lpVB->Lock(0, kQuadBufferSize, &pData, 0))) return false;
+  fill(static_cast<QUADVERTEX*>(pData));
+  src.lpVB->Unlock();
+  if (!D3DBeginScene() || !D3DSetRenderTarget(0, lpDest)) return false;
+  states();
+  lpDevice->SetTexture(0, src.lpTexture);
+  D3DDrawOwnQuad(src);
+  return D3DSetRenderTarget(0, lpDTCon->lpHomeTarget) != 0;
+}

@@ -39,20 +39,16 @@ D3DPLAN PlanD3D(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, int nSrcX, int nSrc
   return p;
 }
 
-// The shared quad steps: the source's own vertex buffer, the scene, the
-// destination as render target, the caller's stage states, the draw and
-// the home target. False when it could not be drawn.
+// The source rectangle's quad, drawn with the caller's stage states.
 template <class States>
 bool DrawQuad(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, int x, int y, int w, int h, int sx, int sy, int sw,
               int sh, uint32_t dwColor, States states) {
-  DTDATA& src = *lpSrc->lpDT;
-  if (!D3DWriteOwnQuad(src, x, y, w, h, sx, sy, sw, sh, lpSrc->nTexWidth, lpSrc->nTexHeight, dwColor))
-    return false;
-  if (!D3DBeginScene() || !D3DSetRenderTarget(0, lpDest)) return false;
-  states();
-  lpDevice->SetTexture(0, src.lpTexture);
-  D3DDrawOwnQuad(src);
-  return D3DSetRenderTarget(0, lpDTCon->lpHomeTarget) != 0;
+  return D3DDrawSourceQuad(
+      lpDest, lpSrc,
+      [&](QUADVERTEX* p) {
+        WriteQuad(p, x, y, w, h, sx, sy, sw, sh, lpSrc->nTexWidth, lpSrc->nTexHeight, dwColor);
+      },
+      states);
 }
 
 void SetModulateStates() {

@@ -2,8 +2,6 @@
 // window (transparency, tint levels, the screen colour), the software form
 // from a system-memory source, and DirectDraw's half blend and its refusal
 // of the screen colour.
-#include "game/graphics/dd_alpha_win.h"
-
 #include <d3d9.h>
 
 #include <cstdlib>
@@ -12,6 +10,7 @@
 #include "framework/report.h"
 #include "game/graphics/alpha_pixels.h"
 #include "game/graphics/d3d_scene_win.h"
+#include "game/graphics/dd_alpha_win.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/dd_draw_win.h"
 #include "game/graphics/dd_surface_win.h"
@@ -36,13 +35,21 @@ class DDAlpha : public OffscreenTest {
     Reset();
   }
   void Reset() {
-    DDClearRGB(&src_, 0xFF000000u | kSrc);
-    DDClearRGB(&dst_, 0xFF000000u | kDst);
+    // DirectDraw clears with a pixel value of the surfaces' layout.
+    const bool bD3D = lpDTCon != nullptr;
+    DDClearRGB(&src_, bD3D ? 0xFF000000u | kSrc : PackColour(g_PixelLayout, kSrc));
+    DDClearRGB(&dst_, bD3D ? 0xFF000000u | kDst : PackColour(g_PixelLayout, kDst));
   }
   // The destination's pixel at (8, 8) as 0x00RRGGBB.
   uint32_t At() {
-    const std::vector<uint32_t> v = ReadPixels(dst_);
-    return TexelArgb(v[8 * 32 + 8], PixelBits(dst_)) & 0xFFFFFF;
+    const uint32_t p = ReadPixels(dst_)[8 * 32 + 8];
+    if (lpDTCon != nullptr || g_nDDBpp == 32) return TexelArgb(p, PixelBits(dst_)) & 0xFFFFFF;
+    // A DirectDraw 16-bit pixel in the surfaces' own layout.
+    const DDPIXELLAYOUT& l = g_PixelLayout;
+    auto ch = [&](int32_t nShift, int32_t nMax) {
+      return (p >> nShift & static_cast<uint32_t>(nMax)) * 255 / nMax;
+    };
+    return ch(l.nShiftR, l.nMaxR) << 16 | ch(l.nShiftG, l.nMaxG) << 8 | ch(l.nShiftB, l.nMaxB);
   }
 
   static constexpr uint32_t kSrc = 0x3060C0, kDst = 0xC06020;
@@ -58,8 +65,9 @@ void ExpectMix(uint32_t got, uint32_t a, uint32_t b, int nWeightA, int nTol, con
   }
 }
 
+// At 16 bpp a value passes through 5-bit fields up to three times.
 int Tolerance() {
-  return g_nDDBpp == 32 ? 2 : 9;
+  return g_nDDBpp == 32 ? 2 : 17;
 }
 
 TEST_F(DDAlpha, Direct3DQuads) {
@@ -125,10 +133,11 @@ TEST_F(DDAlpha, DirectDraw) {
   ErrLogSet(1, "ec.txt");
   EXPECT_EQ(DDChangeColor(&dst_, 0, 0, 32, 32, 0, 0xFF, 0, 0), 1);
   ErrLogSet(0, "ec.txt");
-  EXPECT_EQ(At(), kDst);
-  EXPECT_EQ(ReadTextFile("ec.txt"),
-            "DDrawでは DDChangeColor(DDSURFACEDATA *lpDstSD,int x,int y,int nWidth,int nHeight,int nAlpha,BYTE "
-            "bRed,BYTE bGreen,BYTE bBlue) は未対応\n");
+  ExpectMix(At(), kDst, 0, 255, Tolerance(), "untouched");
+  EXPECT_EQ(
+      ReadTextFile("ec.txt"),
+      "DDrawでは DDChangeColor(DDSURFACEDATA *lpDstSD,int x,int y,int nWidth,int nHeight,int nAlpha,BYTE "
+      "bRed,BYTE bGreen,BYTE bBlue) は未対応\n");
 }
 
 }  // namespace
