@@ -14,6 +14,7 @@
 #include "game/graphics/dd_draw_win.h"
 #include "game/graphics/dd_effect_win.h"
 #include "game/graphics/dd_surface_win.h"
+#include "game/graphics/dd_turn_win.h"
 #include "tools/bench_util.h"
 
 int main(int argc, char** argv) {
@@ -43,6 +44,21 @@ int main(int argc, char** argv) {
     const double dMosaic = bench::Seconds(t) * 1000.0 / nFrames;
     std::printf("%2d bpp %-10s blur r4 %7.2f ms/frame   mosaic c8 %7.2f ms/frame\n", g_nDDBpp,
                 bDirect3D ? "Direct3D" : "DirectDraw", dBlur, dMosaic);
+    // The software turn and the lens: from a system-memory source in
+    // Direct3D, so the render target is read back and written again.
+    DDSURFACEDATA sys = {};
+    DDCreateSurface(&sys, 640, 480, 1, kDDMemSystem, DTMEMORYTYPE_SYSTEM, 0, 0);
+    DDClearRGB(&sys, 0xFF406080);
+    DDSURFACEDATA* lpFrom = bDirect3D ? &sys : &src;
+    t = bench::Clock::now();
+    for (int i = 0; i < nFrames; ++i) DDBltRotate(&dest, 320, 240, 640, 480, 320, 240, 30, lpFrom, 0, 0, 1);
+    const double dTurn = bench::Seconds(t) * 1000.0 / nFrames;
+    t = bench::Clock::now();
+    for (int i = 0; i < nFrames; ++i) DDBltRadial(&dest, 320, 240, 400, 200, lpFrom, 320, 240, 1, 0, nullptr);
+    const double dLens = bench::Seconds(t) * 1000.0 / nFrames;
+    std::printf("%2d bpp %-10s turn 30 deg %7.2f ms/frame   lens r400 %7.2f ms/frame\n", g_nDDBpp,
+                bDirect3D ? "Direct3D" : "DirectDraw", dTurn, dLens);
+    DDReleaseSurface(&sys);
     DDReleaseSurface(&src);
     DDReleaseSurface(&dest);
     DDRelease();
