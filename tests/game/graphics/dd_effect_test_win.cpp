@@ -135,36 +135,18 @@ TEST_F(DDEffect, WaveBatchedEqualsSingleBlits) {
 // The filters through the locks give what the portable loops give on the
 // pixels read back.
 void ExpectFilter(DDSURFACEDATA& dest, DDSURFACEDATA& src, bool bMosaic) {
-  std::vector<uint32_t> vSrc = ReadPixels(src), vDest = ReadPixels(dest);
-  const int nBits = PixelBits(src);
-  auto view = [&](std::vector<uint32_t>& v, std::vector<uint8_t>& bytes, DDSURFACEDATA& sd) {
-    bytes.resize(v.size() * nBits / 8);
-    for (size_t i = 0; i < v.size(); ++i) std::memcpy(&bytes[i * nBits / 8], &v[i], nBits / 8);
-    cSDLock lock(&sd);
-    SurfaceView sv = lock.View();
-    sv.pBits = bytes.data();
-    sv.nPitch = sd.nWidth * nBits / 8;
-    return sv;
-  };
-  std::vector<uint8_t> bSrc, bDest;
-  const SurfaceView s = view(vSrc, bSrc, src), d = view(vDest, bDest, dest);
   PIXELFILTER f;
   f.bDirect3D = lpDTCon != nullptr;
   f.bTransMode = true;
   f.dwTransPixel = g_dwTransPixel;
   if (bMosaic) {
-    EXPECT_TRUE(DDBltBlockAlpha(&dest, 10, 5, 70, 60, 8, &src, 0, 0, 1, nullptr));
-    MosaicPixels(d, 10, 5, 70, 60, 8, s, 0, 0, f);
+    ExpectSameAsLoop(
+        dest, src, [&] { EXPECT_TRUE(DDBltBlockAlpha(&dest, 10, 5, 70, 60, 8, &src, 0, 0, 1, nullptr)); },
+        [&](const SurfaceView& d, const SurfaceView& s) { MosaicPixels(d, 10, 5, 70, 60, 8, s, 0, 0, f); });
   } else {
-    EXPECT_TRUE(DDBltBlock(&dest, 10, 5, 70, 60, 2, 3, &src, 0, 0, 1, nullptr));
-    BlurPixels(d, 10, 5, 70, 60, 2, 3, s, 0, 0, f);
-  }
-  const std::vector<uint32_t> vGot = ReadPixels(dest);
-  ASSERT_EQ(vGot.size(), vDest.size());
-  for (size_t i = 0; i < vGot.size(); ++i) {
-    uint32_t dwWant = 0;
-    std::memcpy(&dwWant, &bDest[i * nBits / 8], nBits / 8);
-    ASSERT_EQ(vGot[i], dwWant) << "pixel " << i % dest.nWidth << "," << i / dest.nWidth;
+    ExpectSameAsLoop(
+        dest, src, [&] { EXPECT_TRUE(DDBltBlock(&dest, 10, 5, 70, 60, 2, 3, &src, 0, 0, 1, nullptr)); },
+        [&](const SurfaceView& d, const SurfaceView& s) { BlurPixels(d, 10, 5, 70, 60, 2, 3, s, 0, 0, f); });
   }
 }
 

@@ -2,8 +2,6 @@
 // quad against the software turn, the circle's batch against its strips
 // drawn one by one, and the lens against the portable loop; and the
 // software turn in DirectDraw.
-#include "game/graphics/dd_turn_win.h"
-
 #include <cstring>
 #include <vector>
 
@@ -12,6 +10,7 @@
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/dd_draw_win.h"
 #include "game/graphics/dd_surface_win.h"
+#include "game/graphics/dd_turn_win.h"
 #include "game/graphics/sd_lock_win.h"
 #include "game/graphics/turn_pixels.h"
 #include "tests/game/graphics/offscreen_fixture_win.h"
@@ -120,32 +119,15 @@ TEST_F(DDTurn, CircleBatchedEqualsSingleStrips) {
 // The lens through the locks gives what the portable loop gives on the
 // pixels read back.
 void ExpectLens(DDSURFACEDATA& dest, DDSURFACEDATA& src) {
-  std::vector<uint32_t> vSrc = ReadPixels(src), vDest = ReadPixels(dest);
-  const int nBits = PixelBits(src);
-  auto view = [&](std::vector<uint32_t>& v, std::vector<uint8_t>& bytes, DDSURFACEDATA& sd) {
-    bytes.resize(v.size() * nBits / 8);
-    for (size_t i = 0; i < v.size(); ++i) std::memcpy(&bytes[i * nBits / 8], &v[i], nBits / 8);
-    cSDLock lock(&sd);
-    SurfaceView sv = lock.View();
-    sv.pBits = bytes.data();
-    sv.nPitch = sd.nWidth * nBits / 8;
-    return sv;
-  };
-  std::vector<uint8_t> bSrc, bDest;
-  const SurfaceView s = view(vSrc, bSrc, src), d = view(vDest, bDest, dest);
   LENSPIXELS l;
   l.bDirect3D = lpDTCon != nullptr;
   l.bTrans = true;
   l.dwTransPixel = g_dwTransPixel;
-  EXPECT_TRUE(DDBltRadial(&dest, 40, 44, 24, 10, &src, 32, 32, 1, 0, nullptr));
-  EXPECT_TRUE(LensPixels(d, 40, 44, 24, 10, s, 32, 32, l));
-  const std::vector<uint32_t> vGot = ReadPixels(dest);
-  ASSERT_EQ(vGot.size(), vDest.size());
-  for (size_t i = 0; i < vGot.size(); ++i) {
-    uint32_t dwWant = 0;
-    std::memcpy(&dwWant, &bDest[i * nBits / 8], nBits / 8);
-    ASSERT_EQ(vGot[i], dwWant) << "pixel " << i % dest.nWidth << "," << i / dest.nWidth;
-  }
+  ExpectSameAsLoop(
+      dest, src, [&] { EXPECT_TRUE(DDBltRadial(&dest, 40, 44, 24, 10, &src, 32, 32, 1, 0, nullptr)); },
+      [&](const SurfaceView& d, const SurfaceView& s) {
+        EXPECT_TRUE(LensPixels(d, 40, 44, 24, 10, s, 32, 32, l));
+      });
   EXPECT_FALSE(DDBltRadial(&dest, 40, 44, 0, 10, &src, 32, 32, 1, 0, nullptr));
 }
 

@@ -7,6 +7,7 @@
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/dd_surface_win.h"
 #include "game/graphics/offscreen_table.h"
+#include "game/graphics/sd_lock_win.h"
 #include "tests/game/graphics/video_memory_win.h"
 #include "tests/support/temp_dir.h"
 
@@ -112,6 +113,32 @@ BmpImage DecodeFile(const std::string& path) {
   BmpImage img;
   DecodeBmp(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), img, true);
   return img;
+}
+
+void ExpectSameAsLoop(DDSURFACEDATA& dest, DDSURFACEDATA& src, const std::function<void()>& draw,
+                      const std::function<void(const SurfaceView& d, const SurfaceView& s)>& loop) {
+  std::vector<uint32_t> vSrc = ReadPixels(src), vDest = ReadPixels(dest);
+  const int nBits = PixelBits(src);
+  auto view = [&](std::vector<uint32_t>& v, std::vector<uint8_t>& bytes, DDSURFACEDATA& sd) {
+    bytes.resize(v.size() * nBits / 8);
+    for (size_t i = 0; i < v.size(); ++i) std::memcpy(&bytes[i * nBits / 8], &v[i], nBits / 8);
+    cSDLock lock(&sd);
+    SurfaceView sv = lock.View();
+    sv.pBits = bytes.data();
+    sv.nPitch = sd.nWidth * nBits / 8;
+    return sv;
+  };
+  std::vector<uint8_t> bSrc, bDest;
+  const SurfaceView s = view(vSrc, bSrc, src), d = view(vDest, bDest, dest);
+  draw();
+  loop(d, s);
+  const std::vector<uint32_t> vGot = ReadPixels(dest);
+  ASSERT_EQ(vGot.size(), vDest.size());
+  for (size_t i = 0; i < vGot.size(); ++i) {
+    uint32_t dwWant = 0;
+    std::memcpy(&dwWant, &bDest[i * nBits / 8], nBits / 8);
+    ASSERT_EQ(vGot[i], dwWant) << "pixel " << i % dest.nWidth << "," << i / dest.nWidth;
+  }
 }
 
 }  // namespace qvtest

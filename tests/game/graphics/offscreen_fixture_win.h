@@ -3,11 +3,14 @@
 // read back on either back end.
 #pragma once
 
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "framework/bmp_decode.h"
 #include "game/graphics/dd_surface.h"
+#include "game/graphics/surface_view.h"
 #include "tests/game/graphics/display_fixture_win.h"
 
 namespace qvtest {
@@ -37,5 +40,10 @@ uint32_t TexelArgb(uint32_t dwTexel, int nBits);
 
 // A picture file of the current folder, decoded (indexes kept).
 BmpImage DecodeFile(const std::string& path);
+
+// A drawing of the display onto dest from src gives, pixel for pixel, what
+// the portable loop gives on the two surfaces' pixels read back before it.
+void ExpectSameAsLoop(DDSURFACEDATA& dest, DDSURFACEDATA& src, const std::function<void()>& draw,
+                      const std::function<void(const SurfaceView& d, const SurfaceView& s)>& loop);
 
 }  // namespace qvtest
