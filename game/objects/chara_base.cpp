@@ -60,11 +60,14 @@ void cCharaBase::CopyFromChara(const cCharaBase& src) {
   if (!bScratch) Unlink();
   // The walk state is this character's own, not the source's.
   const int32_t nRunWalk = m_nRunWalk;
+  // Whether the lists still hold it is this character's own too.
+  const int32_t bErased = m_bErased;
   std::vector<cFlowChange> vFlowChange;
   vFlowChange.swap(m_vFlowChange);
   cCharaBase::operator=(src);
   m_bScratch = bScratch;
   m_nRunWalk = nRunWalk;
+  m_bErased = bErased;
   m_vFlowChange.swap(vFlowChange);
   // The copied runs point into the source's flows.
   RelinkRuns();

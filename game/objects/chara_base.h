@@ -341,6 +341,9 @@ class cCharaBase : public cObj {
   int32_t m_nDyingFrames = 0;        // unpaused frames after a player's death effect
   int32_t m_bDyingEffectDone = 0;
   int32_t m_bRemoveReq = 0;  // to be removed without dying
+  // Taken out of every relation and list but the character list during a
+  // walk over it; destroyed by the walk's sweep (MarkCharaErased).
+  int32_t m_bErased = 0;
   int32_t m_nSight = 0;      // dots
   cHitBox m_HitChara;        // "対キャラ"
   cHitBox m_HitShot;         // "対ショット"
@@ -387,3 +390,10 @@ class cCharaBase : public cObj {
 // position after it.
 std::list<cCharaBase*>::iterator EraseChara(std::list<cCharaBase*>& list,
                                             std::list<cCharaBase*>::iterator it);
+
+// Removal during a walk over g_CharaList: the character is unlinked, taken
+// out of its collision group's list and marked (m_bErased); the walks pass
+// it by, and SweepErasedCharas destroys it once no walk is under way.
+void MarkCharaErased(cCharaBase& chara);
+// Destroys every marked character of g_CharaList; the number destroyed.
+int SweepErasedCharas();

@@ -60,6 +60,8 @@ void cPlayer::CopyOwn(const cPlayer& src) {
   m_HitItem = src.m_HitItem;
   m_vHitShow = src.m_vHitShow;
   m_vPendingFlowChange = src.m_vPendingFlowChange;
+  m_bIgnoreInput = src.m_bIgnoreInput;
+  m_bIgnoreNewPress = src.m_bIgnoreNewPress;
 }
 
 void cPlayer::CopyFromChara(const cCharaBase& src) {

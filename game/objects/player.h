@@ -103,6 +103,9 @@ class cPlayer : public cCharaBase {
   std::vector<cHitBoxShow> m_vHitShow;
   // "フローの変更" commands carried out at the end of the flow frame.
   std::vector<cEdCmd> m_vPendingFlowChange;
+  // The play frame gives it no keys at all, or no fresh presses.
+  int32_t m_bIgnoreInput = 0;
+  int32_t m_bIgnoreNewPress = 0;
 
  protected:
   void FlowFrameScroll() override;

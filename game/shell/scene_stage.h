@@ -116,6 +116,19 @@ class cSceneStage : public cScene, public cStageWorld, public IStageServices {
   // on its thread while the caller waits; 0 when the game is closing.
   int RunPauseFrameLoop();
 
+  // --- The play frame (play_frame.cpp, play_step.cpp, play_hero.cpp) ---
+  // What MoveBody reports: a fatal block contact; the mover is to be
+  // removed (it left the extended area).
+  enum : int { kMoveFatal = 1, kMoveGone = 2 };
+  // One character's move of a processing step: MoveX, the wall test,
+  // gravity, MoveY.
+  int MoveBody(cCharaBase& chara);
+  // Sound 8 and the hero's defeat; the stage is cleared when its death
+  // flows clear it.
+  void HeroDies();
+  // The results, then the result screen.
+  void StageCleared();
+
   // --- The services the game objects ask for (scene_stage_services.cpp;
   // those of other parts stand in scene_stage_pending.cpp) ---
   using cStageWorld::BlockHitKind;
@@ -269,6 +282,11 @@ class cSceneStage : public cScene, public cStageWorld, public IStageServices {
   // The set-up failed (no memory for the block map): the play does nothing
   // until the game closes.
   int32_t m_bSetupFailed = 0;
+  // The close request was passed on to the main window.
+  int32_t m_bClosePosted = 0;
+  // The play state's digest (PlayFrameDigest) at the end of the last play
+  // frame; the headless driver and the native scenarios compare runs by it.
+  uint64_t m_qwFrameDigest = 0;
   std::vector<cCmd> m_PauseMenu;  // 4, rebuilt when the pause menu starts
   // The animation timelines of the Anime records, built on first use.
   cAnimeSeq::SequenceList m_AnimeSeq;

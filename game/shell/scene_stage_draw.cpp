@@ -121,7 +121,7 @@ void cSceneStage::DrawCharas(int nDepth, int bFreeze) {
   for (auto it = g_CharaList.begin(); it != g_CharaList.end();) {
     cCharaBase* pChara = *it;
     // A character whose death ended in a frozen frame waits for the sweep.
-    if (!InDepth(pChara->m_Entry.m_byZ, nDepth) || (pChara->m_bDead && pChara->m_bRemoveReq) ||
+    if (!InDepth(pChara->m_Entry.m_byZ, nDepth) || (pChara->m_bDead && pChara->m_bRemoveReq) || pChara->m_bErased ||
         !DrawChara(static_cast<cChara&>(*pChara), bFreeze)) {
       ++it;
       continue;

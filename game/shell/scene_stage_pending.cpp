@@ -50,7 +50,6 @@ void cSceneStage::ReleasePictures() {
 }
 void cSceneStage::ReleaseMessages() {}
 void cSceneStage::ResetBackScroll() {}
-void cSceneStage::Play() {}
 void cSceneStage::ComputeResults() {}
 void cSceneStage::FinishStage() {}
 void cSceneStage::EnterRanking() {}

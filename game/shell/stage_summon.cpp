@@ -20,7 +20,7 @@ int32_t SummonLifeTicks(const cEdShot& summon, int32_t nSubSteps) {
   return summon.m_sLife * nSubSteps * 6;
 }
 
-void MoveBody(cObj& obj, double dx, double dy) {
+void ShiftBody(cObj& obj, double dx, double dy) {
   obj.m_dX += dx;
   obj.m_dRight += dx;
   obj.m_dY += dy;
@@ -62,7 +62,7 @@ void cSceneStage::SummonChara(double x, double y, int nDir, int nGroup, cCharaBa
     static const double kTry[3][2] = {{0, -1}, {-1, 1}, {0, -1}};
     bool bBlocked = IsBlocked(*pChara) != 0;
     for (int t = 0; t < 3 && bBlocked; ++t) {
-      MoveBody(*pChara, kTry[t][0], kTry[t][1]);
+      ShiftBody(*pChara, kTry[t][0], kTry[t][1]);
       bBlocked = IsBlocked(*pChara) != 0;
     }
     if (bBlocked) {
