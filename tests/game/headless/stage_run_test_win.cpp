@@ -68,5 +68,24 @@ TEST(StageRun, EntersFadesInAndShowsBothBanners) {
   }
 }
 
+// Past the banners the play frames run: two runs of the same input give the
+// same digest in every frame, and the play changes the world.
+TEST(StageRun, TheSameInputPlaysTheSameFrames) {
+  TempDir dir;
+  fs::copy(QV_SAMPLE_PROJECT, "project", fs::copy_options::recursive);
+  WriteFileBytes("project/System.ini", "Direct3D=1\nWindowMode=1\nExit\n");
+  const std::string strScript =
+      "stage data\\lumd\\c01-1.lumd\nseed 7\ninput 2 0 60\ninput 0 1 10\ninput 1 0 60\nstop frame 320";
+  const cGameRun first = RunGameScript(QV_GAME_EXE, "project", strScript, "results1");
+  const cGameRun second = RunGameScript(QV_GAME_EXE, "project", strScript, "results2");
+  EXPECT_EQ(first.dwExit, 0u);
+  EXPECT_EQ(first.strEnd, "stop frame 320");
+  ASSERT_EQ(first.vDigest.size(), 321u);
+  EXPECT_EQ(second.vDigest, first.vDigest);
+  // The world after the banners (frame 170 on) is not the one at the start.
+  EXPECT_NE(first.vDigest[320].substr(first.vDigest[320].find("world")),
+            first.vDigest[170].substr(first.vDigest[170].find("world")));
+}
+
 }  // namespace
 }  // namespace qvtest
