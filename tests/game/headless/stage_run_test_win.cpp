@@ -75,7 +75,7 @@ TEST(StageRun, TheSameInputPlaysTheSameFrames) {
   fs::copy(QV_SAMPLE_PROJECT, "project", fs::copy_options::recursive);
   WriteFileBytes("project/System.ini", "Direct3D=1\nWindowMode=1\nExit\n");
   const std::string strScript =
-      "stage data\\lumd\\c01-1.lumd\nseed 7\ninput 2 0 60\ninput 0 1 10\ninput 1 0 60\nstop frame 320";
+      "stage data\\lumd\\c01-1.lumd\nseed 7\ninput 0 0 170\ninput 2 0 60\ninput 0 1 10\ninput 1 0 60\nstop frame 320";
   const cGameRun first = RunGameScript(QV_GAME_EXE, "project", strScript, "results1");
   const cGameRun second = RunGameScript(QV_GAME_EXE, "project", strScript, "results2");
   EXPECT_EQ(first.dwExit, 0u);
