@@ -19,6 +19,9 @@ int RunPlayStep(cSceneStage& scene, cPlayer& hero);
 // The hero's part of a step: flows, floor effects, moves, block tests and
 // the death causes ("Dead 1" to "Dead 9", "Dead SP").
 int StepHero(cSceneStage& scene, cPlayer& hero);
+// A result of the play routines: 0 goes on; 1 clears the stage, 2 the hero
+// dies, and these and any other end the frame.
+int TakePlayResult(cSceneStage& scene, int nResult);
 // Contacts on the left and the right, or above and below.
 bool IsSqueezed(const cCharaBase& chara);
 

@@ -13,21 +13,6 @@ int Dies(cSceneStage& scene, const char* pMarker) {
   return kPlayEnd;
 }
 
-int Cleared(cSceneStage& scene) {
-  scene.StageCleared();
-  return kPlayEnd;
-}
-
-// A floor or stage result: 1 cleared, 2 the hero lost.
-int TakeResult(cSceneStage& scene, int nResult) {
-  if (nResult == 1) return Cleared(scene);
-  if (nResult == 2) {
-    scene.HeroDies();
-    return kPlayEnd;
-  }
-  return kPlayGoOn;
-}
-
 // The previous box back (the squeeze found it nowhere to go).
 int DiesSqueezed(cSceneStage& scene, cPlayer& hero, const char* pMarker) {
   hero.RestorePos();
@@ -44,9 +29,9 @@ int StepHero(cSceneStage& scene, cPlayer& hero) {
     if (!hero.m_bDead) scene.HeroDies();
     return kPlayEnd;
   }
-  if (TakeResult(scene, scene.m_nStageResult)) return kPlayEnd;
+  if (TakePlayResult(scene, scene.m_nStageResult)) return kPlayEnd;
   if (scene.m_bLifeCheck && scene.CheckHeroLife()) return kPlayEnd;
-  if (TakeResult(scene, scene.FloorEffect(hero))) return kPlayEnd;
+  if (TakePlayResult(scene, scene.FloorEffect(hero))) return kPlayEnd;
   if (hero.m_bRide) scene.CarryRider(hero);
 
   hero.MoveX();

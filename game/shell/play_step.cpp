@@ -193,8 +193,9 @@ void EraseOutOfRange(cSceneStage& scene) {
   }
 }
 
-// 1 cleared and 2 the hero lost end the frame; other non-zero results too.
-int TakeResult(cSceneStage& scene, int nResult) {
+}  // namespace
+
+int TakePlayResult(cSceneStage& scene, int nResult) {
   if (nResult == 0) return kPlayGoOn;
   if (nResult == 1)
     scene.StageCleared();
@@ -202,8 +203,6 @@ int TakeResult(cSceneStage& scene, int nResult) {
     scene.HeroDies();
   return kPlayEnd;
 }
-
-}  // namespace
 
 bool IsSqueezed(const cCharaBase& chara) {
   const int32_t* b = chara.m_bContact;
@@ -235,9 +234,9 @@ int RunPlayStep(cSceneStage& scene, cPlayer& hero) {
   StepShots(scene.m_Shots, scene.m_nStep == 1);
   if (scene.m_nStep == 1 && !hero.m_bDead) EraseOutOfRange(scene);
   if (!hero.m_bDead) {
-    if (TakeResult(scene, scene.FloorItem(hero))) return kPlayEnd;
-    if (TakeResult(scene, scene.ProcessHits())) return kPlayEnd;
+    if (TakePlayResult(scene, scene.FloorItem(hero))) return kPlayEnd;
+    if (TakePlayResult(scene, scene.ProcessHits())) return kPlayEnd;
   }
-  if (!hero.m_bDead && TakeResult(scene, scene.TakeItems(hero))) return kPlayEnd;
+  if (!hero.m_bDead && TakePlayResult(scene, scene.TakeItems(hero))) return kPlayEnd;
   return kPlayGoOn;
 }
