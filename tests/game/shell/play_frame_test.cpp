@@ -136,15 +136,7 @@ class PlayFrameTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_EQ(ReportCreate("report.txt"), 1);
     ErrLogSet(1, "trace.txt");
-    cStartArgs args;
-    InitSerializer(args);
-    g_SystemData = cSystemData();
-    g_SaveData = cSaveData();
-    g_GameOption = cGameOption();
-    g_bFreeStage = 0;
-    g_bFromEditor = 0;
-    g_SceneMgr.g_nTitleChoice = 0;
-    g_ReplayCur.Clear();
+    ResetStageRecords();
     g_vInput.assign(1, cInput());
     SetInputSource(&keys_);
     g_pSceneStage = &scene_;

@@ -2,7 +2,11 @@
 
 #include <stdexcept>
 
+#include "data_model/system_data.h"
 #include "game/objects/input.h"
+#include "game/records/game_option.h"
+#include "game/records/replay_input.h"
+#include "game/records/save_data.h"
 #include "game/shell/game_init.h"
 #include "game/shell/system_ini.h"
 
@@ -84,6 +88,18 @@ void RecordingHost::DrawFps(int nShow, const char* pText) {
 bool RecordingHost::DrawLoadingPicture() {
   calls.push_back("loading");
   return bLoadingPicture;
+}
+
+void ResetStageRecords() {
+  cStartArgs args;
+  InitSerializer(args);
+  g_SystemData = cSystemData();
+  g_SaveData = cSaveData();
+  g_GameOption = cGameOption();
+  g_bFreeStage = 0;
+  g_bFromEditor = 0;
+  g_SceneMgr.g_nTitleChoice = 0;
+  g_ReplayCur.Clear();
 }
 
 SceneMgrFixture::SceneMgrFixture() {

@@ -60,6 +60,11 @@ class RecordingHost : public cSceneHost {
   std::vector<std::string> calls;
 };
 
+// The records a stage play reads back to a fresh start: the serializer, the
+// system data, progress and options, no free stage or editor start, no
+// replay.
+void ResetStageRecords();
+
 // Puts the manager, its factories and the host back as a test found them.
 class SceneMgrFixture {
  public:

@@ -104,15 +104,7 @@ class StageSetupTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(ReportCreate("report.txt"), 1);
-    cStartArgs args;
-    InitSerializer(args);
-    g_SystemData = cSystemData();
-    g_SaveData = cSaveData();
-    g_GameOption = cGameOption();
-    g_bFreeStage = 0;
-    g_bFromEditor = 0;
-    g_SceneMgr.g_nTitleChoice = 0;
-    g_ReplayCur.Clear();
+    ResetStageRecords();
     g_pSceneStage = &scene_;
     // 12 x 8 blocks: a floor row, the player at (1, 6), an enemy with two
     // clones at (6, 6), an item at (3, 6).
