@@ -45,6 +45,12 @@ int WalkCharas(Fn fn) {
   return nResult;
 }
 
+// Its flows report it defeated, or another character's flows marked it for
+// removal (even when none of its own ran).
+bool Defeated(cCharaBase& chara) {
+  return chara.RunFlows(0) != 0 || chara.m_bRemoveReq != 0;
+}
+
 void DecayKnock(cCharaBase& chara) {
   chara.DecayKnockX();
   chara.DecayKnockY();
@@ -98,7 +104,7 @@ int PlayKilled(cSceneStage& scene, cCharaBase& chara) {
 int StepBlockChara(cSceneStage& scene, cCharaBase& chara) {
   chara.FireTrigger(0);
   if (!Alive(chara)) return kPlayGoOn;  // its own trigger removed it
-  if (chara.RunFlows(0)) return PlayDefeated(scene, chara);
+  if (Defeated(chara)) return PlayDefeated(scene, chara);
   if (scene.m_bLifeCheck && scene.CheckHeroLife()) return kPlayEnd;
   const int nMove = scene.MoveBody(chara);
   if (scene.HitFloorCeiling(chara) == 2 || (nMove & cSceneStage::kMoveFatal)) return PlayKilled(scene, chara);
@@ -113,7 +119,7 @@ int StepBlockChara(cSceneStage& scene, cCharaBase& chara) {
 int StepChara(cSceneStage& scene, cCharaBase& chara) {
   chara.FireTrigger(0);
   if (!Alive(chara)) return kPlayGoOn;
-  if (chara.RunFlows(0)) {
+  if (Defeated(chara)) {
     if (!chara.m_bRemoveReq) return PlayDefeated(scene, chara);
     MarkCharaErased(chara);
     return kPlayGoOn;

@@ -58,7 +58,10 @@ class PlayScene : public cSceneStage {
   }
   int CountDownTime(int) override { return bTimeOut; }
   int ClampScreenY(cCharaBase& c) override { return Hero(c, "ClampScreenY"); }
-  int HitWallX(cCharaBase& c) override { return Hero(c, "HitWallX"); }
+  int HitWallX(cCharaBase& c) override {
+    if (onHero && &c == &g_PlayerList[0]) onHero();
+    return Hero(c, "HitWallX");
+  }
   int HitWallBoth(cCharaBase& c) override { return Hero(c, "HitWallBoth"); }
   int HitFloorCeiling(cCharaBase& c) override {
     if (&c != &g_PlayerList[0]) {
@@ -106,6 +109,7 @@ class PlayScene : public cSceneStage {
   std::vector<int32_t> visited;
   std::function<void(cCharaBase&)> onChara;
   std::function<void()> onActivity;
+  std::function<void()> onHero;
 };
 
 cEdChara Chara(int nControl) {
@@ -378,8 +382,8 @@ TEST_F(PlayFrameTest, RemovalsAndSummonsDuringAWalkTouchNothingThatIsGone) {
   int nAdded = 0;
   scene_.onChara = [&](cCharaBase& c) {
     if (c.m_nSerial != 1 || nAdded > 0) return;
-    // The next character goes, and two new ones come.
-    MarkCharaErased(*g_CharaList.back());
+    // The next character is marked for removal, and two new ones come.
+    g_CharaList.back()->m_bRemoveReq = 1;
     for (int i = 0; i < 2; ++i) {
       auto* p = new cChara();
       p->Setup(100 + nAdded++, entry, nullptr, 200.0, 200.0, 0);
@@ -393,6 +397,23 @@ TEST_F(PlayFrameTest, RemovalsAndSummonsDuringAWalkTouchNothingThatIsGone) {
   // step 2: 1 again, then the summoned ones.
   EXPECT_EQ(scene_.visited, (std::vector<int32_t>{1, 1, 100, 101}));
   EXPECT_EQ(scene_.m_FactionCharas[1].size(), g_CharaList.size());
+  EXPECT_EQ(g_CharaList.size(), 3u);
+  EXPECT_EQ(scene_.nDefeats, 0);
+}
+
+// A summon leaves the character inactive until the next activity update.
+TEST_F(PlayFrameTest, ACharacterSummonedInTheHerosStepMovesFromTheNextStep) {
+  cEdChara entry = Chara(1);
+  scene_.onHero = [&] {
+    if (g_CharaList.size() > 2) return;
+    auto* p = new cChara();
+    p->Setup(100, entry, nullptr, 200.0, 200.0, 0);
+    g_CharaList.push_back(p);
+    scene_.m_FactionCharas[1].push_back(p);
+  };
+  scene_.m_nSubSteps = 2;
+  scene_.Play();
+  EXPECT_EQ(scene_.visited, (std::vector<int32_t>{1, 2, 1, 2, 100}));
 }
 
 TEST_F(PlayFrameTest, TheCloseRequestIsPostedOnceAndTheFrameDoesNothing) {
