@@ -114,5 +114,9 @@ void cSceneStage::Play() {
 
   const int bEnded = PlaySteps(*this, hero);
   if (!bEnded) Draw(1, 0, 1, 1);
+#ifdef QV_TEST_HOOKS
+  // Only the builds that make the tests compare runs; the digest of a
+  // crowded stage costs as much as a third of its frame.
   m_qwFrameDigest = PlayFrameDigest(*this);
+#endif
 }

@@ -285,7 +285,8 @@ class cSceneStage : public cScene, public cStageWorld, public IStageServices {
   // The close request was passed on to the main window.
   int32_t m_bClosePosted = 0;
   // The play state's digest (PlayFrameDigest) at the end of the last play
-  // frame; the headless driver and the native scenarios compare runs by it.
+  // frame, in the builds that make the tests: the native scenarios compare
+  // runs by it.
   uint64_t m_qwFrameDigest = 0;
   std::vector<cCmd> m_PauseMenu;  // 4, rebuilt when the pause menu starts
   // The animation timelines of the Anime records, built on first use.

@@ -4,7 +4,7 @@
 // level 10 is played for the given number of frames; prints the mean and the
 // largest milliseconds per frame, against the 16.67 ms of a frame at 60 fps.
 //
-//   bench_play_frame [frames]
+//   bench_play_frame [frames] [shots]
 //
 // Take its figures from an optimised build without sanitizers:
 //   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_BUILD_TESTS=OFF
@@ -28,7 +28,7 @@
 
 namespace {
 
-const size_t kShots = 2000;
+size_t kShots = 2000;
 
 // The play frame without its drawing.
 class BenchStage : public cSceneStage {
@@ -66,6 +66,7 @@ void TopUpShots(cSceneStage& scene, cCharaBase& user, const cEdShot& param) {
 
 int main(int argc, char** argv) {
   const int nFrames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 600;
+  if (argc > 2) kShots = static_cast<size_t>(std::max(0, std::atoi(argv[2])));
   cStartArgs args;
   InitSerializer(args);
   cEdStage& s = g_StageDoc;
