@@ -1,6 +1,6 @@
 // bench_play_frame: how long one play frame of the stress stage takes
 // without drawing. A 512 x 512 stage with a floor under every row of
-// characters, 1000 characters, 2000 flying shots kept topped up and hit-test
+// characters, 1000 characters, 2000 shots kept topped up and hit-test
 // level 10 is played for the given number of frames; prints the mean and the
 // largest milliseconds per frame, against the 16.67 ms of a frame at 60 fps.
 //
