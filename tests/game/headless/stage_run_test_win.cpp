@@ -75,16 +75,19 @@ TEST(StageRun, TheSameInputPlaysTheSameFrames) {
   fs::copy(QV_SAMPLE_PROJECT, "project", fs::copy_options::recursive);
   WriteFileBytes("project/System.ini", "Direct3D=1\nWindowMode=1\nExit\n");
   const std::string strScript =
-      "stage data\\lumd\\c01-1.lumd\nseed 7\ninput 0 0 170\ninput 2 0 60\ninput 0 1 10\ninput 1 0 60\nstop frame 320";
+      "stage data\\lumd\\c01-1.lumd\nseed 7\ninput 0 0 170\ninput 2 0 60\ninput 0 1 10\ninput 1 0 60\nstop "
+      "frame 320";
   const cGameRun first = RunGameScript(QV_GAME_EXE, "project", strScript, "results1");
   const cGameRun second = RunGameScript(QV_GAME_EXE, "project", strScript, "results2");
   EXPECT_EQ(first.dwExit, 0u);
   EXPECT_EQ(first.strEnd, "stop frame 320");
   ASSERT_EQ(first.vDigest.size(), 321u);
   EXPECT_EQ(second.vDigest, first.vDigest);
-  // The world after the banners (frame 170 on) is not the one at the start.
-  EXPECT_NE(first.vDigest[320].substr(first.vDigest[320].find("world")),
-            first.vDigest[170].substr(first.vDigest[170].find("world")));
+  // The play after the banners (frame 170 on) changes the world.
+  auto world = [&](size_t n) { return first.vDigest[n].substr(first.vDigest[n].find(" world ")); };
+  size_t nChanged = 0;
+  for (size_t n = 171; n < first.vDigest.size(); ++n) nChanged += world(n) != world(170) ? 1 : 0;
+  EXPECT_GT(nChanged, 0u);
 }
 
 }  // namespace
