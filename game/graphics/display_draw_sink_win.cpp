@@ -5,13 +5,22 @@
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/dd_draw_win.h"
 #include "game/graphics/dd_fade_win.h"
-#include "game/graphics/game_fonts_win.h"
 #include "game/graphics/dd_surface_win.h"
 #include "game/graphics/display_report_win.h"
+#include "game/graphics/game_fonts_win.h"
 
 namespace {
 
 DDSurfaceVec* g_pCharaExc = nullptr;
+DDSurfaceVec* g_pSword = nullptr;
+DDSurfaceVec* g_pEffect = nullptr;
+// EffectSurface numbers from record 0, the effect list from record 1.
+const int kEffectListStart = 2;
+
+DDSURFACEDATA* ListSurface(DDSurfaceVec* pList, int nIndex) {
+  if (pList == nullptr || nIndex < 0 || static_cast<size_t>(nIndex) >= pList->size()) return nullptr;
+  return &(*pList)[static_cast<size_t>(nIndex)];
+}
 int g_bVideoStretch = 0;
 // The stage's picture and message surfaces by slot; elements never move.
 DDSurfaceVec g_PictureSlots;
@@ -31,6 +40,14 @@ DDSURFACEDATA* SlotSurface(const cSurfaceRef& surface, bool bGrow) {
     pSlots->resize(n + 1);
   }
   return &(*pSlots)[n];
+}
+
+// The surface an empty surface is made in: a slot (grown to hold it) or an
+// entry of the off-screen table (the sight mask).
+DDSURFACEDATA* MadeSurface(const cSurfaceRef& surface) {
+  if (surface.nKind != cSurfaceRef::kOffScreen) return SlotSurface(surface, true);
+  if (g_lpOffScreen == nullptr || surface.nIndex < 0 || surface.nIndex >= g_nOffScreenCount) return nullptr;
+  return &g_lpOffScreen[surface.nIndex];
 }
 
 void ReleaseSlots(DDSurfaceVec& vSlots) {
@@ -106,7 +123,7 @@ class cDisplayDrawSink : public cDrawSink {
   }
 
   int CreateSurface(const cSurfaceRef& surface, int32_t nWidth, int32_t nHeight, int bSystem) override {
-    DDSURFACEDATA* lpSD = lpDTCon != nullptr || lpDDCon != nullptr ? SlotSurface(surface, true) : nullptr;
+    DDSURFACEDATA* lpSD = lpDTCon != nullptr || lpDDCon != nullptr ? MadeSurface(surface) : nullptr;
     if (lpSD == nullptr) return 0;
     DDReleaseSurface(lpSD);
     return DDCreateSurface(lpSD, nWidth, nHeight, 1, bSystem ? kDDMemSystem : kDDMemVideo,
@@ -126,7 +143,9 @@ class cDisplayDrawSink : public cDrawSink {
     return 0;
   }
   void ReleaseSurface(const cSurfaceRef& surface) override {
-    if (DDSURFACEDATA* lpSD = SlotSurface(surface, false)) DDReleaseSurface(lpSD);
+    DDSURFACEDATA* lpSD =
+        surface.nKind == cSurfaceRef::kOffScreen ? DisplaySurfaceOf(surface) : SlotSurface(surface, false);
+    if (lpSD != nullptr) DDReleaseSurface(lpSD);
   }
 };
 
@@ -144,10 +163,11 @@ DDSURFACEDATA* DisplaySurfaceOf(const cSurfaceRef& surface) {
         return nullptr;
       return &g_lpOffScreen[surface.nIndex];
     case cSurfaceRef::kCharaExc:
-      if (g_pCharaExc == nullptr || surface.nIndex < 0 ||
-          static_cast<size_t>(surface.nIndex) >= g_pCharaExc->size())
-        return nullptr;
-      return &(*g_pCharaExc)[static_cast<size_t>(surface.nIndex)];
+      return ListSurface(g_pCharaExc, surface.nIndex);
+    case cSurfaceRef::kSword:
+      return ListSurface(g_pSword, surface.nIndex);
+    case cSurfaceRef::kEffect:
+      return ListSurface(g_pEffect, surface.nIndex - kEffectListStart);
     case cSurfaceRef::kPicture:
     case cSurfaceRef::kMessage:
       return SlotSurface(surface, false);
@@ -158,6 +178,14 @@ DDSURFACEDATA* DisplaySurfaceOf(const cSurfaceRef& surface) {
 
 void SetCharaExcSurfaces(DDSurfaceVec* pSurfaces) {
   g_pCharaExc = pSurfaces;
+}
+
+void SetSwordSurfaces(DDSurfaceVec* pSurfaces) {
+  g_pSword = pSurfaces;
+}
+
+void SetEffectSurfaces(DDSurfaceVec* pSurfaces) {
+  g_pEffect = pSurfaces;
 }
 
 void SetDisplayVideoStretch(int bOn) {

@@ -15,6 +15,10 @@ DDSURFACEDATA* DisplaySurfaceOf(const cSurfaceRef& surface);
 // The stage's character-specific bitmaps that CharaExcSurface (i) names;
 // null while no stage has loaded them.
 void SetCharaExcSurfaces(DDSurfaceVec* pSurfaces);
+// The same for SwordSurface (i), and for EffectSurface: Effect record n
+// (from 1) at 2 (n - 1) and 2 (n - 1) + 1 of the list.
+void SetSwordSurfaces(DDSurfaceVec* pSurfaces);
+void SetEffectSurfaces(DDSurfaceVec* pSurfaces);
 // "DD_VideoStretch" as the display runs with it.
 void SetDisplayVideoStretch(int bOn);
 

@@ -25,6 +25,7 @@ struct cSurfaceRef {
     kPicture,     // slot nIndex of the stage's picture surfaces ("ピクチャー")
     kMessage,     // slot nIndex of the stage's message text surfaces
     kEffect,      // Effect record n's picture at 2n, its copy for stretching at 2n + 1
+    kSword,       // entry nIndex of the stage's sword pictures, four per SwordType record
   };
   int32_t nKind = kNone;
   int32_t nIndex = 0;
@@ -50,6 +51,9 @@ inline cSurfaceRef PictureSurface(int nIndex) {
 }
 inline cSurfaceRef MessageSurface(int nIndex) {
   return {cSurfaceRef::kMessage, nIndex};
+}
+inline cSurfaceRef SwordSurface(int nIndex) {
+  return {cSurfaceRef::kSword, nIndex};
 }
 inline cSurfaceRef EffectSurface(int nEffect, int bStretch) {
   return {cSurfaceRef::kEffect, nEffect * 2 + (bStretch ? 1 : 0)};

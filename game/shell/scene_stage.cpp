@@ -30,6 +30,7 @@
 #include "game/shell/sound_requests.h"
 #include "game/shell/stage_host.h"
 #include "game/shell/stage_load.h"
+#include "game/shell/stage_pictures.h"
 
 namespace {
 
@@ -89,6 +90,7 @@ cSceneStage::cSceneStage()
 }
 
 cSceneStage::~cSceneStage() {
+  ReleaseStagePictures();
   StageHost().ReleaseStageSurfaces();
 }
 

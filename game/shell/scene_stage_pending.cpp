@@ -44,28 +44,12 @@ int cSceneStage::ProcessHits() {
 int cSceneStage::TakeItems(cCharaBase&) {
   return 0;
 }
-void cSceneStage::BuildSightMask() {}
-void cSceneStage::ReleasePictures() {
-  m_Pictures.Clear();
-}
-void cSceneStage::ReleaseMessages() {}
-void cSceneStage::ResetBackScroll() {}
 void cSceneStage::ComputeResults() {}
 void cSceneStage::FinishStage() {}
 void cSceneStage::EnterRanking() {}
-void cSceneStage::BuildMiniSheets() {}
-void cSceneStage::LoadCharaBitmaps() {}
-void cSceneStage::LoadSwordBitmaps() {}
-void cSceneStage::LoadEffectBitmaps() {}
-void cSceneStage::ScrollBacks() {}
-void cSceneStage::DrawBacks(int) {}
-void cSceneStage::DrawBlockLayer(int) {}
 void cSceneStage::DrawCharaMarks() {}
 void cSceneStage::BandCharaPictures() {}
-void cSceneStage::DrawSightMask() {}
 void cSceneStage::RunScrEffect(int) {}
-void cSceneStage::DrawStatusDisplay() {}
-void cSceneStage::DrawTimeCount(int) {}
 void cSceneStage::DrawScreenColor(int) {}
 void cSceneStage::DrawShot(cShot&, int) {}
 int cSceneStage::BlockHitKind(cEdBlock&, int) {
@@ -77,4 +61,3 @@ int cSceneStage::IsBlocked(cCharaBase&) {
 int cSceneStage::TakeItem(cCharaBase&, cItem&) {
   return 0;
 }
-void cSceneStage::SetBackShown(int, int) {}

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "game/graphics/dd_surface.h"
+
 class cSceneStage;
 
 class cStageHost {
@@ -28,6 +30,14 @@ class cStageHost {
   // The stage sheets and the scene's surface lists (character, sword,
   // effect and picture surfaces, message windows) released.
   virtual void ReleaseStageSurfaces() {}
+  // One surface of the stage's picture lists (character-specific, sword
+  // and effect pictures) made from its description's file: 0, or the
+  // creation's failure code (dd_err_code.h). The default makes nothing.
+  virtual int MakePictureSurface(DDSURFACEDATA& /*sd*/, const DDBMPINFO& /*info*/) { return 0; }
+  virtual void ReleasePictureSurface(DDSURFACEDATA& /*sd*/) {}
+  // The stage's picture lists handed to the display, which draws them by
+  // reference (after every loading).
+  virtual void ShowStagePictures() {}
   // 1 when the picture is larger than 640 x 480 (it then goes to system
   // memory), else 0.
   virtual int PictureTooLarge(const char* /*pFileName*/) { return 0; }

@@ -8,7 +8,9 @@
 #include "framework/main_window_win.h"
 #include "framework/report.h"
 #include "game/graphics/bitmap_copy_win.h"
+#include "game/graphics/dd_display_win.h"
 #include "game/graphics/dd_surface_win.h"
+#include "game/graphics/display_draw_sink_win.h"
 #include "game/graphics/offscreen_table.h"
 #include "game/shell/game_threads_win.h"
 #include "game/shell/game_window_win.h"
@@ -16,6 +18,7 @@
 #include "game/shell/scene_mgr.h"
 #include "game/shell/scene_stage.h"
 #include "game/shell/stage_host.h"
+#include "game/shell/stage_pictures.h"
 
 namespace {
 
@@ -72,6 +75,17 @@ class cStageHostWin : public cStageHost {
   }
   void ReleaseStageSurfaces() override {
     for (int n : kStageSheets.n) DDReleaseSurface(&g_OffScreen[n]);
+  }
+  int MakePictureSurface(DDSURFACEDATA& sd, const DDBMPINFO& info) override {
+    return DDCreateSurfaceFromFile(&sd, info.szFileName, info.bColorKey, g_nDDBpp, info.nDDMemKind,
+                                   info.nD3DMemType, info.bNoTexture, info.bKeepIndexMap, info.nMirrorWidth,
+                                   info.nMirrorHeight, 0);
+  }
+  void ReleasePictureSurface(DDSURFACEDATA& sd) override { DDReleaseSurface(&sd); }
+  void ShowStagePictures() override {
+    SetCharaExcSurfaces(&g_CharaExcPictures.vSurface);
+    SetSwordSurfaces(&g_SwordPictures.vSurface);
+    SetEffectSurfaces(&g_EffectPictures.vSurface);
   }
   int PictureTooLarge(const char* pFileName) override {
     int32_t nTooLarge = 0;

@@ -41,6 +41,8 @@ std::string cRecordingDrawSink::Name(const cSurfaceRef& surface) {
       return "msg" + std::to_string(surface.nIndex);
     case cSurfaceRef::kEffect:
       return "eff" + std::to_string(surface.nIndex);
+    case cSurfaceRef::kSword:
+      return "swd" + std::to_string(surface.nIndex);
     default:
       return "none";
   }

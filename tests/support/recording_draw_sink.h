@@ -7,7 +7,8 @@
 //   DrawBlockCell(block, BackBufferSurface(), 64, 32);
 //   // sink.m_vCall: {"blt back 64 32 32 32 off2 32 0 t1"}
 //
-// Surfaces are written "back", "off<n>", "exc<n>" or "none"; the lines:
+// Surfaces are written "back", "off<n>", "exc<n>", "pic<n>", "msg<n>",
+// "eff<n>", "swd<n>" or "none"; the lines:
 //   blt <dst> x y w h <src> sx sy t<transparent>
 //   stretch <dst> x y w h <src> sx sy sw sh t<transparent>
 //   fill <dst> x y w h <colour>
