@@ -11,7 +11,7 @@
 #include "framework/report.h"
 #include "game/graphics/dd_err_code.h"
 #include "game/graphics/draw_sink.h"
-#include "game/graphics/offscreen_table.h"
+#include "game/graphics/shot_cell_sheets.h"
 #include "game/objects/msg_obj.h"
 #include "game/objects/picture_obj.h"
 #include "game/shell/scene_stage.h"
@@ -25,9 +25,6 @@ namespace {
 
 const int kNone = -1;
 const int32_t kCell = 32;
-const int kMiniCell = 16;
-const int kMiniColumns = 8;
-const int kMiniRows = 30;
 
 // How one surface of a record's group is made.
 struct cPictureKind {
@@ -145,23 +142,7 @@ void cSceneStage::LoadEffectBitmaps() {
 }
 
 void cSceneStage::BuildMiniSheets() {
-  cDrawSink& sink = DrawSink();
-  const int nSheets[2][2] = {{kOffScreenShot, kOffScreenShotCells},
-                             {kOffScreenShot + 1, kOffScreenShotCells + 1}};
-  for (const auto& pair : nSheets) {
-    const cSurfaceRef src = OffScreenSurface(pair[0]);
-    const cSurfaceRef dst = OffScreenSurface(pair[1]);
-    int32_t nWidth = 0;
-    int32_t nHeight = 0;
-    sink.SurfaceSize(dst, nWidth, nHeight);
-    sink.FillRect(dst, 0, 0, nWidth, nHeight, 0);
-    for (int c = 0; c < kMiniRows; ++c) {
-      for (int k = 0; k < kMiniColumns; ++k) {
-        sink.Blt(dst, kCell * k + (kCell - kMiniCell) / 2, kCell * c + (kCell - kMiniCell) / 2, kMiniCell,
-                 kMiniCell, src, kMiniCell * k, kMiniCell * c, 1);
-      }
-    }
-  }
+  BuildShotCellSheets();
 }
 
 void cSceneStage::ReleasePictures() {

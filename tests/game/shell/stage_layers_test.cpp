@@ -22,7 +22,7 @@
 #include "game/shell/frame_stats.h"
 #include "game/shell/game_init.h"
 #include "game/shell/scene_stage.h"
-#include "game/shell/sight_mask.h"
+#include "game/graphics/sight_mask.h"
 #include "game/shell/stage_host.h"
 #include "game/shell/stage_layout.h"
 #include "game/shell/stage_load.h"

@@ -1,11 +1,7 @@
-#include "game/shell/sight_mask.h"
+#include "game/graphics/sight_mask.h"
 
 #include <algorithm>
 #include <cmath>
-
-#include "framework/report.h"
-#include "game/objects/player.h"
-#include "game/shell/scene_stage.h"
 
 namespace {
 
@@ -61,21 +57,4 @@ int BuildSightMask(const cSurfaceRef& mask, int32_t nRange, int nShape) {
     if (row.nWidth > 0) sink.FillRect(mask, x0 + row.nLeft, y0 + j, row.nWidth, 1, 0);
   }
   return 1;
-}
-
-void cSceneStage::BuildSightMask() {
-  if (g_PlayerList.empty()) return;
-  const cPlayer& hero = g_PlayerList[0];
-  if (!::BuildSightMask(OffScreenSurface(kOffScreenSightMask), hero.m_nSight, hero.m_Entry.m_byVisionShape))
-    NoMemoryExit();
-}
-
-void cSceneStage::DrawSightMask() {
-  if (g_PlayerList.empty()) return;
-  const cPlayer& hero = g_PlayerList[0];
-  if (m_bSightChanged) {
-    m_bSightChanged = 0;
-    if (hero.m_Entry.m_byVisionShape != 0) BuildSightMask();
-  }
-  hero.DrawSight(BackBufferSurface(), OffScreenSurface(kOffScreenSightMask));
 }
