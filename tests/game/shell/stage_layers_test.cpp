@@ -15,6 +15,8 @@
 #include "data_model/system_data.h"
 #include "framework/report.h"
 #include "game/graphics/dd_err_code.h"
+#include "game/graphics/offscreen_table.h"
+#include "game/graphics/sight_mask.h"
 #include "game/objects/block_map.h"
 #include "game/objects/player.h"
 #include "game/objects/stage_objects.h"
@@ -22,7 +24,6 @@
 #include "game/shell/frame_stats.h"
 #include "game/shell/game_init.h"
 #include "game/shell/scene_stage.h"
-#include "game/graphics/sight_mask.h"
 #include "game/shell/stage_host.h"
 #include "game/shell/stage_layout.h"
 #include "game/shell/stage_load.h"
@@ -481,6 +482,22 @@ TEST_F(StageLayersTest, MiniSheetsCentreTheShotCells) {
   EXPECT_EQ(calls[240], "blt off64 232 936 16 16 off20 112 464 t1");
   EXPECT_EQ(calls[241], "fill off65 0 0 256 960 0");
   EXPECT_EQ(calls[242], "blt off65 8 8 16 16 off21 0 0 t1");
+}
+
+TEST_F(StageLayersTest, LostShotSheetsAreComposedBeforeTheFrame) {
+  draw_.SetSurface(OffScreenSurface(64), 256, 960);
+  draw_.SetSurface(OffScreenSurface(65), 256, 960);
+  g_OffScreen[kOffScreenShotCells + 1].bLost = 1;
+  scene_.Draw(1, 1, 0, 0);
+  Log calls = Calls();
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls[0], "fill off64 0 0 256 960 0");
+  EXPECT_EQ(g_OffScreen[kOffScreenShotCells].bLost, 0);
+  EXPECT_EQ(g_OffScreen[kOffScreenShotCells + 1].bLost, 0);
+  // Composed once: the next frame draws without them.
+  scene_.Draw(1, 1, 0, 0);
+  calls = Calls();
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "fill off64 0 0 256 960 0"), 0);
 }
 
 TEST_F(StageLayersTest, CharaExcPicturesFromRecordOne) {
