@@ -5,6 +5,7 @@
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/dd_draw_win.h"
 #include "game/graphics/dd_fade_win.h"
+#include "game/graphics/dd_frame_win.h"
 #include "game/graphics/dd_surface_win.h"
 #include "game/graphics/display_report_win.h"
 #include "game/graphics/game_fonts_win.h"
@@ -25,6 +26,8 @@ int g_bVideoStretch = 0;
 // The stage's picture and message surfaces by slot; elements never move.
 DDSurfaceVec g_PictureSlots;
 DDSurfaceVec g_MessageSlots;
+// The menu scenes' windows.
+DDSurfaceVec g_SceneSlots;
 // Slots beyond this are refused (a runaway slot number).
 const int kMaxSlots = 4096;
 
@@ -32,6 +35,7 @@ const int kMaxSlots = 4096;
 DDSURFACEDATA* SlotSurface(const cSurfaceRef& surface, bool bGrow) {
   DDSurfaceVec* pSlots = surface.nKind == cSurfaceRef::kPicture   ? &g_PictureSlots
                          : surface.nKind == cSurfaceRef::kMessage ? &g_MessageSlots
+                         : surface.nKind == cSurfaceRef::kScene   ? &g_SceneSlots
                                                                   : nullptr;
   if (pSlots == nullptr || surface.nIndex < 0 || surface.nIndex >= kMaxSlots) return nullptr;
   const size_t n = static_cast<size_t>(surface.nIndex);
@@ -147,6 +151,18 @@ class cDisplayDrawSink : public cDrawSink {
         surface.nKind == cSurfaceRef::kOffScreen ? DisplaySurfaceOf(surface) : SlotSurface(surface, false);
     if (lpSD != nullptr) DDReleaseSurface(lpSD);
   }
+  void BltFrame(const cSurfaceRef& dst, int x, int y, int w, int h, const cSurfaceRef& src, int nThick,
+                int nColor) override {
+    DDSURFACEDATA* lpDst = DisplaySurfaceOf(dst);
+    DDSURFACEDATA* lpSrc = DisplaySurfaceOf(src);
+    if (lpDst != nullptr && lpSrc != nullptr) DDBltFrame(lpDst, x, y, w, h, lpSrc, nThick, nColor);
+  }
+  int TakeLost(const cSurfaceRef& surface) override {
+    DDSURFACEDATA* lpSD = DisplaySurfaceOf(surface);
+    if (lpSD == nullptr || !lpSD->bLost) return 0;
+    lpSD->bLost = 0;
+    return 1;
+  }
 };
 
 cDisplayDrawSink g_DisplayDrawSink;
@@ -170,6 +186,7 @@ DDSURFACEDATA* DisplaySurfaceOf(const cSurfaceRef& surface) {
       return ListSurface(g_pEffect, surface.nIndex - kEffectListStart);
     case cSurfaceRef::kPicture:
     case cSurfaceRef::kMessage:
+    case cSurfaceRef::kScene:
       return SlotSurface(surface, false);
     default:
       return nullptr;
@@ -188,6 +205,10 @@ void SetEffectSurfaces(DDSurfaceVec* pSurfaces) {
   g_pEffect = pSurfaces;
 }
 
+DDSurfaceVec& SceneSlotSurfaces() {
+  return g_SceneSlots;
+}
+
 void SetDisplayVideoStretch(int bOn) {
   g_bVideoStretch = bOn != 0 ? 1 : 0;
 }
@@ -200,5 +221,6 @@ void RemoveDisplayDrawSink() {
   // The stage's surfaces go with the display, while it still holds them.
   ReleaseSlots(g_PictureSlots);
   ReleaseSlots(g_MessageSlots);
+  ReleaseSlots(g_SceneSlots);
   if (g_pDrawSink == &g_DisplayDrawSink) g_pDrawSink = nullptr;
 }

@@ -19,6 +19,9 @@ void SetCharaExcSurfaces(DDSurfaceVec* pSurfaces);
 // (from 1) at 2 (n - 1) and 2 (n - 1) + 1 of the list.
 void SetSwordSurfaces(DDSurfaceVec* pSurfaces);
 void SetEffectSurfaces(DDSurfaceVec* pSurfaces);
+// The menu scenes' windows that SceneSurface (i) names, for the restore of
+// a lost DirectDraw display.
+DDSurfaceVec& SceneSlotSurfaces();
 // "DD_VideoStretch" as the display runs with it.
 void SetDisplayVideoStretch(int bOn);
 

@@ -26,6 +26,7 @@ struct cSurfaceRef {
     kMessage,     // slot nIndex of the stage's message text surfaces
     kEffect,      // Effect record n's picture at 2n, its copy for stretching at 2n + 1
     kSword,       // entry nIndex of the stage's sword pictures, four per SwordType record
+    kScene,       // entry nIndex of the menu scenes' own surfaces (their windows)
   };
   int32_t nKind = kNone;
   int32_t nIndex = 0;
@@ -57,6 +58,9 @@ inline cSurfaceRef SwordSurface(int nIndex) {
 }
 inline cSurfaceRef EffectSurface(int nEffect, int bStretch) {
   return {cSurfaceRef::kEffect, nEffect * 2 + (bStretch ? 1 : 0)};
+}
+inline cSurfaceRef SceneSurface(int nIndex) {
+  return {cSurfaceRef::kScene, nIndex};
 }
 
 // The fonts of the game's font table, in its order.
@@ -184,6 +188,14 @@ class cDrawSink {
   virtual int VideoMemoryLow() const { return 0; }
   // Whether Direct3D's virtual back buffer is in force.
   virtual int VirtualBackOn() const { return 0; }
+
+  // --- The menu scenes' windows ---
+  // The w x h picture at (0, 0) of src with its transparent colour at
+  // (x, y), then an outline nThick wide in palette colour nColor (DDBltFrame).
+  virtual void BltFrame(const cSurfaceRef&, int, int, int, int, const cSurfaceRef&, int, int) {}
+  // 1 when the surface came back empty after a lost display (DirectDraw),
+  // so that its owner draws it again; the mark is cleared.
+  virtual int TakeLost(const cSurfaceRef&) { return 0; }
 };
 
 // Draws nothing; no surface holds a picture.

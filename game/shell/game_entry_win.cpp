@@ -7,6 +7,7 @@
 #include "framework/system_report_win.h"
 #include "game/shell/game_requests_win.h"
 #include "game/shell/game_window_win.h"
+#include "game/shell/menu_host.h"
 #include "game/shell/stage_host_win.h"
 
 const char kGameClass[] = "Quorvane";
@@ -150,6 +151,7 @@ int GameMain(HINSTANCE hInst, const char* pCmdLine, int nCmdShow, const cGameIni
   g_bLoopStarted = 1;
   InstallGameRequests();
   InstallStageHost();
+  InstallMenuHost();
   if (!StartGameThread(kThreadGame, GameLoop, nullptr)) {
     ReportErr("ゲームスレッドを開始できませんでした！");
     return FailedStart(mutex);

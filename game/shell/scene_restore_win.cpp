@@ -2,6 +2,7 @@
 #include "framework/report.h"
 #include "game/graphics/bitmap_copy_win.h"
 #include "game/graphics/dd_display_win.h"
+#include "game/graphics/display_draw_sink_win.h"
 #include "game/graphics/game_fonts_win.h"
 #include "game/shell/scene_present_win.h"
 
@@ -61,6 +62,7 @@ int RestoreLostSurfaces() {
   // The scenes' own surfaces follow here, each group in its turn: the
   // character-special, effect and sword bitmaps, the picture surfaces, the
   // menu scenes' surfaces, the message windows, then the digit surfaces.
+  if (!RestoreSurfaces(SceneSlotSurfaces())) return 0;
   RestoreDigitSurfaces(g_NumFontSD, kGameFontCount);
   return 1;
 }

@@ -57,12 +57,14 @@ bool ChooseMidiDevice(cStartArgs&) {
   return true;
 }
 
-bool StartMusic(cStartArgs&) {
+void InitGameMusic() {
   // A manager without its Ogg player has told the user and still plays MIDI.
-  if (g_GameOption.m_bMusic != 0) {
-    g_SoundMgr.Init(1, g_GameMusicSlots.Ogg(), g_GameMusicSlots.Midi(), g_GameMusicSlots.Count(),
-                    static_cast<uint32_t>(g_SystemIni.Midi_DirectMusic));
-  }
+  g_SoundMgr.Init(1, g_GameMusicSlots.Ogg(), g_GameMusicSlots.Midi(), g_GameMusicSlots.Count(),
+                  static_cast<uint32_t>(g_SystemIni.Midi_DirectMusic));
+}
+
+bool StartMusic(cStartArgs&) {
+  if (g_GameOption.m_bMusic != 0) InitGameMusic();
   return true;
 }
 
@@ -99,6 +101,12 @@ int SoundEffectCount() {
 void PlaySoundEffect(int n) {
   if (n < 0 || n >= SoundEffectCount()) return;
   DSPlay(&g_vSound[n], 0);
+}
+
+void SetSoundEffectVolume(int32_t nVolume) {
+  for (DSSOUNDDATA& entry : g_vSound) {
+    for (int i = 0; i < entry.nCount; ++i) DSSetVolume(&entry, i, nVolume, 0);
+  }
 }
 
 cMusicPort* GameMusic() {

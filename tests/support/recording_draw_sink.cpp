@@ -43,6 +43,8 @@ std::string cRecordingDrawSink::Name(const cSurfaceRef& surface) {
       return "eff" + std::to_string(surface.nIndex);
     case cSurfaceRef::kSword:
       return "swd" + std::to_string(surface.nIndex);
+    case cSurfaceRef::kScene:
+      return "scene" + std::to_string(surface.nIndex);
     default:
       return "none";
   }
@@ -130,6 +132,16 @@ int cRecordingDrawSink::LoadPicture(const cSurfaceRef& surface, const std::strin
 void cRecordingDrawSink::ReleaseSurface(const cSurfaceRef& surface) {
   m_vCall.push_back("release " + Name(surface));
   m_Sizes.erase({surface.nKind, surface.nIndex});
+}
+
+void cRecordingDrawSink::BltFrame(const cSurfaceRef& dst, int x, int y, int w, int h, const cSurfaceRef& src,
+                                  int nThick, int nColor) {
+  m_vCall.push_back("bltframe " + Name(dst) + Numbers({x, y, w, h}) + " " + Name(src) + " b" +
+                    std::to_string(nThick) + " c" + std::to_string(nColor));
+}
+
+int cRecordingDrawSink::TakeLost(const cSurfaceRef& surface) {
+  return m_Lost.erase({surface.nKind, surface.nIndex}) != 0 ? 1 : 0;
 }
 
 void cRecordingDrawSink::SetVirtualBack(int bOn) {

@@ -8,7 +8,7 @@
 //   // sink.m_vCall: {"blt back 64 32 32 32 off2 32 0 t1"}
 //
 // Surfaces are written "back", "off<n>", "exc<n>", "pic<n>", "msg<n>",
-// "eff<n>", "swd<n>" or "none"; the lines:
+// "eff<n>", "swd<n>", "scene<n>" or "none"; the lines:
 //   blt <dst> x y w h <src> sx sy t<transparent>
 //   stretch <dst> x y w h <src> sx sy sw sh t<transparent>
 //   fill <dst> x y w h <colour>
@@ -22,6 +22,7 @@
 //   box <dst> f<font> x y <text>
 //   create <surface> w h s<system>, load <surface> <path> s<system>,
 //   release <surface>, virback <on>
+//   bltframe <dst> x y w h <src> b<thick> c<colour>
 // Created surfaces take their size; loaded pictures the size given by
 // SetPictureSize (64 x 48 else), unless m_bLoadFails or m_bCreateFails.
 #pragma once
@@ -76,6 +77,11 @@ class cRecordingDrawSink : public cDrawSink {
   int VideoMemoryLow() const override { return m_bVideoMemoryLow; }
   int VirtualBackOn() const override { return m_bVirtualBack; }
   void SetVirtualBack(int bOn) override;
+  void BltFrame(const cSurfaceRef& dst, int x, int y, int w, int h, const cSurfaceRef& src, int nThick,
+                int nColor) override;
+  // Answers 1 once for a surface marked by MarkLost.
+  int TakeLost(const cSurfaceRef& surface) override;
+  void MarkLost(const cSurfaceRef& surface) { m_Lost[{surface.nKind, surface.nIndex}] = 1; }
   void SetPictureSize(const std::string& strPath, int32_t nWidth, int32_t nHeight) {
     m_PictureSizes[strPath] = {nWidth, nHeight};
   }
@@ -91,6 +97,7 @@ class cRecordingDrawSink : public cDrawSink {
  private:
   std::map<std::pair<int32_t, int32_t>, std::pair<int32_t, int32_t>> m_Sizes;
   std::map<std::string, std::pair<int32_t, int32_t>> m_PictureSizes;
+  std::map<std::pair<int32_t, int32_t>, int> m_Lost;
   cDrawSink* m_pPrevious;
 };
 

@@ -1,0 +1,34 @@
+#include "game/shell/menu_host.h"
+
+#include "framework/platform.h"
+#include "game/shell/scene_menu.h"
+#include "game/shell/scene_mgr.h"
+#include "game/shell/scene_option.h"
+
+namespace {
+
+cMenuHost g_DefaultMenuHost;
+cMenuHost* g_pMenuHost = &g_DefaultMenuHost;
+
+}  // namespace
+
+void cMenuHost::PostClose() {
+  PlatformCloseMainWindow(true);
+}
+
+cMenuHost& MenuHost() {
+  return *g_pMenuHost;
+}
+
+void SetMenuHost(cMenuHost* pHost) {
+  g_pMenuHost = pHost != nullptr ? pHost : &g_DefaultMenuHost;
+}
+
+int RequestStageFile() {
+  return MenuHost().RequestStageFile();
+}
+
+void RegisterMenuScenes() {
+  SetSceneFactory(kSceneMenu, NewSceneMenu);
+  SetSceneFactory(kSceneOption, NewSceneOption);
+}
