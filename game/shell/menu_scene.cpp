@@ -4,6 +4,8 @@
 #include "data_model/system_data.h"
 #include "framework/menu_cursor.h"
 #include "game/graphics/draw_sink.h"
+#include "game/objects/input.h"
+#include "game/shell/scene.h"
 #include "game/shell/scene_fade.h"
 #include "game/shell/scene_mgr.h"
 #include "game/shell/sound_requests.h"
@@ -41,6 +43,18 @@ void PlayScreenMusic(int nSlot) {
 void PlayCursorSound(uint16_t wDir, int nMask) {
   if ((nMask & 1) && (wDir & (cMenuCursor::kLeft | cMenuCursor::kRight))) PlaySE(kSeCursor);
   if ((nMask & 2) && (wDir & (cMenuCursor::kUp | cMenuCursor::kDown))) PlaySE(kSeCursor);
+}
+
+cInput& MoveListCursor(int x, int y, int nStep, int nRows) {
+  cInput& input = PlayerInput(g_vInput);
+  g_MenuCursor.Move(input.m_wDir, x, y, 0, nStep, 1, nRows);
+  PlayCursorSound(input.m_wDir, 2);
+  return input;
+}
+
+int CursorCommand(const int32_t* pEntry, int nEntries) {
+  const int nRow = g_MenuCursor.m_pTop->nRow;
+  return nRow >= 0 && nRow < nEntries ? pEntry[nRow] : 0;
 }
 
 bool PaletteDisplay() {

@@ -7,6 +7,8 @@
 
 #include "data_model/system_items.h"
 
+class cInput;
+
 // The indices of the enabled commands in list order, at most nMax; the
 // single index 0 when none is enabled.
 std::vector<int> EnabledCommandList(const std::vector<cCmd>& vCmd, size_t nMax);
@@ -20,6 +22,12 @@ void PlayScreenMusic(int nSlot);
 // The menus' cursor sound: once for each direction pair of wDir whose
 // mask bit is set (bit 0 left and right, bit 1 up and down).
 void PlayCursorSound(uint16_t wDir, int nMask);
+
+// One frame of a one-column list's cursor: moved by record 0's directions
+// from (x, y) in rows nStep apart, with the cursor sound; record 0 returned.
+cInput& MoveListCursor(int x, int y, int nStep, int nRows);
+// The command of the cursor row in a list of nEntries commands (0 outside).
+int CursorCommand(const int32_t* pEntry, int nEntries);
 
 // A DirectDraw display of 256 colours, where a fade changes the palette
 // and the window surfaces are drawn again before it.

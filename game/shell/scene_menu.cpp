@@ -157,13 +157,10 @@ void cSceneMenu::SetMode(int32_t nMode) {
 }
 
 void cSceneMenu::Main() {
-  cInput& input = PlayerInput(g_vInput);
-  g_MenuCursor.Move(input.m_wDir, m_nMenuX, m_nMenuY, 0, kRow, 1, m_nEntries);
-  PlayCursorSound(input.m_wDir, 2);
+  const cInput& input = MoveListCursor(m_nMenuX, m_nMenuY, kRow, m_nEntries);
   if (input.m_wButton & kDecide) {
     PlaySE(kSeDecide);
-    const int nRow = g_MenuCursor.m_pTop->nRow;
-    const int nCommand = nRow >= 0 && nRow < m_nEntries ? m_nEntry[nRow] : 0;
+    const int nCommand = CursorCommand(m_nEntry, m_nEntries);
     g_SceneMgr.g_nTitleChoice = nCommand;
     Decide(nCommand);
     if (m_nPhase != kPhaseMain) return;

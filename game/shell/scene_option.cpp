@@ -188,13 +188,10 @@ void cSceneOption::Close() {
 }
 
 void cSceneOption::Choose() {
-  cInput& input = PlayerInput(g_vInput);
-  g_MenuCursor.Move(input.m_wDir, kCursorX, kRowTop, 0, kRow, 1, m_nEntries);
-  PlayCursorSound(input.m_wDir, 2);
+  const cInput& input = MoveListCursor(kCursorX, kRowTop, kRow, m_nEntries);
   if (input.m_wButton & kDecide) {
     PlaySE(kSeDecide);
-    const int nRow = g_MenuCursor.m_pTop->nRow;
-    const int nKind = nRow >= 0 && nRow < m_nEntries ? m_nEntry[nRow] : 0;
+    const int nKind = CursorCommand(m_nEntry, m_nEntries);
     if (nKind <= cGameOption::kEntryRankMode) {
       m_nKind = nKind;
       m_pValue = NumberOf(nKind);

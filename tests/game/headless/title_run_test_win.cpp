@@ -1,0 +1,137 @@
+// The title menu and the options in the real game program, run headless on
+// the sample project: the title screen as its pictures make it, a new game
+// handed to the world map, the options changed, saved and read again at
+// the next start, and the quit command.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "framework/bmp_decode.h"
+#include "game/records/game_option.h"
+#include "tests/support/game_run_win.h"
+#include "tests/support/temp_dir.h"
+
+namespace qvtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The fade-in of the title takes frames 0 to 10; its menu runs from 11.
+const char kIdle[] = "input 0 0 12\n";
+// A press of a direction or button, then a frame without it; and a wait.
+std::string Press(int nDir, int nButton) {
+  return "input " + std::to_string(nDir) + " " + std::to_string(nButton) + " 1\ninput 0 0 1\n";
+}
+const char kWait[] = "input 0 0 40\n";
+
+// The (x, y, w, h) pixels of a dumped 640 x 480 frame of 24 bits, as BGR.
+std::string FrameRegion(const std::string& bmp, int x, int y, int w, int h) {
+  std::string out;
+  for (int row = y; row < y + h; ++row) {
+    const size_t at = 54 + static_cast<size_t>(479 - row) * 640 * 3 + static_cast<size_t>(x) * 3;
+    if (at + static_cast<size_t>(w) * 3 > bmp.size()) return std::string();
+    out.append(bmp, at, static_cast<size_t>(w) * 3);
+  }
+  return out;
+}
+
+// The same rectangle of a picture of the sample project, as BGR.
+std::string PictureRegion(const fs::path& file, int x, int y, int w, int h) {
+  const std::string bytes = ReadFileBytes(file);
+  BmpImage img;
+  if (DecodeBmp(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), img, false) != eBmpError::None)
+    return std::string();
+  const PixelView v = img.View();
+  if (x + w > v.nWidth || y + h > v.nHeight) return std::string();
+  std::string out;
+  for (int row = y; row < y + h; ++row) {
+    const uint8_t* p = static_cast<const uint8_t*>(v.pBits) + row * v.nPitch + static_cast<ptrdiff_t>(x) * 4;
+    for (int i = 0; i < w; ++i) out.append(reinterpret_cast<const char*>(p + 4 * i), 3);
+  }
+  return out;
+}
+
+std::string SceneOf(const std::string& strDigest) {
+  // "<frame> scene <current> <next> ..."
+  const size_t at = strDigest.find(" scene ");
+  return at == std::string::npos ? std::string() : strDigest.substr(at + 7, 1);
+}
+
+class TitleRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::copy(QV_SAMPLE_PROJECT, "project", fs::copy_options::recursive);
+    WriteFileBytes("project/System.ini", "Direct3D=1\nWindowMode=1\nShowFps=0\nExit\n");
+  }
+  cGameRun Run(const std::string& strScript) {
+    return RunGameScript(QV_GAME_EXE, "project", "stage title\n" + strScript, "results");
+  }
+  TempDir dir_;
+};
+
+TEST_F(TitleRun, TheTitleScreenShowsTitlePictureMenuAndCursor) {
+  for (const char* pIni : {"Direct3D=1\nWindowMode=1\nShowFps=0\nExit\n",
+                           "Direct3D=0\nWindowMode=1\nBpp=32\nShowFps=0\nExit\n"}) {
+    SCOPED_TRACE(pIni);
+    WriteFileBytes("project/System.ini", pIni);
+    const cGameRun run = Run("dump 12\nstop frame 12");
+    EXPECT_EQ(run.strEnd, "stop frame 12");
+    EXPECT_TRUE(run.vBoxes.empty());
+    ASSERT_EQ(run.vDigest.size(), 13u);
+    EXPECT_EQ(SceneOf(run.vDigest[12]), "0");
+    const std::string frame = ReadFileBytes(run.Frame(12));
+    // Above the menu: the title picture as it is.
+    const std::string title = PictureRegion("project/bmp/Title.bmp", 0, 0, 640, 240);
+    ASSERT_FALSE(title.empty());
+    EXPECT_EQ(FrameRegion(frame, 0, 0, 640, 240), title);
+    // The picture menu centred on 288: "NEW GAME" beside the cursor.
+    EXPECT_EQ(FrameRegion(frame, 192, 240, 256, 32),
+              PictureRegion("project/bmp/GameMode.bmp", 0, 0, 256, 32));
+    EXPECT_EQ(FrameRegion(frame, 192, 272, 256, 32),
+              PictureRegion("project/bmp/GameMode.bmp", 0, 32, 256, 32));
+    EXPECT_NE(FrameRegion(frame, 160, 240, 32, 32), PictureRegion("project/bmp/Title.bmp", 160, 240, 32, 32));
+  }
+}
+
+TEST_F(TitleRun, ANewGameOnAFreeSlotGoesToTheWorldMap) {
+  // New game, then the first (free) save slot; the fade-out follows.
+  const cGameRun run = Run(kIdle + Press(0, 1) + Press(0, 1) + "stop frame 60");
+  EXPECT_EQ(run.strEnd, "stop frame 60");
+  EXPECT_TRUE(run.vBoxes.empty());
+  ASSERT_EQ(run.vDigest.size(), 61u);
+  EXPECT_EQ(SceneOf(run.vDigest[14]), "0");
+  EXPECT_EQ(SceneOf(run.vDigest.back()), "1");
+}
+
+TEST_F(TitleRun, TheOptionsAreSavedAndReadAtTheNextStart) {
+  // Up twice: "OPTION"; then the volume row, one step down, kept; back.
+  const std::string strToOptions = kIdle + Press(4, 0) + Press(4, 0) + Press(0, 1) + kWait;
+  const std::string strChange = Press(8, 0) + Press(8, 0) + Press(0, 1) + Press(8, 0) + Press(0, 1);
+  cGameRun run = Run(strToOptions + strChange + Press(0, 2) + kWait + "stop frame 180");
+  EXPECT_EQ(run.strEnd, "stop frame 180");
+  EXPECT_TRUE(run.vBoxes.empty());
+  EXPECT_EQ(SceneOf(run.vDigest.back()), "0");
+  cGameOption saved;
+  ASSERT_EQ(saved.Load("project\\user_data\\Option.dat"), 1);
+  EXPECT_EQ(saved.m_nVolume, 6u);
+
+  // Left again unchanged, the options write what they read at the start.
+  run = Run(strToOptions + Press(0, 2) + kWait + "stop frame 150");
+  EXPECT_EQ(run.strEnd, "stop frame 150");
+  cGameOption again;
+  ASSERT_EQ(again.Load("project\\user_data\\Option.dat"), 1);
+  EXPECT_EQ(again.m_nVolume, 6u);
+}
+
+TEST_F(TitleRun, QuitEndsTheProgramWithoutAQuestion) {
+  // Up from the first row wraps to "EXIT".
+  const cGameRun run = Run(kIdle + Press(4, 0) + Press(0, 1) + "stop frame 200");
+  EXPECT_EQ(run.dwExit, 0u);
+  EXPECT_EQ(run.strEnd, "closed");
+  EXPECT_TRUE(run.vBoxes.empty());
+  EXPECT_LT(run.vDigest.size(), 30u);
+}
+
+}  // namespace
+}  // namespace qvtest
