@@ -219,6 +219,10 @@ void cSceneOption::Choose() {
 }
 
 void cSceneOption::Change() {
+  if (m_pValue == nullptr) {
+    m_nValue = kStepChoose;
+    return;
+  }
   cInput& input = PlayerInput(g_vInput);
   int32_t n = static_cast<int32_t>(*m_pValue);
   const int32_t nOld = n;

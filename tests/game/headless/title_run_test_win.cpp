@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "data_model/system_data.h"
 #include "framework/bmp_decode.h"
 #include "game/records/game_option.h"
 #include "tests/support/game_run_win.h"
@@ -94,14 +95,25 @@ TEST_F(TitleRun, TheTitleScreenShowsTitlePictureMenuAndCursor) {
   }
 }
 
-TEST_F(TitleRun, ANewGameOnAFreeSlotGoesToTheWorldMap) {
+TEST_F(TitleRun, ANewGameGoesToTheWorldMap) {
   // New game, then the first (free) save slot; the fade-out follows.
-  const cGameRun run = Run(kIdle + Press(0, 1) + Press(0, 1) + "stop frame 60");
+  cGameRun run = Run(kIdle + Press(0, 1) + Press(0, 1) + "stop frame 60");
   EXPECT_EQ(run.strEnd, "stop frame 60");
   EXPECT_TRUE(run.vBoxes.empty());
   ASSERT_EQ(run.vDigest.size(), 61u);
   EXPECT_EQ(SceneOf(run.vDigest[14]), "0");
   EXPECT_EQ(SceneOf(run.vDigest.back()), "1");
+
+  // Without the slot choice the new game starts at once.
+  cSerial::SetSerialVersion(cSerial::kVersion, 0);
+  cSystemData system;
+  ASSERT_EQ(system.Load("project\\data\\System.dat"), 1);
+  system.m_bNewGameSelect = 0;
+  ASSERT_EQ(system.Save("project\\data\\System.dat"), 1);
+  run = Run(kIdle + Press(0, 1) + "stop frame 40");
+  ASSERT_EQ(run.vDigest.size(), 41u);
+  EXPECT_EQ(SceneOf(run.vDigest[14]), "0");
+  EXPECT_EQ(SceneOf(run.vDigest[30]), "1");
 }
 
 TEST_F(TitleRun, TheOptionsAreSavedAndReadAtTheNextStart) {
