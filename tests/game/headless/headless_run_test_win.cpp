@@ -56,7 +56,7 @@ TEST_F(HeadlessRunTest, RunsToTheStopFrameAndClosesCleanly) {
     EXPECT_EQ(run.dwExit, 0u);
     EXPECT_EQ(run.strEnd, "stop frame 5");
     ASSERT_EQ(run.vDigest.size(), 6u);
-    // No scene is made yet: the title menu's slot stays empty.
+    // The title menu fades in meanwhile and takes no input yet.
     for (size_t i = 0; i < run.vDigest.size(); ++i)
       EXPECT_EQ(run.vDigest[i], std::to_string(i) + " scene 0 0 world -");
     EXPECT_TRUE(run.vBoxes.empty());
@@ -143,34 +143,14 @@ TEST_F(HeadlessRunTest, ABadScriptRunsNothing) {
   EXPECT_FALSE(fs::exists("project/Report_Game.txt"));
 }
 
-// Waits on the title menu's scene (issue #62) and the drawing of pictures
-// (issue #33): the run stops once the title menu runs, and its frame shows
-// the sample project's title picture.
-TEST_F(HeadlessRunTest, DISABLED_ReachesTheTitleMenu) {
-  const cGameRun run = Run(kDirect3D, "stage title\ndump 30\nstop title\nstop frame 600");
+// The run stops as soon as the title menu's scene runs: on the first frame
+// of a start without a stage (its screen: title_run_test_win.cpp).
+TEST_F(HeadlessRunTest, ReachesTheTitleMenu) {
+  const cGameRun run = Run(kDirect3D, "stage title\nstop title\nstop frame 600");
   EXPECT_EQ(run.dwExit, 0u);
   EXPECT_EQ(run.strEnd, "stop title");
-  const std::string frame = ReadFileBytes(run.Frame(30));
-  const std::string title = ReadFileBytes("project/bmp/Title.bmp");
-  ASSERT_EQ(frame.size(), 54u + 640 * 480 * 3);
-  ASSERT_GE(title.size(), 54u);
-  // Both bottom-up; the title's own pixels through its palette or as 24 bits.
-  const uint16_t nBits = static_cast<uint16_t>(U32At(title, 28));
-  const uint32_t nOffset = U32At(title, 10);
-  for (const auto& pt : {std::pair<int, int>{0, 0}, {320, 240}, {639, 479}, {100, 400}}) {
-    const size_t nFrame = 54 + (479 - pt.second) * 640 * 3 + pt.first * 3;
-    uint8_t bgr[3] = {};
-    if (nBits == 24) {
-      const size_t nRow = (640 * 3 + 3) & ~size_t(3);
-      std::memcpy(bgr, title.data() + nOffset + (479 - pt.second) * nRow + pt.first * 3, 3);
-    } else {
-      ASSERT_EQ(nBits, 8);
-      const size_t nRow = (640 + 3) & ~size_t(3);
-      const uint8_t nIndex = static_cast<uint8_t>(title[nOffset + (479 - pt.second) * nRow + pt.first]);
-      std::memcpy(bgr, title.data() + 54 + 4 * nIndex, 3);
-    }
-    EXPECT_EQ(std::memcmp(frame.data() + nFrame, bgr, 3), 0) << pt.first << "," << pt.second;
-  }
+  ASSERT_EQ(run.vDigest.size(), 1u);
+  EXPECT_TRUE(run.vBoxes.empty());
 }
 
 // Waits on stage play (the stage set-up taking the script's seed as the

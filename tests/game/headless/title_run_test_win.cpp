@@ -99,7 +99,8 @@ TEST_F(TitleRun, ANewGameGoesToTheWorldMap) {
   // New game, then the first (free) save slot; the fade-out follows.
   cGameRun run = Run(kIdle + Press(0, 1) + Press(0, 1) + "stop frame 60");
   EXPECT_EQ(run.strEnd, "stop frame 60");
-  EXPECT_TRUE(run.vBoxes.empty());
+  // Away from the title the stop's close asks first.
+  EXPECT_EQ(run.vBoxes.size(), 1u);
   ASSERT_EQ(run.vDigest.size(), 61u);
   EXPECT_EQ(SceneOf(run.vDigest[14]), "0");
   EXPECT_EQ(SceneOf(run.vDigest.back()), "1");
