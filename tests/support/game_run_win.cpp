@@ -53,4 +53,14 @@ cGameRun RunGameScript(const std::filesystem::path& exe, const std::filesystem::
   return run;
 }
 
+std::string FrameRegion(const std::string& bmp, int x, int y, int w, int h) {
+  std::string out;
+  for (int row = y; row < y + h; ++row) {
+    const size_t at = 54 + static_cast<size_t>(479 - row) * 640 * 3 + static_cast<size_t>(x) * 3;
+    if (at + static_cast<size_t>(w) * 3 > bmp.size()) return std::string();
+    out.append(bmp, at, static_cast<size_t>(w) * 3);
+  }
+  return out;
+}
+
 }  // namespace qvtest

@@ -15,18 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The rectangle (x, y, w, h) of a dumped 640 x 480 frame of 24 bits, rows
-// top first.
-std::string Region(const std::string& bmp, int x, int y, int w, int h) {
-  std::string out;
-  for (int row = y; row < y + h; ++row) {
-    const size_t at = 54 + static_cast<size_t>(479 - row) * 640 * 3 + static_cast<size_t>(x) * 3;
-    if (at + static_cast<size_t>(w) * 3 > bmp.size()) return std::string();
-    out.append(bmp, at, static_cast<size_t>(w) * 3);
-  }
-  return out;
-}
-
 bool Uniform(const std::string& pixels) {
   for (size_t i = 3; i < pixels.size(); ++i) {
     if (pixels[i] != pixels[i % 3]) return false;
@@ -56,15 +44,15 @@ TEST(StageRun, EntersFadesInAndShowsBothBanners) {
     const std::string last = ReadFileBytes(run.Frame(90));
     const std::string ready = ReadFileBytes(run.Frame(91));
     const std::string readyLast = ReadFileBytes(run.Frame(169));
-    const std::string stage = Region(first, 256, 224, 128, 32);
+    const std::string stage = FrameRegion(first, 256, 224, 128, 32);
     ASSERT_FALSE(stage.empty());
     EXPECT_FALSE(Uniform(stage));
-    EXPECT_EQ(Region(last, 256, 224, 128, 32), stage);
+    EXPECT_EQ(FrameRegion(last, 256, 224, 128, 32), stage);
     // The start banner covers the middle of the stage banner.
-    const std::string start = Region(ready, 280, 224, 80, 32);
+    const std::string start = FrameRegion(ready, 280, 224, 80, 32);
     EXPECT_FALSE(Uniform(start));
-    EXPECT_NE(start, Region(last, 280, 224, 80, 32));
-    EXPECT_EQ(Region(readyLast, 280, 224, 80, 32), start);
+    EXPECT_NE(start, FrameRegion(last, 280, 224, 80, 32));
+    EXPECT_EQ(FrameRegion(readyLast, 280, 224, 80, 32), start);
   }
 }
 

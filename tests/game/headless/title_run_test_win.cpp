@@ -26,18 +26,8 @@ std::string Press(int nDir, int nButton) {
 }
 const char kWait[] = "input 0 0 40\n";
 
-// The (x, y, w, h) pixels of a dumped 640 x 480 frame of 24 bits, as BGR.
-std::string FrameRegion(const std::string& bmp, int x, int y, int w, int h) {
-  std::string out;
-  for (int row = y; row < y + h; ++row) {
-    const size_t at = 54 + static_cast<size_t>(479 - row) * 640 * 3 + static_cast<size_t>(x) * 3;
-    if (at + static_cast<size_t>(w) * 3 > bmp.size()) return std::string();
-    out.append(bmp, at, static_cast<size_t>(w) * 3);
-  }
-  return out;
-}
-
-// The same rectangle of a picture of the sample project, as BGR.
+// The rectangle (x, y, w, h) of a picture of the sample project, as BGR
+// rows, top first (FrameRegion of a dumped frame).
 std::string PictureRegion(const fs::path& file, int x, int y, int w, int h) {
   const std::string bytes = ReadFileBytes(file);
   BmpImage img;
