@@ -80,7 +80,15 @@ class cCharaBase : public cObj {
   // Block contacts.
   enum : int { kContactLeft = 0, kContactRight, kContactTop, kContactBottom };
   // Flow trigger kinds started here.
-  enum : int { kTrigBlock = 9, kTrigBlockUpDown = 13, kTrigBlockAbove = 14, kTrigBlockBelow = 15 };
+  enum : int {
+    kTrigBlock = 9,
+    kTrigBlockSide = 10,
+    kTrigBlockLeft = 11,
+    kTrigBlockRight = 12,
+    kTrigBlockUpDown = 13,
+    kTrigBlockAbove = 14,
+    kTrigBlockBelow = 15
+  };
   static constexpr int kTargets = 4;
   static constexpr int kFlowGroups = 27;  // 0 none, "a" to "z"
   static constexpr int kVars = 9;
@@ -193,6 +201,10 @@ class cCharaBase : public cObj {
   void ShowSPBar(int32_t nChange);
 
   void ClearBlockContacts();
+  // The probes of the scene's block scans from the body's size: probe count
+  // minus one and the spacings along x and y (a scan steps by spacing - 1),
+  // so that neighbouring probes are never more than 32 dots apart.
+  void SetProbes();
   // The previous body rectangle := the body; and back.
   void SavePos();
   void RestorePos();
@@ -353,6 +365,10 @@ class cCharaBase : public cObj {
   std::vector<cFlowChange> m_vFlowChange;
   // Pending "アレンジ" parameters of item lists run on this character.
   std::list<std::vector<int32_t>> m_lItemArrange;
+  // The block scans' probes (SetProbes): a negative count probes nothing.
+  int32_t m_nProbeLast = 1;
+  int32_t m_nProbeSpaceX = 32;
+  int32_t m_nProbeSpaceY = 32;
 
  protected:
   // The flow frame of the derived classes' slot 19: 1 when the character

@@ -1,5 +1,7 @@
 // The per-tick physics of cCharaBase that the scene and the moves call:
 // block contacts, gravity, landing, ceilings, riding and knock-back.
+#include <algorithm>
+
 #include "data_model/system_data.h"
 #include "game/objects/chara_base.h"
 #include "game/objects/play_math.h"
@@ -83,4 +85,14 @@ void cCharaBase::DecayKnockX() {
 
 void cCharaBase::DecayKnockY() {
   MoveToZero(m_dKnockY, 1.0 / World().m_nSubSteps);
+}
+
+void cCharaBase::SetProbes() {
+  const int32_t nSpanX = std::max(m_nWidth, 1) - 1;
+  const int32_t nSpanY = std::max(m_nHeight, 1) - 1;
+  const int32_t k = std::max(nSpanX, nSpanY) / 32 + 1;
+  m_nProbeLast = k;
+  // A step of ceil(span / k) dots: k steps reach the far edge, none longer than 32.
+  m_nProbeSpaceX = (nSpanX + k - 1) / k + 1;
+  m_nProbeSpaceY = (nSpanY + k - 1) / k + 1;
 }

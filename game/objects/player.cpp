@@ -56,6 +56,7 @@ void cPlayer::CopyOwn(const cPlayer& src) {
   m_nBlockAction = src.m_nBlockAction;
   m_dBlockStrength = src.m_dBlockStrength;
   m_nBlockTimer = src.m_nBlockTimer;
+  m_nFloorItemWait = src.m_nFloorItemWait;
   m_nFrameCount = src.m_nFrameCount;
   m_HitItem = src.m_HitItem;
   m_vHitShow = src.m_vHitShow;

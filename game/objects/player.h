@@ -98,8 +98,9 @@ class cPlayer : public cCharaBase {
   int32_t m_nBlockAction = 0;       // of the block under the feet; 3 ice
   double m_dBlockStrength = 0.0;
   int32_t m_nBlockTimer = 0;
-  int32_t m_nFrameCount = 0;  // flow frames
-  cHitBox m_HitItem;          // "対アイテム"
+  int32_t m_nFloorItemWait = 0;  // ticks before the block under the feet gives its item again
+  int32_t m_nFrameCount = 0;     // flow frames
+  cHitBox m_HitItem;             // "対アイテム"
   std::vector<cHitBoxShow> m_vHitShow;
   // "フローの変更" commands carried out at the end of the flow frame.
   std::vector<cEdCmd> m_vPendingFlowChange;

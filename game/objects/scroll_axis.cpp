@@ -19,10 +19,11 @@ void cScrollAxis::Step() {
   Clamp();
 }
 
-void cScrollAxis::SetAutoScroll(int bOn, int32_t nSpeed, int32_t nSteps) {
+int cScrollAxis::SetAutoScroll(int bOn, int32_t nSpeed, int32_t nSteps) {
   m_nSpeed = nSpeed;
   m_bAuto = bOn ? 1 : 0;
   m_dRate = bOn ? nSpeed * 0.1 / (nSteps > 0 ? nSteps : 1) : 0.0;
+  return 0;
 }
 
 void cScrollAxis::SetLimits(int32_t nMinBlock, int32_t nMaxBlock, int bUseMin, int bUseMax) {

@@ -40,8 +40,8 @@ class cScrollAxis {
   // One tick of automatic scrolling.
   void Step();
   // Automatic scrolling on or off; the speed (tenths of a dot per drawn
-  // frame) is kept either way, the rate is spread over nSteps ticks.
-  void SetAutoScroll(int bOn, int32_t nSpeed, int32_t nSteps);
+  // frame) is kept either way, the rate is spread over nSteps ticks. 0.
+  int SetAutoScroll(int bOn, int32_t nSpeed, int32_t nSteps);
   // The movable range from the stage's limit blocks: a limit not in use is
   // the stage proper's edge; a maximum below the minimum is raised to it.
   void SetLimits(int32_t nMinBlock, int32_t nMaxBlock, int bUseMin, int bUseMax);

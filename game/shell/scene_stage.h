@@ -244,6 +244,33 @@ class cSceneStage : public cScene, public cStageWorld, public IStageServices {
   // A shot, when it lies in depth layer nDepth (-1: any) and on the screen.
   virtual void DrawShot(cShot& shot, int nDepth);
 
+  // --- Block tests (stage_blocks.cpp): whole dots, clamped into the map;
+  // results 0 go on, 2 a fatal block contact ---
+  // The hit kind of a map cell for a collision group: 0 passable, 1 solid,
+  // 2 deadly (a block whose appearance conditions fail is passable).
+  int CellHitKind(int nCell, int nGroup);
+  // The strongest cell along an edge: a vertical scan (x1 = x2) keeps the
+  // first strongest probe from y1 down; a horizontal one (y1 = y2) the
+  // strongest nearest to the middle of x1 and x2. Cell 0 for a character
+  // without probes or a slanted edge.
+  int ScanBlocks(cCharaBase& chara, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+  // The strongest cell under the feet, an odd number of probes from the
+  // left to the right edge, ties to the middle.
+  int ScanFloor(cCharaBase& chara);
+  // The first strongest of the four corner cells of a box.
+  int CornerBlock(int32_t nLeft, int32_t nTop, int32_t nRight, int32_t nBottom, int nGroup);
+  // One side of the body against the blocks: pushed out with its contact,
+  // wall side and triggers 9, 10 and 11 (left) or 12 (right).
+  int HitLeft(cCharaBase& chara);
+  int HitRight(cCharaBase& chara);
+  // The ceiling hook when the top edge is in a block.
+  int HitCeiling(cCharaBase& chara);
+  // The floor: the air counter, falling, landing.
+  int HitFloor(cCharaBase& chara);
+  // A character that is about to fall off a block it walks over keeps to
+  // the ground (the flow commands' floor snap too).
+  void SnapToFloor(cCharaBase& chara);
+
   // --- Stage set-up (stage_setup.cpp) and object creation (stage_place.cpp,
   // stage_summon.cpp) ---
   // The character(s) of a placed character cell (cx, cy of the stage

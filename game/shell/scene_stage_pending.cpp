@@ -5,36 +5,6 @@
 #include "game/objects/chara.h"
 #include "game/shell/scene_stage.h"
 
-void cSceneStage::UpdateActivity() {}
-void cSceneStage::CountPlayTime() {}
-int cSceneStage::CountDownTime(int) {
-  return 0;
-}
-int cSceneStage::FloorEffect(cCharaBase&) {
-  return 0;
-}
-int cSceneStage::FloorItem(cCharaBase&) {
-  return 0;
-}
-int cSceneStage::CheckHeroLife() {
-  return 0;
-}
-void cSceneStage::ClampScreenX(cCharaBase&) {}
-int cSceneStage::ClampScreenY(cCharaBase&) {
-  return 0;
-}
-int cSceneStage::HitWallX(cCharaBase&) {
-  return 0;
-}
-int cSceneStage::HitWallBoth(cCharaBase&) {
-  return 0;
-}
-int cSceneStage::HitFloorCeiling(cCharaBase&) {
-  return 0;
-}
-int cSceneStage::HitFloorCeilingBoth(cCharaBase&) {
-  return 0;
-}
 int cSceneStage::CheckDefeat(cCharaBase&) {
   return 0;
 }
@@ -52,12 +22,6 @@ void cSceneStage::BandCharaPictures() {}
 void cSceneStage::RunScrEffect(int) {}
 void cSceneStage::DrawScreenColor(int) {}
 void cSceneStage::DrawShot(cShot&, int) {}
-int cSceneStage::BlockHitKind(cEdBlock&, int) {
-  return 0;
-}
-int cSceneStage::IsBlocked(cCharaBase&) {
-  return 0;
-}
 int cSceneStage::TakeItem(cCharaBase&, cItem&) {
   return 0;
 }

@@ -366,10 +366,6 @@ void cSceneStage::BgmCommand(int nEntry, int bLoop) {
   SceneHost().SendStageBgm(nEntry);
 }
 
-cEdBlock* cSceneStage::CellBlock(int nCell) {
-  return g_BlockMap.Block(nCell);
-}
-
 // Every shot of the stage goes with the set-up.
 void cSceneStage::DestroyShots() {
   ShotListClear(m_Shots);
