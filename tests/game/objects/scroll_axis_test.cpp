@@ -79,9 +79,28 @@ TEST(ScrollAxis, AutoScrollRateIsSpeedTenthsSpreadOverTheSteps) {
   EXPECT_EQ(a.m_nSpeed, 30);  // kept for the status commands
 
   a.m_dPos = 400.0;
-  a.SetAutoScroll(1, -25, 10);
+  EXPECT_EQ(a.SetAutoScroll(1, -25, 10), 0);
   a.Step();
   EXPECT_DOUBLE_EQ(a.m_dPos, 399.75);
+  EXPECT_EQ(a.m_bAtEdge, 0);
+}
+
+TEST(ScrollAxis, AutomaticScrollingStopsOnTheLimitAndReportsTheEdge) {
+  cScrollAxis a = Axis(40);  // the screen from 320 to 960
+  a.SetAutoScroll(1, 30, 2);  // 1.5 dots a step
+  a.m_dPos = 957.0;
+  a.Step();
+  EXPECT_DOUBLE_EQ(a.m_dPos, 958.5);
+  EXPECT_EQ(a.m_bAtEdge, 0);
+  a.Step();
+  a.Step();
+  EXPECT_DOUBLE_EQ(a.m_dPos, 960.0);
+  EXPECT_EQ(a.m_bAtEdge, 1);
+  a.SetAutoScroll(1, -30, 2);
+  a.m_dPos = 321.0;
+  a.Step();
+  EXPECT_DOUBLE_EQ(a.m_dPos, 320.0);
+  EXPECT_EQ(a.m_bAtEdge, 1);
 }
 
 TEST(BlockMap, PitchIsThePowerOfTwoAboveTheLastColumn) {
