@@ -263,6 +263,7 @@ class cSceneStage : public cScene, public cStageWorld, public IStageServices {
   // wall side and triggers 9, 10 and 11 (left) or 12 (right).
   int HitLeft(cCharaBase& chara);
   int HitRight(cCharaBase& chara);
+  int HitSide(cCharaBase& chara, int bRight);
   // The ceiling hook when the top edge is in a block.
   int HitCeiling(cCharaBase& chara);
   // The floor: the air counter, falling, landing.

@@ -197,44 +197,34 @@ int cSceneStage::CornerBlock(int32_t nLeft, int32_t nTop, int32_t nRight, int32_
   return Corners(*this, nLeft, nTop, nRight, nBottom, nGroup).nCell;
 }
 
-int cSceneStage::HitLeft(cCharaBase& chara) {
+int cSceneStage::HitSide(cCharaBase& chara, int bRight) {
   if (PassesBlocks(chara)) return 0;
   chara.SetProbes();
-  const int32_t x = Dot(chara.m_dX);
+  const int32_t x = Dot(bRight ? chara.m_dRight : chara.m_dX);
   const int nKind = ScanEdge(*this, chara, x, Dot(chara.m_dY), x, Dot(chara.m_dBottom)).nKind;
   if (nKind == 2 && IsPlayerKind(chara)) return 2;
   if (!Stops(chara, nKind)) return 0;
   if (DiesOnBlocks(chara)) return 2;
-  chara.m_bContact[cCharaBase::kContactLeft] = 1;
+  chara.m_bContact[bRight ? cCharaBase::kContactRight : cCharaBase::kContactLeft] = 1;
   chara.m_dWalkX = 0.0;
-  // On to the next block boundary to the right.
-  chara.m_dX += 32 - (TruncPos(chara.m_dX) & 31);
+  if (bRight)
+    chara.m_dX -= (TruncPos(chara.m_dRight) & 31) + 1;  // the right edge onto the last dot before the block
+  else
+    chara.m_dX += 32 - (TruncPos(chara.m_dX) & 31);  // on to the next block boundary
   chara.OnMoveX();
-  chara.m_nLastBlockSide = 0;
+  chara.m_nLastBlockSide = bRight ? 1 : 0;
   chara.FireTrigger(cCharaBase::kTrigBlock);
   chara.FireTrigger(cCharaBase::kTrigBlockSide);
-  chara.FireTrigger(cCharaBase::kTrigBlockLeft);
+  chara.FireTrigger(bRight ? cCharaBase::kTrigBlockRight : cCharaBase::kTrigBlockLeft);
   return 0;
 }
 
+int cSceneStage::HitLeft(cCharaBase& chara) {
+  return HitSide(chara, 0);
+}
+
 int cSceneStage::HitRight(cCharaBase& chara) {
-  if (PassesBlocks(chara)) return 0;
-  chara.SetProbes();
-  const int32_t x = Dot(chara.m_dRight);
-  const int nKind = ScanEdge(*this, chara, x, Dot(chara.m_dY), x, Dot(chara.m_dBottom)).nKind;
-  if (nKind == 2 && IsPlayerKind(chara)) return 2;
-  if (!Stops(chara, nKind)) return 0;
-  if (DiesOnBlocks(chara)) return 2;
-  chara.m_bContact[cCharaBase::kContactRight] = 1;
-  chara.m_dWalkX = 0.0;
-  // The right edge onto the last dot before the block.
-  chara.m_dX -= (TruncPos(chara.m_dRight) & 31) + 1;
-  chara.OnMoveX();
-  chara.m_nLastBlockSide = 1;
-  chara.FireTrigger(cCharaBase::kTrigBlock);
-  chara.FireTrigger(cCharaBase::kTrigBlockSide);
-  chara.FireTrigger(cCharaBase::kTrigBlockRight);
-  return 0;
+  return HitSide(chara, 1);
 }
 
 int cSceneStage::HitWallX(cCharaBase& chara) {
@@ -321,43 +311,48 @@ int cSceneStage::HitFloorCeilingBoth(cCharaBase& chara) {
   return HitCeiling(chara) == 2 || bFatal ? 2 : 0;
 }
 
-void cSceneStage::ClampScreenX(cCharaBase& chara) {
-  if (!m_ScrollX.m_bAuto && !chara.m_bFly) return;
+namespace {
+
+// The body kept on the screen along one axis: 0 inside, 1 pushed back at
+// the low edge, 2 at the high edge (contacts and the position hook done).
+int ClampToScreen(cCharaBase& chara, const cScrollAxis& axis) {
+  if (!axis.m_bAuto && !chara.m_bFly) return 0;
   if (auto* pPlayer = dynamic_cast<cPlayer*>(&chara))
     pPlayer->UpdateScreenRect();
   else
     chara.UpdateScreenRect();
-  const double dScroll = m_ScrollX.m_dPos;
-  if (chara.m_dX - dScroll < 0.0) {
-    chara.m_bContact[cCharaBase::kContactLeft] = 1;
-    chara.m_dX = dScroll;
-    chara.OnMoveX();
-  } else if (chara.m_dX - dScroll + chara.m_nWidth >= 640.0) {
-    chara.m_bContact[cCharaBase::kContactRight] = 1;
-    chara.m_dX = dScroll + 640 - chara.m_nWidth - 1;
-    chara.OnMoveX();
+  const bool bX = axis.m_nAxis == 0;
+  double& dPos = bX ? chara.m_dX : chara.m_dY;
+  const int32_t nSize = bX ? chara.m_nWidth : chara.m_nHeight;
+  int nSide = 0;
+  if (dPos - axis.m_dPos < 0.0) {
+    dPos = axis.m_dPos;
+    nSide = 1;
+  } else if (dPos - axis.m_dPos + nSize >= axis.m_nView) {
+    dPos = axis.m_dPos + axis.m_nView - nSize - 1;
+    nSide = 2;
+  } else {
+    return 0;
   }
+  if (bX) {
+    chara.m_bContact[nSide == 1 ? cCharaBase::kContactLeft : cCharaBase::kContactRight] = 1;
+    chara.OnMoveX();
+  } else {
+    chara.m_bContact[nSide == 1 ? cCharaBase::kContactTop : cCharaBase::kContactBottom] = 1;
+    chara.OnMoveY();
+  }
+  return nSide;
+}
+
+}  // namespace
+
+void cSceneStage::ClampScreenX(cCharaBase& chara) {
+  ClampToScreen(chara, m_ScrollX);
 }
 
 int cSceneStage::ClampScreenY(cCharaBase& chara) {
-  if (!m_ScrollY.m_bAuto && !chara.m_bFly) return 0;
-  if (auto* pPlayer = dynamic_cast<cPlayer*>(&chara))
-    pPlayer->UpdateScreenRect();
-  else
-    chara.UpdateScreenRect();
-  const double dScroll = m_ScrollY.m_dPos;
-  if (chara.m_dY - dScroll < 0.0) {
-    chara.m_bContact[cCharaBase::kContactTop] = 1;
-    chara.m_dY = dScroll;
-    chara.OnMoveY();
-  } else if (chara.m_dY - dScroll + chara.m_nHeight >= 480.0) {
-    chara.m_bContact[cCharaBase::kContactBottom] = 1;
-    chara.m_dY = dScroll + 480 - chara.m_nHeight - 1;
-    chara.OnMoveY();
-    // Pushed out of the screen at the bottom.
-    if (!chara.m_bFly) return 2;
-  }
-  return 0;
+  // Pushed out of the screen at the bottom.
+  return ClampToScreen(chara, m_ScrollY) == 2 && !chara.m_bFly ? 2 : 0;
 }
 
 int cSceneStage::IsBlocked(cCharaBase& chara) {
