@@ -255,9 +255,19 @@ TEST_F(StageUpdatesTest, AHeroWithoutLifeEndsTheFrame) {
   hero.m_nHP = 5;
   EXPECT_EQ(scene_.CheckHeroLife(), 0);
   hero.m_nHP = 0;
-  hero.m_bDead = 1;  // already dying: nothing more
   EXPECT_EQ(scene_.CheckHeroLife(), 1);
-  EXPECT_TRUE(scene_.sounds.empty());
+  EXPECT_EQ(scene_.sounds, Ints{8});
+  EXPECT_EQ(hero.m_bDead, 1);
+  EXPECT_EQ(scene_.nResults, 0);
+  EXPECT_EQ(scene_.CheckHeroLife(), 1);  // already dying: nothing more
+  EXPECT_EQ(scene_.sounds, Ints{8});
+
+  // Death flows that clear the stage: the results.
+  hero.m_bDead = 0;
+  scene_.m_nStageResult = 1;
+  EXPECT_EQ(scene_.CheckHeroLife(), 1);
+  EXPECT_EQ(scene_.nResults, 1);
+  EXPECT_EQ(scene_.m_nPhase, cSceneStage::kPhaseResult);
 }
 
 TEST_F(StageUpdatesTest, ActivityFollowsTheConditionsAndTheScreen) {
