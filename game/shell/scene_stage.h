@@ -129,8 +129,10 @@ class cSceneStage : public cScene, public cStageWorld, public IStageServices {
   // The results, then the result screen.
   void StageCleared();
 
-  // --- The services the game objects ask for (scene_stage_services.cpp;
-  // those of other parts stand in scene_stage_pending.cpp) ---
+  // --- The services the game objects ask for (scene_stage_services.cpp,
+  // the block questions in stage_blocks.cpp; those of other parts stand in
+  // scene_stage_pending.cpp). A cell whose block's appearance conditions
+  // fail has no block (CellBlock null). ---
   using cStageWorld::BlockHitKind;
   cEdBlock* CellBlock(int nCell) override;
   int BlockHitKind(cEdBlock& block, int nGroup) override;
