@@ -103,6 +103,32 @@ TEST_F(BlockStageTest, ALeftEdgeOnABlockBoundaryInsideAWallMovesAWholeBlock) {
   EXPECT_EQ(enemy.triggers, (Ints{9, 10, 11}));
 }
 
+TEST_F(BlockStageTest, TheWallOnTheSideOfTheMovementIsTestedFirst) {
+  Put(11, 15, NewBlock(1));
+  Put(12, 15, NewBlock(1));
+  // Both edges in a wall: the test that runs last decides where it ends.
+  struct Case {
+    const char* pName;
+    double dVX;
+    int bFlyStop;
+    double dWantX;
+  } cases[] = {
+      {"moving right: right, then left", 1.0, 0, 384},
+      {"moving left: left, then right", -1.0, 0, 352},
+      {"standing: left first", 0.0, 0, 352},
+      {"flying and stopping: right first", -1.0, 1, 384},
+  };
+  for (const Case& c : cases) {
+    TriggerChara& enemy = Enemy(11 * 32 + 10, 15 * 32);
+    enemy.m_dVX = c.dVX;
+    enemy.m_bFly = c.bFlyStop;
+    EXPECT_EQ(scene_.HitWallX(enemy), 0) << c.pName;
+    EXPECT_EQ(enemy.m_dX, c.dWantX) << c.pName;
+    EXPECT_EQ(enemy.m_bContact[cCharaBase::kContactRight], 1) << c.pName;
+    EXPECT_EQ(enemy.m_bContact[cCharaBase::kContactLeft], 1) << c.pName;
+  }
+}
+
 TEST_F(BlockStageTest, AWallAnywhereDownTheSideIsFoundByTheProbes) {
   // A body 100 dots tall: the wall cell level with its lowest dots.
   Put(13, 16, NewBlock(1));
