@@ -25,6 +25,13 @@ int32_t ClampTicks(double d) {
   return static_cast<int32_t>(d);
 }
 
+// A run that "開始" restarted inside its own step ends the step as the
+// restart left it: the command is not marked done, so that the run begins
+// at its first command.
+bool EndsStep(const cFlowRun& run) {
+  return run.m_bBreak == kBreakRestart;
+}
+
 }  // namespace
 
 void cCmdRun::Begin(cCharaBase& chara, cFlowRun& run) {
@@ -124,7 +131,9 @@ int cFlowRun::Step(cCharaBase& chara) {
     }
     if (e.m_bParallel) {
       // The next command begins in the same tick.
-      if (e.Step(chara)) {
+      const int bEnd = e.Step(chara);
+      if (EndsStep(*this)) return 0;
+      if (bEnd) {
         e.m_bDone = 1;
         if (i == nLast) return 1;
       }
@@ -132,7 +141,9 @@ int cFlowRun::Step(cCharaBase& chara) {
       if (m_bBreak) return 0;
       continue;
     }
-    if (!e.Step(chara)) {
+    const int bEnd = e.Step(chara);
+    if (EndsStep(*this)) return 0;
+    if (!bEnd) {
       if (m_bBreak) return 0;
       continue;
     }

@@ -166,6 +166,10 @@ class cFlowRun {
   std::list<std::vector<int32_t>> m_lArrange;  // pending "アレンジ" parameters
 };
 
+// The break flag of a run that "開始" restarted inside its own step: the
+// step ends without marking its command done.
+const int32_t kBreakRestart = 2;
+
 // A change of a character's flow lists asked for while its runs are being
 // walked; carried out, in order, when the walk ends.
 struct cFlowChange {

@@ -62,7 +62,7 @@ int cMsgObj::Init(const cMsgSetup& setup, int nSlot) {
   m_strText = setup.bSubstitute ? SubstituteVars(setup.strText) : setup.strText;
   if (setup.nKind == kText) {
     MeasureText(m_strText, m_nWidth, m_nHeight);
-  } else {
+  } else if (setup.nKind != kWait) {
     m_nWidth = kIconSize;
     m_nHeight = kIconSize;
   }
@@ -141,6 +141,7 @@ int cMsgObj::Update(const cSurfaceRef& target, int bPaused) {
     Release();
     return 1;
   }
+  if (s.nKind == kWait) return 0;
   if (s.nKind == kText && s.bAutoUpdate && s.nInterval > 0 && World().m_nFrameNo % s.nInterval == 0) {
     std::string strNew = SubstituteVars(s.strText);
     if (strNew != m_strText) {

@@ -49,7 +49,8 @@ cMsgSetup MsgSetupFromCmd(const int32_t* pParam, int nParams, const std::string&
 
 class cMsgObj : public cSceneObj {
  public:
-  enum : int32_t { kText = 1, kCell = 2, kIcon = 3 };
+  // kWait: the marker of a game wait, which draws nothing.
+  enum : int32_t { kWait = 0, kText = 1, kCell = 2, kIcon = 3 };
   enum : int32_t { kUntilKey = 0, kUntilEnd = 1, kByTime = 2 };
   // Position kinds.
   enum : int32_t {
