@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "data_model/ed_palette.h"
+#include "data_model/ed_stage.h"
 #include "data_model/world_map.h"
 #include "game/objects/cmd_handlers.h"
 #include "game/objects/msg_obj.h"
 #include "game/objects/status_value.h"
 #include "tests/game/objects/flow_fixture.h"
+#include "tests/support/milestone_stages.h"
 #include "tests/support/platform_host.h"
+#include "tools/sample_project/sample_game.h"
 
 namespace qvtest {
 namespace {
@@ -177,6 +180,28 @@ TEST_F(CmdStageTest, GetItemRunsAPreparedCopyOnTheHero) {
   get.m_nnParam = {0, 9};
   CharaCmdTable[kCmdGetItem](*chara_, run);
   EXPECT_EQ(stage_.m_nStageResult, 0);
+}
+
+TEST_F(CmdStageTest, TheGoalsOfTheSampleGameAndTheWholeRunStagesEndTheStage) {
+  // The sample game's goal: the next stage, the facing kept.
+  BuildSamplePalette();
+  hero_->m_nDir = 1;
+  std::vector<cEdCmd> vGoal = g_CommonPlt.m_vItem[sample::kItemGoal].m_vCmd;
+  EXPECT_EQ(hero_->ExecItemCmds(vGoal), 1);
+  EXPECT_EQ(stage_.m_nNextStage, 4);
+  EXPECT_EQ(stage_.m_strNextStage, "");
+  EXPECT_EQ(stage_.m_StartPos.bOn, 0);
+  // The whole-run stages' goals add 100 and 0 to the score, then clear.
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    cEdStage stage;
+    BuildMilestoneStage(i, stage);
+    std::vector<cEdCmd> v = stage.ItemAt(i == 0 ? 8 : 14, 5).m_vCmd;
+    ExpandLoops(v);
+    const int32_t nScore = g_SaveData.m_nScore;
+    EXPECT_EQ(hero_->ExecItemCmds(v), 1);
+    EXPECT_EQ(g_SaveData.m_nScore, nScore + (i == 0 ? 100 : 0));
+  }
 }
 
 }  // namespace
