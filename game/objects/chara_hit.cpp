@@ -170,9 +170,11 @@ int cCharaBase::Defeat() {
       std::clamp<int64_t>(int64_t{g_SaveData.m_nScore} + m_Entry.m_nScore, 0, kScoreMax));
   cItem* pItem = GetDropItem();
   cCharaBase* pHero = world.Services().Hero();
-  int bEnds = 0;
-  if (pItem && pItem->m_Item.m_wGraphicNo != 0 && pHero) bEnds = world.Services().TakeItem(*pHero, *pItem);
-  if (bEnds || world.m_nStageResult == 1) return 1;
+  int nTaken = 0;
+  if (pItem && pItem->m_Item.m_wGraphicNo != 0 && pHero) nTaken = world.Services().TakeItem(*pItem, *pHero);
+  // Only a clear ends the stage here; a hero whose life the item took is
+  // found by the play frame's own life check.
+  if (nTaken == 1 || world.m_nStageResult == 1) return 1;
   Unlink();
   m_bDead = 1;
   StartDeathEffect();

@@ -10,12 +10,16 @@
 #include "game/graphics/draw_sink.h"
 #include "game/objects/obj.h"
 
+class cCharaBase;
 class cPlayDigest;
 
 class cItem : public cObj {
  public:
   // Palette kinds of FindItemEntry.
   enum : int { kPaletteCommon = 1, kPaletteStage = 2 };
+  // Take types of the record: taken once (the item goes), taken again
+  // after the taker has left it, never taken.
+  enum : int { kTakeOnce = 0, kTakeAgain = 1, kTakeNever = 2 };
 
   cItem() = default;
   cItem(const cItem&) = default;
@@ -51,3 +55,14 @@ const cAnimeSeq::SequenceList& ItemAnimeSeq();
 // palette (kind 2) at sIndex; null for other kinds and indexes outside the
 // palette.
 cEdItem* FindItemEntry(int nKind, int16_t sIndex);
+
+// The taker gets the item: its popup above the taker, its sound, then its
+// item commands on the taker. 0 for no item, an empty record, an item of
+// take type 2 or an inactive one; else the commands' result (1 the stage
+// is cleared, 2 the taker's life ran out, or a command's own non-zero
+// result).
+int TakeItem(cItem* pItem, cCharaBase& taker);
+// The same for a temporary, active item made from a palette entry (kind 1
+// common, 2 the stage's), through the stage's item take; 0 when there is
+// no such entry.
+int TakeItemOfEntry(int nKind, int nIndex, cCharaBase& taker);

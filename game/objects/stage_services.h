@@ -40,9 +40,9 @@ class IStageServices {
   // --- Characters and items ---
   // Player 0, the hero; null while there is none.
   virtual cCharaBase* Hero() = 0;
-  // The player takes an item (popup, sound, item commands): 1 when the
-  // stage ends because of it, else 0.
-  virtual int TakeItem(cCharaBase& player, cItem& item) = 0;
+  // The taker gets the item (TakeItem, item.h): 0 go on, 1 the stage is
+  // cleared, 2 the taker's life ran out, or a command's own result.
+  virtual int TakeItem(cItem& item, cCharaBase& taker) = 0;
 
   // A hit effect (Effect database entry) between the victim's box and the
   // attacker's, added to the scene's effects.

@@ -138,7 +138,7 @@ class cSceneStage : public cScene, public cStageWorld, public IStageServices {
   int BlockHitKind(cEdBlock& block, int nGroup) override;
   int IsBlocked(cCharaBase& chara) override;
   cCharaBase* Hero() override;
-  int TakeItem(cCharaBase& player, cItem& item) override;
+  int TakeItem(cItem& item, cCharaBase& taker) override;
   void AddHitEffect(int nEffect, const cHitBox& own, const cHitBox& other, int nScale) override;
   int CheckFlowCond(cFlowRun& run, cCharaBase& chara) override;
   int EvalCondList(const std::vector<cCond>& vCond, int nMode, cCharaBase* pSubject) override;
@@ -198,8 +198,12 @@ class cSceneStage : public cScene, public cStageWorld, public IStageServices {
   cCharaBase* FindRideTarget(cCharaBase& chara);
   int IsCrushed(cCharaBase& chara, const cBodyRect& entry);
   int BlockCharaAt(cCharaBase& chara, int32_t nExclude);
-  // The hit pass: a defeated character's consequences (1 cleared, 2 the
-  // hero lost); one processing step's hits; the hero's item pass.
+  // The hit pass (scene_stage_hits.cpp, scene_stage_items.cpp): a
+  // character whose life reached 0 (2 the hero, else its Defeat unless it
+  // is already dead); the same with its consequences for the play (1
+  // cleared: the results and phase 4; 2 the hero lost: sound 8 and its
+  // Defeat); one processing step's hits; the hero's item pass.
+  virtual int OnLifeZero(cCharaBase& chara);
   virtual int CheckDefeat(cCharaBase& chara);
   virtual int ProcessHits();
   virtual int TakeItems(cCharaBase& hero);

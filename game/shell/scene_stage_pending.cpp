@@ -5,15 +5,6 @@
 #include "game/objects/chara.h"
 #include "game/shell/scene_stage.h"
 
-int cSceneStage::CheckDefeat(cCharaBase&) {
-  return 0;
-}
-int cSceneStage::ProcessHits() {
-  return 0;
-}
-int cSceneStage::TakeItems(cCharaBase&) {
-  return 0;
-}
 void cSceneStage::ComputeResults() {}
 void cSceneStage::FinishStage() {}
 void cSceneStage::EnterRanking() {}
@@ -22,6 +13,3 @@ void cSceneStage::BandCharaPictures() {}
 void cSceneStage::RunScrEffect(int) {}
 void cSceneStage::DrawScreenColor(int) {}
 void cSceneStage::DrawShot(cShot&, int) {}
-int cSceneStage::TakeItem(cCharaBase&, cItem&) {
-  return 0;
-}

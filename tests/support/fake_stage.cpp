@@ -177,8 +177,8 @@ int cFakeStage::IsBlocked(cCharaBase&) {
   return m_nBlockedResult;
 }
 
-int cFakeStage::TakeItem(cCharaBase& player, cItem& item) {
-  Record("TakeItem %d %d", player.m_nSerial, item.m_Item.m_wGraphicNo);
+int cFakeStage::TakeItem(cItem& item, cCharaBase& taker) {
+  Record("TakeItem %d %d", taker.m_nSerial, item.m_Item.m_wGraphicNo);
   return m_nTakeItemResult;
 }
 

@@ -106,7 +106,7 @@ class cFakeStage : public cStageWorld, public IStageServices {
   int BlockHitKind(cEdBlock& block, int nGroup) override;
   int IsBlocked(cCharaBase& chara) override;
   cTestChara* Hero() override { return m_pHero; }
-  int TakeItem(cCharaBase& player, cItem& item) override;
+  int TakeItem(cItem& item, cCharaBase& taker) override;
   void AddHitEffect(int nEffect, const cHitBox& own, const cHitBox& other, int nScale) override;
   int CheckFlowCond(cFlowRun& run, cCharaBase& chara) override;
   int EvalCondList(const std::vector<cCond>& vCond, int nMode, cCharaBase* pSubject) override;

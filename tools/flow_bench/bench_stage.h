@@ -23,7 +23,7 @@ class cBenchStage : public cStageWorld, public IStageServices {
   int BlockHitKind(cEdBlock&, int) override { return 0; }
   int IsBlocked(cCharaBase&) override { return 0; }
   cCharaBase* Hero() override { return nullptr; }
-  int TakeItem(cCharaBase&, cItem&) override { return 0; }
+  int TakeItem(cItem&, cCharaBase&) override { return 0; }
   void AddHitEffect(int, const cHitBox&, const cHitBox&, int) override {}
   int CheckFlowCond(cFlowRun& run, cCharaBase& chara) override {
     return run.m_pFlow->m_vCond.empty()

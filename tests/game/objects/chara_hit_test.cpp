@@ -185,6 +185,13 @@ TEST_F(CharaHitTest, DefeatScoresDropsAndUnlinks) {
   u.m_DropItem.Setup(51, item, 1);
   EXPECT_EQ(u.Defeat(), 1);
   EXPECT_EQ(u.m_bDead, 0);
+
+  // An item that takes the hero's life does not clear the stage.
+  stage_.m_nTakeItemResult = 2;
+  cTestChara& w = Add();
+  w.m_DropItem.Setup(52, item, 1);
+  EXPECT_EQ(w.Defeat(), 0);
+  EXPECT_EQ(w.m_bDead, 1);
 }
 
 TEST_F(CharaHitTest, EraseAndRidersOfAGoneCharacter) {

@@ -1,5 +1,5 @@
 // Run-time items: set-up from a palette entry, drawing with the scale and
-// the hidden flag, growth upward, and the palette look-up.
+// the hidden flag, growth upward, the palette look-up and the item take.
 #include "game/objects/item.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +87,54 @@ TEST_F(ItemTest, FindItemEntryLooksOnlyInsideThePalettes) {
   EXPECT_EQ(FindItemEntry(0, 0), nullptr);
   stage_.m_pStagePlt = nullptr;
   EXPECT_EQ(FindItemEntry(2, 0), nullptr);
+  g_CommonPlt.m_vItem = vSaved;
+}
+
+// An item command of the stage-clear kind.
+cEdCmd ClearCmd() {
+  cEdCmd c = Cmd(2);
+  c.m_bySet = kCmdSetItem;
+  return c;
+}
+
+TEST_F(ItemTest, TakeItemShowsPlaysAndRunsTheCommandsOfATakeableItem) {
+  cCharaBase& taker = *stage_.AddChara(FakeEntry(0, 0), 2, 2);
+  entry_.m_wSound = 7;
+  entry_.m_wFrame = 2;
+  entry_.m_vCmd = {ClearCmd()};
+  cItem item;
+  item.Setup(4, entry_, 1);
+  EXPECT_EQ(TakeItem(&item, taker), 1);  // the command clears the stage
+  EXPECT_EQ(stage_.m_vCall, std::vector<std::string>{"PlayDbSE 7"});
+  ASSERT_EQ(stage_.m_Overlays.Objects().size(), 1u);  // the popup
+
+  item.m_Item.m_bShowOverHead = 0;
+  item.m_Item.m_vCmd.clear();
+  EXPECT_EQ(TakeItem(&item, taker), 0);
+  EXPECT_EQ(stage_.m_Overlays.Objects().size(), 1u);
+
+  // Nothing of no item, an empty record, take type 2 or an inactive item.
+  EXPECT_EQ(TakeItem(nullptr, taker), 0);
+  for (int nCase = 0; nCase < 3; ++nCase) {
+    cItem none = item;
+    none.m_Item.m_vCmd = {ClearCmd()};
+    if (nCase == 0) none.m_Item.m_wGraphicNo = 0;
+    if (nCase == 1) none.m_Item.m_byTakeType = cItem::kTakeNever;
+    if (nCase == 2) none.m_bActive = 0;
+    EXPECT_EQ(TakeItem(&none, taker), 0) << nCase;
+  }
+  EXPECT_EQ(stage_.m_vCall.size(), 2u);
+}
+
+TEST_F(ItemTest, TakeItemOfEntryGivesATemporaryActiveItem) {
+  cCharaBase& taker = *stage_.AddChara(FakeEntry(0, 0), 2, 2);
+  const std::vector<cEdItem> vSaved = g_CommonPlt.m_vItem;
+  g_CommonPlt.m_vItem.assign(2, entry_);
+  stage_.m_nTakeItemResult = 2;
+  EXPECT_EQ(TakeItemOfEntry(1, 1, taker), 2);
+  EXPECT_EQ(TakeItemOfEntry(3, 1, taker), 0);
+  EXPECT_EQ(TakeItemOfEntry(1, 65537, taker), 0);  // not a palette index
+  EXPECT_EQ(stage_.m_vCall, std::vector<std::string>{"TakeItem " + std::to_string(taker.m_nSerial) + " 3"});
   g_CommonPlt.m_vItem = vSaved;
 }
 
