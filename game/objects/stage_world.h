@@ -173,8 +173,11 @@ class cStageWorld {
   int32_t m_bSightChanged = 0;  // a status change asks for the sight overlay anew
 
   // --- Play state ---
-  int32_t m_nStageResult = 0;        // 0 playing, 1 cleared, 2 failed
-  int32_t m_bLifeCheck = 0;          // the play phase checks lives before moving
+  int32_t m_nStageResult = 0;  // 0 playing, 1 cleared, 2 failed
+  int32_t m_bLifeCheck = 0;    // the play phase checks lives before moving
+  // 1 while the hit pass walks the lists: the vanish command then only
+  // marks a shot, which the pass erases itself.
+  int32_t m_bInHitPass = 0;
   std::vector<int32_t> m_StageVars;  // 1000, numbered from 1
   std::vector<uint8_t> m_Signals;    // 60, zeroed every tick
   int32_t m_nTimeLeft = 0;           // seconds, 0 to 999

@@ -312,7 +312,6 @@ class cSceneStage : public cScene, public cStageWorld, public IStageServices {
   std::vector<int32_t> m_RankValue;
   int32_t m_bRankDone = 0;
   int32_t m_bShowStatus = 0;
-  int32_t m_bInHitPass = 0;
   // The set-up failed (no memory for the block map): the play does nothing
   // until the game closes.
   int32_t m_bSetupFailed = 0;

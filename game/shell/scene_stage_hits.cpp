@@ -32,9 +32,6 @@ const int kTrigShotHit = 7;     // "ショットに当たった時"
 const int kTrigAttackHit = 20;  // "アタックを当てた時"
 const int kInvinciblePassShots = 2;
 
-using CharaList = std::list<cCharaBase*>;
-using ShotList = std::list<cShot*>;
-
 // Ordinary characters play the defeat sound; the players have their own.
 bool IsOrdinary(const cCharaBase& chara) {
   return dynamic_cast<const cPlayer*>(&chara) == nullptr;
@@ -61,6 +58,19 @@ int VanishValue(const cShot& shot) {
 
 bool BoxesMeet(const cObj& a, const cObj& b) {
   return a.OverlapsRect(b.m_dX, b.m_dY, b.m_dRight, b.m_dBottom) != 0;
+}
+
+// fn on each of the first n entries of a list (those it held when the walk
+// began) until one returns non-zero; fn may erase the entry it was given,
+// and only that one.
+template <class T, class Fn>
+int WalkFirst(std::list<T*>& list, size_t n, Fn fn) {
+  auto it = list.begin();
+  for (size_t k = 0; k < n && it != list.end(); ++k) {
+    T* p = *it++;
+    if (int r = fn(*p)) return r;
+  }
+  return 0;
 }
 
 // m_bInHitPass for the whole pass, early returns included.
@@ -136,29 +146,20 @@ class cHitPass {
     for (size_t s = 0; s < nGroups; ++s) {
       for (size_t c = 0; c < nGroups && c < vCharas.size(); ++c) {
         if (c == s || vShots[s] == 0 || vCharas[c] == 0) continue;
-        ShotList& shots = scene_.m_FactionShots[s];
-        auto it = shots.begin();
-        const size_t nShots = vShots[s];
-        for (size_t k = 0; k < nShots && it != shots.end(); ++k) {
-          cShot* pShot = *it++;
-          if (!TakesPart(*pShot) || pShot->m_bRemove) continue;
+        const int r = WalkFirst(scene_.m_FactionShots[s], vShots[s], [&](cShot& shot) {
+          if (!TakesPart(shot) || shot.m_bRemove) return 0;
           int bGoes = 0;
-          if (int r = ShotOnGroup(*pShot, scene_.m_FactionCharas[c], vCharas[c], bGoes)) return r;
-          if (bGoes && !pShot->m_bRemove) {
-            EraseShot(pShot);
+          const int nResult = WalkFirst(scene_.m_FactionCharas[c], vCharas[c],
+                                        [&](cCharaBase& chara) { return ShotOnChara(shot, chara, bGoes); });
+          if (nResult) return nResult;
+          if (bGoes && !shot.m_bRemove) {
+            EraseShot(&shot);
             --vShots[s];
           }
-        }
+          return 0;
+        });
+        if (r) return r;
       }
-    }
-    return 0;
-  }
-
-  int ShotOnGroup(cShot& shot, CharaList& charas, size_t nCharas, int& bGoes) {
-    auto it = charas.begin();
-    for (size_t k = 0; k < nCharas && it != charas.end(); ++k) {
-      cCharaBase& chara = **it++;
-      if (int r = ShotOnChara(shot, chara, bGoes)) return r;
     }
     return 0;
   }
@@ -218,21 +219,16 @@ class cHitPass {
     for (size_t i = 0; i < vCharas.size(); ++i) {
       for (size_t j = i + 1; j < vCharas.size(); ++j) {
         if (vCharas[i] == 0 || vCharas[j] == 0) continue;
-        CharaList& listN = scene_.m_FactionCharas[i];
-        auto itN = listN.begin();
-        for (size_t n = 0; n < vCharas[i] && itN != listN.end(); ++n) {
-          cCharaBase& charaN = **itN++;
-          CharaList& listP = scene_.m_FactionCharas[j];
-          auto itP = listP.begin();
-          for (size_t p = 0; p < vCharas[j] && itP != listP.end(); ++p) {
-            cCharaBase& charaP = **itP++;
+        const int r = WalkFirst(scene_.m_FactionCharas[i], vCharas[i], [&](cCharaBase& n) {
+          return WalkFirst(scene_.m_FactionCharas[j], vCharas[j], [&](cCharaBase& p) {
             // N is asked again for every pair: an earlier pair may have
             // defeated it.
-            if (!TakesPartAgainstCharas(charaN) || !TakesPartAgainstCharas(charaP)) continue;
-            if (!RectHit(charaN.m_HitChara, charaP.m_HitChara)) continue;
-            if (int r = CharaOnChara(charaN, charaP)) return r;
-          }
-        }
+            if (!TakesPartAgainstCharas(n) || !TakesPartAgainstCharas(p)) return 0;
+            if (!RectHit(n.m_HitChara, p.m_HitChara)) return 0;
+            return CharaOnChara(n, p);
+          });
+        });
+        if (r) return r;
       }
     }
     return 0;
@@ -304,17 +300,13 @@ class cHitPass {
     for (size_t i = 0; i < vShots.size(); ++i) {
       for (size_t j = i + 1; j < vShots.size(); ++j) {
         if (vShots[i] == 0 || vShots[j] == 0) continue;
-        ShotList& listO = scene_.m_FactionShots[i];
-        auto itO = listO.begin();
-        const size_t nO = vShots[i];
-        for (size_t o = 0; o < nO && itO != listO.end(); ++o) {
-          cShot* pO = *itO++;
-          if (!TakesPart(*pO) || pO->m_bRemove) continue;
-          if (ShotOnShots(*pO, j, vShots[j])) {
-            EraseShot(pO);
+        WalkFirst(scene_.m_FactionShots[i], vShots[i], [&](cShot& o) {
+          if (TakesPart(o) && !o.m_bRemove && ShotOnShots(o, j, vShots[j])) {
+            EraseShot(&o);
             --vShots[i];
           }
-        }
+          return 0;
+        });
       }
     }
   }
@@ -323,19 +315,15 @@ class cHitPass {
   // O is to go too.
   bool ShotOnShots(cShot& o, size_t j, size_t& nP) {
     bool bErasesO = false;
-    ShotList& listP = scene_.m_FactionShots[j];
-    auto itP = listP.begin();
-    const size_t nCount = nP;
-    for (size_t k = 0; k < nCount && itP != listP.end(); ++k) {
-      cShot* pP = *itP++;
-      if (!TakesPart(*pP) || pP->m_bRemove || !BoxesMeet(o, *pP)) continue;
+    WalkFirst(scene_.m_FactionShots[j], nP, [&](cShot& p) {
+      if (!TakesPart(p) || p.m_bRemove || !BoxesMeet(o, p)) return 0;
       const bool bO = IsErasable(o);
-      const bool bP = IsErasable(*pP);
-      if (!bO && !bP) continue;
+      const bool bP = IsErasable(p);
+      if (!bO && !bP) return 0;
       bool bErasesP = false;
       if (bO && bP) {
         const int vO = VanishValue(o);
-        const int vP = VanishValue(*pP);
+        const int vP = VanishValue(p);
         bErasesO = bErasesO || vO <= vP;
         bErasesP = vP <= vO;
       } else {
@@ -343,10 +331,11 @@ class cHitPass {
         bErasesP = bP;
       }
       if (bErasesP) {
-        EraseShot(pP);
+        EraseShot(&p);
         --nP;
       }
-    }
+      return 0;
+    });
     return bErasesO;
   }
 
