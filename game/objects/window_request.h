@@ -18,6 +18,9 @@ class IGameRequests {
   virtual int LoadReplay() = 0;
   // A built-in sound effect (the system data's numbering).
   virtual void PlaySoundEffect(int nSound) = 0;
+  // The ranking's name entry dialog over the name that NameEntryTarget
+  // gives (game/shell/name_entry.h); returns once it has ended.
+  virtual void EnterName() {}
 };
 
 // The requests' receiver: the one set, else one that delivers nothing.

@@ -9,15 +9,10 @@
 #include "game/records/number_format.h"
 #include "game/records/save_data.h"
 
-namespace {
-
-// Scores are summed in 64 bits and kept inside the stored 32.
 int32_t ClampedSum(int64_t nSum) {
   return static_cast<int32_t>(
       std::clamp<int64_t>(nSum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
-
-}  // namespace
 
 void cSaveData::NewGame() {
   m_nPlayCount = ClampedSum(static_cast<int64_t>(m_nPlayCount) + 1);
@@ -86,7 +81,8 @@ void cSaveData::RecordStage(const std::string& strStageFile, int32_t nGameType, 
       break;
     }
   }
-  if (nNumbered != std::string::npos) {
+  m_bNumbered = nNumbered != std::string::npos ? 1 : 0;
+  if (m_bNumbered) {
     str.resize(nNumbered);
     str += '.';
   } else {
@@ -134,4 +130,23 @@ void cSaveData::RecountBestTotal() {
     }
   }
   m_nBestTotal = ClampedSum(nSum);
+}
+
+void cSaveData::RecordChalClear(int32_t nWorld) {
+  if (nWorld < 1 || static_cast<size_t>(nWorld) > m_vChalWorld.size()) return;
+  cChalWorldRecord& rec = m_vChalWorld[static_cast<size_t>(nWorld - 1)];
+  rec.m_bCleared = 1;
+  if (rec.m_nBest < m_nTotalScore) {
+    m_nBestTotal = ClampedSum(static_cast<int64_t>(m_nBestTotal) + m_nTotalScore - rec.m_nBest);
+    rec.m_nBest = m_nTotalScore;
+  }
+  if (nWorld >= m_nChalOpen) m_nChalOpen = std::min(nWorld + 1, ChallengeWorldCount());
+}
+
+const cEdWorldEntry* cSaveData::CurrentMapEntry() const {
+  const std::vector<cEdWorldEvent>& vEvent = g_WorldMap.m_vEvent;
+  if (m_nMapEvent < 1 || static_cast<size_t>(m_nMapEvent) > vEvent.size()) return nullptr;
+  const std::vector<cEdWorldEntry>& vPage = vEvent[static_cast<size_t>(m_nMapEvent - 1)].m_vEntry;
+  if (m_nMapPage < 0 || static_cast<size_t>(m_nMapPage) >= vPage.size()) return nullptr;
+  return &vPage[static_cast<size_t>(m_nMapPage)];
 }

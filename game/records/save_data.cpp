@@ -203,4 +203,6 @@ void ResetProgress(cSaveData& r, int nWorlds) {
   r.m_nChalOpen = 1;
   r.m_nSlot = -1;
   r.m_strLastRankName = "aaa";
+  r.m_bNumbered = 0;
+  r.m_nMapPage = 0;
 }

@@ -11,6 +11,7 @@
 
 #include "data_model/ed_chara.h"
 #include "data_model/serial.h"
+#include "data_model/world_event.h"
 #include "framework/platform.h"
 
 // Lives of 999999 stand for unlimited lives.
@@ -149,6 +150,13 @@ class cSaveData : public cSerial {
   int32_t StageBestScore(const std::string& strKey) const;
   // The best-score total over the stages the world map still holds.
   void RecountBestTotal();
+  // A challenge world cleared with the play's total score: its record
+  // marked cleared, a better score made its best (the best-score total
+  // gains the difference), and the next world opened (at most as many as
+  // the system data counts). A world outside the records changes nothing.
+  void RecordChalClear(int32_t nWorld);
+  // The world-map page whose stage is being played; null when none is.
+  const cEdWorldEntry* CurrentMapEntry() const;
 
   // End of a stage: keeps what the system data's stock switches carry.
   // nEffect, nEffectRun and nEffectLoop: the character effect running now.
@@ -214,11 +222,20 @@ class cSaveData : public cSerial {
   std::vector<int32_t> m_vKeptVar;
   int32_t m_nKeptLives = 0;
   int32_t m_nKeptTotal = 0;
+  // Not stored: RecordStage was given a numbered stage ("x-1.lumd"), so
+  // stage n of its series is "x-n.lumd".
+  int32_t m_bNumbered = 0;
+  // Not stored: the page of event m_nMapEvent that was started (its
+  // conditions may hold for another page once the stage is cleared).
+  int32_t m_nMapPage = 0;
 
  private:
   // Every list at its size.
   void FitLists();
 };
+
+// Scores and totals are summed in 64 bits and kept inside the stored 32.
+int32_t ClampedSum(int64_t nSum);
 
 // The number of challenge worlds of the system data, 0 to 99.
 int ChallengeWorldCount();

@@ -68,6 +68,10 @@ int LoadChallenge() {
   return LoadLive(g_DataPath.At(kPathChallengeRecord), 1);
 }
 
+int SaveChallenge() {
+  return g_SaveData.Save(g_DataPath.At(kPathChallengeRecord)) ? 1 : 0;
+}
+
 void ReadSlotList(std::vector<cSlotEntry>& vList) {
   cSaveData temp;
   for (size_t i = 0; i < vList.size(); ++i) {

@@ -34,6 +34,9 @@ int SaveSlot(int nSlot);
 int LoadSlot(int nSlot);
 // The same for the challenge file, with the challenge lives rule.
 int LoadChallenge();
+// Saves the live record into the challenge file: 1, or 0 when it could not
+// be written.
+int SaveChallenge();
 // Marks each slot of the list used, with its save time, when its file reads
 // whole; else free.
 void ReadSlotList(std::vector<cSlotEntry>& vList);

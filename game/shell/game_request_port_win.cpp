@@ -9,6 +9,7 @@ class cWindowRequests : public IGameRequests {
   void SaveReplay(int nWhich) override { SendGameRequest(UM_SAVEREPLAY, static_cast<WPARAM>(nWhich)); }
   int LoadReplay() override { return SendGameRequest(UM_LOADREPLAY) && g_bFileChosen ? 1 : 0; }
   void PlaySoundEffect(int nSound) override { SendGameRequest(UM_PLAYSE, static_cast<WPARAM>(nSound)); }
+  void EnterName() override { SendGameRequest(UM_NAMEENTRY); }
 };
 
 cWindowRequests g_WindowRequests;

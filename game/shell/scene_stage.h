@@ -277,6 +277,25 @@ class cSceneStage : public cScene, public cStageWorld, public IStageServices {
   // A character that is about to fall off a block it walks over keeps to
   // the ground (the flow commands' floor snap too).
   void SnapToFloor(cCharaBase& chara);
+  // --- Results (stage_result.cpp, stage_next.cpp, ranking_entry.cpp) ---
+  // What FinishStage decides: the next scene follows from it.
+  enum : int { kNextTitle = 0, kNextWorldMap = 1, kNextSelect = 3, kNextStage = 4 };
+  // The cleared stage's values added to the play's totals, and the extra
+  // lives for the score crossed (ComputeResults only).
+  void AddStageTotals();
+  // The newest version of stage nNext of the numbered series (or of the
+  // stage the clear command named): 1 and its path, else 0 and empty.
+  int MakeNextStagePath(std::string& strOut, int32_t nNext);
+  int NextStageMissing(int32_t nNext);
+  // FinishStage's decision (kNext...), with its bookkeeping done.
+  int DecideNext();
+  // The next stage nNext made current: the stage number becomes nNext and
+  // the file is loaded; on failure the stage number is put back. 1 loaded.
+  int TryNextStage(int32_t nNext);
+  // Loads a stage file into the run-time stage: 1 when it could be read.
+  virtual int LoadNextStage(const std::string& strPath);
+  // The name entry edits m_strRankName.
+  std::string* RankName() override { return &m_strRankName; }
 
   // --- Stage set-up (stage_setup.cpp) and object creation (stage_place.cpp,
   // stage_summon.cpp) ---
@@ -311,6 +330,7 @@ class cSceneStage : public cScene, public cStageWorld, public IStageServices {
   std::vector<int32_t> m_RankPos;  // 5, -1 not ranked
   std::vector<int32_t> m_RankValue;
   int32_t m_bRankDone = 0;
+  std::string m_strRankName;  // the name the ranking entry uses
   int32_t m_bShowStatus = 0;
   // The set-up failed (no memory for the block map): the play does nothing
   // until the game closes.

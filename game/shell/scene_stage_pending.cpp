@@ -5,9 +5,6 @@
 #include "game/objects/chara.h"
 #include "game/shell/scene_stage.h"
 
-void cSceneStage::ComputeResults() {}
-void cSceneStage::FinishStage() {}
-void cSceneStage::EnterRanking() {}
 void cSceneStage::DrawCharaMarks() {}
 void cSceneStage::BandCharaPictures() {}
 void cSceneStage::RunScrEffect(int) {}

@@ -55,6 +55,8 @@ class cStageHost {
   // to the nested loop's own thread, which ends it at its next turn.
   virtual uint32_t NowMs();
   virtual void PostLoopQuit() { m_bQuitPosted = true; }
+  // Returns once the game is active again (at once natively).
+  virtual void WaitWhileInactive() {}
 
  protected:
   bool m_bQuitPosted = false;

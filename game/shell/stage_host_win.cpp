@@ -112,6 +112,11 @@ class cStageHostWin : public cStageHost {
     return kTurnFrame;
   }
   uint32_t NowMs() override { return GetTickCount(); }
+  void WaitWhileInactive() override {
+    // A park or quit request ends the wait; the caller goes on to its boundary.
+    while (!g_bActive && GameWait(1)) {
+    }
+  }
   void PostLoopQuit() override { PostThreadMessageA(GetCurrentThreadId(), WM_QUIT, 0, 0); }
 };
 
