@@ -222,8 +222,10 @@ class cSaveData : public cSerial {
   std::vector<int32_t> m_vKeptVar;
   int32_t m_nKeptLives = 0;
   int32_t m_nKeptTotal = 0;
-  // Not stored: RecordStage was given a numbered stage ("x-1.lumd"), so
-  // stage n of its series is "x-n.lumd".
+  // Not stored: the play runs through a numbered series of stages (stage n
+  // of "x-1.lumd" is "x-n.lumd"): set by RecordStage for such a first stage
+  // (the challenge stage select starts one); a free play without it plays
+  // its one stage again after a clear.
   int32_t m_bNumbered = 0;
   // Not stored: the page of event m_nMapEvent that was started (its
   // conditions may hold for another page once the stage is cleared).

@@ -67,9 +67,8 @@ class cSceneMgr {
   // After a clear the stage result asks for the title menu (which keeps
   // g_nGameMode); the stage's Leave goes there.
   int32_t m_bBackToTitle = 0;
-  // A challenge world started from the stage select runs through its
-  // numbered stages.
-  int32_t m_bStageSelect = 0;
+  // (Whether the play runs through numbered stages, which the stage select
+  // starts, is the progress record's m_bNumbered.)
   int32_t m_nFrameRate = 0;  // 60 from start-up; a stage sets its own
   int32_t m_nFadeSteps = 0;  // 10 from start-up
   int32_t m_nBgmIndex = 0;   // music of the last request, 0 none

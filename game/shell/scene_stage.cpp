@@ -424,8 +424,8 @@ void cSceneStage::Leave() {
   ClearTimedObjects();
   DrawSink().FillRect(BackBufferSurface(), 0, 0, 640, 480, 16);
   if (g_SceneMgr.m_bBackToTitle) g_SceneMgr.m_nNext = kSceneMenu;
-  if ((g_SceneMgr.g_nTitleChoice == 3 && !g_SceneMgr.m_bStageSelect) || g_bFreeStage) {
-    g_SceneMgr.m_bStageSelect = 0;
+  if ((g_SceneMgr.g_nTitleChoice == 3 && !g_SaveData.m_bNumbered) || g_bFreeStage) {
+    g_SaveData.m_bNumbered = 0;
     // OpenStage resolves the name into g_strStagePath: read from a copy.
     const std::string strPath = g_strStagePath;
     if (OpenStage(strPath.c_str(), 0) != kStageLoadDone) PlatformCloseMainWindow(true);

@@ -107,7 +107,7 @@ int cSceneStage::DecideNext() {
     case kChoiceFree:
       if (!progress.m_bNumbered || g_bFreeStage) {
         // The stage scene's Leave opens the same stage again.
-        g_SceneMgr.m_bStageSelect = 0;
+        progress.m_bNumbered = 0;
         return kNextStage;
       }
       if (TryNextStage(m_nNextStage)) {

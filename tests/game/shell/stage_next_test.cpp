@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "data_model/data_path.h"
 #include "data_model/system_data.h"
 #include "data_model/world_map.h"
 #include "framework/report.h"
@@ -15,6 +16,8 @@
 #include "game/shell/scene_mgr.h"
 #include "game/shell/scene_stage.h"
 #include "game/shell/stage_load.h"
+#include "tests/game/shell/scene_fakes.h"
+#include "tests/support/recording_draw_sink.h"
 #include "tests/support/temp_dir.h"
 
 namespace qvtest {
@@ -147,7 +150,6 @@ TEST_F(StageNextTest, EachTitleChoiceLeadsOn) {
     g_SceneMgr = cSceneMgr();
     g_SceneMgr.g_nTitleChoice = c.nChoice;
     g_SceneMgr.g_nGameMode = c.nMode;
-    g_SceneMgr.m_bStageSelect = 1;
     g_bFreeStage = c.bFreeStage;
     g_ReplayCur.m_nSeed = 5;
     g_ReplayPrev.m_nSeed = 6;
@@ -176,8 +178,9 @@ TEST_F(StageNextTest, EachTitleChoiceLeadsOn) {
     const bool bOn = c.nWantScene == kSceneStage && c.bLoaded;
     EXPECT_EQ(g_ReplayCur.m_nSeed, bOn && c.nChoice != 0 ? 0 : 5);
     EXPECT_EQ(g_ReplayPrev.m_nSeed, bOn && c.nChoice == 3 ? 0 : 6);
-    // A single free stage plays again from its file.
-    EXPECT_EQ(g_SceneMgr.m_bStageSelect, c.nChoice == 3 && (!c.bNumbered || c.bFreeStage) ? 0 : 1);
+    // A single free stage plays again from its file (the flag tells the
+    // stage scene's Leave).
+    EXPECT_EQ(p.m_bNumbered, c.bNumbered && !(c.nChoice == 3 && c.bFreeStage) ? 1 : 0);
     // A replay starts its stage again with the lives it began with.
     EXPECT_EQ(p.m_nLives, c.nChoice == 4 ? 5 : 2);
   }
@@ -227,6 +230,52 @@ TEST_F(StageNextTest, TheStockKeepsThePlayersForTheNextStage) {
   }
   EXPECT_EQ(g_SaveData.m_vCarry[0].m_nHP, 17);
   EXPECT_EQ(g_SaveData.m_vCarry[0].m_nTime, 33);
+}
+
+// A stage file with its player, in the project's stage folder.
+void SaveStageFile(const char* pPath) {
+  cEdStage stage;
+  stage.CharaAt(1, 1).m_wGraphicNo = 3;
+  stage.CharaAt(1, 1).m_byControl = 0;
+  ASSERT_EQ(stage.Save(pPath), 1);
+}
+
+TEST_F(StageNextTest, AFreeSeriesGoesOnWhereASingleFreeStageStartsAgain) {
+  SceneMgrFixture mgr;
+  cRecordingDrawSink draw;
+  CreateFolders(g_strProjectFolder);
+  SaveStageFile("data\\lumd\\f-1.lumd_896");
+  SaveStageFile("data\\lumd\\f-2.lumd_896");
+  SaveStageFile("data\\lumd\\one.lumd_896");
+  g_SceneMgr.g_nTitleChoice = 3;
+  g_SceneMgr.g_nGameMode = 2;
+  g_SceneMgr.m_nFadeSteps = 1;
+  cSceneStage scene;
+  auto clearAndLeave = [&](int32_t nNext) {
+    g_SaveData.m_nTotalScore = 400;
+    scene.m_nNextStage = nNext;
+    scene.FinishStage();
+    scene.m_nPhase = cSceneStage::kPhaseLeave;
+    for (int i = 0; i < 4 && scene.m_nPhase == cSceneStage::kPhaseLeave; ++i) scene.Leave();
+  };
+
+  // Stage 1 of a series: stage 2 is loaded and played with the totals kept.
+  ASSERT_EQ(OpenStage("data\\lumd\\f-1.lumd_896", 0), kStageLoadDone);
+  clearAndLeave(2);
+  EXPECT_EQ(g_SceneMgr.m_nCurrent, kSceneStage);
+  EXPECT_EQ(g_strStagePath, "data\\lumd\\f-2.lumd_896");
+  EXPECT_EQ(g_SaveData.m_nStageNo, 2);
+  EXPECT_EQ(g_SaveData.m_nTotalScore, 400);
+  // Its end goes back to the title.
+  clearAndLeave(3);
+  EXPECT_EQ(g_SceneMgr.m_nCurrent, kSceneMenu);
+
+  // A single stage is opened again, with a fresh progress.
+  ASSERT_EQ(OpenStage("data\\lumd\\one.lumd_896", 0), kStageLoadDone);
+  clearAndLeave(2);
+  EXPECT_EQ(g_SceneMgr.m_nCurrent, kSceneStage);
+  EXPECT_EQ(g_strStagePath, "data\\lumd\\one.lumd_896");
+  EXPECT_EQ(g_SaveData.m_nTotalScore, 0);
 }
 
 }  // namespace
