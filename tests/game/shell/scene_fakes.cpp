@@ -1,13 +1,20 @@
 #include "tests/game/shell/scene_fakes.h"
 
+#include <gtest/gtest.h>
+
 #include <stdexcept>
 
 #include "data_model/system_data.h"
+#include "data_model/world_map.h"
+#include "framework/report.h"
 #include "game/objects/input.h"
+#include "game/objects/player.h"
 #include "game/records/game_option.h"
+#include "game/records/ranking.h"
 #include "game/records/replay_input.h"
 #include "game/records/save_data.h"
 #include "game/shell/game_init.h"
+#include "game/shell/stage_load.h"
 #include "game/shell/system_ini.h"
 
 namespace qvtest {
@@ -126,6 +133,22 @@ SceneMgrFixture::~SceneMgrFixture() {
   SetSceneHost(nullptr);
   g_vInput.assign(1, cInput());
   SceneLog().clear();
+}
+
+void ResetPlayGlobals() {
+  EXPECT_EQ(ReportCreate("report.txt"), 1);
+  cStartArgs args;
+  InitSerializer(args);
+  g_SystemData = cSystemData();
+  g_RunStage = cEdStage();
+  g_SaveData = cSaveData();
+  g_GameOption = cGameOption();
+  g_RankingSet.Reset();
+  g_SceneMgr = cSceneMgr();
+  g_WorldMap = cEdWorldMap();
+  g_bFreeStage = 0;
+  g_bFromEditor = 0;
+  g_PlayerList.assign(1, cPlayer());
 }
 
 }  // namespace qvtest

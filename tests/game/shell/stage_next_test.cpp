@@ -37,16 +37,7 @@ class NextStage : public cSceneStage {
 class StageNextTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(ReportCreate("report.txt"), 1);
-    cStartArgs args;
-    InitSerializer(args);
-    g_SystemData = cSystemData();
-    g_RunStage = cEdStage();
-    g_SaveData = cSaveData();
-    g_SceneMgr = cSceneMgr();
-    g_WorldMap = cEdWorldMap();
-    g_bFreeStage = 0;
-    g_PlayerList.assign(1, cPlayer());
+    ResetPlayGlobals();
     std::filesystem::create_directories("data/lumd");
     std::filesystem::create_directories("user_data/challenge");
   }

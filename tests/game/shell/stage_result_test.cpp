@@ -19,6 +19,7 @@
 #include "game/shell/scene_stage.h"
 #include "game/shell/stage_host.h"
 #include "game/shell/stage_load.h"
+#include "tests/game/shell/scene_fakes.h"
 #include "tests/support/platform_host.h"
 #include "tests/support/recording_sound_sink.h"
 #include "tests/support/temp_dir.h"
@@ -83,18 +84,7 @@ class NameRequests : public IGameRequests {
 class StageResultTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(ReportCreate("report.txt"), 1);
-    cStartArgs args;
-    InitSerializer(args);
-    g_SystemData = cSystemData();
-    g_RunStage = cEdStage();
-    g_SaveData = cSaveData();
-    g_GameOption = cGameOption();
-    g_RankingSet.Reset();
-    g_SceneMgr = cSceneMgr();
-    g_bFreeStage = 0;
-    g_bFromEditor = 0;
-    g_PlayerList.assign(1, cPlayer());
+    ResetPlayGlobals();
     g_PlayerList[0].m_nSerial = 7;
     g_pSceneStage = &scene_;
     SetStageHost(&host_);
