@@ -6,7 +6,6 @@
 
 #include "data_model/system_data.h"
 #include "data_model/world_map.h"
-#include "framework/report.h"
 #include "game/objects/input.h"
 #include "game/objects/player.h"
 #include "game/records/game_option.h"
@@ -136,7 +135,6 @@ SceneMgrFixture::~SceneMgrFixture() {
 }
 
 void ResetPlayGlobals() {
-  EXPECT_EQ(ReportCreate("report.txt"), 1);
   cStartArgs args;
   InitSerializer(args);
   g_SystemData = cSystemData();

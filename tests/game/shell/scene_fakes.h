@@ -73,8 +73,9 @@ class SceneMgrFixture {
   RecordingHost host;
 };
 
-// The globals of stage play as a fresh play finds them: the report open,
-// the serializer, the system data, the run-time stage, the progress record,
+// The globals of stage play as a fresh play finds them (tests call it
+// again when they end, so that no later test finds their state): the
+// serializer, the system data, the run-time stage, the progress record,
 // the options, the ranking set, the scene manager, the world map, the start
 // flags cleared and one player.
 void ResetPlayGlobals();

@@ -37,11 +37,15 @@ class NextStage : public cSceneStage {
 class StageNextTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ASSERT_EQ(ReportCreate("report.txt"), 1);
     ResetPlayGlobals();
     std::filesystem::create_directories("data/lumd");
     std::filesystem::create_directories("user_data/challenge");
   }
-  void TearDown() override { g_PlayerList.clear(); }
+  void TearDown() override {
+    ResetPlayGlobals();
+    g_PlayerList.clear();
+  }
 
   static void Touch(const std::string& strName) { WriteFileBytes("data/lumd/" + strName, "x"); }
 

@@ -84,6 +84,7 @@ class NameRequests : public IGameRequests {
 class StageResultTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ASSERT_EQ(ReportCreate("report.txt"), 1);
     ResetPlayGlobals();
     g_PlayerList[0].m_nSerial = 7;
     g_pSceneStage = &scene_;
@@ -95,6 +96,7 @@ class StageResultTest : public ::testing::Test {
   void TearDown() override {
     SetGameRequests(nullptr);
     SetStageHost(nullptr);
+    ResetPlayGlobals();
     g_PlayerList.clear();
     g_pSceneStage = nullptr;
   }
