@@ -157,7 +157,7 @@ int cSceneStage::FloorItem(cCharaBase& chara) {
       cItem item;
       item.Setup(0, entry, 0);
       item.m_bActive = 1;
-      if (const int r = TakeItem(hero, item)) return r;
+      if (const int r = TakeItem(item, hero)) return r;
       hero.m_nFloorItemWait = std::max(m_nSubSteps, 1) * 60;
       bTaken = true;
     }

@@ -25,7 +25,7 @@ namespace qvtest {
 
 class BlockScene : public cSceneStage {
  public:
-  int TakeItem(cCharaBase&, cItem& item) override {
+  int TakeItem(cItem& item, cCharaBase&) override {
     taken.push_back(item.m_Item.m_wGraphicNo);
     return nTakeResult;
   }
