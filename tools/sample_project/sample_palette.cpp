@@ -133,7 +133,8 @@ std::vector<cEdItem> Items() {
   cEdCmd clear = Command(kCmdSetItem, kCmdStageClear - kItemKindOffset);
   clear.m_nnParam[8] = 2;  // the facing kept
   cEdCmd sign = Command(kCmdSetItem, kCmdPicture - kItemKindOffset);
-  sign.m_nnParam[0] = kPictureSign;
+  sign.m_nnParam[0] = 1;  // show
+  sign.m_nnParam[2] = kPictureSign;
   sign.m_nnParam[7] = 100;  // percent
   sign.m_nnParam[8] = 2;    // for a time
   sign.m_nnParam[9] = 30;

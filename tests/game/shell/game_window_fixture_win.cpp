@@ -207,6 +207,9 @@ bool GameWindowTest::Pump(const std::function<bool()>& done, DWORD nMs) {
       }
       TranslateMessage(&msg);
       DispatchMessageA(&msg);
+      // A steady stream of messages (a frame loop presenting) must not
+      // hide the condition.
+      if (done()) return true;
     }
     if (done()) return true;
     if (GetTickCount() - dwStart >= nMs) return false;
