@@ -114,14 +114,8 @@ class StageSceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(ReportCreate("report.txt"), 1);
-    cStartArgs args;
-    InitSerializer(args);
-    g_SystemData = cSystemData();
+    ResetStageRecords();
     g_RunStage = cEdStage();
-    g_SaveData = cSaveData();
-    g_GameOption = cGameOption();
-    g_bFreeStage = 0;
-    g_bFromEditor = 0;
     g_SceneMgr.m_nFadeSteps = 10;
     g_MenuCursor.Reset();
     g_PlayerList.clear();

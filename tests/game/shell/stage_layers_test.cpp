@@ -189,10 +189,7 @@ class StageLayersTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(ReportCreate("report.txt"), 1);
-    cStartArgs args;
-    InitSerializer(args);
-    g_SystemData = cSystemData();
-    g_SaveData = cSaveData();
+    ResetStageRecords();
     g_StageDoc = cEdStage();
     g_Database = cDatabase();
     g_PlayerList.clear();
