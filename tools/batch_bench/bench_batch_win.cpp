@@ -16,6 +16,7 @@
 #include "game/graphics/dd_draw_win.h"
 #include "game/graphics/dd_surface_win.h"
 #include "tools/bench_util.h"
+#include "tools/bench_window_win.h"
 
 namespace {
 
@@ -53,13 +54,7 @@ void Frame(bool bBatch, Times& t) {
 
 int main(int argc, char** argv) {
   const int nFrames = argc > 1 ? std::atoi(argv[1]) : 30;
-  WNDCLASSA wc = {};
-  wc.lpfnWndProc = DefWindowProcA;
-  wc.hInstance = GetModuleHandleA(nullptr);
-  wc.lpszClassName = "bench_batch";
-  RegisterClassA(&wc);
-  HWND hWnd = CreateWindowA("bench_batch", "bench_batch", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 656, 520,
-                            nullptr, nullptr, wc.hInstance, nullptr);
+  HWND hWnd = bench::MakeBenchWindow("bench_batch");
   if (hWnd == nullptr || !DDInit(1, hWnd, 640, 480, 32, 0, 1, 1, 60, 0, nullptr, nullptr, 0, 0)) {
     std::printf("no Direct3D display\n");
     return 1;

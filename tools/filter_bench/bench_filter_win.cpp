@@ -16,17 +16,12 @@
 #include "game/graphics/dd_surface_win.h"
 #include "game/graphics/dd_turn_win.h"
 #include "tools/bench_util.h"
+#include "tools/bench_window_win.h"
 
 int main(int argc, char** argv) {
   const int nFrames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
   const int nBpp = argc > 2 ? std::atoi(argv[2]) : 32;
-  WNDCLASSA wc = {};
-  wc.lpfnWndProc = DefWindowProcA;
-  wc.hInstance = GetModuleHandleA(nullptr);
-  wc.lpszClassName = "bench_filter";
-  RegisterClassA(&wc);
-  HWND hWnd = CreateWindowA("bench_filter", "bench_filter", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 656, 520,
-                            nullptr, nullptr, wc.hInstance, nullptr);
+  HWND hWnd = bench::MakeBenchWindow("bench_filter");
   for (int bDirect3D : {1, 0}) {
     if (hWnd == nullptr || !DDInit(bDirect3D, hWnd, 640, 480, nBpp, 0, 1, 1, 60, 0, nullptr, nullptr, 0, 0)) {
       std::printf("%s: no display at %d bpp\n", bDirect3D ? "Direct3D" : "DirectDraw", nBpp);

@@ -16,6 +16,7 @@
 #include "game/graphics/dd_surface_win.h"
 #include "game/graphics/font_win.h"
 #include "tools/bench_util.h"
+#include "tools/bench_window_win.h"
 
 namespace {
 
@@ -49,13 +50,7 @@ double Run(int bDirect3D, HWND hWnd, int nCache, int nCalls) {
 
 int main(int argc, char** argv) {
   const int nCalls = argc > 1 ? std::atoi(argv[1]) : 1000;
-  WNDCLASSA wc = {};
-  wc.lpfnWndProc = DefWindowProcA;
-  wc.hInstance = GetModuleHandleA(nullptr);
-  wc.lpszClassName = "bench_font";
-  RegisterClassA(&wc);
-  HWND hWnd = CreateWindowA("bench_font", "bench_font", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 656, 520,
-                            nullptr, nullptr, wc.hInstance, nullptr);
+  HWND hWnd = bench::MakeBenchWindow("bench_font");
   if (hWnd == nullptr) return 1;
   for (int bDirect3D : {1, 0})
     for (int nCache : {1, 0}) {
