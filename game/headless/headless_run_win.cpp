@@ -25,6 +25,7 @@
 #include "game/shell/scene_host.h"
 #include "game/shell/scene_mgr.h"
 #include "game/shell/scene_present_win.h"
+#include "game/shell/sound_requests.h"
 #include "game/shell/system_ini.h"
 
 namespace {
@@ -41,6 +42,23 @@ struct cHeadlessRun {
 };
 
 cHeadlessRun g_Run;
+
+// Every sound effect the game asks for, logged with its frame, then passed
+// on to the program's sink.
+class cSoundLog : public cSoundSink {
+ public:
+  int PlaySE(int nSound) override {
+    if (pFile != nullptr) {
+      std::fprintf(pFile, "%lld %d\n", static_cast<long long>(g_Run.nFrame), nSound);
+      std::fflush(pFile);
+    }
+    return pNext != nullptr ? pNext->PlaySE(nSound) : 0;
+  }
+  cSoundSink* pNext = nullptr;
+  FILE* pFile = nullptr;
+};
+
+cSoundLog g_SoundLog;
 cScriptDevices g_Devices(g_Run.script, g_KeyConfig);
 
 // After each frame: dump, digest line, stop test, then the next step's input.
@@ -120,6 +138,8 @@ bool StartDriver(cStartArgs&) {
   g_Devices.SetStep(0, wDir, wButton);
   SetInputSource(&g_Devices);
   SetSceneHost(&g_Host);
+  g_SoundLog.pNext = g_pSoundSink;
+  g_pSoundSink = &g_SoundLog;
   g_bActive = 1;
   g_Run.pfnWndProc = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrA(g_hMainWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(StayActiveProc)));
@@ -192,8 +212,9 @@ int HeadlessMain(HINSTANCE hInst, const char* pCmdLine, int nCmdShow) {
   }
   g_Run.strResults = strResults;
   g_Run.pDigest = std::fopen((strResults + "digest.txt").c_str(), "wb");
+  g_SoundLog.pFile = std::fopen((strResults + "sounds.txt").c_str(), "wb");
   cBoxAnswerer boxes;
-  if (g_Run.pDigest == nullptr || !boxes.Start(strResults + "boxes.txt")) {
+  if (g_Run.pDigest == nullptr || g_SoundLog.pFile == nullptr || !boxes.Start(strResults + "boxes.txt")) {
     WriteEnd(strResults, "error cannot write to " + strResults);
     return kBadScript;
   }
@@ -201,8 +222,11 @@ int HeadlessMain(HINSTANCE hInst, const char* pCmdLine, int nCmdShow) {
   const int nExit = GameMain(hInst, strTail.c_str(), nCmdShow, steps.data(), steps.size());
   SetSceneHost(nullptr);
   SetInputSource(nullptr);
+  // The game threads have ended: no effect is asked for any more.
+  if (g_pSoundSink == &g_SoundLog) g_pSoundSink = nullptr;
   boxes.Stop();
   std::fclose(g_Run.pDigest);
+  std::fclose(g_SoundLog.pFile);
   WriteEnd(strResults, g_Run.strStop.empty() ? std::string("closed") : "stop " + g_Run.strStop);
   return nExit;
 }

@@ -7,6 +7,7 @@
 // Results, in the script's results folder:
 //   digest.txt       one DigestLine per frame, up to the stop frame
 //   frame_<n>.bmp    the back buffer of frame n, 24 bits
+//   sounds.txt       "<frame> <sound>" per sound effect the game asked for
 //   boxes.txt        "<caption>\t<text>\t<button id>" per box answered
 //                    (line ends within a text written as \n; a dialog's
 //                    text is empty)

@@ -4,6 +4,7 @@
 #include "game/shell/scene_menu.h"
 #include "game/shell/scene_mgr.h"
 #include "game/shell/scene_option.h"
+#include "game/shell/scene_world_map.h"
 
 namespace {
 
@@ -31,4 +32,5 @@ int RequestStageFile() {
 void RegisterMenuScenes() {
   SetSceneFactory(kSceneMenu, NewSceneMenu);
   SetSceneFactory(kSceneOption, NewSceneOption);
+  SetSceneFactory(kSceneWorldMap, NewSceneWorldMap);
 }

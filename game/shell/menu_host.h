@@ -38,7 +38,7 @@ void SetMenuHost(cMenuHost* pHost);
 // The game-loop side of the stage file request: 1 when a stage was chosen.
 int RequestStageFile();
 
-// The title menu and the options made by the scene manager.
+// The title menu, the options and the world map made by the scene manager.
 void RegisterMenuScenes();
 // The program's host in place and both scenes registered (menu_host_win.cpp).
 void InstallMenuHost();

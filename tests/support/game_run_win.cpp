@@ -48,6 +48,7 @@ cGameRun RunGameScript(const std::filesystem::path& exe, const std::filesystem::
   CloseHandle(pi.hProcess);
   run.vDigest = Lines(run.results / "digest.txt");
   run.vBoxes = Lines(run.results / "boxes.txt");
+  run.vSounds = Lines(run.results / "sounds.txt");
   const std::vector<std::string> vEnd = Lines(run.results / "end.txt");
   if (!vEnd.empty()) run.strEnd = vEnd[0];
   return run;

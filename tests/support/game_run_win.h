@@ -22,6 +22,7 @@ struct cGameRun {
   DWORD dwExit = STILL_ACTIVE;       // STILL_ACTIVE: it did not end in time and was ended
   std::vector<std::string> vDigest;  // one line per frame
   std::vector<std::string> vBoxes;   // "<caption>\t<text>\t<button id>"
+  std::vector<std::string> vSounds;  // "<frame> <sound>" per sound effect asked for
   std::string strEnd;                // "stop <reason>", "closed" or "error <what>"
   std::filesystem::path results;
 
