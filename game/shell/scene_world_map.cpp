@@ -215,9 +215,7 @@ void cSceneWorldMap::FadeIn() {
         StartEntry();
         progress.m_nMapReturnX = WalkerX();
         progress.m_nMapReturnY = WalkerY();
-        m_nValue = 0;
-        m_nPhase = kPhaseLeave;
-        g_SceneMgr.m_nNext = kSceneStage;
+        LeaveFor(kSceneStage);
         return;
       }
       if (nLoad == kStageLoadFailed) MenuHost().PostClose();
@@ -308,9 +306,7 @@ void cSceneWorldMap::Main() {
     PlaySE(kSeMenuOpen);
     progress.m_nMapX = WalkerX();
     progress.m_nMapY = WalkerY();
-    m_nValue = 0;
-    m_nPhase = kPhaseLeave;
-    g_SceneMgr.m_nNext = kSceneSave;
+    LeaveFor(kSceneSave);
     return;
   }
   Draw(1);
@@ -332,9 +328,7 @@ void cSceneWorldMap::Confirm() {
     if (g_MenuCursor.m_pTop->nRow == 0 && m_bLoaded) {
       g_SaveData.m_nMapState = m_nFacing;
       StartEntry();
-      m_nValue = 0;
-      m_nPhase = kPhaseLeave;
-      g_SceneMgr.m_nNext = kSceneStage;
+      LeaveFor(kSceneStage);
       return;
     }
     BackToMap();
@@ -364,6 +358,12 @@ void cSceneWorldMap::BackToMap() {
   }
   m_nValue = 0;
   m_nPhase = kPhaseMain;
+}
+
+void cSceneWorldMap::LeaveFor(int32_t nNext) {
+  m_nValue = 0;
+  m_nPhase = kPhaseLeave;
+  g_SceneMgr.m_nNext = nNext;
 }
 
 void cSceneWorldMap::Leave() {

@@ -81,6 +81,8 @@ class cSceneWorldMap : public cScene {
   // The walker moved to (x, y): cursor, view, page, and the map rebuilt
   // when the view moved.
   void PlaceWalker(int32_t x, int32_t y);
+  // The fade-out towards that scene.
+  void LeaveFor(int32_t nNext);
   // Back to the map from the confirm menu.
   void BackToMap();
   // The start stage of the active page loaded (newest version); its

@@ -3,6 +3,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "framework/bmp_decode.h"
+#include "tests/support/temp_dir.h"
+
 namespace qvtest {
 
 namespace {
@@ -52,6 +55,21 @@ cGameRun RunGameScript(const std::filesystem::path& exe, const std::filesystem::
   const std::vector<std::string> vEnd = Lines(run.results / "end.txt");
   if (!vEnd.empty()) run.strEnd = vEnd[0];
   return run;
+}
+
+std::string PictureRegion(const std::filesystem::path& file, int x, int y, int w, int h) {
+  const std::string bytes = ReadFileBytes(file);
+  BmpImage img;
+  if (DecodeBmp(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), img, false) != eBmpError::None)
+    return std::string();
+  const PixelView v = img.View();
+  if (x < 0 || y < 0 || x + w > v.nWidth || y + h > v.nHeight) return std::string();
+  std::string out;
+  for (int row = y; row < y + h; ++row) {
+    const uint8_t* p = static_cast<const uint8_t*>(v.pBits) + row * v.nPitch + static_cast<ptrdiff_t>(x) * 4;
+    for (int i = 0; i < w; ++i) out.append(reinterpret_cast<const char*>(p + 4 * i), 3);
+  }
+  return out;
 }
 
 std::string FrameRegion(const std::string& bmp, int x, int y, int w, int h) {

@@ -36,6 +36,11 @@ cGameRun RunGameScript(const std::filesystem::path& exe, const std::filesystem::
                        const std::string& strScript, const std::filesystem::path& results,
                        DWORD dwTimeoutMs = 60000);
 
+// The rectangle (x, y, w, h) of a BMP file (a picture of a project) as BGR
+// rows, top first, to compare with FrameRegion; empty when the file cannot
+// be read or is too small.
+std::string PictureRegion(const std::filesystem::path& file, int x, int y, int w, int h);
+
 // The rectangle (x, y, w, h) of a dumped 640 x 480 frame of 24 bits as BGR
 // rows, top first; empty when the dump is short.
 std::string FrameRegion(const std::string& bmp, int x, int y, int w, int h);

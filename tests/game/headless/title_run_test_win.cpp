@@ -8,7 +8,6 @@
 #include <string>
 
 #include "data_model/system_data.h"
-#include "framework/bmp_decode.h"
 #include "game/records/game_option.h"
 #include "tests/support/game_run_win.h"
 #include "tests/support/temp_dir.h"
@@ -25,23 +24,6 @@ std::string Press(int nDir, int nButton) {
   return "input " + std::to_string(nDir) + " " + std::to_string(nButton) + " 1\ninput 0 0 1\n";
 }
 const char kWait[] = "input 0 0 40\n";
-
-// The rectangle (x, y, w, h) of a picture of the sample project, as BGR
-// rows, top first (FrameRegion of a dumped frame).
-std::string PictureRegion(const fs::path& file, int x, int y, int w, int h) {
-  const std::string bytes = ReadFileBytes(file);
-  BmpImage img;
-  if (DecodeBmp(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), img, false) != eBmpError::None)
-    return std::string();
-  const PixelView v = img.View();
-  if (x + w > v.nWidth || y + h > v.nHeight) return std::string();
-  std::string out;
-  for (int row = y; row < y + h; ++row) {
-    const uint8_t* p = static_cast<const uint8_t*>(v.pBits) + row * v.nPitch + static_cast<ptrdiff_t>(x) * 4;
-    for (int i = 0; i < w; ++i) out.append(reinterpret_cast<const char*>(p + 4 * i), 3);
-  }
-  return out;
-}
 
 std::string SceneOf(const std::string& strDigest) {
   // "<frame> scene <current> <next> ..."

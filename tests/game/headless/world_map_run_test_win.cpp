@@ -13,7 +13,6 @@
 #include <utility>
 #include <vector>
 
-#include "framework/bmp_decode.h"
 #include "tests/support/game_run_win.h"
 #include "tests/support/temp_dir.h"
 
@@ -33,22 +32,6 @@ const int kMapFrame = 59;  // the last frame of kToMap
 // The sample's transparent colour as the frames store it (B, G, R).
 const std::string kKey("\x00\xB1\x00", 3);
 
-// The rectangle (x, y, w, h) of a picture of the sample project as BGR rows.
-std::string PictureRegion(const std::string& strFile, int x, int y, int w, int h) {
-  const std::string bytes = ReadFileBytes(fs::path("project") / strFile);
-  BmpImage img;
-  if (DecodeBmp(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), img, false) != eBmpError::None)
-    return std::string();
-  const PixelView v = img.View();
-  if (x + w > v.nWidth || y + h > v.nHeight) return std::string();
-  std::string out;
-  for (int row = y; row < y + h; ++row) {
-    const uint8_t* p = static_cast<const uint8_t*>(v.pBits) + row * v.nPitch + static_cast<ptrdiff_t>(x) * 4;
-    for (int i = 0; i < w; ++i) out.append(reinterpret_cast<const char*>(p + 4 * i), 3);
-  }
-  return out;
-}
-
 // A sprite drawn with its transparent colour over a picture of its size.
 std::string Over(std::string under, const std::string& sprite) {
   for (size_t i = 0; i + 3 <= sprite.size() && i + 3 <= under.size(); i += 3) {
@@ -59,7 +42,7 @@ std::string Over(std::string under, const std::string& sprite) {
 
 // The 32 x 32 cell (c, r) of a sheet.
 std::string Cell(const char* pSheet, int c, int r) {
-  return PictureRegion(pSheet, 32 * c, 32 * r, 32, 32);
+  return PictureRegion(fs::path("project") / pSheet, 32 * c, 32 * r, 32, 32);
 }
 
 // FNV-1a over the rows of a dumped frame, leaving out the rows [nSkipFirst,
