@@ -497,6 +497,19 @@ TEST_F(WorldMapSceneTest, TheRankingKeysShowTheBoardAndTurnItsGenre) {
   EXPECT_TRUE(TakeSounds().empty());
 }
 
+TEST_F(WorldMapSceneTest, AtTwoHundredFiftySixColoursTheFadeDrawsTheBoardAgain) {
+  EnterFade();
+  TakeDraws();
+  Frame(0, 0);
+  EXPECT_EQ(Count(TakeDraws(), "fill scene0"), 0u);
+  sink_.m_Mode.bDirect3D = 0;
+  sink_.m_Mode.nBpp = 8;
+  Frame(0, 0);
+  const Strings draws = TakeDraws();
+  ASSERT_FALSE(draws.empty());
+  EXPECT_EQ(draws.front(), "fill scene0 0 0 272 352 0");
+}
+
 TEST_F(WorldMapSceneTest, CancelPlaysSound4AndHandsOverToTheSaveMenu) {
   EnterMain();
   Frame(kUp, 0);
