@@ -247,8 +247,9 @@ class cSceneStage : public cScene, public cStageWorld, public IStageServices {
   virtual void DrawGauges(cCharaBase& chara);
   virtual void DrawMarker(cChara& chara);
   virtual void DrawItem(cItem& item, int bFreeze);
-  // A shot, when it lies in depth layer nDepth (-1: any) and on the screen.
-  virtual void DrawShot(cShot& shot, int nDepth);
+  // A shot, when it lies in depth layer nDepth (-1: any) and on the
+  // screen; frozen it keeps its animation cell.
+  virtual void DrawShot(cShot& shot, int nDepth, int bFreeze);
 
   // --- Block tests (stage_blocks.cpp): whole dots, clamped into the map;
   // results 0 go on, 2 a fatal block contact ---

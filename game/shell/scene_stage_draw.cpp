@@ -77,7 +77,7 @@ void cSceneStage::Draw(int bNoPauseCover, int bFreeze, int bWarn, int bHint) {
     DrawCharas(nDepth, bFreeze);
 
     sink.BatchBegin(0);
-    for (cShot* pShot : m_Shots) DrawShot(*pShot, nDepth);
+    for (cShot* pShot : m_Shots) DrawShot(*pShot, nDepth, bFreeze);
     sink.BatchFlush();
   }
 

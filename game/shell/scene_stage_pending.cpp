@@ -9,4 +9,3 @@ void cSceneStage::DrawCharaMarks() {}
 void cSceneStage::BandCharaPictures() {}
 void cSceneStage::RunScrEffect(int) {}
 void cSceneStage::DrawScreenColor(int) {}
-void cSceneStage::DrawShot(cShot&, int) {}
