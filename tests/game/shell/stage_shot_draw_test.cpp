@@ -119,7 +119,7 @@ TEST_F(StageShotDrawTest, AFrozenFrameHoldsTheAnimation) {
   EXPECT_EQ(v[16], "blt back 80 60 16 16 off21 32 16 t1");
 }
 
-TEST_F(StageShotDrawTest, ASwingDrawsFromItsTypesSwordPicture) {
+TEST_F(StageShotDrawTest, ASwingIsDrawnFromItsTypesSwordPicture) {
   cSwordPos pos;
   pos.m_nWidth = 32;
   pos.m_nHeight = 32;
