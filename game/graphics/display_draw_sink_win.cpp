@@ -7,6 +7,7 @@
 #include "game/graphics/dd_fade_win.h"
 #include "game/graphics/dd_frame_win.h"
 #include "game/graphics/dd_surface_win.h"
+#include "game/graphics/display_effect_blt_win.h"
 #include "game/graphics/display_report_win.h"
 #include "game/graphics/game_fonts_win.h"
 
@@ -114,6 +115,22 @@ class cDisplayDrawSink : public cDrawSink {
   }
   void DrawFrame(const cSurfaceRef& dst, int nFont, int x, int y, int w, int h) override {
     if (Font* pFont = GameFont(nFont)) pFont->DrawFrame(DisplaySurfaceOf(dst), x, y, w, h);
+  }
+  void BltEffect(const cEffectBlt& e) override { DisplayBltEffect(e); }
+  void DrawTextBox(const cSurfaceRef& dst, int nFont, int x, int y, const std::string& strText) override {
+    if (Font* pFont = GameFont(nFont)) pFont->DrawBox(DisplaySurfaceOf(dst), x, y, 0, 0, strText.c_str(), 0);
+  }
+  // A line as the font lays it out: cells of the bitmap font, or the GDI
+  // extent of a proportional one.
+  void MeasureLine(int nFont, const char* pText, size_t nBytes, int32_t& nWidth,
+                   int32_t& nHeight) const override {
+    Font* pFont = GameFont(nFont);
+    if (pFont == nullptr) {
+      cDrawSink::MeasureLine(nFont, pText, nBytes, nWidth, nHeight);
+      return;
+    }
+    const std::string strLine(pText, nBytes);
+    pFont->Measure(strLine.c_str(), nWidth, nHeight);
   }
   int VideoMemoryLow() const override {
     int nTotalMB = 0;

@@ -110,11 +110,12 @@ int EffectNone(cCharaBase& c, const cSurfaceRef& target, const GraphicCell& cell
   return c.m_Effect.m_nNo != 0 ? StepAfter(c, bPaused) : 0;
 }
 
-// The kinds that are one effect blit of the cell.
+// The kinds that are one effect blit of the cell (a scaled character's
+// read from the work surface, as they cannot stretch).
 template <int32_t nKind, int bVertical>
 int EffectBlit(cCharaBase& c, const cSurfaceRef& target, const GraphicCell& cell, int bPaused, int bDraw) {
   if (bDraw) {
-    cEffectBlt e = CellBlt(c, target, cell, nKind);
+    cEffectBlt e = WorkBlt(c, target, cell, nKind);
     e.bVertical = bVertical;
     e.nParam[0] = c.m_Effect.m_nParam[kParam3];
     e.nParam[1] = c.m_Effect.m_nParam[kParam4];
@@ -222,7 +223,7 @@ int EffectHalf(cCharaBase& c, const cSurfaceRef& target, const GraphicCell& cell
 
 int EffectColor(cCharaBase& c, const cSurfaceRef& target, const GraphicCell& cell, int bPaused, int bDraw) {
   if (bDraw) {
-    cEffectBlt e = CellBlt(c, target, cell, cEffectBlt::kAlphaEx);
+    cEffectBlt e = WorkBlt(c, target, cell, cEffectBlt::kAlphaEx);
     e.nParam[0] = c.m_Effect.m_nParam[kParam3];
     DrawSink().BltEffect(e);
   }
