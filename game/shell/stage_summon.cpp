@@ -72,6 +72,9 @@ void cSceneStage::SummonChara(double x, double y, int nDir, int nGroup, cCharaBa
     }
     pChara->LinkParent(pParent);
     if (summon.m_bLife) pChara->m_nLifeTime = SummonLifeTicks(summon, m_nSubSteps);
+    // Its hits count for the summoner's attack triggers of the chosen flows.
+    pChara->m_bParentCredit = summon.m_bAttack;
+    pChara->m_byParentCreditData = summon.m_byFlowId;
     if (pChara->m_nForce >= 0 && pChara->m_nForce < kGroups)
       m_FactionCharas[static_cast<size_t>(pChara->m_nForce)].push_back(pChara);
     ++m_nNextCharaNo;

@@ -258,6 +258,28 @@ TEST_F(StageSetupTest, ABlockedSummonIsNotCreatedAndTheCounterStays) {
   EXPECT_EQ(g_CharaList.back()->m_dY, 14 * 32 + g_CharaList.back()->m_nCellOfsY - 1);
 }
 
+TEST_F(StageSetupTest, ASummonTakesTheAttackCreditOfItsDefinition) {
+  scene_.SetStage(0, 1);
+  cCharaBase* pParent = g_CharaList.front();
+  cEdShot summon;
+  summon.m_bAttack = 1;
+  summon.m_byFlowId = 3;
+  const size_t nBefore = g_CharaList.size();
+  scene_.SummonChara(15 * 32, 14 * 32, 1, 1, pParent, summon, Chara(1, 1), nullptr);
+  ASSERT_EQ(g_CharaList.size(), nBefore + 2);  // with its clone
+  for (auto it = std::next(g_CharaList.begin(), static_cast<std::ptrdiff_t>(nBefore));
+       it != g_CharaList.end(); ++it) {
+    EXPECT_EQ((*it)->m_pParent, pParent);
+    EXPECT_EQ((*it)->m_bParentCredit, 1);
+    EXPECT_EQ((*it)->m_byParentCreditData, 3);
+  }
+  summon.m_bAttack = 0;
+  summon.m_byFlowId = 0;
+  scene_.SummonChara(15 * 32, 14 * 32, 1, 1, pParent, summon, Chara(1), nullptr);
+  EXPECT_EQ(g_CharaList.back()->m_bParentCredit, 0);
+  EXPECT_EQ(g_CharaList.back()->m_byParentCreditData, 0);
+}
+
 TEST_F(StageSetupTest, BlockSummonsPutRemoveAndToggleOncePerFrame) {
   scene_.SetStage(0, 1);
   cEdBlock wall = Block(3);
