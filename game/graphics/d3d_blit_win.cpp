@@ -52,10 +52,6 @@ bool SoftwareBlt(DDSURFACEDATA* lpDest, int x, int y, int w, int h, DDSURFACEDAT
   return true;
 }
 
-bool HasSurface(const DDSURFACEDATA* lpSD) {
-  return lpSD->lpDT != nullptr && lpSD->lpDT->lpSurface != nullptr;
-}
-
 }  // namespace
 
 bool D3DBltStretch(DDSURFACEDATA* lpDest, int x, int y, int nWidth, int nHeight, DDSURFACEDATA* lpSrc,
@@ -71,7 +67,7 @@ bool D3DBltStretch(DDSURFACEDATA* lpDest, int x, int y, int nWidth, int nHeight,
     D3DVirBackSD(lpDest);
     D3DVirBackSD(lpSrc);
   }
-  if (!HasSurface(lpDest) || !HasSurface(lpSrc)) return false;
+  if (!D3DHasSurface(lpDest) || !D3DHasSurface(lpSrc)) return false;
   if (lpDest->lpDT->bRenderTarget && lpSrc->lpDT->nMemType != DTMEMORYTYPE_SYSTEM) {
     if (lpSrc->lpDT->lpVB == nullptr) return false;
     return DeviceBlt(lpDest, x, y, nWidth, nHeight, lpSrc, nSrcX, nSrcY, nSrcWidth, nSrcHeight, bTrans);
@@ -83,7 +79,7 @@ bool D3DFillRectRGB(DDSURFACEDATA* lpSD, int x, int y, int nWidth, int nHeight, 
   if (lpDTCon == nullptr || lpDevice == nullptr || lpSD == nullptr) return false;
   D3DMirrorSD(lpSD);
   D3DVirBackSD(lpSD);
-  if (!HasSurface(lpSD)) return false;
+  if (!D3DHasSurface(lpSD)) return false;
   DTDATA& dt = *lpSD->lpDT;
   if (!dt.bRenderTarget) {
     // Filled in software, the transparent colour with it.

@@ -50,6 +50,17 @@ void D3DMirrorSD(DDSURFACEDATA*& lpSD) {
   if (lpDTCon != nullptr && lpSD != nullptr && lpSD->lpMirrorSD != nullptr) lpSD = lpSD->lpMirrorSD;
 }
 
+void D3DMapPair(DDSURFACEDATA*& lpDest, DDSURFACEDATA*& lpSrc) {
+  D3DMirrorSD(lpDest);
+  D3DMirrorSD(lpSrc);
+  D3DVirBackSD(lpDest);
+  D3DVirBackSD(lpSrc);
+}
+
+bool D3DHasSurface(const DDSURFACEDATA* lpSD) {
+  return lpSD != nullptr && lpSD->lpDT != nullptr && lpSD->lpDT->lpSurface != nullptr;
+}
+
 void D3DFlushVirBack(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc) {
   if (lpDTCon == nullptr || lpDest == nullptr || lpSrc == nullptr) return;
   lpDTCon->bFlushVirBack = 1;

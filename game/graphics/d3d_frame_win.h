@@ -23,6 +23,11 @@ void D3DSetVirBack(int bOn);
 int D3DVirBackSD(DDSURFACEDATA*& lpSD);
 // A surface drawn from a mirror source becomes that source.
 void D3DMirrorSD(DDSURFACEDATA*& lpSD);
+// Both surfaces of a draw as Direct3D reaches them: each its mirror source,
+// then the virtual back buffer for the back buffer while it is on.
+void D3DMapPair(DDSURFACEDATA*& lpDest, DDSURFACEDATA*& lpSrc);
+// The surface holds a Direct3D surface to draw on or read from.
+bool D3DHasSurface(const DDSURFACEDATA* lpSD);
 // Copies the source whole and opaque to (0, 0) of the destination.
 void D3DFlushVirBack(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc);
 // Flushes the virtual back buffer, paces the frame at nRate when vertical

@@ -12,10 +12,6 @@
 
 namespace {
 
-bool HasSurface(const DDSURFACEDATA* lpSD) {
-  return lpSD != nullptr && lpSD->lpDT != nullptr && lpSD->lpDT->lpSurface != nullptr;
-}
-
 // A Direct3D draw after the mirror and virtual-back-buffer mapping: the
 // surfaces, the source rectangle's working size (negative: read
 // mirrored) and whether the device can draw it as a quad.
@@ -30,11 +26,8 @@ struct D3DPLAN {
 D3DPLAN PlanD3D(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, int nSrcX, int nSrcY, int nWidth, int nHeight) {
   D3DPLAN p = {lpDest, lpSrc, nSrcX, nSrcY, nWidth, nHeight, false, false};
   D3DMirrorClip(p.lpSrc, p.nSrcX, p.nSrcY, p.w2, p.h2);
-  D3DMirrorSD(p.lpDest);
-  D3DMirrorSD(p.lpSrc);
-  D3DVirBackSD(p.lpDest);
-  D3DVirBackSD(p.lpSrc);
-  p.bUsable = HasSurface(p.lpDest) && HasSurface(p.lpSrc);
+  D3DMapPair(p.lpDest, p.lpSrc);
+  p.bUsable = D3DHasSurface(p.lpDest) && D3DHasSurface(p.lpSrc);
   p.bQuad = p.bUsable && p.lpDest->lpDT->bRenderTarget && p.lpSrc->lpDT->nMemType != DTMEMORYTYPE_SYSTEM;
   return p;
 }
@@ -156,11 +149,8 @@ int DDChangeColor(DDSURFACEDATA* lpDstSD, int, int, int, int, DDSURFACEDATA* lpS
         "bRed,BYTE bGreen,BYTE bBlue) は未対応");
     return 1;
   }
-  D3DMirrorSD(lpDstSD);
-  D3DMirrorSD(lpSrcSD);
-  D3DVirBackSD(lpDstSD);
-  D3DVirBackSD(lpSrcSD);
-  if (!HasSurface(lpDstSD) || lpSrcSD == nullptr || lpSrcSD->lpDT == nullptr) return 1;
+  D3DMapPair(lpDstSD, lpSrcSD);
+  if (!D3DHasSurface(lpDstSD) || lpSrcSD == nullptr || lpSrcSD->lpDT == nullptr) return 1;
   const int w = lpDstSD->nWidth, h = lpDstSD->nHeight;
   const uint32_t dwColor = static_cast<uint32_t>(255 - (nAlpha & 0xFF)) << 24 | uint32_t{bRed} << 16 |
                            uint32_t{bGreen} << 8 | bBlue;

@@ -19,12 +19,7 @@ bool Usable(const DDSURFACEDATA* lpSD) {
 template <class Filter>
 bool RunFilter(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, int nTransMode, const DDTINT* lpTint,
                Filter filter) {
-  if (lpDTCon != nullptr) {
-    D3DMirrorSD(lpDest);
-    D3DVirBackSD(lpDest);
-    D3DMirrorSD(lpSrc);
-    D3DVirBackSD(lpSrc);
-  }
+  if (lpDTCon != nullptr) D3DMapPair(lpDest, lpSrc);
   if (!Usable(lpDest) || !Usable(lpSrc)) return false;
   PIXELFILTER f;
   f.bDirect3D = lpDTCon != nullptr;

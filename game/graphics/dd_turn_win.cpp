@@ -16,10 +16,6 @@ namespace {
 
 const double kDegToRad = 0.017453292519943278;
 
-bool HasSurface(const DDSURFACEDATA* lpSD) {
-  return lpSD != nullptr && lpSD->lpDT != nullptr && lpSD->lpDT->lpSurface != nullptr;
-}
-
 // The four corners turned about the pivot, in strip order, with the
 // source's texture coordinates.
 void WriteTurnedQuad(QUADVERTEX* pOut, int x, int y, int w, int h, int nPivotX, int nPivotY, int nAngle,
@@ -56,11 +52,8 @@ bool DDBltRotate(DDSURFACEDATA* lpDstSD, int x, int y, int nWidth, int nHeight, 
   if (lpDTCon != nullptr) {
     int w2 = nWidth, h2 = nHeight;
     D3DMirrorClip(lpSrcSD, nSrcX, nSrcY, w2, h2);
-    D3DMirrorSD(lpDstSD);
-    D3DMirrorSD(lpSrcSD);
-    D3DVirBackSD(lpDstSD);
-    D3DVirBackSD(lpSrcSD);
-    if (!HasSurface(lpDstSD) || !HasSurface(lpSrcSD)) return true;
+    D3DMapPair(lpDstSD, lpSrcSD);
+    if (!D3DHasSurface(lpDstSD) || !D3DHasSurface(lpSrcSD)) return true;
     if (lpDstSD->lpDT->bRenderTarget && lpSrcSD->lpDT->nMemType != DTMEMORYTYPE_SYSTEM) {
       D3DDrawSourceQuad(
           lpDstSD, lpSrcSD,
@@ -85,10 +78,7 @@ bool DDBltRadial(DDSURFACEDATA* lpDstSD, int nCenterX, int nCenterY, int nRadius
   LENSPIXELS l;
   l.bDirect3D = lpDTCon != nullptr;
   if (l.bDirect3D) {
-    D3DMirrorSD(lpDstSD);
-    D3DMirrorSD(lpSrcSD);
-    D3DVirBackSD(lpDstSD);
-    D3DVirBackSD(lpSrcSD);
+    D3DMapPair(lpDstSD, lpSrcSD);
   }
   if (lpDstSD == nullptr || lpSrcSD == nullptr) return false;
   l.bTrans = bTrans == 1;
