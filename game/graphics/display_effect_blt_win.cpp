@@ -1,7 +1,5 @@
 #include "game/graphics/display_effect_blt_win.h"
 
-#include <d3d9.h>
-
 #include <cmath>
 
 #include "game/graphics/d3d_frame_win.h"
@@ -48,16 +46,14 @@ void DisplayBltEffect(const cEffectBlt& e) {
   if (lpDst == nullptr || lpSrc == nullptr) return;
   const int v = Whole(e.dValue);
   const int bTrans = e.bTransparent;
+  // Every kind the device draws takes the character's colour modulation.
+  const cModulation mod(e);
   switch (e.nKind) {
-    case cEffectBlt::kModulate: {
+    case cEffectBlt::kModulate:
       // The source size differs for a stretched character.
-      const int sw = e.sw > 0 ? e.sw : e.w;
-      const int sh = e.sh > 0 ? e.sh : e.h;
-      const DDBLEND blend = {e.nModColor, D3DTOP_MODULATE};
-      DDBltStretchBlend(lpDst, e.x, e.y, e.w, e.h, lpSrc, e.sx, e.sy, sw, sh, bTrans,
-                        e.bColorMod ? &blend : nullptr);
+      DDBltStretch(lpDst, e.x, e.y, e.w, e.h, lpSrc, e.sx, e.sy, e.sw > 0 ? e.sw : e.w, e.sh > 0 ? e.sh : e.h,
+                   bTrans);
       return;
-    }
     case cEffectBlt::kSplit:
       DDBltSplit(lpDst, e.x, e.y, e.w, e.h, lpSrc, e.sx, e.sy, v, bTrans);
       return;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data_model/database.h"
+#include "data_model/system_data.h"
 #include "game/graphics/d3d_scene_win.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/dd_draw_win.h"
@@ -115,6 +116,22 @@ class EffectDisplay : public OffscreenTest {
       // Every kind but the hidden blink draws something.
       EXPECT_EQ(v.back() == nEmpty, kEffects[i].nKind == 6) << "kind " << kEffects[i].nKind;
     }
+
+    // The invincible colour modulation, when the system asks for it, tints
+    // the cell on Direct3D only (the animation held).
+    c.StartEffect(0, 0, 0);
+    const auto plain = [&] {
+      ClearBack();
+      c.Draw(BackBufferSurface(), 1);
+      if (bDirect3D) D3DEndScene();
+      return Checksum(x0, y0, 96, 96);
+    };
+    c.m_Entry.m_byInvincible = 1;
+    const uint64_t nPlain = plain();
+    g_SystemData.m_bInvincibleEffect = 1;
+    EXPECT_EQ(plain() != nPlain, bDirect3D);
+    g_SystemData.m_bInvincibleEffect = 0;
+    c.m_Entry.m_byInvincible = 0;
 
     // A message window: measured with the fixed font, made, boxed, shown.
     FONTDEF defs[kGameFontCount];
