@@ -69,12 +69,10 @@ void DisplayBltEffect(const cEffectBlt& e) {
       DDBltWave(lpDst, e.x, e.y, e.w, e.h, e.nParam[0], e.dValue == e.dValue ? e.dValue : 0.0, 0, e.nParam[1],
                 lpSrc, e.sx, e.sy, bTrans, e.bVertical);
       return;
-    case cEffectBlt::kRotate: {
-      const cModulation mod(e);
+    case cEffectBlt::kRotate:
       DDBltRotate(lpDst, e.x + e.w / 2, e.y + e.h / 2, e.w, e.h, e.w / 2, e.h / 2, v, lpSrc, e.sx, e.sy,
                   bTrans);
       return;
-    }
     case cEffectBlt::kFold:
       DDBltFold(lpDst, e.x, e.y, e.w, e.h, lpSrc, e.sx, e.sy, lpSrc, e.sx, e.sy, e.w, e.h, bTrans, v, 0);
       return;
