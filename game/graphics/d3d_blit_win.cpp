@@ -77,8 +77,7 @@ bool D3DBltStretch(DDSURFACEDATA* lpDest, int x, int y, int nWidth, int nHeight,
 
 bool D3DFillRectRGB(DDSURFACEDATA* lpSD, int x, int y, int nWidth, int nHeight, uint32_t dwColor) {
   if (lpDTCon == nullptr || lpDevice == nullptr || lpSD == nullptr) return false;
-  D3DMirrorSD(lpSD);
-  D3DVirBackSD(lpSD);
+  D3DMapSD(lpSD);
   if (!D3DHasSurface(lpSD)) return false;
   DTDATA& dt = *lpSD->lpDT;
   if (!dt.bRenderTarget) {

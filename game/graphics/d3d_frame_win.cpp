@@ -50,11 +50,14 @@ void D3DMirrorSD(DDSURFACEDATA*& lpSD) {
   if (lpDTCon != nullptr && lpSD != nullptr && lpSD->lpMirrorSD != nullptr) lpSD = lpSD->lpMirrorSD;
 }
 
+void D3DMapSD(DDSURFACEDATA*& lpSD) {
+  D3DMirrorSD(lpSD);
+  D3DVirBackSD(lpSD);
+}
+
 void D3DMapPair(DDSURFACEDATA*& lpDest, DDSURFACEDATA*& lpSrc) {
-  D3DMirrorSD(lpDest);
-  D3DMirrorSD(lpSrc);
-  D3DVirBackSD(lpDest);
-  D3DVirBackSD(lpSrc);
+  D3DMapSD(lpDest);
+  D3DMapSD(lpSrc);
 }
 
 bool D3DHasSurface(const DDSURFACEDATA* lpSD) {

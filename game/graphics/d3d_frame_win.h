@@ -23,8 +23,10 @@ void D3DSetVirBack(int bOn);
 int D3DVirBackSD(DDSURFACEDATA*& lpSD);
 // A surface drawn from a mirror source becomes that source.
 void D3DMirrorSD(DDSURFACEDATA*& lpSD);
-// Both surfaces of a draw as Direct3D reaches them: each its mirror source,
-// then the virtual back buffer for the back buffer while it is on.
+// A surface as a Direct3D draw reaches it: its mirror source, then the
+// virtual back buffer for the back buffer while it is on. D3DMapPair maps
+// both surfaces of a draw.
+void D3DMapSD(DDSURFACEDATA*& lpSD);
 void D3DMapPair(DDSURFACEDATA*& lpDest, DDSURFACEDATA*& lpSrc);
 // The surface holds a Direct3D surface to draw on or read from.
 bool D3DHasSurface(const DDSURFACEDATA* lpSD);

@@ -49,10 +49,6 @@ IDirectDrawSurface7* DDSurfaceOfSD(const DDSURFACEDATA* lpSD) {
   return lpSD != nullptr && lpSD->lpDDS != nullptr ? lpSD->lpDDS->lpSurface : nullptr;
 }
 
-bool HasD3DSurface(const DDSURFACEDATA* lpSD) {
-  return lpSD != nullptr && lpSD->lpDT != nullptr && lpSD->lpDT->lpSurface != nullptr;
-}
-
 // A GDI context of a DirectDraw surface with the font chosen, released
 // with its object.
 class cFontDC {
@@ -377,9 +373,8 @@ int Font::Draw(DDSURFACEDATA* lpDest, int x, int y, const char* pText, int bPlai
   const int bPictures = m_bPictures && !bPlain ? 1 : 0;
   const bool bCache = m_nCacheMode != 0;
   if (lpDTCon != nullptr) {
-    D3DMirrorSD(lpDest);
-    D3DVirBackSD(lpDest);
-    if (!HasD3DSurface(lpDest)) return 0;
+    D3DMapSD(lpDest);
+    if (!D3DHasSurface(lpDest)) return 0;
     DDSURFACEDATA* lpHome = lpDTCon->lpHomeTarget;
     if (lpDest->lpDT->nMemType == DTMEMORYTYPE_VIDEO_RT) {
       if (!bCache) {
@@ -393,7 +388,7 @@ int Font::Draw(DDSURFACEDATA* lpDest, int x, int y, const char* pText, int bPlai
       if (!bCache) D3DSetRenderTarget(0, lpHome);
       return 1;
     }
-    if (!HasD3DSurface(&m_WorkSD)) return 0;
+    if (!D3DHasSurface(&m_WorkSD)) return 0;
     int32_t w = 0, h = 0;
     Measure(pText, w, h);
     DDFillRect(&m_WorkSD, 0, 0, w, h, 0);

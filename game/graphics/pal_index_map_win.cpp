@@ -7,10 +7,7 @@
 #include "game/graphics/sd_lock_win.h"
 
 bool DDBuildPalIndexMap(DDSURFACEDATA* lpSD) {
-  if (lpDTCon != nullptr) {
-    D3DMirrorSD(lpSD);
-    D3DVirBackSD(lpSD);
-  }
+  if (lpDTCon != nullptr) D3DMapSD(lpSD);
   // A surface that cannot be locked keeps no map; the lock has said why.
   cSDLock lock(lpSD);
   if (!lock.IsLocked()) {

@@ -171,10 +171,7 @@ void DDPalRotate(PALETTEENTRY* lpOut, int nFirst, int nLast, int nCount, int nDi
 }
 
 int DDSetPalette_UnPal(PALETTEENTRY* lpPalette, DDSURFACEDATA* lpSD) {
-  if (lpDTCon != nullptr) {
-    D3DMirrorSD(lpSD);
-    D3DVirBackSD(lpSD);
-  }
+  if (lpDTCon != nullptr) D3DMapSD(lpSD);
   cSDLock lock(lpSD);
   if (!lock.IsLocked()) {
     if (lpDTCon != nullptr) ErrLog("DDSetPalette_UnPal Lock Err");
