@@ -6,6 +6,7 @@
 
 #include "game/objects/play_digest.h"
 #include "game/objects/stage_world.h"
+#include "game/shell/scene_stage.h"
 
 namespace {
 
@@ -49,4 +50,11 @@ std::string DigestLine(int64_t nFrame, int32_t nScene, int32_t nNext, const cSta
     AppendHex(str, digest.Value());
   }
   return str;
+}
+
+void AddPlayDigestPart() {
+  SetDigestPart("play", [](cPlayDigest& digest) {
+    const cSceneStage* pScene = SceneStage();
+    digest.AddI64(pScene != nullptr ? static_cast<int64_t>(pScene->m_qwFrameDigest) : 0);
+  });
 }

@@ -22,3 +22,9 @@ using DigestPart = void (*)(cPlayDigest& digest);
 void SetDigestPart(const std::string& strName, DigestPart pfnAdd);
 
 std::string DigestLine(int64_t nFrame, int32_t nScene, int32_t nNext, const cStageWorld* pWorld);
+
+// Registers the part "play": the stage scene's play-state digest of its
+// last play frame (cSceneStage::m_qwFrameDigest, which adds the items and
+// the frame and step counts to the world's); 0 while no stage scene runs.
+// The headless game program and the native stage harness both register it.
+void AddPlayDigestPart();

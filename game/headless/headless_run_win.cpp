@@ -17,6 +17,7 @@
 #include "game/headless/headless_win.h"
 #include "game/headless/run_script.h"
 #include "game/headless/run_stop.h"
+#include "game/headless/script_replay.h"
 #include "game/objects/key_config.h"
 #include "game/objects/stage_world.h"
 #include "game/shell/game_entry_win.h"
@@ -38,6 +39,7 @@ struct cHeadlessRun {
   FILE* pDigest = nullptr;
   int64_t nFrame = 0;
   std::string strStop;  // the stop reason once one was met
+  std::string strError;  // what went wrong after the start
   WNDPROC pfnWndProc = nullptr;
 };
 
@@ -71,6 +73,8 @@ void FrameDone() {
   std::fprintf(run.pDigest, "%s\n", strLine.c_str());
   std::fflush(run.pDigest);
   run.strStop = RunStopReason(run.script, n, g_SceneMgr, g_pSceneStage);
+  if (!run.strStop.empty() && !run.script.strSaveReplay.empty() && !SaveScriptReplay(run.script.strSaveReplay))
+    run.strError = "cannot write the replay " + run.script.strSaveReplay;
   // The game closes as its close box would close it.
   if (!run.strStop.empty() && g_hMainWnd != nullptr) PostMessageA(g_hMainWnd, WM_CLOSE, 0, 0);
   run.nFrame = n + 1;
@@ -132,6 +136,11 @@ bool StageFromScript(cStartArgs&) {
   return true;
 }
 
+bool ReplayFromScript(cStartArgs&) {
+  const std::string& strReplay = g_Run.script.strReplay;
+  return strReplay.empty() || StartScriptReplay(strReplay);
+}
+
 bool StartDriver(cStartArgs&) {
   uint16_t wDir = 0, wButton = 0;
   g_Run.script.input.Play(wDir, wButton);
@@ -154,6 +163,7 @@ std::vector<cGameInitStep> HeadlessSteps() {
     if (step.pfnRun == InitTimerAndRandom) step.pfnRun = SeedFromScript;
     v.push_back(step);
     if (step.pfnRun == LoadSystemIni) v.push_back({"script stage", StageFromScript});
+    if (step.pfnRun == StartFreeStage) v.push_back({"script replay", ReplayFromScript});
   }
   v.push_back({"headless driver", StartDriver});
   return v;
@@ -218,6 +228,7 @@ int HeadlessMain(HINSTANCE hInst, const char* pCmdLine, int nCmdShow) {
     WriteEnd(strResults, "error cannot write to " + strResults);
     return kBadScript;
   }
+  AddPlayDigestPart();
   const std::vector<cGameInitStep> steps = HeadlessSteps();
   const int nExit = GameMain(hInst, strTail.c_str(), nCmdShow, steps.data(), steps.size());
   SetSceneHost(nullptr);
@@ -227,6 +238,9 @@ int HeadlessMain(HINSTANCE hInst, const char* pCmdLine, int nCmdShow) {
   boxes.Stop();
   std::fclose(g_Run.pDigest);
   std::fclose(g_SoundLog.pFile);
-  WriteEnd(strResults, g_Run.strStop.empty() ? std::string("closed") : "stop " + g_Run.strStop);
+  if (!g_Run.strError.empty())
+    WriteEnd(strResults, "error " + g_Run.strError);
+  else
+    WriteEnd(strResults, g_Run.strStop.empty() ? std::string("closed") : "stop " + g_Run.strStop);
   return nExit;
 }

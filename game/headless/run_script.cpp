@@ -98,12 +98,14 @@ bool ParseRunScript(const std::string& strText, cRunScript& script, std::string&
       }
       return true;
     };
-    if (cmd == "project" || cmd == "results" || cmd == "stage") {
+    if (cmd == "project" || cmd == "results" || cmd == "stage" || cmd == "replay" || cmd == "save-replay") {
       const std::string strArg = Rest(statement.second);
       if (strArg.empty()) return fail("\"" + cmd + "\" needs a folder or file");
       if (cmd == "project") script.strProject = strArg;
       if (cmd == "results") script.strResults = strArg;
       if (cmd == "stage") script.strStage = strArg == "title" ? std::string() : strArg;
+      if (cmd == "replay") script.strReplay = strArg;
+      if (cmd == "save-replay") script.strSaveReplay = strArg;
     } else if (cmd == "seed") {
       if (w.size() != 2 || !numbers(1, 1, 0, UINT32_MAX))
         return fail("\"seed\" needs one number up to 4294967295");

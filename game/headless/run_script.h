@@ -4,6 +4,9 @@
 //
 //   project <folder>          the folder the game runs in (else the current)
 //   stage <file> | title      a stage file to play, or the title menu
+//   replay <file>             a replay file played back in place of a stage
+//   save-replay <file>        when the run stops, the play's record saved
+//                             as a replay file
 //   seed <n>                  the random seed (else 0)
 //   input <dir> <button> [n]  the two input words of the next n steps (1)
 //   key <vk> <frame> [n]      a key held down from that frame for n frames
@@ -44,6 +47,8 @@ struct cScriptKey {
 struct cRunScript {
   std::string strProject;
   std::string strStage;  // empty: the title menu
+  std::string strReplay;      // a replay to play back (then no stage)
+  std::string strSaveReplay;  // where the record goes at the stop
   uint32_t dwSeed = 0;
   cReplayInput input;  // kept as a replay keeps its words
   std::vector<cScriptKey> vKeys;

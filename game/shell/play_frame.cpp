@@ -66,6 +66,9 @@ void cSceneStage::HeroDies() {
 }
 
 void cSceneStage::StageCleared() {
+  // A clear through an item's or a defeat's result is as much the stage's
+  // end as one by a flow's command.
+  m_nStageResult = 1;
   ComputeResults();
   m_nPhase = kPhaseResult;
 }

@@ -12,6 +12,19 @@ namespace qvtest {
 
 const char kMilestoneStageA[] = "data\\lumd\\ms_a.lumd_896";
 const char kMilestoneStageB[] = "data\\lumd\\ms_b.lumd_896";
+const int64_t kMilestoneEndFrame[2] = {159, 352};
+const uint64_t kMilestoneDigest[2] = {0x42bba457df3f9627u, 0x00c35e1472631c62u};
+
+uint64_t LinesDigest(const std::vector<std::string>& vLines) {
+  uint64_t h = 0xcbf29ce484222325u;
+  for (const std::string& s : vLines) {
+    for (char c : s + "\n") {
+      h ^= static_cast<uint8_t>(c);
+      h *= 0x100000001b3u;
+    }
+  }
+  return h;
+}
 
 namespace {
 
@@ -118,11 +131,29 @@ std::string MilestoneScript(int nStage) {
   std::string s = "seed 1\n";
   s += std::string("stage ") + (nStage == 0 ? kMilestoneStageA : kMilestoneStageB) + "\n";
   if (nStage == 1) {
-    // Z once the stage runs, then right held until the goal.
-    s += "input 0 0 10\ninput 0 1 1\ninput 0 0 60\ninput 2 0 400\n";
+    // The play starts after the loading picture, the fade and the start
+    // banner (frame 91): Z once the enemy has shot and counted (its first
+    // round ends after a second), then right held until the goal.
+    s += "input 0 0 180\ninput 0 1 1\ninput 0 0 40\ninput 2 0 400\n";
   }
   s += "stop stage-end\nstop frame 1200\n";
   return s;
+}
+
+std::string MilestoneReplayScript(const std::string& strReplay) {
+  return "seed 1\nreplay " + strReplay + "\nstop stage-end\nstop frame 1200\n";
+}
+
+std::vector<std::string> PlayFrames(const std::vector<std::string>& vLines) {
+  std::vector<std::string> v;
+  for (const std::string& s : vLines) {
+    const size_t nWorld = s.find(" world ");
+    if (nWorld == std::string::npos) continue;
+    std::string part = s.substr(nWorld);
+    if (v.empty() && part.find(" play 0000000000000000") != std::string::npos) continue;
+    v.push_back(part);
+  }
+  return v;
 }
 
 }  // namespace qvtest

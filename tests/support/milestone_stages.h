@@ -11,7 +11,9 @@
 // then walks right (held by the script) into the clearing item.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 class cEdStage;
 
@@ -28,5 +30,18 @@ int WriteMilestoneStages();
 // The run script that plays stage i to its end (results into the current
 // folder).
 std::string MilestoneScript(int nStage);
+
+// The golden runs of both stages' scripts, natively (the stage harness)
+// and in the game program under Wine alike: the frame of the stage-end
+// stop and the digest of all digest lines up to it.
+extern const int64_t kMilestoneEndFrame[2];
+extern const uint64_t kMilestoneDigest[2];
+// The run script that plays a replay file back to the stage's end.
+std::string MilestoneReplayScript(const std::string& strReplay);
+// The frames of play of a run's digest lines: each line's world and play
+// parts, from the first frame of play on (the play part is 0 before it).
+std::vector<std::string> PlayFrames(const std::vector<std::string>& vLines);
+// FNV-1a over the lines, each ended by a line feed.
+uint64_t LinesDigest(const std::vector<std::string>& vLines);
 
 }  // namespace qvtest

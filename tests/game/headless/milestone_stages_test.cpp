@@ -72,7 +72,7 @@ TEST(MilestoneStages, ScriptsReadAndStopAtTheStagesEnd) {
     for (int64_t f = 0; s.input.Play(wDir, wButton) == 0; ++f) {
       if (wButton == 1 && nZ < 0) nZ = f;
     }
-    EXPECT_EQ(nZ, i == 0 ? -1 : 10);
+    EXPECT_EQ(nZ, i == 0 ? -1 : 180);
   }
 }
 

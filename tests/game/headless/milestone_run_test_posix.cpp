@@ -1,0 +1,108 @@
+// The scripted stages A and B played to their end by the native stage
+// harness on a fresh sample project: where they end, their golden digests
+// runs alike, and the replay of B round trip.
+#include "game/headless/stage_harness.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "game/headless/run_script.h"
+#include "game/objects/stage_world.h"
+#include "game/records/save_data.h"
+#include "tests/support/milestone_stages.h"
+#include "tests/support/temp_dir.h"
+#include "tools/sample_project/sample_project.h"
+
+namespace qvtest {
+namespace {
+
+class MilestoneRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string strFailed;
+    ASSERT_EQ(WriteSampleProject(".", strFailed), 1) << strFailed;
+    std::filesystem::current_path(kSampleFolder);
+    ASSERT_EQ(WriteMilestoneStages(), 1);
+  }
+  void TearDown() override { std::filesystem::current_path(dir_.path()); }
+
+  static cHarnessRun Run(const std::string& strScript) {
+    cRunScript script;
+    std::string strError;
+    EXPECT_TRUE(ParseRunScript(strScript, script, strError)) << strError;
+    return RunStageHarness(script);
+  }
+
+  TempDir dir_;
+};
+
+TEST_F(MilestoneRunTest, BothStagesEndAtTheirGoldenFramesWithTheGoldenDigests) {
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const cHarnessRun run = Run(MilestoneScript(i));
+    EXPECT_EQ(run.strEnd, "stop stage-end");
+    ASSERT_FALSE(run.vDigest.empty());
+    EXPECT_EQ(static_cast<int64_t>(run.vDigest.size()) - 1, kMilestoneEndFrame[i]);
+    EXPECT_EQ(LinesDigest(run.vDigest), kMilestoneDigest[i]) << std::hex << LinesDigest(run.vDigest);
+    // A second run from the same script plays the same frames.
+    EXPECT_EQ(Run(MilestoneScript(i)).vDigest, run.vDigest);
+  }
+}
+
+// Stage A's goal adds 100 to the score and clears: the run stops in the
+// frame the hero takes it, with the score in the progress record.
+TEST_F(MilestoneRunTest, StageAClearsWithAScoreOf100) {
+  cRunScript script;
+  std::string strError;
+  ASSERT_TRUE(ParseRunScript(MilestoneScript(0), script, strError)) << strError;
+  int32_t nScore = -1;
+  int32_t nResult = -1;
+  cHarnessOptions options;
+  options.onFrame = [&](int64_t) {
+    nScore = g_SaveData.m_nScore;
+    nResult = g_pSceneStage != nullptr ? g_pSceneStage->m_nStageResult : -1;
+  };
+  const cHarnessRun run = RunStageHarness(script, options);
+  EXPECT_EQ(run.strEnd, "stop stage-end");
+  EXPECT_EQ(nScore, 100);
+  EXPECT_EQ(nResult, 1);
+}
+
+// Run B recording and saving its replay at the end; the replay played back
+// gives the same play frames (the play-state digests of every frame of
+// play, the last holding the frame number) and ends with the stage's end.
+TEST_F(MilestoneRunTest, TheReplayOfStageBPlaysTheSameFrames) {
+  const cHarnessRun recorded = Run(MilestoneScript(1) + "save-replay user_data\\welm\\b.welm_896\n");
+  EXPECT_EQ(recorded.strEnd, "stop stage-end");
+  const cHarnessRun played = Run(MilestoneReplayScript("user_data\\welm\\b.welm_896"));
+  EXPECT_EQ(played.strEnd, "stop stage-end");
+  const std::vector<std::string> v = PlayFrames(recorded.vDigest);
+  EXPECT_GT(v.size(), 100u);
+  EXPECT_EQ(PlayFrames(played.vDigest), v);
+}
+
+}  // namespace
+}  // namespace qvtest
+#include "game/objects/player.h"
+#include "game/objects/stage_objects.h"
+#include "game/shell/scene_stage.h"
+namespace qvtest {
+TEST_F(MilestoneRunTest, DISABLED_Trace) {
+  for (int i = 1; i < 2; ++i) {
+  cRunScript script;
+  std::string strError;
+  ParseRunScript(MilestoneScript(i), script, strError);
+  cHarnessOptions options;
+  options.onFrame = [&](int64_t n) {
+    cSceneStage* p = SceneStage();
+    if (!p) { std::printf("%ld no stage\n", (long)n); return; }
+    double hx = g_PlayerList.empty() ? -1 : g_PlayerList[0].m_dX;
+    std::printf("%ld ph %d fno %d hx %.1f charas %zu shots %zu C1 %d score %d res %d hp %d ov %zu\n", (long)n, p->m_nPhase, p->m_nFrameNo, hx,
+                g_CharaList.size(), p->m_Shots.size(), g_SaveData.m_vCommonVar.size() > 1 ? g_SaveData.m_vCommonVar[1] : -9,
+                g_SaveData.m_nScore, p->m_nStageResult, g_PlayerList.empty() ? -1 : g_PlayerList[0].m_nHP, p->m_Overlays.Size());
+  };
+  RunStageHarness(script, options);
+  }
+}
+}

@@ -1,0 +1,186 @@
+// bench_stage_frame: how long one drawn frame of the stress stage takes
+// through the native stage harness (start-up, scene manager, stage scene,
+// drawing into a sink that holds every picture but keeps no pixels). A
+// 512 x 512 stage with a floor under every second row, 1000 enemies whose
+// flows walk to and fro, 2000 shots kept topped up and hit-test level 10
+// is written into a fresh sample project and played from its start; the
+// frames of play are timed. Prints the mean and the largest milliseconds
+// per frame, against the 16.67 ms of a frame at 60 fps.
+//
+//   bench_stage_frame [frames] [shots]
+//
+// Take its figures from an optimised native build:
+//   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+//   cmake --build build/bench --target bench_stage_frame && build/bench/bin/bench_stage_frame
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "data_model/cmd_kind.h"
+#include "data_model/ed_shot.h"
+#include "data_model/ed_stage.h"
+#include "data_model/stage_file.h"
+#include "game/headless/harness_draw_sink.h"
+#include "game/headless/run_script.h"
+#include "game/headless/stage_harness.h"
+#include "game/objects/shot.h"
+#include "game/objects/stage_objects.h"
+#include "game/shell/scene_stage.h"
+#include "tools/bench_util.h"
+#include "tools/sample_project/flow_builders.h"
+#include "tools/sample_project/sample_project.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace sample;
+
+const char kStressStage[] = "data\\lumd\\stress.lumd_896";
+
+// Every sheet holds a 640 x 480 picture, so the drawing does its work; the
+// calls are only counted.
+class cCountingSink : public cHarnessDrawSink {
+ public:
+  int SurfaceSize(const cSurfaceRef& surface, int32_t& nWidth, int32_t& nHeight) const override {
+    if (cHarnessDrawSink::SurfaceSize(surface, nWidth, nHeight)) return 1;
+    nWidth = 640;
+    nHeight = 480;
+    return 1;
+  }
+  void Blt(const cSurfaceRef&, int, int, int, int, const cSurfaceRef&, int, int, int) override { ++m_nCalls; }
+  void BltStretch(const cSurfaceRef&, int, int, int, int, const cSurfaceRef&, int, int, int, int,
+                  int) override {
+    ++m_nCalls;
+  }
+  void FillRect(const cSurfaceRef&, int, int, int, int, int) override { ++m_nCalls; }
+  void DrawText(const cSurfaceRef&, int, int, int, const std::string&) override { ++m_nCalls; }
+  void BltEffect(const cEffectBlt&) override { ++m_nCalls; }
+  int64_t m_nCalls = 0;
+};
+
+cEdChara Chara(int nControl) {
+  cEdChara c;
+  c.m_wGraphicNo = 1;
+  c.m_wAnimeSet = 1;
+  c.m_byControl = static_cast<uint8_t>(nControl);
+  c.m_byForce = nControl == 0 ? 0 : 1;
+  c.m_nHoldItemNo = -1;
+  c.m_nHP = 10;
+  return c;
+}
+
+bool WriteStressStage() {
+  cEdStage s;
+  s.Init();
+  if (!s.SetSize(cEdStage::kMaxSize, cEdStage::kMaxSize, 0, 0)) return false;
+  s.SetHitLevel(10);
+  cEdBlock block;
+  block.m_strName = "床";
+  block.m_wGraphicNo = 1;
+  block.m_byBlockType = 1;
+  for (int y = 2; y < s.m_nHeight; y += 2) {
+    for (int x = 0; x < s.m_nWidth; ++x) s.BlockAt(x, y) = block;
+  }
+  s.PutChara(0, 1, Chara(0));
+  cEdChara enemy = Chara(1);
+  enemy.m_vFlow = {Flow("往復", kTriggerAlways,
+                        {Move(kCmdMoveLine, 10, kDirLeft, 10), CharaCommand(kCmdWait, 2),
+                         Move(kCmdMoveLine, 10, kDirRight, 10)})};
+  for (int i = 0; i < 1000; ++i) s.PutChara(1 + i % 500, 1 + 2 * (i / 500), enemy);
+  s.Validate();
+  return SaveStageFileWithBackup(s, kStressStage) != 0;
+}
+
+// Shots of the first enemy spread over the stage between the floors,
+// moving right; the frame's removals are made up before the next one.
+void TopUpShots(cSceneStage& scene, size_t nShots) {
+  if (g_CharaList.empty()) return;
+  cCharaBase& user = *g_CharaList.front();
+  static const cEdShot param;
+  ShotEmit emit;
+  emit.dSpeed = 2.0;
+  emit.dVX = 2.0;
+  while (scene.m_Shots.size() < nShots) {
+    auto* pShot = new cShot();
+    pShot->Setup(scene.m_nNextShotNo++, user, cShot::kKindShot, param, emit);
+    const size_t n = scene.m_Shots.size();
+    pShot->m_dX = 320.0 + 32.0 * static_cast<double>(n % 400);
+    pShot->m_dY = 32.0 + 64.0 * static_cast<double>(n / 400);
+    pShot->m_dRight = pShot->m_dX + pShot->m_nWidth - 1;
+    pShot->m_dBottom = pShot->m_dY + pShot->m_nHeight - 1;
+    pShot->UpdateRectX();
+    pShot->UpdateRectY();
+    ShotListAdd(scene.m_Shots, pShot);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int nFrames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 600;
+  const size_t nShots = argc > 2 ? static_cast<size_t>(std::max(0, std::atoi(argv[2]))) : 2000;
+  std::error_code ec;
+  const fs::path folder = fs::temp_directory_path() / ("bench_stage_frame_" + std::to_string(::getpid()));
+  fs::create_directories(folder, ec);
+  const fs::path previous = fs::current_path();
+  fs::current_path(folder);
+  std::string strFailed;
+  if (!WriteSampleProject(".", strFailed)) {
+    std::fprintf(stderr, "cannot write the sample project: %s\n", strFailed.c_str());
+    return 1;
+  }
+  fs::current_path(kSampleFolder);
+  if (!WriteStressStage()) {
+    std::fprintf(stderr, "cannot write the stress stage\n");
+    return 1;
+  }
+
+  cRunScript script;
+  std::string strError;
+  // The banners pass within 200 frames; the play frames after them count.
+  const std::string strScript = std::string("seed 1\nstage ") + kStressStage + "\nstop frame " +
+                                std::to_string(200 + nFrames);
+  if (!ParseRunScript(strScript, script, strError)) return 1;
+  cCountingSink sink;
+  double dTotal = 0.0;
+  double dMax = 0.0;
+  int nTimed = 0;
+  int32_t nLastPlay = 0;
+  size_t nCharas = 0;
+  auto last = bench::Clock::now();
+  cHarnessOptions options;
+  options.pDraw = &sink;
+  options.bDigest = false;
+  options.onFrame = [&](int64_t) {
+    const double dMs = bench::Seconds(last) * 1000.0;
+    cSceneStage* pScene = SceneStage();
+    // A frame of play: the stage's frame counter moved on.
+    if (pScene != nullptr && pScene->m_nFrameNo != nLastPlay) {
+      nLastPlay = pScene->m_nFrameNo;
+      if (nLastPlay > 1) {
+        dTotal += dMs;
+        dMax = std::max(dMax, dMs);
+        ++nTimed;
+      }
+      nCharas = g_CharaList.size();
+    }
+    if (pScene != nullptr && pScene->m_nPhase == cSceneStage::kPhasePlay) TopUpShots(*pScene, nShots);
+    last = bench::Clock::now();
+  };
+  const cHarnessRun run = RunStageHarness(script, options);
+  fs::current_path(previous);
+  fs::remove_all(folder, ec);
+  if (nTimed == 0) {
+    std::fprintf(stderr, "no frame of play (%s)\n", run.strEnd.c_str());
+    return 1;
+  }
+  std::printf(
+      "stage frame of 512 x 512 blocks, %zu characters, %zu shots, hit level 10, drawn: "
+      "mean %.3f ms, max %.3f ms over %d frames, %.0f draw calls a frame (a frame: 16.67 ms)\n",
+      nCharas, nShots, dTotal / nTimed, dMax, nTimed, static_cast<double>(sink.m_nCalls) / static_cast<double>(200 + nFrames));
+  return 0;
+}
