@@ -20,8 +20,9 @@ struct cRunScript;
 struct cHarnessOptions {
   cDrawSink* pDraw = nullptr;  // null: a cHarnessDrawSink of the run's own
   bool bDigest = true;         // false: no digest lines (a bench's run)
-  // Called after each frame's digest line with its number.
-  std::function<void(int64_t nFrame)> onFrame;
+  // Called after each frame's digest line with its number; false ends the
+  // run there ("stop caller").
+  std::function<bool(int64_t nFrame)> onFrame;
 };
 
 struct cHarnessRun {

@@ -44,8 +44,8 @@ void FrameDone() {
   const int64_t n = h.nFrame;
   if (h.pOptions->bDigest)
     h.pRun->vDigest.push_back(DigestLine(n, g_SceneMgr.m_nCurrent, g_SceneMgr.m_nNext, g_pSceneStage));
-  if (h.pOptions->onFrame) h.pOptions->onFrame(n);
   h.strStop = RunStopReason(*h.pScript, n, g_SceneMgr, g_pSceneStage);
+  if (h.pOptions->onFrame && !h.pOptions->onFrame(n) && h.strStop.empty()) h.strStop = "caller";
   if (!h.strStop.empty() && !h.pScript->strSaveReplay.empty() && !SaveScriptReplay(h.pScript->strSaveReplay))
     h.strError = "cannot write the replay " + h.pScript->strSaveReplay;
   h.nFrame = n + 1;

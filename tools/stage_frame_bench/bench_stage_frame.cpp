@@ -141,9 +141,8 @@ int main(int argc, char** argv) {
 
   cRunScript script;
   std::string strError;
-  // The banners pass within 200 frames; the play frames after them count.
-  const std::string strScript = std::string("seed 1\nstage ") + kStressStage + "\nstop frame " +
-                                std::to_string(200 + nFrames);
+  // The frames of play after the banners count; the caller stops the run.
+  const std::string strScript = std::string("seed 1\nstage ") + kStressStage + "\nstop frame 100000";
   if (!ParseRunScript(strScript, script, strError)) return 1;
   cCountingSink sink;
   double dTotal = 0.0;
@@ -151,6 +150,7 @@ int main(int argc, char** argv) {
   int nTimed = 0;
   int32_t nLastPlay = 0;
   size_t nCharas = 0;
+  int64_t nCalls = 0;
   auto last = bench::Clock::now();
   cHarnessOptions options;
   options.pDraw = &sink;
@@ -165,22 +165,25 @@ int main(int argc, char** argv) {
         dTotal += dMs;
         dMax = std::max(dMax, dMs);
         ++nTimed;
+        nCalls += sink.m_nCalls;
       }
       nCharas = g_CharaList.size();
     }
+    sink.m_nCalls = 0;
     if (pScene != nullptr && pScene->m_nPhase == cSceneStage::kPhasePlay) TopUpShots(*pScene, nShots);
     last = bench::Clock::now();
+    return nTimed < nFrames;
   };
   const cHarnessRun run = RunStageHarness(script, options);
   fs::current_path(previous);
   fs::remove_all(folder, ec);
-  if (nTimed == 0) {
-    std::fprintf(stderr, "no frame of play (%s)\n", run.strEnd.c_str());
+  if (nTimed < nFrames) {
+    std::fprintf(stderr, "only %d frames of play (%s)\n", nTimed, run.strEnd.c_str());
     return 1;
   }
   std::printf(
       "stage frame of 512 x 512 blocks, %zu characters, %zu shots, hit level 10, drawn: "
       "mean %.3f ms, max %.3f ms over %d frames, %.0f draw calls a frame (a frame: 16.67 ms)\n",
-      nCharas, nShots, dTotal / nTimed, dMax, nTimed, static_cast<double>(sink.m_nCalls) / static_cast<double>(200 + nFrames));
+      nCharas, nShots, dTotal / nTimed, dMax, nTimed, static_cast<double>(nCalls) / nTimed);
   return 0;
 }

@@ -62,6 +62,7 @@ TEST_F(MilestoneRunTest, StageAClearsWithAScoreOf100) {
   options.onFrame = [&](int64_t) {
     nScore = g_SaveData.m_nScore;
     nResult = g_pSceneStage != nullptr ? g_pSceneStage->m_nStageResult : -1;
+    return true;
   };
   const cHarnessRun run = RunStageHarness(script, options);
   EXPECT_EQ(run.strEnd, "stop stage-end");
@@ -96,11 +97,12 @@ TEST_F(MilestoneRunTest, DISABLED_Trace) {
   cHarnessOptions options;
   options.onFrame = [&](int64_t n) {
     cSceneStage* p = SceneStage();
-    if (!p) { std::printf("%ld no stage\n", (long)n); return; }
+    if (!p) { std::printf("%ld no stage\n", (long)n); return true; }
     double hx = g_PlayerList.empty() ? -1 : g_PlayerList[0].m_dX;
     std::printf("%ld ph %d fno %d hx %.1f charas %zu shots %zu C1 %d score %d res %d hp %d ov %zu\n", (long)n, p->m_nPhase, p->m_nFrameNo, hx,
                 g_CharaList.size(), p->m_Shots.size(), g_SaveData.m_vCommonVar.size() > 1 ? g_SaveData.m_vCommonVar[1] : -9,
                 g_SaveData.m_nScore, p->m_nStageResult, g_PlayerList.empty() ? -1 : g_PlayerList[0].m_nHP, p->m_Overlays.Size());
+    return true;
   };
   RunStageHarness(script, options);
   }

@@ -31,6 +31,8 @@ class MilestoneRunTest : public ::testing::Test {
   TempDir dir_;
 };
 
+// Each run is a process of its own: the four runs agreeing with one golden
+// digest per stage also shows that two runs play alike.
 TEST_F(MilestoneRunTest, BothStagesEndWithTheGoldenDigestsOnBothDisplays) {
   for (const char* pIni : kDisplays) {
     WriteFileBytes("project/System.ini", pIni);
@@ -45,6 +47,27 @@ TEST_F(MilestoneRunTest, BothStagesEndWithTheGoldenDigestsOnBothDisplays) {
       EXPECT_EQ(LinesDigest(run.vDigest), kMilestoneDigest[i]) << std::hex << LinesDigest(run.vDigest);
     }
   }
+}
+
+// Run B recording, its replay saved when it stops; a fresh process plays
+// the replay back through the same frames of play to the stage's end.
+TEST_F(MilestoneRunTest, TheReplayOfStageBPlaysTheSameFramesInAFreshProcess) {
+  WriteFileBytes("project/System.ini", kDisplays[0]);
+  const cGameRun recorded = RunGameScript(
+      QV_GAME_EXE, "project", MilestoneScript(1) + "save-replay user_data\\welm\\b.welm_896\n", "recorded");
+  EXPECT_EQ(recorded.dwExit, 0u);
+  EXPECT_EQ(recorded.strEnd, "stop stage-end");
+  ASSERT_TRUE(fs::exists("project/user_data/welm/b.welm_896"));
+  const cGameRun played =
+      RunGameScript(QV_GAME_EXE, "project", MilestoneReplayScript("user_data\\welm\\b.welm_896"), "played");
+  EXPECT_EQ(played.dwExit, 0u);
+  EXPECT_EQ(played.strEnd, "stop stage-end");
+  // Outside a free play the close at the stop asks before it ends the game.
+  ASSERT_EQ(played.vBoxes.size(), 1u);
+  EXPECT_EQ(played.vBoxes[0], "終了確認\t終了しますか？\\n\t6");
+  const std::vector<std::string> v = PlayFrames(recorded.vDigest);
+  EXPECT_GT(v.size(), 100u);
+  EXPECT_EQ(PlayFrames(played.vDigest), v);
 }
 
 }  // namespace
