@@ -13,7 +13,10 @@
 #include "game/headless/script_input.h"
 #include "game/headless/script_replay.h"
 #include "game/objects/input_source.h"
+#include "game/objects/item.h"
 #include "game/objects/key_config.h"
+#include "game/objects/player.h"
+#include "game/objects/stage_objects.h"
 #include "game/objects/stage_world.h"
 #include "game/shell/game_init.h"
 #include "game/shell/scene_host.h"
@@ -141,6 +144,19 @@ class cEnterFolder {
   bool m_bFailed = false;
 };
 
+// The play's objects go with the run, as the next stage's set-up would take
+// them (the game leaves them to the end of its process).
+void ClearPlay() {
+  cSceneStage* pScene = SceneStage();
+  if (pScene == nullptr) return;
+  pScene->DestroyShots();
+  for (auto& list : pScene->m_FactionCharas) list.clear();
+  while (!g_CharaList.empty()) EraseChara(g_CharaList, g_CharaList.begin());
+  for (cItem* pItem : g_ItemList) delete pItem;
+  g_ItemList.clear();
+  g_PlayerList.clear();
+}
+
 }  // namespace
 
 cHarnessRun RunStageHarness(const cRunScript& script, const cHarnessOptions& options) {
@@ -184,6 +200,7 @@ cHarnessRun RunStageHarness(const cRunScript& script, const cHarnessOptions& opt
   }
   if (!g_Harness.strError.empty()) run.strEnd = "error " + g_Harness.strError;
 
+  ClearPlay();
   g_SceneMgr.Release();
   SetSceneHost(nullptr);
   SetInputSource(nullptr);

@@ -136,9 +136,11 @@ void cSceneStage::SetStage(int bReload, int bStartMusic) {
   const bool bPlayback = g_SceneMgr.g_nTitleChoice == 4;
 
   // 2. Every object of the last play gone.
+  // The shots leave their faction lists by the places they keep there, so
+  // they go before the lists are emptied.
+  DestroyShots();
   m_FactionShots.resize(kGroups);
   for (auto& list : m_FactionShots) list.clear();
-  DestroyShots();
   m_FactionCharas.resize(kGroups);
   for (auto& list : m_FactionCharas) list.clear();
   while (!g_CharaList.empty()) EraseChara(g_CharaList, g_CharaList.begin());

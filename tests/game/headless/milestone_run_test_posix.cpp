@@ -10,6 +10,9 @@
 #include "game/headless/run_script.h"
 #include "game/objects/stage_world.h"
 #include "game/records/save_data.h"
+#include "game/shell/scene_stage.h"
+#include "game/objects/player.h"
+#include "game/objects/stage_objects.h"
 #include "tests/support/milestone_stages.h"
 #include "tests/support/temp_dir.h"
 #include "tools/sample_project/sample_project.h"
@@ -85,26 +88,33 @@ TEST_F(MilestoneRunTest, TheReplayOfStageBPlaysTheSameFrames) {
 
 }  // namespace
 }  // namespace qvtest
-#include "game/objects/player.h"
-#include "game/objects/stage_objects.h"
-#include "game/shell/scene_stage.h"
+
 namespace qvtest {
-TEST_F(MilestoneRunTest, DISABLED_Trace) {
-  for (int i = 1; i < 2; ++i) {
+namespace {
+
+// A restart of stage B (as a death or a replay's end restarts it) while
+// the enemy's shot is in flight: the set-up takes every shot away, and the
+// play goes on as from the start.
+TEST_F(MilestoneRunTest, ARestartWithAShotInFlightStartsAfresh) {
   cRunScript script;
   std::string strError;
-  ParseRunScript(MilestoneScript(i), script, strError);
+  ASSERT_TRUE(ParseRunScript("seed 1\nstage " + std::string(kMilestoneStageB) + "\nstop frame 400", script, strError));
+  bool bRestarted = false;
   cHarnessOptions options;
-  options.onFrame = [&](int64_t n) {
-    cSceneStage* p = SceneStage();
-    if (!p) { std::printf("%ld no stage\n", (long)n); return true; }
-    double hx = g_PlayerList.empty() ? -1 : g_PlayerList[0].m_dX;
-    std::printf("%ld ph %d fno %d hx %.1f charas %zu shots %zu C1 %d score %d res %d hp %d ov %zu\n", (long)n, p->m_nPhase, p->m_nFrameNo, hx,
-                g_CharaList.size(), p->m_Shots.size(), g_SaveData.m_vCommonVar.size() > 1 ? g_SaveData.m_vCommonVar[1] : -9,
-                g_SaveData.m_nScore, p->m_nStageResult, g_PlayerList.empty() ? -1 : g_PlayerList[0].m_nHP, p->m_Overlays.Size());
+  options.onFrame = [&](int64_t) {
+    cSceneStage* pScene = SceneStage();
+    if (pScene == nullptr || bRestarted || pScene->m_Shots.empty()) return true;
+    pScene->StartStage(1, 1);
+    bRestarted = true;
+    EXPECT_TRUE(pScene->m_Shots.empty());
+    EXPECT_EQ(pScene->m_nFrameNo, 0);
+    EXPECT_EQ(g_CharaList.size(), 1u);
     return true;
   };
-  RunStageHarness(script, options);
-  }
+  const cHarnessRun run = RunStageHarness(script, options);
+  EXPECT_TRUE(bRestarted);
+  EXPECT_EQ(run.strEnd, "stop frame 400");
 }
-}
+
+}  // namespace
+}  // namespace qvtest
