@@ -26,5 +26,6 @@ std::string DigestLine(int64_t nFrame, int32_t nScene, int32_t nNext, const cSta
 // Registers the part "play": the stage scene's play-state digest of its
 // last play frame (cSceneStage::m_qwFrameDigest, which adds the items and
 // the frame and step counts to the world's); 0 while no stage scene runs.
-// The headless game program and the native stage harness both register it.
+// The headless game program and the native stage harness register it for
+// a run that starts with a stage or a replay.
 void AddPlayDigestPart();

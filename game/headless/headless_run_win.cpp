@@ -228,7 +228,8 @@ int HeadlessMain(HINSTANCE hInst, const char* pCmdLine, int nCmdShow) {
     WriteEnd(strResults, "error cannot write to " + strResults);
     return kBadScript;
   }
-  AddPlayDigestPart();
+  // A run that plays a stage from its start adds the play-state digest.
+  if (!script.strStage.empty() || !script.strReplay.empty()) AddPlayDigestPart();
   const std::vector<cGameInitStep> steps = HeadlessSteps();
   const int nExit = GameMain(hInst, strTail.c_str(), nCmdShow, steps.data(), steps.size());
   SetSceneHost(nullptr);

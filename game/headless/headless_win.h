@@ -13,6 +13,7 @@
 //                    text is empty)
 //   end.txt          "stop <reason>", or "closed" when the game closed
 //                    before any stop, or "error <what>" for a bad script
+//                    or a replay that could not be saved at the stop
 // The exit code is the program's (0 after a clean close), 2 for a bad
 // script.
 #pragma once

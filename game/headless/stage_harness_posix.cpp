@@ -183,7 +183,8 @@ cHarnessRun RunStageHarness(const cRunScript& script, const cHarnessOptions& opt
   g_SceneMgr.Release();
   g_SceneMgr = cSceneMgr();
   RegisterSceneStage();
-  AddPlayDigestPart();
+  // A run that plays a stage from its start adds the play-state digest.
+  if (!own.strStage.empty() || !own.strReplay.empty()) AddPlayDigestPart();
   uint16_t wDir = 0, wButton = 0;
   own.input.Play(wDir, wButton);
   devices.SetStep(0, wDir, wButton);

@@ -84,6 +84,9 @@ TEST_F(MilestoneRunTest, TheReplayOfStageBPlaysTheSameFrames) {
   const std::vector<std::string> v = PlayFrames(recorded.vDigest);
   EXPECT_GT(v.size(), 100u);
   EXPECT_EQ(PlayFrames(played.vDigest), v);
+  // A replay that cannot be written ends the run with the reason.
+  EXPECT_EQ(Run(MilestoneScript(0) + "save-replay no such folder\\a.welm_896\n").strEnd,
+            "error cannot write the replay no such folder\\a.welm_896");
 }
 
 }  // namespace
