@@ -38,7 +38,7 @@ struct cHeadlessRun {
   std::string strResults;  // absolute, ending in a backslash
   FILE* pDigest = nullptr;
   int64_t nFrame = 0;
-  std::string strStop;  // the stop reason once one was met
+  std::string strStop;   // the stop reason once one was met
   std::string strError;  // what went wrong after the start
   WNDPROC pfnWndProc = nullptr;
 };
@@ -73,7 +73,8 @@ void FrameDone() {
   std::fprintf(run.pDigest, "%s\n", strLine.c_str());
   std::fflush(run.pDigest);
   run.strStop = RunStopReason(run.script, n, g_SceneMgr, g_pSceneStage);
-  if (!run.strStop.empty() && !run.script.strSaveReplay.empty() && !SaveScriptReplay(run.script.strSaveReplay))
+  if (!run.strStop.empty() && !run.script.strSaveReplay.empty() &&
+      !SaveScriptReplay(run.script.strSaveReplay))
     run.strError = "cannot write the replay " + run.script.strSaveReplay;
   // The game closes as its close box would close it.
   if (!run.strStop.empty() && g_hMainWnd != nullptr) PostMessageA(g_hMainWnd, WM_CLOSE, 0, 0);

@@ -46,7 +46,7 @@ struct cScriptKey {
 
 struct cRunScript {
   std::string strProject;
-  std::string strStage;  // empty: the title menu
+  std::string strStage;       // empty: the title menu
   std::string strReplay;      // a replay to play back (then no stage)
   std::string strSaveReplay;  // where the record goes at the stop
   uint32_t dwSeed = 0;

@@ -24,7 +24,9 @@ bool StartScriptReplay(const std::string& strPath) {
   cSceneMgr& mgr = g_SceneMgr;
   mgr.g_nGameMode = kReplayGameMode;
   const std::vector<cSysFlagSet>& v = g_SystemData.m_vRanking;
-  mgr.g_bRankingOn = static_cast<size_t>(kReplayGameMode) < v.size() ? static_cast<int32_t>(v[kReplayGameMode].m_bRanking) : 0;
+  mgr.g_bRankingOn = static_cast<size_t>(kReplayGameMode) < v.size()
+                         ? static_cast<int32_t>(v[kReplayGameMode].m_bRanking)
+                         : 0;
   mgr.g_nTitleChoice = kTitleReplay;
   mgr.m_nCurrent = kSceneStage;
   mgr.m_nPrevious = kSceneMenu;

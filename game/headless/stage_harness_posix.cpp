@@ -1,5 +1,3 @@
-#include "game/headless/stage_harness.h"
-
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -12,6 +10,7 @@
 #include "game/headless/run_stop.h"
 #include "game/headless/script_input.h"
 #include "game/headless/script_replay.h"
+#include "game/headless/stage_harness.h"
 #include "game/objects/input_source.h"
 #include "game/objects/item.h"
 #include "game/objects/key_config.h"

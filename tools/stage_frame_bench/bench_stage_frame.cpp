@@ -12,13 +12,13 @@
 // Take its figures from an optimised native build:
 //   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 //   cmake --build build/bench --target bench_stage_frame && build/bench/bin/bench_stage_frame
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 #include "data_model/cmd_kind.h"
 #include "data_model/ed_shot.h"

@@ -1,18 +1,17 @@
 // The scripted stages A and B played to their end by the native stage
 // harness on a fresh sample project: where they end, their golden digests
 // runs alike, and the replay of B round trip.
-#include "game/headless/stage_harness.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "game/headless/run_script.h"
+#include "game/headless/stage_harness.h"
+#include "game/objects/player.h"
+#include "game/objects/stage_objects.h"
 #include "game/objects/stage_world.h"
 #include "game/records/save_data.h"
 #include "game/shell/scene_stage.h"
-#include "game/objects/player.h"
-#include "game/objects/stage_objects.h"
 #include "tests/support/milestone_stages.h"
 #include "tests/support/temp_dir.h"
 #include "tools/sample_project/sample_project.h"
@@ -101,7 +100,8 @@ namespace {
 TEST_F(MilestoneRunTest, ARestartWithAShotInFlightStartsAfresh) {
   cRunScript script;
   std::string strError;
-  ASSERT_TRUE(ParseRunScript("seed 1\nstage " + std::string(kMilestoneStageB) + "\nstop frame 400", script, strError));
+  ASSERT_TRUE(ParseRunScript("seed 1\nstage " + std::string(kMilestoneStageB) + "\nstop frame 400", script,
+                             strError));
   bool bRestarted = false;
   cHarnessOptions options;
   options.onFrame = [&](int64_t) {

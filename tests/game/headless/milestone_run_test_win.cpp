@@ -17,7 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kDisplays[] = {"Direct3D=1\nWindowMode=1\nExit\n", "Direct3D=0\nWindowMode=1\nBpp=32\nExit\n"};
+const char* const kDisplays[] = {"Direct3D=1\nWindowMode=1\nExit\n",
+                                 "Direct3D=0\nWindowMode=1\nBpp=32\nExit\n"};
 
 class MilestoneRunTest : public ::testing::Test {
  protected:
