@@ -25,6 +25,7 @@
 #include "game/shell/scene_stage.h"
 #include "game/shell/stage_load.h"
 #include "tools/bench_util.h"
+#include "tools/stress_shots.h"
 
 namespace {
 
@@ -40,27 +41,6 @@ class BenchStage : public cSceneStage {
   void DrawMarker(cChara&) override {}
   void DrawItem(cItem&, int) override {}
 };
-
-// Shots of the enemies spread over the stage, moving right; the frame's
-// removals are made up before the next one.
-void TopUpShots(cSceneStage& scene, cCharaBase& user, const cEdShot& param) {
-  ShotEmit emit;
-  emit.dSpeed = 2.0;
-  emit.dVX = 2.0;
-  while (scene.m_Shots.size() < kShots) {
-    auto* pShot = new cShot();
-    pShot->Setup(scene.m_nNextShotNo++, user, cShot::kKindShot, param, emit);
-    const size_t n = scene.m_Shots.size();
-    // Between the floors (odd rows of the stage proper, 10 blocks of margin).
-    pShot->m_dX = 320.0 + 32.0 * static_cast<double>(n % 400);
-    pShot->m_dY = 352.0 + 64.0 * static_cast<double>(n / 400);
-    pShot->m_dRight = pShot->m_dX + pShot->m_nWidth - 1;
-    pShot->m_dBottom = pShot->m_dY + pShot->m_nHeight - 1;
-    pShot->UpdateRectX();
-    pShot->UpdateRectY();
-    ShotListAdd(scene.m_Shots, pShot);
-  }
-}
 
 }  // namespace
 
@@ -98,13 +78,12 @@ int main(int argc, char** argv) {
   if (g_PlayerList.empty() || g_CharaList.empty()) return 1;
   // The shots stay: no removal range.
   scene.m_Range[cStageWorld::kRangeEnemyShot] = cEdStageSub();
-  cEdShot param;
   cCharaBase& shooter = *g_CharaList.front();
 
   double dTotal = 0.0;
   double dMax = 0.0;
   for (int i = 0; i < nFrames; ++i) {
-    TopUpShots(scene, shooter, param);
+    bench::TopUpShots(scene, shooter, kShots);
     const auto t0 = bench::Clock::now();
     scene.PlayFrame();
     const double dMs = bench::Seconds(t0) * 1000.0;

@@ -33,6 +33,7 @@
 #include "tools/bench_util.h"
 #include "tools/sample_project/flow_builders.h"
 #include "tools/sample_project/sample_project.h"
+#include "tools/stress_shots.h"
 
 namespace {
 
@@ -95,29 +96,6 @@ bool WriteStressStage() {
   return SaveStageFileWithBackup(s, kStressStage) != 0;
 }
 
-// Shots of the first enemy spread over the stage between the floors,
-// moving right; the frame's removals are made up before the next one.
-void TopUpShots(cSceneStage& scene, size_t nShots) {
-  if (g_CharaList.empty()) return;
-  cCharaBase& user = *g_CharaList.front();
-  static const cEdShot param;
-  ShotEmit emit;
-  emit.dSpeed = 2.0;
-  emit.dVX = 2.0;
-  while (scene.m_Shots.size() < nShots) {
-    auto* pShot = new cShot();
-    pShot->Setup(scene.m_nNextShotNo++, user, cShot::kKindShot, param, emit);
-    const size_t n = scene.m_Shots.size();
-    pShot->m_dX = 320.0 + 32.0 * static_cast<double>(n % 400);
-    pShot->m_dY = 32.0 + 64.0 * static_cast<double>(n / 400);
-    pShot->m_dRight = pShot->m_dX + pShot->m_nWidth - 1;
-    pShot->m_dBottom = pShot->m_dY + pShot->m_nHeight - 1;
-    pShot->UpdateRectX();
-    pShot->UpdateRectY();
-    ShotListAdd(scene.m_Shots, pShot);
-  }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -170,7 +148,11 @@ int main(int argc, char** argv) {
       nCharas = g_CharaList.size();
     }
     sink.m_nCalls = 0;
-    if (pScene != nullptr && pScene->m_nPhase == cSceneStage::kPhasePlay) TopUpShots(*pScene, nShots);
+    if (pScene != nullptr && pScene->m_nPhase == cSceneStage::kPhasePlay && !g_CharaList.empty()) {
+      // The shots stay: no removal range.
+      pScene->m_Range[cStageWorld::kRangeEnemyShot] = cEdStageSub();
+      bench::TopUpShots(*pScene, *g_CharaList.front(), nShots);
+    }
     last = bench::Clock::now();
     return nTimed < nFrames;
   };
