@@ -179,8 +179,12 @@ cHarnessRun RunStageHarness(const cRunScript& script, const cHarnessOptions& opt
   cHarnessDrawSink sink;
   cDrawSink* pOldSink = g_pDrawSink;
   g_pDrawSink = options.pDraw != nullptr ? options.pDraw : &sink;
+  // As a fresh process finds them.
   g_SceneMgr.Release();
   g_SceneMgr = cSceneMgr();
+  g_bFromEditor = 0;
+  g_bFreeStage = 0;
+  g_bFreeStageBoot = 0;
   RegisterSceneStage();
   // A run that plays a stage from its start adds the play-state digest.
   if (!own.strStage.empty() || !own.strReplay.empty()) AddPlayDigestPart();
