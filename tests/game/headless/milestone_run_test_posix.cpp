@@ -3,6 +3,7 @@
 // runs alike, and the replay of B round trip.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "game/headless/run_script.h"
@@ -70,6 +71,38 @@ TEST_F(MilestoneRunTest, StageAClearsWithAScoreOf100) {
   EXPECT_EQ(run.strEnd, "stop stage-end");
   EXPECT_EQ(nScore, 100);
   EXPECT_EQ(nResult, 1);
+}
+
+// Stage B: the enemy's flow shoots and counts C1 up before the hero's shot
+// (Z) defeats it; its death flow's message shows while the play goes on;
+// the hero then walks into the goal.
+TEST_F(MilestoneRunTest, StageBDefeatsTheEnemyWithItsMessageShownWithoutAPause) {
+  cRunScript script;
+  std::string strError;
+  ASSERT_TRUE(ParseRunScript(MilestoneScript(1), script, strError)) << strError;
+  int32_t nC1AtDefeat = -1;
+  int nMessageFrames = 0;
+  int32_t nLastPlay = 0;
+  int32_t nEnemyShots = 0;
+  cHarnessOptions options;
+  options.onFrame = [&](int64_t) {
+    const cSceneStage* pScene = SceneStage();
+    if (pScene == nullptr) return true;
+    if (!g_CharaList.empty())
+      nEnemyShots = std::max<int32_t>(nEnemyShots, static_cast<int32_t>(pScene->m_Shots.size()));
+    if (g_CharaList.empty() && pScene->m_nFrameNo > 0 && nC1AtDefeat < 0)
+      nC1AtDefeat = g_SaveData.m_vCommonVar[1];
+    // The message counts down in frames of play that go on.
+    if (pScene->m_Overlays.Size() > 0 && pScene->m_nFrameNo > nLastPlay) ++nMessageFrames;
+    nLastPlay = pScene->m_nFrameNo;
+    return true;
+  };
+  const cHarnessRun run = RunStageHarness(script, options);
+  EXPECT_EQ(run.strEnd, "stop stage-end");
+  EXPECT_GT(nEnemyShots, 0);
+  EXPECT_EQ(nC1AtDefeat, 1);
+  EXPECT_EQ(g_SaveData.m_nScore, 100);  // the enemy's
+  EXPECT_GE(nMessageFrames, 120);       // two seconds
 }
 
 // Run B recording and saving its replay at the end; the replay played back
