@@ -27,6 +27,7 @@
 #include "game/shell/scene_mgr.h"
 #include "game/shell/scene_present_win.h"
 #include "game/shell/sound_requests.h"
+#include "game/shell/stage_setup.h"
 #include "game/shell/system_ini.h"
 
 namespace {
@@ -127,6 +128,8 @@ LRESULT CALLBACK StayActiveProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPar
 bool SeedFromScript(cStartArgs& args) {
   if (!InitTimerAndRandom(args)) return false;
   CrtSrand(g_Run.script.dwSeed);
+  g_bScriptStageSeed = 1;
+  g_dwScriptStageSeed = g_Run.script.dwSeed;
   return true;
 }
 

@@ -21,6 +21,7 @@
 #include "game/shell/scene_host.h"
 #include "game/shell/scene_mgr.h"
 #include "game/shell/scene_stage.h"
+#include "game/shell/stage_setup.h"
 #include "game/shell/system_ini.h"
 
 namespace {
@@ -80,6 +81,8 @@ class cHarnessHost : public cSceneHost {
 
 bool SeedFromScript(cStartArgs&) {
   CrtSrand(g_Harness.pScript->dwSeed);
+  g_bScriptStageSeed = 1;
+  g_dwScriptStageSeed = g_Harness.pScript->dwSeed;
   return true;
 }
 

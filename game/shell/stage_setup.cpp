@@ -63,7 +63,19 @@ double CloneOffsetY(const cEdChara& entry, int nClone, int nDir) {
   return nDir == 1 && entry.m_bFlipY ? -d : d;
 }
 
+#ifdef QV_TEST_HOOKS
+int g_bScriptStageSeed = 0;
+uint32_t g_dwScriptStageSeed = 0;
+#endif
+
 namespace {
+
+uint32_t StageSeedNow() {
+#ifdef QV_TEST_HOOKS
+  if (g_bScriptStageSeed) return g_dwScriptStageSeed;
+#endif
+  return PlatformMilliseconds();
+}
 
 const int kMargin = 10;
 
@@ -174,7 +186,7 @@ void cSceneStage::SetStage(int bReload, int bStartMusic) {
   }
 
   // 4. The seed (a replay's own in playback).
-  m_dwSeed = PrepareReplayForStage(bPlayback ? 1 : 0, PlatformMilliseconds());
+  m_dwSeed = PrepareReplayForStage(bPlayback ? 1 : 0, StageSeedNow());
   m_Rand.Seed(m_dwSeed);
 
   int nPlayerX = 0;

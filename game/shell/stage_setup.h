@@ -24,3 +24,10 @@ int StageMusicRequest(int bStartMusic, int bKeepSame, int32_t nPlaying, int32_t 
 // facing nDir (1 right): the mirrored offsets turn with a right facing.
 double CloneOffsetX(const cEdChara& entry, int nClone, int nDir);
 double CloneOffsetY(const cEdChara& entry, int nClone, int nDir);
+
+#ifdef QV_TEST_HOOKS
+// Whole runs of the test builds give every stage the run script's seed in
+// place of the clock's, so runs that draw random numbers compare.
+extern int g_bScriptStageSeed;
+extern uint32_t g_dwScriptStageSeed;
+#endif

@@ -206,5 +206,24 @@ TEST_F(MilestoneRunTest, ARestartWithAShotInFlightStartsAfresh) {
   EXPECT_EQ(run.strEnd, "stop frame 400");
 }
 
+// The play's generator starts from the run script's seed, not the clock.
+TEST_F(MilestoneRunTest, ThePlayTakesTheScriptsSeed) {
+  for (uint32_t dwSeed : {7u, 4000000000u}) {
+    cRunScript script;
+    std::string strError;
+    ASSERT_TRUE(ParseRunScript(
+        "seed " + std::to_string(dwSeed) + "\nstage " + std::string(kMilestoneStageA) + "\nstop frame 100",
+        script, strError));
+    uint32_t dwPlaySeed = 0;
+    cHarnessOptions options;
+    options.onFrame = [&](int64_t) {
+      if (const cSceneStage* pScene = SceneStage()) dwPlaySeed = pScene->m_dwSeed;
+      return true;
+    };
+    RunStageHarness(script, options);
+    EXPECT_EQ(dwPlaySeed, dwSeed);
+  }
+}
+
 }  // namespace
 }  // namespace qvtest
