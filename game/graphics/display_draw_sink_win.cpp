@@ -4,9 +4,11 @@
 #include "game/graphics/d3d_frame_win.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/dd_draw_win.h"
+#include "game/graphics/dd_effect_win.h"
 #include "game/graphics/dd_fade_win.h"
 #include "game/graphics/dd_frame_win.h"
 #include "game/graphics/dd_surface_win.h"
+#include "game/graphics/dd_turn_win.h"
 #include "game/graphics/display_effect_blt_win.h"
 #include "game/graphics/display_report_win.h"
 #include "game/graphics/game_fonts_win.h"
@@ -106,6 +108,44 @@ class cDisplayDrawSink : public cDrawSink {
     if (lpDTCon != nullptr) ::D3DSetVirBack(bOn);
   }
   void FadeLevel(int nLevel) override { DDFadeLevel(nLevel); }
+  void SetFilter(int nOp) override { ::D3DSetFilter(nOp); }
+  void ResetFilter() override { ::D3DResetFilter(); }
+  void BltInterlace(const cSurfaceRef& dst, int x, int y, int w, int h, int nStripe, int nOffset,
+                    const cSurfaceRef& src, int sx, int sy, int bTransparent, int bVertical) override {
+    DDBltInterlace(DisplaySurfaceOf(dst), x, y, w, h, nStripe, nOffset, DisplaySurfaceOf(src), sx, sy,
+                   bTransparent, bVertical);
+  }
+  void BltWave(const cSurfaceRef& dst, int x, int y, int w, int h, int nWaves, double dAmplitude, int nPhase,
+               int nStep, const cSurfaceRef& src, int sx, int sy, int bTransparent, int bVertical) override {
+    DDBltWave(DisplaySurfaceOf(dst), x, y, w, h, nWaves, dAmplitude, nPhase, nStep, DisplaySurfaceOf(src), sx,
+              sy, bTransparent, bVertical);
+  }
+  void BltRotate(const cSurfaceRef& dst, int x, int y, int w, int h, int nPivotX, int nPivotY, int nAngle,
+                 const cSurfaceRef& src, int sx, int sy, int bTransparent) override {
+    DDSURFACEDATA* lpDst = DisplaySurfaceOf(dst);
+    DDSURFACEDATA* lpSrc = DisplaySurfaceOf(src);
+    if (lpDst != nullptr && lpSrc != nullptr)
+      DDBltRotate(lpDst, x, y, w, h, nPivotX, nPivotY, nAngle, lpSrc, sx, sy, bTransparent);
+  }
+  void BltCircle(const cSurfaceRef& dst, int cx, int cy, int nHalfW, int nHalfH, int nRadius, int nLineH,
+                 const cSurfaceRef& src, int scx, int scy, int bTransparent) override {
+    DDSURFACEDATA* lpDst = DisplaySurfaceOf(dst);
+    DDSURFACEDATA* lpSrc = DisplaySurfaceOf(src);
+    if (lpDst != nullptr && lpSrc != nullptr)
+      DDBltCircle(lpDst, cx, cy, nHalfW, nHalfH, nRadius, nLineH, lpSrc, scx, scy, bTransparent);
+  }
+  void BltRadial(const cSurfaceRef& dst, int cx, int cy, int nRadius, int nDepth, const cSurfaceRef& src,
+                 int scx, int scy, int bTransparent) override {
+    DDSURFACEDATA* lpDst = DisplaySurfaceOf(dst);
+    DDSURFACEDATA* lpSrc = DisplaySurfaceOf(src);
+    if (lpDst != nullptr && lpSrc != nullptr)
+      DDBltRadial(lpDst, cx, cy, nRadius, nDepth, lpSrc, scx, scy, bTransparent, 0, nullptr);
+  }
+  void BltBlockAlpha(const cSurfaceRef& dst, int x, int y, int w, int h, int nCell, const cSurfaceRef& src,
+                     int sx, int sy, int bTransparent) override {
+    DDBltBlockAlpha(DisplaySurfaceOf(dst), x, y, w, h, nCell, DisplaySurfaceOf(src), sx, sy,
+                    bTransparent ? 1 : 0, nullptr);
+  }
   // Texts and window frames draw with the start-up's fonts.
   void DrawText(const cSurfaceRef& dst, int nFont, int x, int y, const std::string& strText) override {
     if (Font* pFont = GameFont(nFont)) pFont->Draw(DisplaySurfaceOf(dst), x, y, strText.c_str(), 0);

@@ -189,6 +189,42 @@ class cDrawSink {
   // Whether Direct3D's virtual back buffer is in force.
   virtual int VirtualBackOn() const { return 0; }
 
+  // --- The screen effects' blits of whole pictures (nothing by default;
+  // bTransparent as for the copies) ---
+  // Texture filtering of the Direct3D quads (D3DSetFilter: 1 point), and
+  // back to the display's own (D3DResetFilter).
+  virtual void SetFilter(int /*nOp*/) {}
+  virtual void ResetFilter() {}
+  // Stripes of nStripe rows (bVertical: columns) of the w x h rectangle,
+  // even ones moved by +nOffset and odd ones by -nOffset (DDBltInterlace).
+  virtual void BltInterlace(const cSurfaceRef& /*dst*/, int /*x*/, int /*y*/, int /*w*/, int /*h*/,
+                            int /*nStripe*/, int /*nOffset*/, const cSurfaceRef& /*src*/, int /*sx*/,
+                            int /*sy*/, int /*bTransparent*/, int /*bVertical*/) {}
+  // Lines (bVertical: columns) shifted along nWaves sine waves of
+  // dAmplitude at nPhase degrees, nStep lines a blit (DDBltWave).
+  virtual void BltWave(const cSurfaceRef& /*dst*/, int /*x*/, int /*y*/, int /*w*/, int /*h*/, int /*nWaves*/,
+                       double /*dAmplitude*/, int /*nPhase*/, int /*nStep*/, const cSurfaceRef& /*src*/,
+                       int /*sx*/, int /*sy*/, int /*bTransparent*/, int /*bVertical*/) {}
+  // The w x h rectangle at (sx, sy) turned by nAngle degrees clockwise
+  // about (nPivotX, nPivotY) of it, the pivot landing on (x, y) (DDBltRotate).
+  virtual void BltRotate(const cSurfaceRef& /*dst*/, int /*x*/, int /*y*/, int /*w*/, int /*h*/,
+                         int /*nPivotX*/, int /*nPivotY*/, int /*nAngle*/, const cSurfaceRef& /*src*/,
+                         int /*sx*/, int /*sy*/, int /*bTransparent*/) {}
+  // The source about (scx, scy) inside the circle of nRadius and the
+  // rectangle of half size nHalfW x nHalfH, copied about (cx, cy) in strips
+  // of nLineH rows (DDBltCircle).
+  virtual void BltCircle(const cSurfaceRef& /*dst*/, int /*cx*/, int /*cy*/, int /*nHalfW*/, int /*nHalfH*/,
+                         int /*nRadius*/, int /*nLineH*/, const cSurfaceRef& /*src*/, int /*scx*/,
+                         int /*scy*/, int /*bTransparent*/) {}
+  // The lens of nRadius about (cx, cy) showing the source about (scx, scy),
+  // stronger for a smaller nDepth (DDBltRadial).
+  virtual void BltRadial(const cSurfaceRef& /*dst*/, int /*cx*/, int /*cy*/, int /*nRadius*/, int /*nDepth*/,
+                         const cSurfaceRef& /*src*/, int /*scx*/, int /*scy*/, int /*bTransparent*/) {}
+  // A mosaic of nCell x nCell blocks of the w x h rectangle (DDBltBlockAlpha).
+  virtual void BltBlockAlpha(const cSurfaceRef& /*dst*/, int /*x*/, int /*y*/, int /*w*/, int /*h*/,
+                             int /*nCell*/, const cSurfaceRef& /*src*/, int /*sx*/, int /*sy*/,
+                             int /*bTransparent*/) {}
+
   // --- The menu scenes' windows ---
   // The w x h picture at (0, 0) of src with its transparent colour at
   // (x, y), then an outline nThick wide in palette colour nColor (DDBltFrame).

@@ -7,5 +7,4 @@
 
 void cSceneStage::DrawCharaMarks() {}
 void cSceneStage::BandCharaPictures() {}
-void cSceneStage::RunScrEffect(int) {}
 void cSceneStage::DrawScreenColor(int) {}

@@ -107,6 +107,53 @@ void cRecordingDrawSink::BltEffect(const cEffectBlt& e) {
   m_vCall.push_back(s);
 }
 
+void cRecordingDrawSink::BltInterlace(const cSurfaceRef& dst, int x, int y, int w, int h, int nStripe,
+                                      int nOffset, const cSurfaceRef& src, int sx, int sy, int bTransparent,
+                                      int bVertical) {
+  m_vCall.push_back("interlace " + Name(dst) + Numbers({x, y, w, h}) + " s" + std::to_string(nStripe) + " o" +
+                    std::to_string(nOffset) + " " + Name(src) + Numbers({sx, sy}) + " t" +
+                    std::to_string(bTransparent) + (bVertical ? " vert" : ""));
+}
+
+void cRecordingDrawSink::BltWave(const cSurfaceRef& dst, int x, int y, int w, int h, int nWaves,
+                                 double dAmplitude, int nPhase, int nStep, const cSurfaceRef& src, int sx,
+                                 int sy, int bTransparent, int bVertical) {
+  char szAmp[32];
+  std::snprintf(szAmp, sizeof szAmp, " a%g", dAmplitude);
+  m_vCall.push_back("wave " + Name(dst) + Numbers({x, y, w, h}) + " n" + std::to_string(nWaves) + szAmp +
+                    " ph" + std::to_string(nPhase) + " s" + std::to_string(nStep) + " " + Name(src) +
+                    Numbers({sx, sy}) + " t" + std::to_string(bTransparent) + (bVertical ? " vert" : ""));
+}
+
+void cRecordingDrawSink::BltRotate(const cSurfaceRef& dst, int x, int y, int w, int h, int nPivotX,
+                                   int nPivotY, int nAngle, const cSurfaceRef& src, int sx, int sy,
+                                   int bTransparent) {
+  m_vCall.push_back("rotate " + Name(dst) + Numbers({x, y, w, h, nPivotX, nPivotY}) + " a" +
+                    std::to_string(nAngle) + " " + Name(src) + Numbers({sx, sy}) + " t" +
+                    std::to_string(bTransparent));
+}
+
+void cRecordingDrawSink::BltCircle(const cSurfaceRef& dst, int cx, int cy, int nHalfW, int nHalfH,
+                                   int nRadius, int nLineH, const cSurfaceRef& src, int scx, int scy,
+                                   int bTransparent) {
+  m_vCall.push_back("bltcircle " + Name(dst) + Numbers({cx, cy, nHalfW, nHalfH}) + " r" +
+                    std::to_string(nRadius) + " s" + std::to_string(nLineH) + " " + Name(src) +
+                    Numbers({scx, scy}) + " t" + std::to_string(bTransparent));
+}
+
+void cRecordingDrawSink::BltRadial(const cSurfaceRef& dst, int cx, int cy, int nRadius, int nDepth,
+                                   const cSurfaceRef& src, int scx, int scy, int bTransparent) {
+  m_vCall.push_back("radial " + Name(dst) + Numbers({cx, cy}) + " r" + std::to_string(nRadius) + " d" +
+                    std::to_string(nDepth) + " " + Name(src) + Numbers({scx, scy}) + " t" +
+                    std::to_string(bTransparent));
+}
+
+void cRecordingDrawSink::BltBlockAlpha(const cSurfaceRef& dst, int x, int y, int w, int h, int nCell,
+                                       const cSurfaceRef& src, int sx, int sy, int bTransparent) {
+  m_vCall.push_back("mosaic " + Name(dst) + Numbers({x, y, w, h}) + " c" + std::to_string(nCell) + " " +
+                    Name(src) + Numbers({sx, sy}) + " t" + std::to_string(bTransparent));
+}
+
 void cRecordingDrawSink::DrawTextBox(const cSurfaceRef& dst, int nFont, int x, int y,
                                      const std::string& strText) {
   m_vCall.push_back("box " + Name(dst) + " f" + std::to_string(nFont) + Numbers({x, y}) + " " + strText);

@@ -23,6 +23,13 @@
 //   create <surface> w h s<system>, load <surface> <path> s<system>,
 //   release <surface>, virback <on>
 //   bltframe <dst> x y w h <src> b<thick> c<colour>
+//   filter <op>, filter reset
+//   interlace <dst> x y w h s<stripe> o<offset> <src> sx sy t<transparent> [vert]
+//   wave <dst> x y w h n<waves> a<amplitude> ph<phase> s<step> <src> sx sy t<transparent> [vert]
+//   rotate <dst> x y w h px py a<angle> <src> sx sy t<transparent>
+//   bltcircle <dst> cx cy hw hh r<radius> s<strip> <src> scx scy t<transparent>
+//   radial <dst> cx cy r<radius> d<depth> <src> scx scy t<transparent>
+//   mosaic <dst> x y w h c<cell> <src> sx sy t<transparent>
 // Created surfaces take their size; loaded pictures the size given by
 // SetPictureSize (64 x 48 else), unless m_bLoadFails or m_bCreateFails.
 #pragma once
@@ -79,6 +86,20 @@ class cRecordingDrawSink : public cDrawSink {
   void SetVirtualBack(int bOn) override;
   void BltFrame(const cSurfaceRef& dst, int x, int y, int w, int h, const cSurfaceRef& src, int nThick,
                 int nColor) override;
+  void SetFilter(int nOp) override { m_vCall.push_back("filter " + std::to_string(nOp)); }
+  void ResetFilter() override { m_vCall.push_back("filter reset"); }
+  void BltInterlace(const cSurfaceRef& dst, int x, int y, int w, int h, int nStripe, int nOffset,
+                    const cSurfaceRef& src, int sx, int sy, int bTransparent, int bVertical) override;
+  void BltWave(const cSurfaceRef& dst, int x, int y, int w, int h, int nWaves, double dAmplitude, int nPhase,
+               int nStep, const cSurfaceRef& src, int sx, int sy, int bTransparent, int bVertical) override;
+  void BltRotate(const cSurfaceRef& dst, int x, int y, int w, int h, int nPivotX, int nPivotY, int nAngle,
+                 const cSurfaceRef& src, int sx, int sy, int bTransparent) override;
+  void BltCircle(const cSurfaceRef& dst, int cx, int cy, int nHalfW, int nHalfH, int nRadius, int nLineH,
+                 const cSurfaceRef& src, int scx, int scy, int bTransparent) override;
+  void BltRadial(const cSurfaceRef& dst, int cx, int cy, int nRadius, int nDepth, const cSurfaceRef& src,
+                 int scx, int scy, int bTransparent) override;
+  void BltBlockAlpha(const cSurfaceRef& dst, int x, int y, int w, int h, int nCell, const cSurfaceRef& src,
+                     int sx, int sy, int bTransparent) override;
   // Answers 1 once for a surface marked by MarkLost.
   int TakeLost(const cSurfaceRef& surface) override;
   void MarkLost(const cSurfaceRef& surface) { m_Lost[{surface.nKind, surface.nIndex}] = 1; }
