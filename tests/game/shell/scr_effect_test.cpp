@@ -145,11 +145,11 @@ TEST_F(ScrEffectTest, AHorizontalShakeSwingsFourTimesBetweenItsBounds) {
   // Only the strip the picture leaves open is filled.
   for (size_t i = 0; i < v.size(); ++i) {
     const std::string strFill = Find(v[i], "fill");
-    if (x[i] > 0) EXPECT_EQ(strFill, "fill back 0 0 " + std::to_string(x[i] + 1) + " 480 16");
+    std::string strWant;
+    if (x[i] > 0) strWant = "fill back 0 0 " + std::to_string(x[i] + 1) + " 480 16";
     if (x[i] < 0)
-      EXPECT_EQ(strFill,
-                "fill back " + std::to_string(639 + x[i]) + " 0 " + std::to_string(1 - x[i]) + " 480 16");
-    if (x[i] == 0) EXPECT_EQ(strFill, "");
+      strWant = "fill back " + std::to_string(639 + x[i]) + " 0 " + std::to_string(1 - x[i]) + " 480 16";
+    EXPECT_EQ(strFill, strWant);
   }
   EXPECT_EQ(ShakeUncovered(-700).w, 641);
 
