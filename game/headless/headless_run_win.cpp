@@ -11,6 +11,7 @@
 
 #include "data_model/crt_rand.h"
 #include "framework/main_window_win.h"
+#include "game/graphics/d3d_frame_win.h"
 #include "game/graphics/d3d_scene_win.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/headless/digest_line.h"
@@ -99,6 +100,9 @@ class cHeadlessHost : public cSceneHost {
       FrameDone();
       return 1;
     }
+    // As the program's present: a frame drawn into the virtual back buffer
+    // (a screen effect runs) reaches the back buffer before it is dumped.
+    if (lpDTCon->bVirBack) D3DFlushVirBack(&g_BackBuffer, &g_VirBackBuffer);
     D3DEndScene();
     FrameDone();
     return lpDevice->Present(nullptr, nullptr, nullptr, nullptr) != D3DERR_DEVICELOST ? 1 : 0;

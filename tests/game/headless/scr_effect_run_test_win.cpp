@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "data_model/cmd_kind.h"
+#include "data_model/database.h"
 #include "data_model/ed_stage.h"
 #include "data_model/kind_effect.h"
 #include "data_model/serial_vector.h"
@@ -46,10 +47,11 @@ const std::vector<std::pair<uint32_t, std::vector<int32_t>>> kEffects = {
     {12, {5, 200, 200, 0, 0}},   // 9 lens
     {13, {5, 16, 16}},           // 10 mosaic of 16
 };
-// The flow waits this many frames before the first effect and between
-// the starts.
-const int kLead = 6;
+// The flows start with the start banner (frame 91); the first effect
+// starts once the banner is gone, the others 48 frames apart.
+const int kLead = 96;
 const int kPeriod = 48;
+const int kFirst = 187;
 
 // --- The fixture project ---
 
@@ -57,7 +59,7 @@ cEdCmd Wait(uint16_t wTenths) {
   return CharaCommand(kCmdWait, wTenths);
 }
 
-void WriteFixture() {
+void WriteFixture(int bDirect3D) {
   fs::copy(QV_SAMPLE_PROJECT, "project", fs::copy_options::recursive);
   fs::current_path("project");
   std::vector<cScrEffect> vFx(1);
@@ -73,11 +75,17 @@ void WriteFixture() {
   stage.Init();
   stage.SetSize(20, 15, 0, 0);
   stage.m_strName = "画面エフェクト";
+  // A background of one colour (not colour 16, which the effects leave
+  // open).
+  cEdStageBack back;
+  back.m_bUseColor = 1;
+  back.m_nColor = 40;
+  stage.m_vBack = {back};
   // A floor, and a pattern of blocks over the screen that shows every move.
   for (int x = 0; x < 20; ++x) {
     for (int y = 0; y < 15; ++y) {
       cEdBlock& b = stage.BlockAt(x, y);
-      const bool bFloor = y >= 13;
+      const bool bFloor = y >= 8;
       if (!bFloor && (x * 7 + y * 3) % 5 != 0) continue;
       b.m_strName = "模様";
       b.m_wGraphicNo = static_cast<uint16_t>(1 + (x + 2 * y) % 6);
@@ -100,10 +108,16 @@ void WriteFixture() {
   hero.m_bRight = 1;
   hero.m_nHP = 5;
   hero.m_vFlow = {Flow("画面エフェクト", kTriggerAlways, vCmd)};
-  stage.PutChara(9, 12, hero);
+  stage.PutChara(9, 7, hero);
+  // The commands are checked against the database they will run with.
+  const std::vector<cScrEffect> vKept = g_Database.m_vScrEffect;
+  g_Database.m_vScrEffect = vFx;
   stage.Validate();
-  ASSERT_EQ(SaveStageFileWithBackup(stage, kStage), 1);
-  WriteFileBytes("System.ini", "Direct3D=1\nWindowMode=1\nExit\n");
+  const int bSaved = SaveStageFileWithBackup(stage, kStage);
+  g_Database.m_vScrEffect = vKept;
+  ASSERT_EQ(bSaved, 1);
+  WriteFileBytes("System.ini",
+                 bDirect3D ? "Direct3D=1\nWindowMode=1\nExit\n" : "Direct3D=0\nWindowMode=1\nBpp=32\nExit\n");
   fs::current_path("..");
 }
 
@@ -158,9 +172,12 @@ bool Near(uint32_t a, uint32_t b, int nTolerance) {
 }
 
 // The share of compared pixels that differ from what the map says by more
-// than the tolerance in a channel (a picture pixel also matches its eight
-// neighbours: the turned and stretched quads may sample one pixel over).
-double Mismatch(const Picture& got, const Picture& ref, uint32_t dwBehind, const Map& map, int nStep = 1) {
+// than the tolerance in a channel. A picture pixel also matches its eight
+// neighbours (the turned and stretched quads may sample one pixel over),
+// and with bBlend any mix of them (each channel inside their range:
+// DirectDraw's stretch filters).
+double Mismatch(const Picture& got, const Picture& ref, uint32_t dwBehind, const Map& map, int nStep = 1,
+                bool bBlend = false) {
   const int kTolerance = 8;
   int64_t nCompared = 0;
   int64_t nBad = 0;
@@ -171,12 +188,25 @@ double Mismatch(const Picture& got, const Picture& ref, uint32_t dwBehind, const
       ++nCompared;
       const uint32_t c = got.At(x, y);
       bool bOk = s.kind == Source::kBehind && Near(c, dwBehind, kTolerance);
+      int nLow[3] = {255, 255, 255};
+      int nHigh[3] = {0, 0, 0};
       for (int dy = -1; s.kind == Source::kPixel && !bOk && dy <= 1; ++dy) {
         for (int dx = -1; !bOk && dx <= 1; ++dx) {
           const int sx = s.x + dx;
           const int sy = s.y + dy;
-          bOk = sx >= 0 && sy >= 0 && sx < kW && sy < kH && Near(c, ref.At(sx, sy), kTolerance);
+          if (sx < 0 || sy < 0 || sx >= kW || sy >= kH) continue;
+          const uint32_t r = ref.At(sx, sy);
+          bOk = Near(c, r, kTolerance);
+          for (int k = 0; k < 3; ++k) {
+            nLow[k] = std::min(nLow[k], static_cast<int>((r >> (8 * k)) & 0xFF));
+            nHigh[k] = std::max(nHigh[k], static_cast<int>((r >> (8 * k)) & 0xFF));
+          }
         }
+      }
+      for (int k = 0; s.kind == Source::kPixel && bBlend && !bOk; ++k) {
+        const int v = static_cast<int>((c >> (8 * k)) & 0xFF);
+        if (v < nLow[k] - kTolerance || v > nHigh[k] + kTolerance) break;
+        bOk = k == 2;
       }
       nBad += bOk ? 0 : 1;
     }
@@ -210,12 +240,11 @@ class MapSink : public cEffectBlitSink {
   std::vector<Source> v_;
 };
 
-TEST(ScrEffectRun, EachFamilyTransformsThePictureAndEnds) {
+void RunAndCheck(int bDirect3D) {
   TempDir dir;
-  WriteFixture();
-  if (HasFatalFailure()) return;
-  // The play starts at frame 170, after the banners.
-  const int kStart = 170 + kLead;
+  WriteFixture(bDirect3D);
+  if (::testing::Test::HasFatalFailure()) return;
+  const int kStart = kFirst;
   std::string strScript = std::string("stage ") + kStage + "\nseed 1\ndump " + std::to_string(kStart - 3);
   std::vector<int> vMid;
   std::vector<int> vAfter;
@@ -315,14 +344,25 @@ TEST(ScrEffectRun, EachFamilyTransformsThePictureAndEnds) {
   cScrRect src;
   cScrRect dst;
   ZoomRects(1280, cx, cy, src, dst);
-  EXPECT_LT(
-      Mismatch(mid[6], ref, dwBehind, [&](int x, int y) { return Pixel(src.x + x / 2, src.y + y / 2); }),
-      0.01);
-  EXPECT_LT(Mismatch(mid[7], ref, dwBehind,
-                     [](int x, int y) {
-                       if (x < 160 || x >= 480 || y < 120 || y >= 360) return Source{Source::kBehind};
-                       return Pixel((x - 160) * 2, (y - 120) * 2);
-                     }),
+  const bool bBlend = bDirect3D == 0;
+  // (DirectDraw's filtered stretch may start half a source pixel over.)
+  double dZoom = 2;
+  for (int oy = bBlend ? -1 : 0; oy <= (bBlend ? 1 : 0); ++oy) {
+    for (int ox = bBlend ? -1 : 0; ox <= (bBlend ? 1 : 0); ++ox) {
+      dZoom = std::min(
+          dZoom, Mismatch(
+                     mid[6], ref, dwBehind,
+                     [&](int x, int y) { return Pixel(src.x + ox + x / 2, src.y + oy + y / 2); }, 1, bBlend));
+    }
+  }
+  EXPECT_LT(dZoom, 0.01);
+  EXPECT_LT(Mismatch(
+                mid[7], ref, dwBehind,
+                [](int x, int y) {
+                  if (x < 160 || x >= 480 || y < 120 || y >= 360) return Source{Source::kBehind};
+                  return Pixel((x - 160) * 2, (y - 120) * 2);
+                },
+                1, bBlend),
             0.01);
 
   // The lens leaves its centre where it was and moves what is around it.
@@ -331,10 +371,23 @@ TEST(ScrEffectRun, EachFamilyTransformsThePictureAndEnds) {
             0.01);
   EXPECT_GT(Mismatch(mid[8], ref, dwBehind, Pixel), 0.05);
 
-  // The mosaic: each cell of 16 in its top-left pixel's colour.
-  EXPECT_LT(Mismatch(mid[9], ref, dwBehind, [](int x, int y) { return Pixel(x - x % 16, y - y % 16); }),
+  // The mosaic: each cell of 16 in one colour, Direct3D's its top-left
+  // pixel's.
+  if (bDirect3D) {
+    EXPECT_LT(Mismatch(mid[9], ref, dwBehind, [](int x, int y) { return Pixel(x - x % 16, y - y % 16); }),
+              0.01);
+  }
+  EXPECT_LT(Mismatch(mid[9], mid[9], dwBehind, [](int x, int y) { return Pixel(x - x % 16, y - y % 16); }),
             0.01);
   EXPECT_GT(Mismatch(mid[9], ref, dwBehind, Pixel), 0.05);
+}
+
+TEST(ScrEffectRun, EachFamilyTransformsThePictureAndEndsInDirect3D) {
+  RunAndCheck(1);
+}
+
+TEST(ScrEffectRun, EachFamilyTransformsThePictureAndEndsInDirectDraw) {
+  RunAndCheck(0);
 }
 
 }  // namespace
