@@ -1,11 +1,12 @@
-// The screen effects in the real game program, run headless with Direct3D
-// on a fixture stage: the hero's flow starts one effect of each family in
+// The screen effects in the real game program, run headless on both back
+// ends on a fixture stage: the hero's flow starts one effect of each family in
 // turn (move, shake, split, wave, rotation, circle, zoom in and out, lens,
 // mosaic), each for half a second, 48 frames apart. The back buffer of a
 // frame in the middle of each effect must be the picture before the
 // effects transformed as the effect says (a map from each pixel to the
 // pixel of the picture it shows, or to colour 16), within a per-channel
-// tolerance; a frame after each effect is the picture as it was.
+// tolerance; a frame after each effect is the picture as it was (the
+// virtual back buffer switched off again).
 #include <gtest/gtest.h>
 
 #include <cmath>
