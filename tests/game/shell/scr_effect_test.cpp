@@ -11,11 +11,14 @@
 #include <vector>
 
 #include "data_model/database.h"
+#include "data_model/ed_stage.h"
 #include "game/objects/player.h"
 #include "game/objects/stage_objects.h"
 #include "game/shell/scene_stage.h"
 #include "game/shell/scr_effect_proc.h"
 #include "game/shell/scr_effect_values.h"
+#include "game/shell/stage_load.h"
+#include "tests/game/shell/scene_fakes.h"
 #include "tests/support/recording_draw_sink.h"
 
 namespace qvtest {
@@ -23,10 +26,21 @@ namespace {
 
 using Log = std::vector<std::string>;
 
+// The stage's other drawing steps stand aside: the backgrounds are noted,
+// the rest draws nothing.
 class EffectScene : public cSceneStage {
  public:
   explicit EffectScene(Log& log) : log_(log) {}
   void DrawBacks(int nPass) override { log_.push_back("DrawBacks " + std::to_string(nPass)); }
+  void ScrollBacks() override {}
+  void DrawPictures(int, int) override {}
+  void DrawBlockLayer(int) override {}
+  void DrawCharaMarks() override {}
+  void BandCharaPictures() override {}
+  void DrawSightMask() override {}
+  void DrawStatusDisplay() override {}
+  void DrawTimeCount(int) override {}
+  void DrawScreenColor(int) override {}
 
  private:
   Log& log_;
@@ -96,6 +110,36 @@ class ScrEffectTest : public ::testing::Test {
   cRecordingDrawSink sink_;
   EffectScene scene_{sink_.m_vCall};
 };
+
+// The stage's drawing switches to the virtual back buffer while an effect
+// runs; the effect runs after everything of the stage but the status and
+// the screen colour, and its end switches back.
+TEST_F(ScrEffectTest, TheStageDrawsThroughTheVirtualBackBufferWhileAnEffectRuns) {
+  ResetStageRecords();
+  g_RunStage = cEdStage();
+  sink_.m_bVirtualBack = 0;
+  scene_.Draw(0, 0, 0, 0);
+  EXPECT_EQ(std::count(sink_.m_vCall.begin(), sink_.m_vCall.end(), "virback 1"), 0);
+
+  Start(9, {1, 0, 360});
+  int nFrames = 0;
+  while (scene_.m_ScrEffect.m_nNo != 0 && nFrames < 20) {
+    sink_.m_vCall.clear();
+    scene_.Draw(0, 0, 0, 0);
+    ++nFrames;
+    ASSERT_FALSE(sink_.m_vCall.empty());
+    EXPECT_EQ(sink_.m_vCall.front(), "virback 1");
+    EXPECT_EQ(sink_.m_vCall[1], "DrawBacks 0");
+    EXPECT_NE(Find(sink_.m_vCall, "rotate back"), "");
+    EXPECT_EQ(sink_.m_bVirtualBack, scene_.m_ScrEffect.m_nNo != 0 ? 1 : 0);
+  }
+  EXPECT_GE(nFrames, 6);
+  EXPECT_EQ(sink_.m_vCall.back(), "virback 0");
+  // Drawn without an effect again, the stage stays on the back buffer.
+  sink_.m_vCall.clear();
+  scene_.Draw(0, 0, 0, 0);
+  EXPECT_EQ(Find(sink_.m_vCall, "virback"), "");
+}
 
 TEST_F(ScrEffectTest, NoEffectDrawsNothing) {
   Start(1, {10, 0, 0, 640, 0});
