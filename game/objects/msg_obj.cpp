@@ -208,10 +208,8 @@ void cMsgObj::AddToDigest(cPlayDigest& digest) const {
   digest.AddI32(m_Setup.nKind);
   digest.AddI32(m_Setup.nId);
   digest.AddI32(m_nRemain);
-  digest.AddI32(m_nX);
-  digest.AddI32(m_nY);
-  digest.AddI32(m_nWidth);
-  digest.AddI32(m_nHeight);
+  // Not the box's size and place: they follow the font's measure, which
+  // differs between the machines' fonts and is no part of the play.
   digest.AddF64(m_dGrow);
   for (char c : m_strText) digest.AddI32(static_cast<unsigned char>(c));
 }

@@ -13,7 +13,7 @@ namespace qvtest {
 const char kMilestoneStageA[] = "data\\lumd\\ms_a.lumd_896";
 const char kMilestoneStageB[] = "data\\lumd\\ms_b.lumd_896";
 const int64_t kMilestoneEndFrame[2] = {159, 352};
-const uint64_t kMilestoneDigest[2] = {0x42bba457df3f9627u, 0x00c35e1472631c62u};
+const uint64_t kMilestoneDigest[2] = {0xa5dfea77b7f86adeu, 0x3fba9e62f79e63e4u};
 
 uint64_t LinesDigest(const std::vector<std::string>& vLines) {
   uint64_t h = 0xcbf29ce484222325u;
