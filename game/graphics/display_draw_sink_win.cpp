@@ -2,6 +2,7 @@
 
 #include "game/graphics/d3d_batch_win.h"
 #include "game/graphics/d3d_frame_win.h"
+#include "game/graphics/dd_alpha_win.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/dd_draw_win.h"
 #include "game/graphics/dd_effect_win.h"
@@ -220,6 +221,26 @@ class cDisplayDrawSink : public cDrawSink {
     lpSD->bLost = 0;
     return 1;
   }
+  void ChangeColor(const cSurfaceRef& dst, int nAlpha, uint8_t r, uint8_t g, uint8_t b) override {
+    DDSURFACEDATA* lpSD = DisplaySurfaceOf(dst);
+    if (lpSD != nullptr && lpDTCon != nullptr) DDChangeColor(lpSD, 0, 0, lpSD->nWidth, lpSD->nHeight, nAlpha, r, g, b);
+  }
+  void ClearRGB(const cSurfaceRef& dst, uint8_t r, uint8_t g, uint8_t b) override {
+    DDSURFACEDATA* lpSD = DisplaySurfaceOf(dst);
+    if (lpSD != nullptr && lpDTCon != nullptr)
+      DDClearRGB(lpSD, 0xFF000000u | uint32_t{r} << 16 | uint32_t{g} << 8 | b);
+  }
+  void BltAlpha(const cSurfaceRef& dst, int x, int y, int w, int h, const cSurfaceRef& src, int sx, int sy,
+                int bTrans, int nAlpha) override {
+    DDSURFACEDATA* lpDst = DisplaySurfaceOf(dst);
+    DDSURFACEDATA* lpSrc = DisplaySurfaceOf(src);
+    if (lpDst != nullptr && lpSrc != nullptr)
+      DDBltAlpha(lpDst, x, y, w, h, lpSrc, sx, sy, bTrans, g_HalfBlendTable, nAlpha);
+  }
+  int HasTexture(const cSurfaceRef& surface) const override {
+    const DDSURFACEDATA* lpSD = DisplaySurfaceOf(surface);
+    return lpSD != nullptr && lpSD->lpDT != nullptr && lpSD->lpDT->lpTexture != nullptr ? 1 : 0;
+  }
 };
 
 cDisplayDrawSink g_DisplayDrawSink;
@@ -264,6 +285,14 @@ void SetEffectSurfaces(DDSurfaceVec* pSurfaces) {
 
 DDSurfaceVec& SceneSlotSurfaces() {
   return g_SceneSlots;
+}
+
+DDSurfaceVec& PictureSlotSurfaces() {
+  return g_PictureSlots;
+}
+
+DDSurfaceVec& MessageSlotSurfaces() {
+  return g_MessageSlots;
 }
 
 void SetDisplayVideoStretch(int bOn) {

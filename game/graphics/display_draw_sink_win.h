@@ -22,6 +22,10 @@ void SetEffectSurfaces(DDSurfaceVec* pSurfaces);
 // The menu scenes' windows that SceneSurface (i) names, for the restore of
 // a lost DirectDraw display.
 DDSurfaceVec& SceneSlotSurfaces();
+// The same for the stage's picture (PictureSurface) and message
+// (MessageSurface) slots.
+DDSurfaceVec& PictureSlotSurfaces();
+DDSurfaceVec& MessageSlotSurfaces();
 // "DD_VideoStretch" as the display runs with it.
 void SetDisplayVideoStretch(int bOn);
 

@@ -232,6 +232,20 @@ class cDrawSink {
   // 1 when the surface came back empty after a lost display (DirectDraw),
   // so that its owner draws it again; the mark is cleared.
   virtual int TakeLost(const cSurfaceRef&) { return 0; }
+
+  // --- The stage's screen colour (nothing by default) ---
+  // The whole of dst covered with (r, g, b) at transparency nAlpha: 255
+  // leaves the picture, 0 shows the pure colour (DDChangeColor, Direct3D).
+  virtual void ChangeColor(const cSurfaceRef&, int /*nAlpha*/, uint8_t, uint8_t, uint8_t) {}
+  // All of dst in the colour (r, g, b) (DDClearRGB, Direct3D).
+  virtual void ClearRGB(const cSurfaceRef&, uint8_t, uint8_t, uint8_t) {}
+  // The w x h rectangle at (sx, sy) of src over (x, y) of dst at
+  // transparency nAlpha, 0 opaque to 255 invisible (DDBltAlpha).
+  virtual void BltAlpha(const cSurfaceRef&, int, int, int, int, const cSurfaceRef&, int, int, int /*bTrans*/,
+                        int /*nAlpha*/) {}
+  // 1 when the surface holds its own texture (Direct3D; the character
+  // pass's bands are made of such sources).
+  virtual int HasTexture(const cSurfaceRef&) const { return 0; }
 };
 
 // Draws nothing; no surface holds a picture.

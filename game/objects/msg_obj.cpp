@@ -87,12 +87,19 @@ int cMsgObj::Render() {
   const cDisplayMode mode = sink.DisplayMode();
   const cSurfaceRef surface = MessageSurface(m_nSlot);
   if (!sink.CreateSurface(surface, m_nWidth, m_nHeight, mode.bDirect3D && sink.VideoMemoryLow())) return 0;
+  Paint();
+  return 1;
+}
+
+void cMsgObj::Paint() {
+  cDrawSink& sink = DrawSink();
+  const cDisplayMode mode = sink.DisplayMode();
+  const cSurfaceRef surface = MessageSurface(m_nSlot);
   if (!(mode.bDirect3D && mode.nBpp == 8)) sink.FillRect(surface, 0, 0, m_nWidth, m_nHeight, 0);
   if (m_Setup.bWindow)
     sink.DrawTextBox(surface, kMsgFont, 1, 1, m_strText);
   else
     sink.DrawText(surface, kMsgFont, 1, 1, m_strText);
-  return 1;
 }
 
 void cMsgObj::Release() {
@@ -178,6 +185,7 @@ int cMsgObj::Update(const cSurfaceRef& target, int bPaused) {
     int32_t sw = 0;
     int32_t sh = 0;
     if (!sink.SurfaceSize(surface, sw, sh) && !Render()) return 0;
+    if (sink.TakeLost(surface)) Paint();
     if (m_bGrowIn && m_dGrow < kGrowFrames) {
       m_dGrow += 1.0;
       if (m_dGrow < kGrowFrames) {

@@ -95,6 +95,9 @@ class cMsgObj : public cSceneObj {
  private:
   // The text into the surface; 0 when it cannot be made.
   int Render();
+  // The text drawn onto the window's surface as it is (again after a lost
+  // display brought it back empty).
+  void Paint();
   // The screen position of this frame; 0 when the anchor is gone.
   int Place(int32_t& x, int32_t& y);
 };

@@ -27,3 +27,5 @@ bool cPaletteHost::ReloadPalette() {
 }
 
 void cPaletteHost::SetHardwareEntries(int, int) {}
+
+void cPaletteHost::SetHardwarePalette(const PALENTRY*) {}

@@ -25,6 +25,9 @@ class cPaletteHost {
   virtual bool ReloadPalette();
   // Entries first..first + count - 1 of g_PaletteCur onto the hardware.
   virtual void SetHardwareEntries(int first, int count);
+  // All 256 entries of pEntries onto the hardware, g_PaletteCur left as
+  // it is (the screen colour's blended palette).
+  virtual void SetHardwarePalette(const PALENTRY* pEntries);
 };
 
 cPaletteHost& PaletteHost();

@@ -1,5 +1,7 @@
 // The palette host of the program: the running display's palettes and its
 // DirectDraw palette.
+#include <cstring>
+
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/offscreen_table.h"
 #include "game/graphics/palette_win.h"
@@ -23,6 +25,14 @@ class cProgramPaletteHost : public cPaletteHost {
 
   void SetHardwareEntries(int first, int count) override {
     if (g_lpDDPalette != nullptr) g_lpDDPalette->SetEntries(0, first, count, g_PaletteCur + first);
+  }
+
+  void SetHardwarePalette(const PALENTRY* pEntries) override {
+    if (g_lpDDPalette == nullptr) return;
+    PALETTEENTRY entries[kPalEntries];
+    static_assert(sizeof(entries) == sizeof(PALENTRY) * kPalEntries, "one layout");
+    std::memcpy(entries, pEntries, sizeof(entries));
+    g_lpDDPalette->SetEntries(0, 0, kPalEntries, entries);
   }
 };
 

@@ -5,6 +5,7 @@
 #include "game/graphics/display_draw_sink_win.h"
 #include "game/graphics/game_fonts_win.h"
 #include "game/shell/scene_present_win.h"
+#include "game/shell/stage_pictures.h"
 
 namespace {
 
@@ -59,10 +60,13 @@ int RestoreLostSurfaces() {
   if (lpDTCon != nullptr) return 1;
   if (!IsLost(SurfaceOf(&g_Primary))) return 1;
   if (!DDRestore()) return 0;
-  // The scenes' own surfaces follow here, each group in its turn: the
-  // character-special, effect and sword bitmaps, the picture surfaces, the
-  // menu scenes' surfaces, the message windows, then the digit surfaces.
-  if (!RestoreSurfaces(SceneSlotSurfaces())) return 0;
+  // The scenes' own surfaces follow, each group in its turn: pictures from
+  // a file come back at once, empty ones are marked for their owners.
+  for (DDSurfaceVec* pGroup : {&g_CharaExcPictures.vSurface, &g_EffectPictures.vSurface,
+                               &g_SwordPictures.vSurface, &PictureSlotSurfaces(), &SceneSlotSurfaces(),
+                               &MessageSlotSurfaces()}) {
+    if (!RestoreSurfaces(*pGroup)) return 0;
+  }
   RestoreDigitSurfaces(g_NumFontSD, kGameFontCount);
   return 1;
 }

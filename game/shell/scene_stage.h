@@ -28,6 +28,7 @@
 #include "game/objects/effect_state.h"
 #include "game/objects/stage_world.h"
 #include "game/shell/scene.h"
+#include "game/shell/screen_color.h"
 
 class cChara;
 class cCharaBase;
@@ -36,16 +37,6 @@ class cItem;
 class cSaveData;
 class cShot;
 struct cBodyRect;
-
-// The screen colour command's record: the eight parameters in force and
-// the ones before them, which "元の色に戻す" takes back.
-struct cScreenColor {
-  int32_t nParam[8] = {};
-  int32_t nPrevParam[8] = {};
-  int32_t nAlpha = 0;
-  int32_t nPrevAlpha = 255;
-  int32_t nFrame = 0;
-};
 
 class cSceneStage : public cScene, public cStageWorld, public IStageServices {
  public:

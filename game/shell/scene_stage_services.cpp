@@ -2,9 +2,9 @@
 // IStageServices and that this part answers: the hero, the hit effects, the
 // conditions, the player's direction, the animation timelines, sound, the
 // screen colour and effect, and the nested frame loop.
-#include <algorithm>
 #include <memory>
 
+#include "game/graphics/draw_sink.h"
 #include "game/objects/cond_eval.h"
 #include "game/objects/effect_obj.h"
 #include "game/objects/input.h"
@@ -59,13 +59,8 @@ void cSceneStage::PlayDbSE(int nEntry) {
 }
 
 void cSceneStage::SetScreenColor(const std::vector<int32_t>& vParam) {
-  // The values in force become the ones "元の色に戻す" takes back.
-  std::copy(std::begin(m_ScreenColor.nParam), std::end(m_ScreenColor.nParam), m_ScreenColor.nPrevParam);
-  m_ScreenColor.nPrevAlpha = m_ScreenColor.nAlpha;
-  const size_t n = std::min(vParam.size(), std::size(m_ScreenColor.nParam));
-  std::fill(std::begin(m_ScreenColor.nParam), std::end(m_ScreenColor.nParam), 0);
-  std::copy(vParam.begin(), vParam.begin() + static_cast<std::ptrdiff_t>(n), m_ScreenColor.nParam);
-  m_ScreenColor.nFrame = 0;
+  const cDisplayMode mode = DrawSink().DisplayMode();
+  m_ScreenColor.SetFromCmd(vParam, mode.bDirect3D, mode.nBpp);
 }
 
 void cSceneStage::StartScrEffect(int nEffect, int nRunType, int bLoop) {

@@ -313,7 +313,7 @@ void cSceneStage::SetStage(int bReload, int bStartMusic) {
   m_Effects.Clear();
   m_ScrEffect = cScrEffectState();
   m_ScreenColor = cScreenColor();
-  m_ScreenColor.nPrevAlpha = 255;
+  m_ScreenColor.m_nPrevAlpha = 255;
   m_WaitReq.nSpare = 0;
   ReleasePictures();
   ReleaseMessages();

@@ -191,6 +191,26 @@ int cRecordingDrawSink::TakeLost(const cSurfaceRef& surface) {
   return m_Lost.erase({surface.nKind, surface.nIndex}) != 0 ? 1 : 0;
 }
 
+void cRecordingDrawSink::ChangeColor(const cSurfaceRef& dst, int nAlpha, uint8_t r, uint8_t g, uint8_t b) {
+  m_vCall.push_back("changecolor " + Name(dst) + " a" + std::to_string(nAlpha) + Numbers({r, g, b}));
+}
+
+void cRecordingDrawSink::ClearRGB(const cSurfaceRef& dst, uint8_t r, uint8_t g, uint8_t b) {
+  m_vCall.push_back("clearrgb " + Name(dst) + Numbers({r, g, b}));
+}
+
+void cRecordingDrawSink::BltAlpha(const cSurfaceRef& dst, int x, int y, int w, int h, const cSurfaceRef& src,
+                                  int sx, int sy, int bTrans, int nAlpha) {
+  m_vCall.push_back("alpha " + Name(dst) + Numbers({x, y, w, h}) + " " + Name(src) + Numbers({sx, sy}) + " t" +
+                    std::to_string(bTrans) + " a" + std::to_string(nAlpha));
+}
+
+int cRecordingDrawSink::HasTexture(const cSurfaceRef& surface) const {
+  int32_t nWidth = 0;
+  int32_t nHeight = 0;
+  return SurfaceSize(surface, nWidth, nHeight) && m_NoTexture.count({surface.nKind, surface.nIndex}) == 0 ? 1 : 0;
+}
+
 void cRecordingDrawSink::SetVirtualBack(int bOn) {
   m_vCall.push_back("virback " + std::to_string(bOn));
   m_bVirtualBack = bOn;

@@ -30,6 +30,8 @@
 //   bltcircle <dst> cx cy hw hh r<radius> s<strip> <src> scx scy t<transparent>
 //   radial <dst> cx cy r<radius> d<depth> <src> scx scy t<transparent>
 //   mosaic <dst> x y w h c<cell> <src> sx sy t<transparent>
+//   changecolor <dst> a<alpha> r g b, clearrgb <dst> r g b,
+//   alpha <dst> x y w h <src> sx sy t<transparent> a<alpha>
 // Created surfaces take their size; loaded pictures the size given by
 // SetPictureSize (64 x 48 else), unless m_bLoadFails or m_bCreateFails.
 #pragma once
@@ -103,6 +105,14 @@ class cRecordingDrawSink : public cDrawSink {
   // Answers 1 once for a surface marked by MarkLost.
   int TakeLost(const cSurfaceRef& surface) override;
   void MarkLost(const cSurfaceRef& surface) { m_Lost[{surface.nKind, surface.nIndex}] = 1; }
+  void ChangeColor(const cSurfaceRef& dst, int nAlpha, uint8_t r, uint8_t g, uint8_t b) override;
+  void ClearRGB(const cSurfaceRef& dst, uint8_t r, uint8_t g, uint8_t b) override;
+  void BltAlpha(const cSurfaceRef& dst, int x, int y, int w, int h, const cSurfaceRef& src, int sx, int sy,
+                int bTrans, int nAlpha) override;
+  // Surfaces that hold a picture have a texture, unless SetNoTexture said
+  // otherwise.
+  int HasTexture(const cSurfaceRef& surface) const override;
+  void SetNoTexture(const cSurfaceRef& surface) { m_NoTexture[{surface.nKind, surface.nIndex}] = 1; }
   void SetPictureSize(const std::string& strPath, int32_t nWidth, int32_t nHeight) {
     m_PictureSizes[strPath] = {nWidth, nHeight};
   }
@@ -119,6 +129,7 @@ class cRecordingDrawSink : public cDrawSink {
   std::map<std::pair<int32_t, int32_t>, std::pair<int32_t, int32_t>> m_Sizes;
   std::map<std::string, std::pair<int32_t, int32_t>> m_PictureSizes;
   std::map<std::pair<int32_t, int32_t>, int> m_Lost;
+  std::map<std::pair<int32_t, int32_t>, int> m_NoTexture;
   cDrawSink* m_pPrevious;
 };
 

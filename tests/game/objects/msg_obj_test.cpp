@@ -62,6 +62,13 @@ TEST_F(MsgObjTest, ATextWindowGetsItsSurfaceAndText) {
   m.Update(BackBufferSurface(), 0);
   EXPECT_EQ(sink_.m_vCall, (std::vector<std::string>{"blt back 10 30 34 18 msg0 0 0 t1"}));
 
+  // A lost display brought the surface back empty: the text again.
+  sink_.MarkLost(MessageSurface(0));
+  sink_.m_vCall.clear();
+  m.Update(BackBufferSurface(), 0);
+  EXPECT_EQ(sink_.m_vCall, (std::vector<std::string>{"fill msg0 0 0 34 18 0", "box msg0 f1 1 1 abcd",
+                                                     "blt back 10 30 34 18 msg0 0 0 t1"}));
+
   // Direct3D short of video memory: system memory, and no clear at 8 bits.
   sink_.m_bVideoMemoryLow = 1;
   sink_.m_Mode.nBpp = 8;

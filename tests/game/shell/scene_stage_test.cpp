@@ -819,10 +819,10 @@ TEST_F(StageSceneTest, TheSceneAnswersTheObjectsServices) {
   // The screen colour keeps the values before the last change.
   services.SetScreenColor({10, 20, 30, 50, 0, 6, 0, 1});
   services.SetScreenColor({1, 2, 3});
-  EXPECT_EQ(scene_.m_ScreenColor.nParam[0], 1);
-  EXPECT_EQ(scene_.m_ScreenColor.nParam[3], 0);
-  EXPECT_EQ(scene_.m_ScreenColor.nPrevParam[1], 20);
-  EXPECT_EQ(scene_.m_ScreenColor.nPrevParam[7], 1);
+  EXPECT_EQ(scene_.m_ScreenColor.m_byRed, 1);
+  EXPECT_EQ(scene_.m_ScreenColor.m_nPercent, 0);
+  EXPECT_EQ(scene_.m_ScreenColor.m_byPrevGreen, 20);
+  EXPECT_EQ(scene_.m_ScreenColor.m_nPrevPercent, 50);
 
   // The direction held: the first condition whose newest run is on.
   g_vInput.assign(1, cInput());
