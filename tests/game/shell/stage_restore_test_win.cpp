@@ -19,6 +19,8 @@
 #include "game/objects/stage_world.h"
 #include "game/shell/scene_mgr.h"
 #include "game/shell/scene_stage.h"
+#include "game/shell/stage_host.h"
+#include "game/shell/stage_host_win.h"
 #include "game/shell/stage_pictures.h"
 #include "tests/game/shell/display_start_fixture_win.h"
 #include "tests/support/bmp_bytes.h"
@@ -73,11 +75,18 @@ class BareStage : public cSceneStage {
 
 class StageRestore : public DisplayStart {
  protected:
+  // The program's stage host releases the stage's surfaces with the scene.
+  void SetUp() override {
+    DisplayStart::SetUp();
+    InstallStageHost();
+  }
   void TearDown() override {
     for (DDSURFACEDATA& sd : g_CharaExcPictures.vSurface) DDReleaseSurface(&sd);
     g_CharaExcPictures = cStagePictureList();
     for (int n : {20, 21, 64, 65}) DDReleaseSurface(&g_OffScreen[n]);
     g_pSceneStage = nullptr;
+    DrawSink().ReleaseSurface(MessageSurface(0));
+    SetStageHost(nullptr);
     DisplayStart::TearDown();
   }
 };
