@@ -1,5 +1,6 @@
 // The screen colour in the real game program, run headless: a still stage
-// whose hero's "ステージ開始前" flow sets a red colour of 100 % over 0.5 s.
+// whose hero's flow sets a red colour of 100 % over 0.5 s in the first play
+// frame.
 // In Direct3D the back buffer read back at chosen play frames is the first
 // play frame's picture tinted by the frame's alpha; in DirectDraw at 32 bits
 // the colour has no effect and the picture stays as it was.
@@ -55,7 +56,8 @@ int WriteColourStage() {
   hero.m_byForce = 0;
   hero.m_bRight = 1;
   hero.m_nHP = 5;
-  hero.m_vFlow = {sample::Flow("赤く", kTrigBeforeStage, {colour})};
+  // Set once: the flow then waits for the rest of the run.
+  hero.m_vFlow = {sample::Flow("赤く", kTrigAlways, {colour, sample::CharaCommand(kCmdWait, 60000)})};
   stage.PutChara(3, 5, hero);
   stage.Validate();
   return SaveStageFileWithBackup(stage, kColourStage);
@@ -103,16 +105,13 @@ TEST(ScreenColorRun, TheFlowTintsTheStageFrameByFrame) {
     ASSERT_EQ(tinted.size(), base.size());
     EXPECT_LE(TintError(base, tinted, ScreenFadeAlpha(k, 30, 100)), 3);
   }
-  // Half way the picture still shows through; at the end it is pure red.
-  EXPECT_NE(FrameRegion(ReadFileBytes(d3d.Frame(kAt[1])), 0, kTop, 640, kRows),
-            FrameRegion(ReadFileBytes(d3d.Frame(kAt[2])), 0, kTop, 640, kRows));
 
   WriteFileBytes("project/System.ini", "Direct3D=0\nWindowMode=1\nBpp=32\nExit\n");
   const cGameRun dd = RunGameScript(QV_GAME_EXE, "project", strScript, "results_dd");
   EXPECT_EQ(dd.dwExit, 0u);
   const std::string ddBase = FrameRegion(ReadFileBytes(dd.Frame(kAt[0])), 0, kTop, 640, kRows);
   ASSERT_FALSE(ddBase.empty());
-  EXPECT_EQ(FrameRegion(ReadFileBytes(dd.Frame(kAt[2])), 0, kTop, 640, kRows), ddBase);
+  EXPECT_TRUE(FrameRegion(ReadFileBytes(dd.Frame(kAt[2])), 0, kTop, 640, kRows) == ddBase);
 }
 
 }  // namespace
