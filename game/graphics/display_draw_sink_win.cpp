@@ -223,7 +223,8 @@ class cDisplayDrawSink : public cDrawSink {
   }
   void ChangeColor(const cSurfaceRef& dst, int nAlpha, uint8_t r, uint8_t g, uint8_t b) override {
     DDSURFACEDATA* lpSD = DisplaySurfaceOf(dst);
-    if (lpSD != nullptr && lpDTCon != nullptr) DDChangeColor(lpSD, 0, 0, lpSD->nWidth, lpSD->nHeight, nAlpha, r, g, b);
+    if (lpSD != nullptr && lpDTCon != nullptr)
+      DDChangeColor(lpSD, 0, 0, lpSD->nWidth, lpSD->nHeight, nAlpha, r, g, b);
   }
   void ClearRGB(const cSurfaceRef& dst, uint8_t r, uint8_t g, uint8_t b) override {
     DDSURFACEDATA* lpSD = DisplaySurfaceOf(dst);

@@ -62,9 +62,9 @@ int RestoreLostSurfaces() {
   if (!DDRestore()) return 0;
   // The scenes' own surfaces follow, each group in its turn: pictures from
   // a file come back at once, empty ones are marked for their owners.
-  for (DDSurfaceVec* pGroup : {&g_CharaExcPictures.vSurface, &g_EffectPictures.vSurface,
-                               &g_SwordPictures.vSurface, &PictureSlotSurfaces(), &SceneSlotSurfaces(),
-                               &MessageSlotSurfaces()}) {
+  for (DDSurfaceVec* pGroup :
+       {&g_CharaExcPictures.vSurface, &g_EffectPictures.vSurface, &g_SwordPictures.vSurface,
+        &PictureSlotSurfaces(), &SceneSlotSurfaces(), &MessageSlotSurfaces()}) {
     if (!RestoreSurfaces(*pGroup)) return 0;
   }
   RestoreDigitSurfaces(g_NumFontSD, kGameFontCount);

@@ -33,8 +33,8 @@ void DrawTint(const cScreenTint& tint) {
 void BlendPalette(const cScreenTint& tint) {
   cPaletteHost& host = PaletteHost();
   PALENTRY blended[kPalEntries];
-  PalBlend(blended, 0, kPalEntries - 1, ScreenPaletteFactor(tint.nAlpha), tint.byRed, tint.byGreen, tint.byBlue,
-           host.PaletteCur());
+  PalBlend(blended, 0, kPalEntries - 1, ScreenPaletteFactor(tint.nAlpha), tint.byRed, tint.byGreen,
+           tint.byBlue, host.PaletteCur());
   host.SetHardwarePalette(blended);
 }
 

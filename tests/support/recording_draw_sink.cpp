@@ -201,14 +201,15 @@ void cRecordingDrawSink::ClearRGB(const cSurfaceRef& dst, uint8_t r, uint8_t g, 
 
 void cRecordingDrawSink::BltAlpha(const cSurfaceRef& dst, int x, int y, int w, int h, const cSurfaceRef& src,
                                   int sx, int sy, int bTrans, int nAlpha) {
-  m_vCall.push_back("alpha " + Name(dst) + Numbers({x, y, w, h}) + " " + Name(src) + Numbers({sx, sy}) + " t" +
-                    std::to_string(bTrans) + " a" + std::to_string(nAlpha));
+  m_vCall.push_back("alpha " + Name(dst) + Numbers({x, y, w, h}) + " " + Name(src) + Numbers({sx, sy}) +
+                    " t" + std::to_string(bTrans) + " a" + std::to_string(nAlpha));
 }
 
 int cRecordingDrawSink::HasTexture(const cSurfaceRef& surface) const {
   int32_t nWidth = 0;
   int32_t nHeight = 0;
-  return SurfaceSize(surface, nWidth, nHeight) && m_NoTexture.count({surface.nKind, surface.nIndex}) == 0 ? 1 : 0;
+  return SurfaceSize(surface, nWidth, nHeight) && m_NoTexture.count({surface.nKind, surface.nIndex}) == 0 ? 1
+                                                                                                          : 0;
 }
 
 void cRecordingDrawSink::SetVirtualBack(int bOn) {

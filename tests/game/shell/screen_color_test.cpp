@@ -1,6 +1,8 @@
 // The stage's screen colour: the command's record, the per-frame alphas of
 // the fade, the restore and the flashes, and its drawing on each back end
 // over the recording draw sink and a recording palette host.
+#include "game/shell/screen_color.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +11,6 @@
 #include "game/graphics/palette_ops.h"
 #include "game/shell/palette_host.h"
 #include "game/shell/scene_stage.h"
-#include "game/shell/screen_color.h"
 #include "tests/support/recording_draw_sink.h"
 
 namespace qvtest {
@@ -32,9 +33,9 @@ TEST(ScreenColorAlpha, FadeRestoreAndPaletteFactor) {
   struct Fade {
     int32_t t, T, nPercent, nWant;
   } fades[] = {
-      {0, 30, 100, 255}, {15, 30, 100, 127}, {30, 30, 100, 0},  {30, 30, 50, 127}, {30, 30, 0, 255},
-      {0, 0, 100, 0},  // no time: the whole fade at once
-      {30, 30, 150, 0}, {30, 30, -20, 255}, {40, 30, 100, 0},
+      {0, 30, 100, 255}, {15, 30, 100, 127}, {30, 30, 100, 0},
+      {30, 30, 50, 127}, {30, 30, 0, 255},   {0, 0, 100, 0},  // no time: the whole fade at once
+      {30, 30, 150, 0},  {30, 30, -20, 255}, {40, 30, 100, 0},
   };
   for (const Fade& f : fades)
     EXPECT_EQ(ScreenFadeAlpha(f.t, f.T, f.nPercent), f.nWant) << f.t << "/" << f.T << " " << f.nPercent;
