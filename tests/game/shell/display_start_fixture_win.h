@@ -80,6 +80,17 @@ class DisplayStart : public ::testing::Test {
     g_SystemIni.VSync = nVSync;
   }
 
+  // The settings of DirectDraw in full screen at 8 bits, which only the
+  // 640x480 test entry can start.
+  static bool OnFullScreenEntry() {
+    return GetSystemMetrics(SM_CXSCREEN) == 640 && GetSystemMetrics(SM_CYSCREEN) == 480;
+  }
+  void SetFullScreen8() {
+    SetIni(0, 0, 8, 0);
+    g_bWindowMode = 0;
+    g_nScreenBpp = 8;
+  }
+
   TempDir dir_;
   cStartArgs args_;
 };

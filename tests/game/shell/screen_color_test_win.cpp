@@ -21,11 +21,9 @@ std::vector<PALETTEENTRY> HardwarePalette() {
 }
 
 TEST_F(DisplayStart, FullScreenColourBlendsTheEightBitPalette) {
-  if (GetSystemMetrics(SM_CXSCREEN) != 640 || GetSystemMetrics(SM_CYSCREEN) != 480)
+  if (!OnFullScreenEntry())
     GTEST_SKIP() << "full screen runs on an Xvfb screen of exactly 640x480 (the _640 test entry)";
-  SetIni(0, 0, 8, 0);
-  g_bWindowMode = 0;
-  g_nScreenBpp = 8;
+  SetFullScreen8();
   ASSERT_TRUE(InitDisplay(args_));
   ASSERT_NE(g_lpDDPalette, nullptr);
   for (int i = 0; i < 256; ++i) g_PaletteCur[i] = {static_cast<BYTE>(i), 40, static_cast<BYTE>(255 - i), 0};

@@ -92,11 +92,9 @@ class StageRestore : public DisplayStart {
 };
 
 TEST_F(StageRestore, FullScreenLossBringsTheStageSurfacesBack) {
-  if (GetSystemMetrics(SM_CXSCREEN) != 640 || GetSystemMetrics(SM_CYSCREEN) != 480)
+  if (!OnFullScreenEntry())
     GTEST_SKIP() << "full screen runs on an Xvfb screen of exactly 640x480 (the _640 test entry)";
-  SetIni(0, 0, 8, 0);
-  g_bWindowMode = 0;
-  g_nScreenBpp = 8;
+  SetFullScreen8();
   ASSERT_TRUE(InitDisplay(args_));
   ASSERT_NE(lpDDCon, nullptr);
   ASSERT_TRUE(ShowMainWindow(args_));
