@@ -19,6 +19,7 @@
 
 class cCharaBase;
 class cCond;
+class cStageWorld;
 struct cSurfaceRef;
 
 // Directions of a distance condition.
@@ -70,3 +71,5 @@ extern int32_t g_nDistRangeFrame;
 // first pass, flow conditions in a second, each pass outside the Direct3D
 // sprite batch. Advances the frame counter first.
 void DrawDistanceRanges(const cSurfaceRef& target);
+// The same over the characters of a given stage.
+void DrawDistanceRanges(const cSurfaceRef& target, const cStageWorld& world);

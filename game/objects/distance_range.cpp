@@ -65,8 +65,8 @@ void DrawCondRanges(cCharaBase& chara, const cSurfaceRef& target, const std::vec
 // One pass over the characters on screen: appearance conditions
 // (bFlows 0) or the conditions of every flow (1); lists marked "once"
 // that have held are left out.
-void DrawRangePass(const cSurfaceRef& target, int bFlows) {
-  for (const std::list<cCharaBase*>& list : World().m_FactionCharas) {
+void DrawRangePass(const cStageWorld& world, const cSurfaceRef& target, int bFlows) {
+  for (const std::list<cCharaBase*>& list : world.m_FactionCharas) {
     for (cCharaBase* pChara : list) {
       if (!pChara || pChara->m_bDead || !pChara->IsOnScreen()) continue;
       if (!bFlows) {
@@ -85,11 +85,15 @@ void DrawRangePass(const cSurfaceRef& target, int bFlows) {
 }  // namespace
 
 void DrawDistanceRanges(const cSurfaceRef& target) {
+  DrawDistanceRanges(target, World());
+}
+
+void DrawDistanceRanges(const cSurfaceRef& target, const cStageWorld& world) {
   if (!PaletteAnimates()) g_nDistRangeFrame = (g_nDistRangeFrame + 1) % 32;
   cDrawSink& sink = DrawSink();
   for (int bFlows = 0; bFlows < 2; ++bFlows) {
     sink.D3DBatchRelease();
-    DrawRangePass(target, bFlows);
+    DrawRangePass(world, target, bFlows);
     sink.D3DBatchCreate();
   }
 }

@@ -10,7 +10,7 @@
 #include "game/shell/stage_pictures.h"
 
 void cSceneStage::DrawCharaMarks() {
-  DrawDistanceRanges(BackBufferSurface());
+  DrawDistanceRanges(BackBufferSurface(), *this);
 }
 
 void cSceneStage::BandCharaPictures() {
