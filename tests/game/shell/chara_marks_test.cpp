@@ -54,6 +54,13 @@ TEST_F(CharaMarksTest, TheMarksOfTheCharactersOnScreen) {
                           "batch create", "batch release", "batch create"}));
   EXPECT_EQ(g_nDistRangeFrame, 1);
 
+  // Another scene walks its own characters, whatever stage is running.
+  {
+    cSceneStage other;
+    other.DrawCharaMarks();
+    EXPECT_EQ(Calls(), (Log{"batch release", "batch create", "batch release", "batch create"}));
+  }
+
   // A dead character has no marks.
   enemy.m_bDead = 1;
   scene_.DrawCharaMarks();
