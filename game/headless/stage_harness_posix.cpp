@@ -150,13 +150,7 @@ class cEnterFolder {
 // them (the game leaves them to the end of its process).
 void ClearPlay() {
   cSceneStage* pScene = SceneStage();
-  if (pScene == nullptr) return;
-  pScene->DestroyShots();
-  for (auto& list : pScene->m_FactionCharas) list.clear();
-  while (!g_CharaList.empty()) EraseChara(g_CharaList, g_CharaList.begin());
-  for (cItem* pItem : g_ItemList) delete pItem;
-  g_ItemList.clear();
-  g_PlayerList.clear();
+  if (pScene != nullptr) pScene->ClearPlayObjects();
 }
 
 }  // namespace

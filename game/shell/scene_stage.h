@@ -203,6 +203,9 @@ class cSceneStage : public cScene, public cStageWorld, public IStageServices {
   virtual void ReleaseMessages();
   // Every shot of m_Shots destroyed (the shot code).
   virtual void DestroyShots();
+  // Every object of the play gone: shots, characters, items, players and
+  // the block map.
+  void ClearPlayObjects();
   // Every background layer's scroll offsets back to 0 (the layers).
   virtual void ResetBackScroll();
   virtual void Play();

@@ -148,18 +148,7 @@ void cSceneStage::SetStage(int bReload, int bStartMusic) {
   const bool bPlayback = g_SceneMgr.g_nTitleChoice == 4;
 
   // 2. Every object of the last play gone.
-  // The shots leave their faction lists by the places they keep there, so
-  // they go before the lists are emptied.
-  DestroyShots();
-  m_FactionShots.resize(kGroups);
-  for (auto& list : m_FactionShots) list.clear();
-  m_FactionCharas.resize(kGroups);
-  for (auto& list : m_FactionCharas) list.clear();
-  while (!g_CharaList.empty()) EraseChara(g_CharaList, g_CharaList.begin());
-  for (cItem* pItem : g_ItemList) delete pItem;
-  g_ItemList.clear();
-  g_PlayerList.clear();
-  g_BlockMap.m_vCell.clear();
+  ClearPlayObjects();
 
   // 3. A restart begins from the stage as loaded.
   if (bReload) {
@@ -378,6 +367,21 @@ void cSceneStage::SetStage(int bReload, int bStartMusic) {
 void cSceneStage::BgmCommand(int nEntry, int bLoop) {
   g_SaveData.m_bStageBgmLoop = bLoop;
   SceneHost().SendStageBgm(nEntry);
+}
+
+void cSceneStage::ClearPlayObjects() {
+  // The shots leave their faction lists by the places they keep there, so
+  // they go before the lists are emptied.
+  DestroyShots();
+  m_FactionShots.resize(kGroups);
+  for (auto& list : m_FactionShots) list.clear();
+  m_FactionCharas.resize(kGroups);
+  for (auto& list : m_FactionCharas) list.clear();
+  while (!g_CharaList.empty()) EraseChara(g_CharaList, g_CharaList.begin());
+  for (cItem* pItem : g_ItemList) delete pItem;
+  g_ItemList.clear();
+  g_PlayerList.clear();
+  g_BlockMap.m_vCell.clear();
 }
 
 // Every shot of the stage goes with the set-up.
