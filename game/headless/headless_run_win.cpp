@@ -157,6 +157,7 @@ bool StartDriver(cStartArgs&) {
   SetSceneHost(&g_Host);
   g_SoundLog.pNext = g_pSoundSink;
   g_pSoundSink = &g_SoundLog;
+  if (g_Run.script.nStartScene >= 0) g_SceneMgr.m_nCurrent = g_Run.script.nStartScene;
   g_bActive = 1;
   g_Run.pfnWndProc = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrA(g_hMainWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(StayActiveProc)));

@@ -106,6 +106,9 @@ bool ParseRunScript(const std::string& strText, cRunScript& script, std::string&
       if (cmd == "stage") script.strStage = strArg == "title" ? std::string() : strArg;
       if (cmd == "replay") script.strReplay = strArg;
       if (cmd == "save-replay") script.strSaveReplay = strArg;
+    } else if (cmd == "scene") {
+      if (w.size() != 2 || !numbers(1, 1, 0, 5)) return fail("\"scene\" needs one scene type from 0 to 5");
+      script.nStartScene = static_cast<int32_t>(n[0]);
     } else if (cmd == "seed") {
       if (w.size() != 2 || !numbers(1, 1, 0, UINT32_MAX))
         return fail("\"seed\" needs one number up to 4294967295");

@@ -7,6 +7,8 @@
 //   replay <file>             a replay file played back in place of a stage
 //   save-replay <file>        when the run stops, the play's record saved
 //                             as a replay file
+//   scene <0-5>               start on that scene instead of the title
+//                             menu (a story record fresh from start-up)
 //   seed <n>                  the random seed (else 0)
 //   input <dir> <button> [n]  the two input words of the next n steps (1)
 //   key <vk> <frame> [n]      a key held down from that frame for n frames
@@ -49,6 +51,7 @@ struct cRunScript {
   std::string strStage;       // empty: the title menu
   std::string strReplay;      // a replay to play back (then no stage)
   std::string strSaveReplay;  // where the record goes at the stop
+  int32_t nStartScene = -1;   // -1: the scene the start-up chooses
   uint32_t dwSeed = 0;
   cReplayInput input;  // kept as a replay keeps its words
   std::vector<cScriptKey> vKeys;

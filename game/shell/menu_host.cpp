@@ -4,6 +4,8 @@
 #include "game/shell/scene_menu.h"
 #include "game/shell/scene_mgr.h"
 #include "game/shell/scene_option.h"
+#include "game/shell/scene_save.h"
+#include "game/shell/scene_select.h"
 #include "game/shell/scene_world_map.h"
 
 namespace {
@@ -31,6 +33,8 @@ int RequestStageFile() {
 
 void RegisterMenuScenes() {
   SetSceneFactory(kSceneMenu, NewSceneMenu);
+  SetSceneFactory(kSceneSave, NewSceneSave);
+  SetSceneFactory(kSceneSelect, NewSceneSelect);
   SetSceneFactory(kSceneOption, NewSceneOption);
   SetSceneFactory(kSceneWorldMap, NewSceneWorldMap);
 }

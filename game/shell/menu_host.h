@@ -1,9 +1,10 @@
-// What the title menu and the options reach beyond the draw and sound
-// sinks: their pictures of the off-screen table, the main window's stage
-// file and name entry requests, the music manager and the volume of the
-// sound effects. The program's host (menu_host_win.cpp) drives the display,
-// the main window and the sound devices; the native default has none of
-// them: pictures load, requests choose nothing. Tests put fakes in place.
+// What the menu scenes (title menu, world map, save menu, stage select,
+// options) reach beyond the draw and sound sinks: their pictures of the
+// off-screen table, the main window's stage file and name entry requests,
+// the music manager and the volume of the sound effects. The program's host
+// (menu_host_win.cpp) drives the display, the main window and the sound
+// devices; the native default has none of them: pictures load, requests
+// choose nothing. Tests put fakes in place.
 #pragma once
 
 #include <cstdint>
@@ -38,7 +39,9 @@ void SetMenuHost(cMenuHost* pHost);
 // The game-loop side of the stage file request: 1 when a stage was chosen.
 int RequestStageFile();
 
-// The title menu, the options and the world map made by the scene manager.
+// The title menu, the world map, the save menu, the stage select and the
+// options made by the scene manager.
 void RegisterMenuScenes();
-// The program's host in place and both scenes registered (menu_host_win.cpp).
+// The program's host in place and the menu scenes registered
+// (menu_host_win.cpp).
 void InstallMenuHost();

@@ -31,7 +31,8 @@ void TellLoadFailed(const char* pPath) {
   ErrBox("ステージファイル %s の読み込みに失敗しました！", pPath);
 }
 
-// Lives of a game type: unlimited, or its initial lives with one in play.
+}  // namespace
+
 void SetModeLives(cSaveData& r, int nGameType) {
   if (VecAtFw(g_SystemData.m_nnLivesInfinite, nGameType) != 0) {
     r.m_nStartLives = kLivesInfinite;
@@ -41,8 +42,6 @@ void SetModeLives(cSaveData& r, int nGameType) {
   r.m_nStartLives = VecAtFw(g_SystemData.m_nnLives, nGameType);
   r.m_nLives = r.m_nStartLives - 1;
 }
-
-}  // namespace
 
 bool PrepareStageLoad(const char* pPath, int bLatest) {
   const std::string strPath = pPath != nullptr ? pPath : "";

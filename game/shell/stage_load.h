@@ -14,6 +14,8 @@
 #include "data_model/ed_chara.h"
 #include "data_model/ed_stage.h"
 
+class cSaveData;
+
 // The stage as the last good read left it, placements and palettes included.
 extern cEdStage g_StageDoc;
 // Its copy for stage play: settings, backgrounds, variable names, the
@@ -46,6 +48,10 @@ int CheckStageFile(const char* pPath);
 // Free play of one stage file: a fresh progress record, the load, world and
 // stage 1, the free mode's lives, the stage recorded. StageLoad's result.
 int OpenStage(const char* pPath, int bLatest);
+
+// The lives of a game type (0 story, 1 challenge, 2 free) in a record:
+// unlimited for both, or the initial lives at the start with one in play.
+void SetModeLives(cSaveData& r, int nGameType);
 
 // The progress of a new story game: a fresh record, the world map's start,
 // the story mode's lives.

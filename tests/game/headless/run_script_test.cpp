@@ -67,6 +67,11 @@ TEST(RunScriptTest, ReadsEveryStatement) {
   ASSERT_TRUE(ParseRunScript("stage title\nstop title", title, strError));
   EXPECT_TRUE(title.strStage.empty());
   EXPECT_TRUE(title.bStopEvent[kRunEventTitle]);
+  EXPECT_EQ(title.nStartScene, -1);
+
+  cRunScript save;
+  ASSERT_TRUE(ParseRunScript("scene 2\nstop scene 1", save, strError));
+  EXPECT_EQ(save.nStartScene, 2);
 }
 
 // The two words change at different steps: each stream has runs of its own.
@@ -102,6 +107,8 @@ TEST(RunScriptTest, RefusesBadScripts) {
       {"stop frame 1\nkey 65",
        "line 2: \"key\" needs a virtual key (1 to 255), a frame and a frame count from 1"},
       {"stop frame 1\ndump", "line 2: \"dump\" needs frame numbers"},
+      {"stop frame 1\nscene 6", "line 2: \"scene\" needs one scene type from 0 to 5"},
+      {"scene\nstop frame 1", "line 1: \"scene\" needs one scene type from 0 to 5"},
       {"stop frame 1\ndump 1 -2", "line 2: bad frame \"-2\""},
       {"stop scene 6",
        "line 1: \"stop\" needs \"frame <n>\", \"scene <0-5>\", \"title\", \"stage-end\" or \"game-over\""},

@@ -1,0 +1,103 @@
+// The save menu and the challenge mode's stage select in the real game
+// program, run headless on the sample project: their golden frames, a save
+// into the first slot with its file written and the list showing it, and
+// world 1 chosen and started.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "data_model/serial.h"
+#include "game/records/save_data.h"
+#include "tests/support/game_run_win.h"
+#include "tests/support/temp_dir.h"
+
+namespace qvtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char kDirect3D[] = "Direct3D=1\nWindowMode=1\nShowFps=0\nExit\n";
+
+// A press of a direction or button, then a frame without it; and a wait.
+std::string Press(int nDir, int nButton) {
+  return "input " + std::to_string(nDir) + " " + std::to_string(nButton) + " 1\ninput 0 0 1\n";
+}
+std::string Idle(int nFrames) {
+  return "input 0 0 " + std::to_string(nFrames) + "\n";
+}
+
+// FNV-1a over a whole dumped 640 x 480 frame of 24 bits.
+uint64_t FrameDigest(const std::string& bmp) {
+  uint64_t h = 0xcbf29ce484222325u;
+  for (size_t i = 54; i < bmp.size(); ++i) {
+    h ^= static_cast<uint8_t>(bmp[i]);
+    h *= 0x100000001b3u;
+  }
+  return h;
+}
+
+std::string SceneOf(const std::string& strDigest) {
+  // "<frame> scene <current> <next> ..."
+  const size_t at = strDigest.find(" scene ");
+  return at == std::string::npos ? std::string() : strDigest.substr(at + 7, 1);
+}
+
+class SaveSelectRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::copy(QV_SAMPLE_PROJECT, "project", fs::copy_options::recursive);
+    WriteFileBytes("project/System.ini", kDirect3D);
+  }
+  TempDir dir_;
+};
+
+TEST_F(SaveSelectRun, TheSaveMenuSavesIntoTheFirstSlotAndListsIt) {
+  // Frames 0 to 10 fade in, 11 shows the commands; "セーブ" (12) opens the
+  // list (13); the list's first slot (14), the question's "セーブする" (16,
+  // 17); the list again (18).
+  const std::string strScript = "scene 2\n" + Idle(12) + Press(0, 1) + Press(0, 1) + Press(4, 0) +
+                                Press(0, 1) + "dump 11 13 18\nstop frame 18\n";
+  const cGameRun run = RunGameScript(QV_GAME_EXE, "project", strScript, "results");
+  EXPECT_EQ(run.strEnd, "stop frame 18");
+  ASSERT_EQ(run.vDigest.size(), 19u);
+  for (const std::string& line : run.vDigest) EXPECT_EQ(SceneOf(line), "2") << line;
+
+  const std::string menu = ReadFileBytes(run.Frame(11));
+  ASSERT_EQ(menu.size(), 54u + 640u * 480u * 3u);
+  EXPECT_EQ(FrameDigest(menu), 0x0u) << std::hex << FrameDigest(menu);
+
+  // The slot file holds the story record that names its slot.
+  cSerial::SetSerialVersion(cSerial::kVersion, 0);
+  cSaveData saved;
+  ASSERT_EQ(saved.Load("project\\user_data\\story\\Story01.dat"), 1);
+  EXPECT_EQ(saved.m_nSlot, 0);
+  EXPECT_FALSE(fs::exists("project/user_data/story/Story02.dat"));
+
+  // The list shows the save time in the first row only.
+  const std::string before = ReadFileBytes(run.Frame(13));
+  const std::string after = ReadFileBytes(run.Frame(18));
+  EXPECT_NE(FrameRegion(after, 216, 160, 256, 15), FrameRegion(before, 216, 160, 256, 15));
+  EXPECT_EQ(FrameRegion(after, 152, 176, 320, 144), FrameRegion(before, 152, 176, 320, 144));
+  EXPECT_EQ(FrameRegion(after, 152, 160, 48, 16), FrameRegion(before, 152, 160, 48, 16));
+}
+
+TEST_F(SaveSelectRun, TheStageSelectStartsWorldOne) {
+  // Down twice on the title: "CHALLENGE"; the stage select is faded in
+  // well before frame 70.
+  const std::string strScript = "stage title\n" + Idle(12) + Press(8, 0) + Press(8, 0) + Press(0, 1) +
+                                Idle(53) + Press(0, 1) + "dump 70\nstop scene 4\nstop frame 200\n";
+  const cGameRun run = RunGameScript(QV_GAME_EXE, "project", strScript, "results");
+  EXPECT_EQ(run.strEnd, "stop scene 4");
+  ASSERT_GT(run.vDigest.size(), 72u);
+  EXPECT_EQ(SceneOf(run.vDigest[70]), "3");
+  for (const std::string& box : run.vBoxes) EXPECT_EQ(box.find("読み込めません"), std::string::npos) << box;
+
+  const std::string select = ReadFileBytes(run.Frame(70));
+  ASSERT_EQ(select.size(), 54u + 640u * 480u * 3u);
+  EXPECT_EQ(FrameDigest(select), 0x0u) << std::hex << FrameDigest(select);
+}
+
+}  // namespace
+}  // namespace qvtest
