@@ -66,6 +66,19 @@ void MenuSceneTest::Press(uint16_t wDir, uint16_t wButton) {
   g_vInput[0].m_wButton = wButton;
 }
 
+void MenuSceneTest::EnterMainOf(cScene& scene) {
+  scene.Enter();
+  scene.m_nPhase = 1;
+  TakeDraws();
+  TakeHost();
+  TakeSounds();
+}
+
+void MenuSceneTest::FrameOf(cScene& scene, uint16_t wDir, uint16_t wButton) {
+  Press(wDir, wButton);
+  (scene.*scene.m_vPhases[static_cast<size_t>(scene.m_nPhase)])();
+}
+
 std::vector<std::string> MenuSceneTest::TakeDraws() {
   std::vector<std::string> v;
   v.swap(sink_.m_vCall);

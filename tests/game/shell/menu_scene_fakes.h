@@ -64,6 +64,10 @@ class MenuSceneTest : public ::testing::Test {
   void TearDown() override;
   // This frame's direction and buttons of record 0.
   void Press(uint16_t wDir, uint16_t wButton);
+  // Enter, then phase 1 as the fade-in leaves it; the calls so far taken.
+  void EnterMainOf(cScene& scene);
+  // One frame of the scene's current phase with this input.
+  void FrameOf(cScene& scene, uint16_t wDir, uint16_t wButton);
   // The calls of the sinks and the host since the last take.
   std::vector<std::string> TakeDraws();
   std::vector<std::string> TakeHost();

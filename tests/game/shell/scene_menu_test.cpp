@@ -43,17 +43,8 @@ class TitleMenuTest : public MenuSceneTest {
     for (int n : commands) g_SystemData.m_vTitleMenu[static_cast<size_t>(n)].m_bEnable = 1;
   }
   // Enter, then phase 1 as the fade-in leaves it.
-  void EnterMain() {
-    scene_.Enter();
-    scene_.m_nPhase = kMain;
-    TakeDraws();
-    TakeHost();
-  }
-  // One frame of the current phase with this input.
-  void Frame(uint16_t wDir, uint16_t wButton) {
-    Press(wDir, wButton);
-    (scene_.*scene_.m_vPhases[static_cast<size_t>(scene_.m_nPhase)])();
-  }
+  void EnterMain() { EnterMainOf(scene_); }
+  void Frame(uint16_t wDir, uint16_t wButton) { FrameOf(scene_, wDir, wButton); }
   // Decides the command in row nRow.
   void DecideRow(int nRow) {
     g_MenuCursor.m_pTop->nRow = nRow;

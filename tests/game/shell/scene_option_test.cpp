@@ -35,17 +35,12 @@ class OptionSceneTest : public MenuSceneTest {
     g_SceneMgr.g_nTitleChoice = 5;
   }
   void EnterMain() {
-    scene_.Enter();
-    scene_.m_nPhase = kMain;
+    EnterMainOf(scene_);
     Frame(0, 0);
     TakeDraws();
-    TakeHost();
     TakeSounds();
   }
-  void Frame(uint16_t wDir, uint16_t wButton) {
-    Press(wDir, wButton);
-    (scene_.*scene_.m_vPhases[static_cast<size_t>(scene_.m_nPhase)])();
-  }
+  void Frame(uint16_t wDir, uint16_t wButton) { FrameOf(scene_, wDir, wButton); }
   // Row nRow chosen for a change.
   void ChooseRow(int nRow) {
     g_MenuCursor.m_pTop->nRow = nRow;

@@ -43,18 +43,8 @@ class SaveMenuTest : public MenuSceneTest {
     g_SystemData.m_bStoryTotal = 0;
   }
   // Enter, then phase 1 as the fade-in leaves it.
-  void EnterMain() {
-    scene_.Enter();
-    scene_.m_nPhase = kMain;
-    TakeDraws();
-    TakeHost();
-    TakeSounds();
-  }
-  // One frame of the current phase with this input.
-  void Frame(uint16_t wDir, uint16_t wButton) {
-    Press(wDir, wButton);
-    (scene_.*scene_.m_vPhases[static_cast<size_t>(scene_.m_nPhase)])();
-  }
+  void EnterMain() { EnterMainOf(scene_); }
+  void Frame(uint16_t wDir, uint16_t wButton) { FrameOf(scene_, wDir, wButton); }
   // From the commands into the phase of command nCommand (default rows).
   void Choose(int nCommand) {
     g_MenuCursor.m_pTop->nRow = nCommand;

@@ -81,17 +81,8 @@ class StageSelectTest : public MenuSceneTest {
     g_SceneMgr.m_nSelectTop = 0;
     MenuSceneTest::TearDown();
   }
-  void EnterMain() {
-    scene_.Enter();
-    scene_.m_nPhase = kMain;
-    TakeDraws();
-    TakeHost();
-    TakeSounds();
-  }
-  void Frame(uint16_t wDir, uint16_t wButton) {
-    Press(wDir, wButton);
-    (scene_.*scene_.m_vPhases[static_cast<size_t>(scene_.m_nPhase)])();
-  }
+  void EnterMain() { EnterMainOf(scene_); }
+  void Frame(uint16_t wDir, uint16_t wButton) { FrameOf(scene_, wDir, wButton); }
   // The first stage of world nWorld, with a player, as its newest version.
   static void WriteStage(int nWorld) {
     cEdStage s;
