@@ -53,20 +53,43 @@ class SaveSelectRun : public ::testing::Test {
   TempDir dir_;
 };
 
-TEST_F(SaveSelectRun, TheSaveMenuSavesIntoTheFirstSlotAndListsIt) {
-  // Frames 0 to 10 fade in, 11 shows the commands; "セーブ" (12) opens the
-  // list (13); the list's first slot (14), the question's "セーブする" (16,
-  // 17); the list again (18).
-  const std::string strScript = "scene 2\n" + Idle(12) + Press(0, 1) + Press(0, 1) + Press(4, 0) +
-                                Press(0, 1) + "dump 11 13 18\nstop frame 18\n";
-  const cGameRun run = RunGameScript(QV_GAME_EXE, "project", strScript, "results");
-  EXPECT_EQ(run.strEnd, "stop frame 18");
-  ASSERT_EQ(run.vDigest.size(), 19u);
-  for (const std::string& line : run.vDigest) EXPECT_EQ(SceneOf(line), "2") << line;
+// Each back end with the golden digests of its frames: the save menu's
+// commands, and the stage select's worlds.
+struct cBackEnd {
+  const char* pIni;
+  uint64_t nSaveMenu;
+  uint64_t nSelect;
+};
+const cBackEnd kBackEnds[] = {
+    {kDirect3D, 0xdf3614a2f1570391u, 0x14fd28b679d7f943u},
+    {"Direct3D=0\nWindowMode=1\nBpp=32\nShowFps=0\nExit\n", 0x6b5f650a621ceaf5u, 0x3753d3e2a7af9be7u},
+};
 
-  const std::string menu = ReadFileBytes(run.Frame(11));
-  ASSERT_EQ(menu.size(), 54u + 640u * 480u * 3u);
-  EXPECT_EQ(FrameDigest(menu), 0x0u) << std::hex << FrameDigest(menu);
+TEST_F(SaveSelectRun, TheSaveMenuMatchesItsGoldenFrame) {
+  // Frames 0 to 10 fade in; 11 shows the commands with the cursor on "セーブ".
+  for (const cBackEnd& b : kBackEnds) {
+    SCOPED_TRACE(b.pIni);
+    WriteFileBytes("project/System.ini", b.pIni);
+    const cGameRun run =
+        RunGameScript(QV_GAME_EXE, "project", "scene 2\ndump 11\nstop frame 11\n", "results");
+    EXPECT_EQ(run.strEnd, "stop frame 11");
+    ASSERT_EQ(run.vDigest.size(), 12u);
+    EXPECT_EQ(SceneOf(run.vDigest[11]), "2");
+    const std::string menu = ReadFileBytes(run.Frame(11));
+    ASSERT_EQ(menu.size(), 54u + 640u * 480u * 3u);
+    EXPECT_EQ(FrameDigest(menu), b.nSaveMenu) << std::hex << FrameDigest(menu);
+  }
+}
+
+TEST_F(SaveSelectRun, ASlotSaveWritesTheSlotFileAndTheListShowsIt) {
+  // "セーブ" (12) opens the list (13); the list's first slot (14), the
+  // question's "セーブする" (16, 18); the list again (19).
+  const std::string strScript = "scene 2\n" + Idle(12) + Press(0, 1) + Press(0, 1) + Press(4, 0) +
+                                Press(0, 1) + "dump 13 19\nstop frame 19\n";
+  const cGameRun run = RunGameScript(QV_GAME_EXE, "project", strScript, "results");
+  EXPECT_EQ(run.strEnd, "stop frame 19");
+  ASSERT_EQ(run.vDigest.size(), 20u);
+  for (const std::string& line : run.vDigest) EXPECT_EQ(SceneOf(line), "2") << line;
 
   // The slot file holds the story record that names its slot.
   cSerial::SetSerialVersion(cSerial::kVersion, 0);
@@ -77,26 +100,32 @@ TEST_F(SaveSelectRun, TheSaveMenuSavesIntoTheFirstSlotAndListsIt) {
 
   // The list shows the save time in the first row only.
   const std::string before = ReadFileBytes(run.Frame(13));
-  const std::string after = ReadFileBytes(run.Frame(18));
+  const std::string after = ReadFileBytes(run.Frame(19));
   EXPECT_NE(FrameRegion(after, 216, 160, 256, 15), FrameRegion(before, 216, 160, 256, 15));
   EXPECT_EQ(FrameRegion(after, 152, 176, 320, 144), FrameRegion(before, 152, 176, 320, 144));
-  EXPECT_EQ(FrameRegion(after, 152, 160, 48, 16), FrameRegion(before, 152, 160, 48, 16));
+  EXPECT_EQ(FrameRegion(after, 168, 160, 32, 16), FrameRegion(before, 168, 160, 32, 16));
 }
 
-TEST_F(SaveSelectRun, TheStageSelectStartsWorldOne) {
-  // Down twice on the title: "CHALLENGE"; the stage select is faded in
-  // well before frame 70.
+TEST_F(SaveSelectRun, TheStageSelectMatchesItsGoldenFrameAndStartsWorldOne) {
+  // Down twice on the title: "CHALLENGE" (16); the stage select has faded
+  // in well before frame 69; decide on world 1 (70) starts its stage.
   const std::string strScript = "stage title\n" + Idle(12) + Press(8, 0) + Press(8, 0) + Press(0, 1) +
-                                Idle(53) + Press(0, 1) + "dump 70\nstop scene 4\nstop frame 200\n";
-  const cGameRun run = RunGameScript(QV_GAME_EXE, "project", strScript, "results");
-  EXPECT_EQ(run.strEnd, "stop scene 4");
-  ASSERT_GT(run.vDigest.size(), 72u);
-  EXPECT_EQ(SceneOf(run.vDigest[70]), "3");
-  for (const std::string& box : run.vBoxes) EXPECT_EQ(box.find("読み込めません"), std::string::npos) << box;
+                                Idle(53) + Press(0, 1) + "dump 69\nstop scene 4\nstop frame 200\n";
+  for (const cBackEnd& b : kBackEnds) {
+    SCOPED_TRACE(b.pIni);
+    WriteFileBytes("project/System.ini", b.pIni);
+    const cGameRun run = RunGameScript(QV_GAME_EXE, "project", strScript, "results");
+    EXPECT_EQ(run.strEnd, "stop scene 4");
+    ASSERT_GT(run.vDigest.size(), 71u);
+    EXPECT_EQ(SceneOf(run.vDigest[69]), "3");
+    // The stage is set up: its world has a digest.
+    EXPECT_EQ(run.vDigest.back().find(" world -"), std::string::npos) << run.vDigest.back();
+    for (const std::string& box : run.vBoxes) EXPECT_EQ(box.find("読み込めません"), std::string::npos) << box;
 
-  const std::string select = ReadFileBytes(run.Frame(70));
-  ASSERT_EQ(select.size(), 54u + 640u * 480u * 3u);
-  EXPECT_EQ(FrameDigest(select), 0x0u) << std::hex << FrameDigest(select);
+    const std::string select = ReadFileBytes(run.Frame(69));
+    ASSERT_EQ(select.size(), 54u + 640u * 480u * 3u);
+    EXPECT_EQ(FrameDigest(select), b.nSelect) << std::hex << FrameDigest(select);
+  }
 }
 
 }  // namespace
