@@ -180,7 +180,9 @@ void cSaveData::Validate() {
   const int nWorlds = ChallengeWorldCount();
   FitTo(m_vChalWorld, static_cast<size_t>(nWorlds));
   m_nChalOpen = std::clamp(m_nChalOpen, 0, nWorlds);
-  m_nSlot = std::clamp(m_nSlot, -1, kSlotCount - 1);
+  // A damaged slot number names no slot: saving into a neighbour's would
+  // overwrite it.
+  if (m_nSlot < -1 || m_nSlot >= kSlotCount) m_nSlot = -1;
   m_nRankGenre = std::clamp(m_nRankGenre, 0, kGenreCount - 1);
 }
 

@@ -123,7 +123,8 @@ class cSaveData : public cSerial {
   void Read(cSerialFile* fp) override;
   void Write(cSerialFile* fp) override;
   // World-map position inside the world map (else its start), challenge
-  // worlds as the system data counts them, slot and genre in their ranges.
+  // worlds as the system data counts them, genre in its range, a slot
+  // outside the slot list none (-1).
   void Validate();
 
   // Play count + 1, every world closed but world 0, the world map's start.

@@ -333,7 +333,8 @@ TEST_F(SaveDataTest, ReadingValidates) {
       {20, 15, 41, 99, 5},
       {-1, -1, -1, -2, -1},
   };
-  const int32_t kExpected[][5] = {{19, 14, 40, 98, 4}, {9, 7, 40, 98, 4}, {9, 7, 0, -1, 0}};
+  // A slot outside the list is none.
+  const int32_t kExpected[][5] = {{19, 14, 40, 98, 4}, {9, 7, 40, -1, 4}, {9, 7, 0, -1, 0}};
   for (int i = 0; i < 3; ++i) {
     cSaveData r;
     r.m_nMapX = kCases[i][0];
