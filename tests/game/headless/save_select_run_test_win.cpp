@@ -1,7 +1,7 @@
 // The save menu and the challenge mode's stage select in the real game
-// program, run headless on the sample project: their golden frames, a save
-// into the first slot with its file written and the list showing it, and
-// world 1 chosen and started.
+// program, run headless on the sample project: their golden frames, the
+// save menu opened from the world map with a save into the first slot, its
+// file written and the list showing it, and world 1 chosen and started.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -66,7 +66,8 @@ const cBackEnd kBackEnds[] = {
 };
 
 TEST_F(SaveSelectRun, TheSaveMenuMatchesItsGoldenFrame) {
-  // Frames 0 to 10 fade in; 11 shows the commands with the cursor on "セーブ".
+  // Started on the save menu itself: frames 0 to 10 fade in; 11 shows the
+  // commands with the cursor on "セーブ".
   for (const cBackEnd& b : kBackEnds) {
     SCOPED_TRACE(b.pIni);
     WriteFileBytes("project/System.ini", b.pIni);
@@ -81,26 +82,37 @@ TEST_F(SaveSelectRun, TheSaveMenuMatchesItsGoldenFrame) {
   }
 }
 
-TEST_F(SaveSelectRun, ASlotSaveWritesTheSlotFileAndTheListShowsIt) {
-  // "セーブ" (12) opens the list (13); the list's first slot (14), the
-  // question's "セーブする" (16, 18); the list again (19).
-  const std::string strScript = "scene 2\n" + Idle(12) + Press(0, 1) + Press(0, 1) + Press(4, 0) +
-                                Press(0, 1) + "dump 13 19\nstop frame 19\n";
+TEST_F(SaveSelectRun, FromTheMapASlotSaveWritesTheSlotFileAndTheListShowsIt) {
+  // New game on the title into the first slot, the world map from frame 27;
+  // cancel there (60) hands over to the save menu, whose commands show well
+  // before frame 99. "セーブ" (100) opens the list on the record's slot
+  // (101); the slot (102), the question's "セーブする" (104, 106); the list
+  // again (107).
+  const std::string strScript = "stage title\n" + Idle(12) + Press(0, 1) + Press(0, 1) + Idle(44) +
+                                Press(0, 2) + Idle(38) + Press(0, 1) + Press(0, 1) + Press(4, 0) +
+                                Press(0, 1) + "dump 99 101 107\nstop frame 107\n";
   const cGameRun run = RunGameScript(QV_GAME_EXE, "project", strScript, "results");
-  EXPECT_EQ(run.strEnd, "stop frame 19");
-  ASSERT_EQ(run.vDigest.size(), 20u);
-  for (const std::string& line : run.vDigest) EXPECT_EQ(SceneOf(line), "2") << line;
+  EXPECT_EQ(run.strEnd, "stop frame 107");
+  ASSERT_EQ(run.vDigest.size(), 108u);
+  EXPECT_EQ(SceneOf(run.vDigest[59]), "1");
+  for (size_t i = 72; i < run.vDigest.size(); ++i) EXPECT_EQ(SceneOf(run.vDigest[i]), "2") << i;
+
+  // The menu as the save menu's golden frame has it.
+  const std::string menu = ReadFileBytes(run.Frame(99));
+  ASSERT_EQ(menu.size(), 54u + 640u * 480u * 3u);
+  EXPECT_EQ(FrameDigest(menu), kBackEnds[0].nSaveMenu) << std::hex << FrameDigest(menu);
 
   // The slot file holds the story record that names its slot.
   cSerial::SetSerialVersion(cSerial::kVersion, 0);
   cSaveData saved;
   ASSERT_EQ(saved.Load("project\\user_data\\story\\Story01.dat"), 1);
   EXPECT_EQ(saved.m_nSlot, 0);
+  EXPECT_EQ(saved.m_bAutoSave, 1);
   EXPECT_FALSE(fs::exists("project/user_data/story/Story02.dat"));
 
   // The list shows the save time in the first row only.
-  const std::string before = ReadFileBytes(run.Frame(13));
-  const std::string after = ReadFileBytes(run.Frame(19));
+  const std::string before = ReadFileBytes(run.Frame(101));
+  const std::string after = ReadFileBytes(run.Frame(107));
   EXPECT_NE(FrameRegion(after, 216, 160, 256, 15), FrameRegion(before, 216, 160, 256, 15));
   EXPECT_EQ(FrameRegion(after, 152, 176, 320, 144), FrameRegion(before, 152, 176, 320, 144));
   EXPECT_EQ(FrameRegion(after, 168, 160, 32, 16), FrameRegion(before, 168, 160, 32, 16));

@@ -129,11 +129,7 @@ class WorldMapSceneTest : public MenuSceneTest {
     scene_.Enter();
     scene_.m_nPhase = kFadeIn;
   }
-  // One frame of the current phase with this input.
-  void Frame(uint16_t wDir, uint16_t wButton) {
-    Press(wDir, wButton);
-    (scene_.*scene_.m_vPhases[static_cast<size_t>(scene_.m_nPhase)])();
-  }
+  void Frame(uint16_t wDir, uint16_t wButton) { FrameOf(scene_, wDir, wButton); }
   // The fade-in's frames until it leaves phase 0 (or n frames).
   void FadeFrames(int n) {
     for (int i = 0; i < n && scene_.m_nPhase == kFadeIn; ++i) Frame(0, 0);
