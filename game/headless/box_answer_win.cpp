@@ -1,7 +1,8 @@
 // Message boxes of a headless run: a watcher thread finds each one this
 // process shows, logs it and presses its default button, so no run waits
 // for a person. The game's own dialogs (the drawing-mode question, the
-// name entry) are answered the same way, with an empty text.
+// name entry) are answered the same way; the script's text is typed into
+// an edit field first, key by key, so the field's own limits apply.
 #include <cstdio>
 #include <string>
 
@@ -44,9 +45,18 @@ BOOL CALLBACK CollectBox(HWND hWnd, LPARAM lParam) {
   return TRUE;
 }
 
+// Types the text into the field as its keys would: the whole old text
+// selected, then one WM_CHAR per byte (a double-byte character as its
+// two bytes).
+void TypeInto(HWND hEdit, const std::string& strText) {
+  SendMessageA(hEdit, EM_SETSEL, 0, -1);
+  for (char c : strText) SendMessageA(hEdit, WM_CHAR, static_cast<unsigned char>(c), 1);
+}
+
 }  // namespace
 
-bool cBoxAnswerer::Start(const std::string& strLogPath) {
+bool cBoxAnswerer::Start(const std::string& strLogPath, const std::string& strTyped) {
+  m_strTyped = strTyped;
   m_pLog = std::fopen(strLogPath.c_str(), "wb");
   if (m_pLog == nullptr) return false;
   m_hStop = CreateEventA(nullptr, TRUE, FALSE, nullptr);
@@ -102,6 +112,10 @@ void cBoxAnswerer::Sweep() {
     }
     m_vAnswered.push_back(hBox);
     HWND hText = GetDlgItem(hBox, 0xFFFF);
+    if (hText == nullptr) {
+      hText = FindWindowExA(hBox, nullptr, "Edit", nullptr);
+      if (hText != nullptr && !m_strTyped.empty()) TypeInto(hText, m_strTyped);
+    }
     std::fprintf(m_pLog, "%s\t%s\t%d\n", TextOf(hBox).c_str(), hText != nullptr ? TextOf(hText).c_str() : "",
                  nId);
     std::fflush(m_pLog);

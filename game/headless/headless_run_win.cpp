@@ -74,7 +74,9 @@ void FrameDone() {
   const std::string strLine = DigestLine(n, g_SceneMgr.m_nCurrent, g_SceneMgr.m_nNext, g_pSceneStage);
   std::fprintf(run.pDigest, "%s\n", strLine.c_str());
   std::fflush(run.pDigest);
-  run.strStop = RunStopReason(run.script, n, g_SceneMgr, g_pSceneStage);
+  const cScene* pScene = g_SceneMgr.Current();
+  const int nStagePhase = g_SceneMgr.m_nCurrent == kSceneStage && pScene != nullptr ? pScene->m_nPhase : -1;
+  run.strStop = RunStopReason(run.script, n, g_SceneMgr, g_pSceneStage, nStagePhase);
   if (!run.strStop.empty() && !run.script.strSaveReplay.empty() &&
       !SaveScriptReplay(run.script.strSaveReplay))
     run.strError = "cannot write the replay " + run.script.strSaveReplay;
@@ -233,7 +235,8 @@ int HeadlessMain(HINSTANCE hInst, const char* pCmdLine, int nCmdShow) {
   g_Run.pDigest = std::fopen((strResults + "digest.txt").c_str(), "wb");
   g_SoundLog.pFile = std::fopen((strResults + "sounds.txt").c_str(), "wb");
   cBoxAnswerer boxes;
-  if (g_Run.pDigest == nullptr || g_SoundLog.pFile == nullptr || !boxes.Start(strResults + "boxes.txt")) {
+  if (g_Run.pDigest == nullptr || g_SoundLog.pFile == nullptr ||
+      !boxes.Start(strResults + "boxes.txt", script.strTyped)) {
     WriteEnd(strResults, "error cannot write to " + strResults);
     return kBadScript;
   }

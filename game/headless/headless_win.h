@@ -10,7 +10,8 @@
 //   sounds.txt       "<frame> <sound>" per sound effect the game asked for
 //   boxes.txt        "<caption>\t<text>\t<button id>" per box answered
 //                    (line ends within a text written as \n; a dialog's
-//                    text is empty)
+//                    text is that of its edit field when answered, else
+//                    empty)
 //   end.txt          "stop <reason>", or "closed" when the game closed
 //                    before any stop, or "error <what>" for a bad script
 //                    or a replay that could not be saved at the stop
@@ -32,11 +33,12 @@ int HeadlessMain(HINSTANCE hInst, const char* pCmdLine, int nCmdShow);
 bool DumpBackBuffer(const std::string& strPath);
 
 // A thread that answers every message box and every dialog with a default
-// button of this process with that button and logs it.
+// button of this process with that button and logs it. A dialog with an
+// edit field first gets strTyped typed into it, when that is not empty.
 class cBoxAnswerer {
  public:
   ~cBoxAnswerer() { Stop(); }
-  bool Start(const std::string& strLogPath);
+  bool Start(const std::string& strLogPath, const std::string& strTyped = std::string());
   void Stop();
 
  private:
@@ -45,6 +47,7 @@ class cBoxAnswerer {
   HANDLE m_hThread = nullptr;
   HANDLE m_hStop = nullptr;
   FILE* m_pLog = nullptr;
+  std::string m_strTyped;
   std::vector<HWND> m_vAnswered;  // boxes answered that still exist
 };
 

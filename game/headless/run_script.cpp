@@ -109,6 +109,9 @@ bool ParseRunScript(const std::string& strText, cRunScript& script, std::string&
     } else if (cmd == "scene") {
       if (w.size() != 2 || !numbers(1, 1, 0, 5)) return fail("\"scene\" needs one scene type from 0 to 5");
       script.nStartScene = static_cast<int32_t>(n[0]);
+    } else if (cmd == "type") {
+      script.strTyped = Rest(statement.second);
+      if (script.strTyped.empty()) return fail("\"type\" needs a text");
     } else if (cmd == "seed") {
       if (w.size() != 2 || !numbers(1, 1, 0, UINT32_MAX))
         return fail("\"seed\" needs one number up to 4294967295");

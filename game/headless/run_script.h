@@ -16,6 +16,8 @@
 //   stop frame <n>            stop after that frame
 //   stop scene <n>            stop once that scene is current and alive
 //   stop title|stage-end|game-over
+//   type <text>               typed into the edit field of each dialog
+//                             before it is answered (a name entry)
 //   results <folder>          where digest.txt, boxes.txt, end.txt and the
 //                             frame_<n>.bmp dumps go (else the current)
 //
@@ -60,6 +62,7 @@ struct cRunScript {
   int32_t nStopScene = -1;      // -1: none
   bool bStopEvent[kRunEvents] = {};
   std::string strResults;
+  std::string strTyped;  // empty: dialogs keep their text
 
   bool HasStop() const;
   bool DumpsFrame(int64_t nFrame) const;

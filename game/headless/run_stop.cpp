@@ -3,17 +3,18 @@
 #include "game/headless/run_script.h"
 #include "game/objects/stage_world.h"
 #include "game/shell/scene_mgr.h"
+#include "game/shell/scene_stage.h"
 
 namespace {
 
-bool EventReached(eRunEvent event, const cSceneMgr& mgr, const cStageWorld* pStage) {
+bool EventReached(eRunEvent event, const cSceneMgr& mgr, const cStageWorld* pStage, int nPhase) {
   switch (event) {
     case kRunEventTitle:
       return mgr.m_nCurrent == kSceneMenu && mgr.m_pMenu != nullptr;
     case kRunEventStageEnd:
-      return pStage != nullptr && pStage->m_nStageResult == 1;
+      return pStage != nullptr && (pStage->m_nStageResult == 1 || nPhase == cSceneStage::kPhaseResult);
     case kRunEventGameOver:
-      return pStage != nullptr && pStage->m_nStageResult == 2;
+      return pStage != nullptr && (pStage->m_nStageResult == 2 || nPhase == cSceneStage::kPhaseGameOver);
     default:
       return false;
   }
@@ -22,9 +23,9 @@ bool EventReached(eRunEvent event, const cSceneMgr& mgr, const cStageWorld* pSta
 }  // namespace
 
 std::string RunStopReason(const cRunScript& script, int64_t nFrame, const cSceneMgr& mgr,
-                          const cStageWorld* pStage) {
+                          const cStageWorld* pStage, int nStagePhase) {
   for (int e = 0; e < kRunEvents; ++e) {
-    if (script.bStopEvent[e] && EventReached(static_cast<eRunEvent>(e), mgr, pStage))
+    if (script.bStopEvent[e] && EventReached(static_cast<eRunEvent>(e), mgr, pStage, nStagePhase))
       return RunEventName(static_cast<eRunEvent>(e));
   }
   if (script.nStopScene >= 0 && mgr.m_nCurrent == script.nStopScene && mgr.Current() != nullptr)

@@ -35,13 +35,15 @@ TEST(RunScriptTest, ReadsEveryStatement) {
                      "key 113 10 2\nkey 27 40\n"
                      "dump 9 2 009\n"
                      "stop frame 60; stop scene 4; stop game-over\n"
-                     "results out dir\n",
+                     "results out dir\n"
+                     "type  A b  \n",
                      s, strError))
       << strError;
   EXPECT_EQ(s.strProject, "Z:\\tmp\\my game");
   EXPECT_EQ(s.strStage, "data\\lumd\\a.lumd");
   EXPECT_EQ(s.dwSeed, 0xFFFFFFFFu);
   EXPECT_EQ(s.strResults, "out dir");
+  EXPECT_EQ(s.strTyped, "A b");
   EXPECT_EQ(s.vDumps, (std::vector<int64_t>{2, 9}));
   EXPECT_TRUE(s.DumpsFrame(9));
   EXPECT_FALSE(s.DumpsFrame(3));
@@ -115,6 +117,7 @@ TEST(RunScriptTest, RefusesBadScripts) {
       {"stop",
        "line 1: \"stop\" needs \"frame <n>\", \"scene <0-5>\", \"title\", \"stage-end\" or \"game-over\""},
       {"stop frame 1\nproject", "line 2: \"project\" needs a folder or file"},
+      {"stop frame 1\ntype  ", "line 2: \"type\" needs a text"},
       {"seed 1\n# no stop", "the script has no \"stop\""},
       {"", "the script has no \"stop\""},
   };

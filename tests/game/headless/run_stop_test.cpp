@@ -5,6 +5,7 @@
 
 #include "game/headless/run_script.h"
 #include "game/shell/scene_mgr.h"
+#include "game/shell/scene_stage.h"
 #include "tests/game/objects/objects_fixture.h"
 
 namespace qvtest {
@@ -64,6 +65,18 @@ TEST_F(RunStopTest, StageEndAndGameOver) {
   stage.m_nStageResult = 2;
   EXPECT_EQ(RunStopReason(s, 0, mgr_, &stage), "game-over");
   EXPECT_EQ(RunStopReason(Script("stop stage-end"), 0, mgr_, &stage), "");
+}
+
+// A goal item or a defeat clears the stage without a stage result: the
+// scene's result phase ends it; its game over phase fails it.
+TEST_F(RunStopTest, StagePhasesEndAndFail) {
+  const cRunScript s = Script("stop stage-end\nstop game-over");
+  cFakeStage stage(EmptyMap(4, 4));
+  EXPECT_EQ(RunStopReason(s, 0, mgr_, &stage, cSceneStage::kPhasePlay), "");
+  EXPECT_EQ(RunStopReason(s, 0, mgr_, &stage, cSceneStage::kPhaseMiss), "");
+  EXPECT_EQ(RunStopReason(s, 0, mgr_, &stage, cSceneStage::kPhaseResult), "stage-end");
+  EXPECT_EQ(RunStopReason(s, 0, mgr_, &stage, cSceneStage::kPhaseGameOver), "game-over");
+  EXPECT_EQ(RunStopReason(s, 0, mgr_, nullptr, cSceneStage::kPhaseResult), "");
 }
 
 }  // namespace
