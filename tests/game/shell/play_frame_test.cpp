@@ -57,13 +57,16 @@ class PlayScene : public cSceneStage {
     if (onActivity) onActivity();
   }
   int CountDownTime(int) override { return bTimeOut; }
-  int ClampScreenY(cCharaBase& c) override { return Hero(c, "ClampScreenY"); }
+  int ClampScreenY(cCharaBase& c) override {
+    return bRealClampY ? cSceneStage::ClampScreenY(c) : Hero(c, "ClampScreenY");
+  }
   int HitWallX(cCharaBase& c) override {
     if (onHero && &c == &g_PlayerList[0]) onHero();
     return Hero(c, "HitWallX");
   }
   int HitWallBoth(cCharaBase& c) override { return Hero(c, "HitWallBoth"); }
   int HitFloorCeiling(cCharaBase& c) override {
+    if (&c == &g_PlayerList[0] && onHeroFloor) onHeroFloor(c);
     if (&c != &g_PlayerList[0]) {
       visited.push_back(c.m_nSerial);
       if (onChara) onChara(c);
@@ -100,6 +103,7 @@ class PlayScene : public cSceneStage {
 
   std::map<std::string, std::vector<std::string>> script;
   int bTimeOut = 0;
+  int bRealClampY = 0;
   int bOnScreen = 1;
   int bMarked = 1;
   int nDefeatResult = 0;
@@ -110,6 +114,7 @@ class PlayScene : public cSceneStage {
   std::function<void(cCharaBase&)> onChara;
   std::function<void()> onActivity;
   std::function<void()> onHero;
+  std::function<void(cCharaBase&)> onHeroFloor;
 };
 
 cEdChara Chara(int nControl) {
@@ -145,19 +150,20 @@ class PlayFrameTest : public ::testing::Test {
     SetInputSource(&keys_);
     g_pSceneStage = &scene_;
     TakeCloseCounts();
-    // 12 x 8 blocks: a floor row, the hero at (1, 6), two enemies.
+    // 12 x 8 blocks (or taller): a floor row, the hero above it in column
+    // 1, two enemies.
     cEdStage& s = g_StageDoc;
     s = cEdStage();
     s.Init();
-    ASSERT_EQ(s.SetSize(12, 8, 0, 0), 1);
+    ASSERT_EQ(s.SetSize(12, rows_, 0, 0), 1);
     cEdBlock floor;
     floor.m_wGraphicNo = 1;
-    for (int x = 0; x < 12; ++x) s.BlockAt(x, 7) = floor;
-    s.CharaAt(1, 6) = Chara(0);
-    s.CharaAt(5, 6) = Chara(1);
-    s.CharaAt(8, 6) = Chara(1);
+    for (int x = 0; x < 12; ++x) s.BlockAt(x, rows_ - 1) = floor;
+    s.CharaAt(1, rows_ - 2) = Chara(0);
+    s.CharaAt(5, rows_ - 2) = Chara(1);
+    s.CharaAt(8, rows_ - 2) = Chara(1);
     CopyRunStage(g_RunStage, s);
-    g_PlayerChara = s.CharaAt(1, 6);
+    g_PlayerChara = s.CharaAt(1, rows_ - 2);
     scene_.SetStage(0, 1);
     scene_.m_nPhase = cSceneStage::kPhasePlay;
     ASSERT_EQ(g_PlayerList.size(), 1u);
@@ -176,6 +182,7 @@ class PlayFrameTest : public ::testing::Test {
   std::string Trace() { return ReadFile("trace.txt"); }
   int Deaths() { return static_cast<int>(std::count(sound_.m_vPlayed.begin(), sound_.m_vPlayed.end(), 8)); }
 
+  int rows_ = 8;
   TempDir dir_;
   SceneMgrFixture mgr_;
   cRecordingDrawSink draw_;
@@ -253,6 +260,47 @@ TEST_F(PlayFrameTest, AFallBelowTheStageIsDead2) {
   scene_.Play();
   EXPECT_EQ(CountOf(Trace(), "Dead 2"), 1) << Trace();
   EXPECT_EQ(HeroRef().m_bDead, 1);
+}
+
+// The screen scrolls by itself on the vertical axis and its bottom edge
+// cuts through the hero: a walking hero is pushed out below and dies, by
+// the first clamp ("Dead 3") or, when the floor test puts it there, by
+// the second ("Dead 5"); a flying one is only pushed back onto the screen.
+TEST_F(PlayFrameTest, AnAutoScrolledScreenPushesAWalkingHeroOutBelow) {
+  const struct {
+    const char* pMarker;
+    int bFly;
+    double dGap;  // the screen's bottom edge below the hero's feet
+  } kCases[] = {{"Dead 3", 0, -4.0}, {"Dead 5", 0, 8.0}, {nullptr, 1, -4.0}};
+  rows_ = 24;  // taller than the screen
+  for (const auto& c : kCases) {
+    SetUp();
+    scene_.bRealClampY = 1;
+    cPlayer& hero = HeroRef();
+    hero.m_bFly = c.bFly;
+    scene_.m_ScrollY.m_bAuto = 1;
+    scene_.m_ScrollY.m_dPos = hero.m_dY + hero.m_nHeight - scene_.m_ScrollY.m_nView + c.dGap;
+    // The floor test moves the hero 16 dots down, below the edge.
+    scene_.onHeroFloor = [](cCharaBase& h) {
+      h.m_dY += 16.0;
+      h.UpdateRectY();
+    };
+    scene_.Play();
+    const std::string strTrace = Trace();
+    EXPECT_EQ(CountOf(strTrace, "Dead"), c.pMarker ? 1 : 0) << strTrace;
+    if (c.pMarker != nullptr) {
+      EXPECT_EQ(CountOf(strTrace, c.pMarker), 1) << strTrace;
+      EXPECT_EQ(HeroRef().m_bDead, 1);
+      EXPECT_EQ(scene_.nDraws, 0);
+    } else {
+      EXPECT_EQ(HeroRef().m_bDead, 0);
+      EXPECT_LT(HeroRef().m_dY + HeroRef().m_nHeight, scene_.m_ScrollY.m_dPos + scene_.m_ScrollY.m_nView);
+    }
+    scene_.onHeroFloor = nullptr;
+    TearDown();
+    scene_.nDraws = 0;
+    std::remove("trace.txt");
+  }
 }
 
 TEST_F(PlayFrameTest, ABlockSummonedOntoTheHeroProtectsItForTwoFlowRuns) {
