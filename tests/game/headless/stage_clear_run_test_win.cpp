@@ -44,10 +44,11 @@ const size_t kClearFrame = 767;
 
 // Then the result screen (ready 50 frames after the clear) is left with
 // button 1 in frame 880: the name dialog, which gets "ABCD" typed, then
-// the board, closed with button 1 in frame 943.
+// the board, closed with button 1 in frame 943; the stage then starts
+// again.
 const char kThroughTheRanking[] =
     "input 0 0 60\ninput 0 1 3\ninput 0 0 60\ninput 0 1 3\n"
-    "type ABCD\ndump 830 900 942\nstop frame 946";
+    "type ABCD\ndump 830 900 942\nstop frame 960";
 
 struct cRect {
   int x, y, w, h;
@@ -166,19 +167,23 @@ TEST_F(StageClearRun, ResultNameEntryBoardAndRankingFile) {
     const cGameRun& run = r.run;
     SCOPED_TRACE(run.results.string());
     EXPECT_EQ(run.dwExit, 0u);
-    EXPECT_EQ(run.strEnd, "stop frame 946");
+    EXPECT_EQ(run.strEnd, "stop frame 960");
     // One dialog: the name entry, answered with its typed name cut to the
     // field's three bytes.
     ASSERT_EQ(run.vBoxes.size(), 1u);
     EXPECT_EQ(run.vBoxes[0].substr(run.vBoxes[0].find('\t')), "\tABC\t1000");
-    ASSERT_EQ(run.vDigest.size(), 947u);
+    ASSERT_EQ(run.vDigest.size(), 961u);
     // The result keeps the world still until the board is closed in frame
-    // 943; then the stage is left to be set up again.
+    // 943; then the stage is left.
     const std::string strStill = run.vDigest[kClearFrame + 1].substr(run.vDigest[kClearFrame + 1].find(' '));
     EXPECT_EQ(strStill.rfind(" scene 4 0 world ", 0), 0u);
     for (size_t n = kClearFrame + 2; n < 943; ++n)
       EXPECT_EQ(run.vDigest[n].substr(run.vDigest[n].find(' ')), strStill) << n;
     EXPECT_EQ(run.vDigest[943].rfind("943 scene 4 4 ", 0), 0u) << run.vDigest[943];
+    // The single free stage starts again with fresh progress: its banner
+    // shows the world of the first start.
+    const auto world = [&](size_t n) { return run.vDigest[n].substr(run.vDigest[n].find(" world ")); };
+    EXPECT_EQ(world(960), world(12));
 
     // The result screen: the banner, the values' box and the stage behind;
     // the board on its thread, from the name entry until it is closed.
