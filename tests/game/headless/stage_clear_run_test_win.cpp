@@ -1,9 +1,9 @@
 // The sample project's first stage played to its goal in the real game
 // program, headless: the clear comes in the same frame in every run, on
-// both back ends, with the same digest in every frame; with the ranking
-// entered on leaving the result screen (mode 2) the result screen, the name
-// dialog (typed into as a player would), the ranking board and the ranking
-// file follow.
+// both back ends, with the same digest in every frame. The ranking follows:
+// in mode 2 on leaving the result screen, in mode 0 on F3; each shows the
+// result screen, the name dialog (typed into as a player would), the
+// ranking board and writes the ranking file.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -49,6 +49,13 @@ const size_t kClearFrame = 767;
 const char kThroughTheRanking[] =
     "input 0 0 60\ninput 0 1 3\ninput 0 0 60\ninput 0 1 3\n"
     "type ABCD\ndump 830 900 942\nstop frame 960";
+// In mode 0 the same input, with F3 (key 114) in frames 830 and 910: the
+// first enters the ranking (name "XY") and shows the board, which button 1
+// closes in frame 880 back to the result screen; the second enters
+// nothing; button 1 in frame 943 leaves.
+const char kThroughF3[] =
+    "input 0 0 60\ninput 0 1 3\ninput 0 0 60\ninput 0 1 3\n"
+    "key 114 830 3\nkey 114 910 3\ntype XY\ndump 829 850 890 915\nstop frame 960";
 
 struct cRect {
   int x, y, w, h;
@@ -80,22 +87,29 @@ const cRect kStatusText = {0, 4, 640, 12};
 const cRect kHintLine = {0, 455, 640, 25};
 const cRect kItemIcon = {560, 296, 24, 24};
 
+const std::initializer_list<cRect> kResultMasks = {kStatusText, kHintLine, kItemIcon, {344, 224, 232, 80}};
+const std::initializer_list<cRect> kBoardMasks = {
+    kStatusText, kHintLine, kItemIcon, {176, 60, 200, 36}, {216, 396, 212, 20}};
+const uint64_t kResultDigest = 0x2351d531b2611cebu;
+const uint64_t kBoardDigest = 0xd149ed9d8f28af1bu;
+
 // The ranking file of a free stage after its first entry: five lists of
-// twenty (orders 1, 1, 0, 1, 1), each led by "ABC" with the play's value.
-std::string FirstEntryRanking(std::initializer_list<uint32_t> values) {
+// twenty (orders 1, 1, 0, 1, 1), each led by the name with the play's
+// value.
+std::string FirstEntryRanking(const std::string& strName, std::initializer_list<uint32_t> values) {
   const uint32_t kOrder[5] = {1, 1, 0, 1, 1};
   std::string s = U32(896) + Base({}, {}) + U32(5);
   int k = 0;
   for (uint32_t v : values) {
-    s += Base({kOrder[k++]}, {}) + U32(20) + Base({1, v}, {"ABC"});
+    s += Base({kOrder[k++]}, {}) + U32(20) + Base({1, v}, {strName});
     for (int i = 1; i < 20; ++i) s += Base({0, 0}, {""});
   }
   return s;
 }
 
-// The runs, made once for all tests: Direct3D stopped at the clear, and
-// both back ends through the ranking (the sample's ranking mode set to 2),
-// each with the ranking file it wrote.
+// The runs, made once for all tests: Direct3D stopped at the clear, both
+// back ends through the ranking in mode 2, and Direct3D in mode 0, each
+// with the ranking file it wrote.
 class StageClearRun : public ::testing::Test {
  protected:
   struct cRanked {
@@ -107,15 +121,22 @@ class StageClearRun : public ::testing::Test {
     s_pDir = new TempDir;
     fs::copy(QV_SAMPLE_PROJECT, "project", fs::copy_options::recursive);
     fs::create_directories("project/user_data");
-    // The options: palette 0, music on, volume 7, ranking mode 2, fixed
-    // name "aaa" (not used in this mode).
-    WriteFileBytes("project/user_data/Option.dat", U32(896) + Base({0, 1, 7, 2}, {"aaa"}));
     s_pToClear =
         new cGameRun(Run(kDirect3D, std::string(kToTheGoal) + "stop stage-end\nstop frame 1200", "clear"));
-    for (int i = 0; i < 2; ++i) {
+    const struct {
+      const char* pIni;
+      uint32_t nMode;
+      const char* pScript;
+      const char* pResults;
+    } kRuns[3] = {{kDirect3D, 2, kThroughTheRanking, "d3d"},
+                  {kDirectDraw, 2, kThroughTheRanking, "dd"},
+                  {kDirect3D, 0, kThroughF3, "f3"}};
+    for (int i = 0; i < 3; ++i) {
+      // The options: palette 0, music on, volume 7, the ranking mode, the
+      // fixed name "aaa" (used in neither mode).
+      WriteFileBytes("project/user_data/Option.dat", U32(896) + Base({0, 1, 7, kRuns[i].nMode}, {"aaa"}));
       fs::remove("project/user_data/free/c01.rkg");
-      s_Ranked[i].run = Run(i == 0 ? kDirect3D : kDirectDraw, std::string(kToTheGoal) + kThroughTheRanking,
-                            i == 0 ? "d3d" : "dd");
+      s_Ranked[i].run = Run(kRuns[i].pIni, std::string(kToTheGoal) + kRuns[i].pScript, kRuns[i].pResults);
       s_Ranked[i].strRanking = ReadFileBytes("project/user_data/free/c01.rkg");
     }
   }
@@ -133,14 +154,14 @@ class StageClearRun : public ::testing::Test {
 
   static TempDir* s_pDir;
   static cGameRun* s_pToClear;
-  static cRanked s_Ranked[2];
+  static cRanked s_Ranked[3];
 };
 
 TempDir* StageClearRun::s_pDir = nullptr;
 cGameRun* StageClearRun::s_pToClear = nullptr;
-StageClearRun::cRanked StageClearRun::s_Ranked[2];
+StageClearRun::cRanked StageClearRun::s_Ranked[3];
 
-// The clear stops the run at once; three runs on both back ends play the
+// The clear stops the run at once; four runs on both back ends play the
 // same digest in every frame up to it.
 TEST_F(StageClearRun, TheClearComesInTheSameFrameWithTheSameDigests) {
   const cGameRun& run = *s_pToClear;
@@ -159,11 +180,9 @@ TEST_F(StageClearRun, TheClearComesInTheSameFrameWithTheSameDigests) {
 TEST_F(StageClearRun, ResultNameEntryBoardAndRankingFile) {
   // Score 900, remaining time 0 (no limit), clear time 9.95 s (597
   // frames), HP 5, SP 0.
-  const std::string strRanking = FirstEntryRanking({900, 0, 995, 5, 0});
-  const std::initializer_list<cRect> kResultMasks = {kStatusText, kHintLine, kItemIcon, {344, 224, 232, 80}};
-  const std::initializer_list<cRect> kBoardMasks = {
-      kStatusText, kHintLine, kItemIcon, {176, 60, 200, 36}, {216, 396, 212, 20}};
-  for (const cRanked& r : s_Ranked) {
+  const std::string strRanking = FirstEntryRanking("ABC", {900, 0, 995, 5, 0});
+  for (int i = 0; i < 2; ++i) {
+    const cRanked& r = s_Ranked[i];
     const cGameRun& run = r.run;
     SCOPED_TRACE(run.results.string());
     EXPECT_EQ(run.dwExit, 0u);
@@ -187,12 +206,29 @@ TEST_F(StageClearRun, ResultNameEntryBoardAndRankingFile) {
 
     // The result screen: the banner, the values' box and the stage behind;
     // the board on its thread, from the name entry until it is closed.
-    EXPECT_EQ(MaskedDigest(ReadFileBytes(run.Frame(830)), kResultMasks), 0x2351d531b2611cebu);
-    EXPECT_EQ(MaskedDigest(ReadFileBytes(run.Frame(900)), kBoardMasks), 0xd149ed9d8f28af1bu);
-    EXPECT_EQ(MaskedDigest(ReadFileBytes(run.Frame(942)), kBoardMasks), 0xd149ed9d8f28af1bu);
+    EXPECT_EQ(MaskedDigest(ReadFileBytes(run.Frame(830)), kResultMasks), kResultDigest);
+    EXPECT_EQ(MaskedDigest(ReadFileBytes(run.Frame(900)), kBoardMasks), kBoardDigest);
+    EXPECT_EQ(MaskedDigest(ReadFileBytes(run.Frame(942)), kBoardMasks), kBoardDigest);
     EXPECT_EQ(r.strRanking, strRanking);
   }
   EXPECT_EQ(s_Ranked[0].run.vDigest, s_Ranked[1].run.vDigest);
+}
+
+// Mode 0: F3 on the result screen enters the ranking once, the board goes
+// back to the result screen, and button 1 then leaves it. The frames
+// count as in mode 2, so every digest line is the same.
+TEST_F(StageClearRun, F3EntersTheRankingOnceAndTheBoardReturnsToTheResult) {
+  const cGameRun& run = s_Ranked[2].run;
+  EXPECT_EQ(run.dwExit, 0u);
+  EXPECT_EQ(run.strEnd, "stop frame 960");
+  ASSERT_EQ(run.vBoxes.size(), 1u);
+  EXPECT_EQ(run.vBoxes[0].substr(run.vBoxes[0].find('\t')), "\tXY\t1000");
+  EXPECT_EQ(run.vDigest, s_Ranked[0].run.vDigest);
+  EXPECT_EQ(MaskedDigest(ReadFileBytes(run.Frame(829)), kResultMasks), kResultDigest);
+  EXPECT_EQ(MaskedDigest(ReadFileBytes(run.Frame(850)), kBoardMasks), kBoardDigest);
+  EXPECT_EQ(MaskedDigest(ReadFileBytes(run.Frame(890)), kResultMasks), kResultDigest);
+  EXPECT_EQ(MaskedDigest(ReadFileBytes(run.Frame(915)), kResultMasks), kResultDigest);
+  EXPECT_EQ(s_Ranked[2].strRanking, FirstEntryRanking("XY", {900, 0, 995, 5, 0}));
 }
 
 }  // namespace
