@@ -122,8 +122,10 @@ cCanvas DrawAccessorySheet() {
   c.Blit(heart, 0, 0, 16, 16, 32, 32, true);
   c.Triangle(56, 33, 50, 44, 62, 44, Shade(pal::kSky, 9)), c.Ellipse(50, 38, 12, 9, Shade(pal::kSky, 9));
   c.Blit(head, 0, 0, 16, 16, 64, 32, true);
-  // The life icon of the world map at (0, 48).
+  // The life icon of the world map at (0, 48); the ranking's cursor (the
+  // board's row and the result's places) at (16, 48).
   c.Blit(head, 0, 0, 16, 16, 0, 48, true);
+  c.Triangle(18, 50, 30, 56, 18, 62, pal::kGold);
   // The world map walker, two frames each: down (0, 64), up (64, 64),
   // left (64, 96), right (0, 96).
   for (int f = 0; f < 2; ++f) {

@@ -87,11 +87,13 @@ const cRect kStatusText = {0, 4, 640, 12};
 const cRect kHintLine = {0, 455, 640, 25};
 const cRect kItemIcon = {560, 296, 24, 24};
 
-const std::initializer_list<cRect> kResultMasks = {kStatusText, kHintLine, kItemIcon, {344, 224, 232, 80}};
+// The result's values right of the place markers; the board's title, the
+// entry's text right of its cursor and the genre hint.
+const std::initializer_list<cRect> kResultMasks = {kStatusText, kHintLine, kItemIcon, {351, 224, 225, 80}};
 const std::initializer_list<cRect> kBoardMasks = {
-    kStatusText, kHintLine, kItemIcon, {176, 60, 200, 36}, {216, 396, 212, 20}};
-const uint64_t kResultDigest = 0x2351d531b2611cebu;
-const uint64_t kBoardDigest = 0xd149ed9d8f28af1bu;
+    kStatusText, kHintLine, kItemIcon, {176, 60, 200, 18}, {200, 78, 176, 18}, {216, 396, 212, 20}};
+const uint64_t kResultDigest = 0x62fe8cad28d0bc31u;
+const uint64_t kBoardDigest = 0x1aa91dc6a7b65341u;
 
 // The ranking file of a free stage after its first entry: five lists of
 // twenty (orders 1, 1, 0, 1, 1), each led by the name with the play's
@@ -204,8 +206,9 @@ TEST_F(StageClearRun, ResultNameEntryBoardAndRankingFile) {
     const auto world = [&](size_t n) { return run.vDigest[n].substr(run.vDigest[n].find(" world ")); };
     EXPECT_EQ(world(960), world(12));
 
-    // The result screen: the banner, the values' box and the stage behind;
-    // the board on its thread, from the name entry until it is closed.
+    // The result screen: the banner, the values' box with a place marker on
+    // each of its five rows, and the stage behind; the board on its thread,
+    // from the name entry until it is closed, its cursor on the new entry.
     EXPECT_EQ(MaskedDigest(ReadFileBytes(run.Frame(830)), kResultMasks), kResultDigest);
     EXPECT_EQ(MaskedDigest(ReadFileBytes(run.Frame(900)), kBoardMasks), kBoardDigest);
     EXPECT_EQ(MaskedDigest(ReadFileBytes(run.Frame(942)), kBoardMasks), kBoardDigest);
