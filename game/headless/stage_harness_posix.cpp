@@ -47,7 +47,9 @@ void FrameDone() {
   const int64_t n = h.nFrame;
   if (h.pOptions->bDigest)
     h.pRun->vDigest.push_back(DigestLine(n, g_SceneMgr.m_nCurrent, g_SceneMgr.m_nNext, g_pSceneStage));
-  h.strStop = RunStopReason(*h.pScript, n, g_SceneMgr, g_pSceneStage);
+  const cScene* pScene = g_SceneMgr.Current();
+  const int nStagePhase = g_SceneMgr.m_nCurrent == kSceneStage && pScene != nullptr ? pScene->m_nPhase : -1;
+  h.strStop = RunStopReason(*h.pScript, n, g_SceneMgr, g_pSceneStage, nStagePhase);
   if (h.pOptions->onFrame && !h.pOptions->onFrame(n) && h.strStop.empty()) h.strStop = "caller";
   if (!h.strStop.empty() && !h.pScript->strSaveReplay.empty() && !SaveScriptReplay(h.pScript->strSaveReplay))
     h.strError = "cannot write the replay " + h.pScript->strSaveReplay;

@@ -203,7 +203,11 @@ TEST_F(StageClearRun, ResultNameEntryBoardAndRankingFile) {
     EXPECT_EQ(run.vDigest[943].rfind("943 scene 4 4 ", 0), 0u) << run.vDigest[943];
     // The single free stage starts again with fresh progress: its banner
     // shows the world of the first start.
-    const auto world = [&](size_t n) { return run.vDigest[n].substr(run.vDigest[n].find(" world ")); };
+    const auto world = [&](size_t n) {
+      const std::string& str = run.vDigest[n];
+      const size_t at = str.find(" world ") + 7;
+      return str.substr(at, str.find(' ', at) - at);
+    };
     EXPECT_EQ(world(960), world(12));
 
     // The result screen: the banner, the values' box with a place marker on
