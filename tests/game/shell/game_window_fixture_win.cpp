@@ -74,6 +74,15 @@ unsigned __stdcall TestFrameLoop(void* pArg) {
   return 1;
 }
 
+TestLoop::~TestLoop() {
+  for (int i = 0; i < kGameThreadCount; ++i) {
+    if (IsGameThreadRunning(static_cast<eGameThread>(i))) {
+      StopAllGameThreads();
+      return;
+    }
+  }
+}
+
 int FakeMusic::SetSlot(int nSlot, const char* pPath, uint32_t nVolume) {
   calls.push_back("SetSlot " + std::to_string(nSlot) + " " + pPath + " " + std::to_string(nVolume));
   return 1;
@@ -177,6 +186,7 @@ void GameWindowTest::SetUp() {
 }
 
 void GameWindowTest::TearDown() {
+  host_.pLoop = nullptr;  // the test's loop is gone
   if (IsWindow(hWnd_)) {
     PostForcedClose();
     EXPECT_TRUE(PumpUntilQuit());

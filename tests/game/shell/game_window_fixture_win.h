@@ -24,7 +24,15 @@ const WORD kFakeDlgTemplate = 9101;
 
 // A frame loop as the frame step will run it: each frame sets bInFrame,
 // runs onFrame (on the loop's own thread), "draws" for 2 ms and counts.
+// A loop that goes away while a game thread still runs (a test that ended
+// early on a failed wait, or one that leaves the close to TearDown) first
+// stops every game thread, so none goes on with a loop, or with the
+// objects its frames use, that is gone. Declare it after those objects.
 struct TestLoop {
+  TestLoop() = default;
+  ~TestLoop();
+  TestLoop(const TestLoop&) = delete;
+  TestLoop& operator=(const TestLoop&) = delete;
   std::atomic<int> nFrames{0};
   std::atomic<int> bInFrame{0};
   std::atomic<int> nEndOrder{0};  // when it ended, from 1; 0 while it runs

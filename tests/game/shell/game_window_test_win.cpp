@@ -50,8 +50,8 @@ unsigned __stdcall FakeLoader(void*) {
 using GameWindow = GameWindowTest;
 
 TEST_F(GameWindow, EscAsksOnceNoKeepsRunningYesSavesAndStopsEveryThread) {
-  TestLoop loop, ranking;
   std::atomic<int> nRanking{-2};
+  TestLoop loop, ranking;
   loop.onFrame = [&](TestLoop& self) {
     if (self.nFrames == 1) nRanking = RunNestedLoop(kThreadRanking, TestFrameLoop, &ranking);
   };
@@ -85,8 +85,8 @@ TEST_F(GameWindow, EscAsksOnceNoKeepsRunningYesSavesAndStopsEveryThread) {
 }
 
 TEST_F(GameWindow, ACloseCompletesTheRequestTheLoopIsSending) {
-  TestLoop loop;
   std::atomic<int> bGo{0}, bSending{0};
+  TestLoop loop;
   loop.onFrame = [&](TestLoop&) {
     if (!bGo || bSending) return;
     bSending = 1;
@@ -109,8 +109,8 @@ TEST_F(GameWindow, ACloseCompletesTheRequestTheLoopIsSending) {
 }
 
 TEST_F(GameWindow, AClosesDuringANestedLoopEndsItThenTheRepeatedCloseEndsTheGame) {
-  TestLoop loop, pause;
   std::atomic<int> nPause{-2};
+  TestLoop loop, pause;
   loop.onFrame = [&](TestLoop& self) {
     if (self.nFrames != 1) return;
     nPause = RunNestedLoop(kThreadPause, TestFrameLoop, &pause);

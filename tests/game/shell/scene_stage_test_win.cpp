@@ -33,6 +33,7 @@ class StagePauseLoopTest : public GameWindowTest {
   void TearDown() override {
     GameWindowTest::TearDown();
     SetStageHost(nullptr);
+    SetInputSource(nullptr);
   }
 };
 
@@ -40,8 +41,8 @@ TEST_F(StagePauseLoopTest, ACloseDuringAMessageWaitEndsTheLoopThenTheGame) {
   cSceneStage scene;
   // A message that waits for a key nobody presses.
   scene.m_WaitReq.Set(cWaitReq::kMessage, 1, 0, 1);
-  TestLoop loop;
   std::atomic<int> nResult{-2};
+  TestLoop loop;
   loop.onFrame = [&](TestLoop& self) {
     if (self.nFrames == 1) nResult = scene.RunPauseFrameLoop();
   };
@@ -61,8 +62,8 @@ TEST_F(StagePauseLoopTest, ACloseBeforeTheLoopDoesNotHoldTheGameLoop) {
   cSceneStage scene;
   scene.m_WaitReq.Set(cWaitReq::kWait, 0, 1000000, 0);
   scene.m_bCloseReq = 1;
-  TestLoop loop;
   std::atomic<int> nResult{-2};
+  TestLoop loop;
   loop.onFrame = [&](TestLoop& self) {
     if (self.nFrames == 1) nResult = scene.RunPauseFrameLoop();
   };
@@ -84,16 +85,14 @@ class DecideWhenAsked : public IInputSource {
   std::atomic<int> bDown{0};
 };
 
-// Disabled: with the play chain in place the fixture's pump does not see the
-// ranking thread start within its time although the board runs, and the
-// test then returns while the game loop still uses its frame loop. Open on
-// the stage scene's issue.
-TEST_F(StagePauseLoopTest, DISABLED_TheRankingBoardRunsOnItsThreadUntilDecide) {
+// The test leaves the game loop running; its loop stops the threads as it
+// goes away, before the board's scene and keys do.
+TEST_F(StagePauseLoopTest, TheRankingBoardRunsOnItsThreadUntilDecide) {
   cSceneStage scene;
   DecideWhenAsked keys;
   SetInputSource(&keys);
-  TestLoop loop;
   std::atomic<int> nResult{-2};
+  TestLoop loop;
   loop.onFrame = [&](TestLoop& self) {
     if (self.nFrames == 1) nResult = StageHost().RunRankingLoop(scene);
   };
