@@ -102,6 +102,10 @@ int cSceneStage::FloorEffect(cCharaBase& chara) {
         hero.m_dVY = JumpSpeedForHeight(v * 16.0, &hero);
         hero.m_bJumping = 1;
         hero.m_nJumpPhase = 0;
+        // The jump counts as one that has risen its whole way under the
+        // key: the jump command neither starts another jump over it nor
+        // cuts it short when the key is let go.
+        hero.m_nJumpKeyCount = JumpRiseTicks(hero.m_dVY);
         if (BlockItem(*pBlock) != nullptr) nResult = FloorItem(hero);
         break;
       case kActionNoJump:

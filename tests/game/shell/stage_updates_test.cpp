@@ -2,6 +2,7 @@
 // and the play time, the floor effects and floor items under the hero, the
 // floor snap and the life check.
 #include "data_model/ed_palette.h"
+#include "game/objects/flow_run.h"
 #include "game/objects/shot.h"
 #include "game/shell/frame_stats.h"
 #include "game/shell/scene_mgr.h"
@@ -138,6 +139,46 @@ TEST_F(StageUpdatesTest, AJumpBlockThrowsTheHeroUpAndGivesItsItem) {
   h2.m_dVY = 0.0;
   scene_.FloorEffect(h2);
   EXPECT_EQ(h2.m_dVY, 0.0);
+}
+
+// The spring's jump is as long as its rise: 4 half blocks at gravity 0.5
+// per step start at -8.2539 and rise 16.5 steps, so the jump key counter
+// stands at m + 16. A running jump command of 12 steps then neither starts
+// its own jump over it (not even with the old rule that jumps again while
+// jumping) nor cuts it when the key is let go.
+TEST_F(StageUpdatesTest, TheSpringsJumpLastsItsRiseUnderTheJumpCommand) {
+  scene_.m_dGravityStep = 0.5;
+  g_SystemData.m_bOld844Player = 1;
+  cEdCmd cmd;
+  for (int m : {1, 3}) {
+    for (int32_t nKind : {cPlayer::kJumpFixed, cPlayer::kJumpByKey}) {
+      SCOPED_TRACE(testing::Message() << "m " << m << " kind " << nKind);
+      scene_.m_nSubSteps = m;
+      cPlayer& hero = StandingHero(ActionBlock(1, 4));
+      hero.m_nJumpKeyCount = 1;
+      scene_.FloorEffect(hero);
+      EXPECT_EQ(hero.m_nJumpKeyCount, m + 16);
+      const double dSpring = hero.m_dVY;
+      EXPECT_NEAR(dSpring, -8.2539, 1e-4);
+
+      // No flow run: a key jump finds its key let go.
+      cmd.m_nnParam = {nKind};
+      cCmdRun run;
+      run.m_pCmd = &cmd;
+      run.m_nDuration = 12;
+      run.m_Work.dWork[kWorkJumpSpeed] = -3.0;
+      hero.m_bJumpRan = 0;
+      hero.Jump(&run);
+      EXPECT_EQ(hero.m_dVY, dSpring);
+      EXPECT_EQ(run.m_Work.bBegun, 0);
+      if (nKind == cPlayer::kJumpFixed) {
+        EXPECT_EQ(hero.m_nJumpPhase, 1);  // the key-held extension is over
+        EXPECT_EQ(hero.m_bJumpKeyReleased, 0);
+      } else {
+        EXPECT_EQ(hero.m_nJumpKeyCount, 0);
+      }
+    }
+  }
 }
 
 TEST_F(StageUpdatesTest, AConveyorActsForOneFramesStepsThenTheFloorSnapRuns) {
