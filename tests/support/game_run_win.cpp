@@ -82,4 +82,18 @@ std::string FrameRegion(const std::string& bmp, int x, int y, int w, int h) {
   return out;
 }
 
+uint64_t FrameDigest(const std::string& bmp) {
+  uint64_t h = 0xcbf29ce484222325u;
+  const auto add = [&](int nRow) {
+    const size_t at = 54 + static_cast<size_t>(479 - nRow) * 640 * 3;
+    for (size_t i = at; i < at + 640 * 3 && i < bmp.size(); ++i) {
+      h ^= static_cast<uint8_t>(bmp[i]);
+      h *= 0x100000001b3u;
+    }
+  };
+  for (int r = 0; r < 4; ++r) add(r);
+  for (int r = 16; r < 455; ++r) add(r);
+  return h;
+}
+
 }  // namespace qvtest

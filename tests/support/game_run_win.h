@@ -45,4 +45,9 @@ std::string PictureRegion(const std::filesystem::path& file, int x, int y, int w
 // rows, top first; empty when the dump is short.
 std::string FrameRegion(const std::string& bmp, int x, int y, int w, int h);
 
+// FNV-1a over the rows of a dumped 640 x 480 frame of 24 bits that hold no
+// text, which the two back ends' fonts draw apart: 0 to 3 (the status
+// bar's edge) and 16 to 454.
+uint64_t FrameDigest(const std::string& bmp);
+
 }  // namespace qvtest

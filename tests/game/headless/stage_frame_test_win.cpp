@@ -18,22 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// FNV-1a over the rows of a dumped 640 x 480 frame of 24 bits that hold no
-// text: 0 to 3 (the status bar's edge) and 16 to 454.
-uint64_t FrameDigest(const std::string& bmp) {
-  uint64_t h = 0xcbf29ce484222325u;
-  const auto add = [&](int nRow) {
-    const size_t at = 54 + static_cast<size_t>(479 - nRow) * 640 * 3;
-    for (size_t i = at; i < at + 640 * 3 && i < bmp.size(); ++i) {
-      h ^= static_cast<uint8_t>(bmp[i]);
-      h *= 0x100000001b3u;
-    }
-  };
-  for (int r = 0; r < 4; ++r) add(r);
-  for (int r = 16; r < 455; ++r) add(r);
-  return h;
-}
-
 TEST(StageFrame, BannerFrameMatchesTheGoldenDigest) {
   TempDir dir;
   fs::copy(QV_SAMPLE_PROJECT, "project", fs::copy_options::recursive);
