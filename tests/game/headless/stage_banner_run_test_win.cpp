@@ -168,8 +168,8 @@ TEST_F(StageBannerRun, TheClearBannerSlidesInAndStands) {
   stage.ItemAt(8, 5) = cEdItem();
   stage.Validate();
   ASSERT_EQ(SaveStageFileWithBackup(stage, "project\\data\\lumd\\goal.lumd"), 1);
-  // Golden digests per back end: the goal item's flag shown above the hero
-  // stands in another frame of its animation on each.
+  // Golden digests per back end: the taken goal's picture above the hero is
+  // its cell stretched to half size, which the two sample apart by a dot.
   const struct {
     const char* pIni;
     uint64_t qwSliding, qwStanding;
