@@ -180,14 +180,15 @@ TEST_F(StageBannerRun, TheClearBannerSlidesInAndStands) {
     SCOPED_TRACE(pIni);
     const std::string strStage = "stage data\\lumd\\goal.lumd\nseed 1\n";
     // The walking hero changes the world in every play frame; from the
-    // result's first frame (93) on it stands still. 12 frames later the
-    // stripes are 48 dots apart, 30 frames later the banner stands.
+    // clearing frame (92) on it stands still. The result's first frame
+    // follows; 12 frames later the stripes are 48 dots apart, 30 frames
+    // later the banner stands.
     const cGameRun run = Run(pIni, strStage + "dump 105 123\nstop frame 130");
     ASSERT_EQ(run.vDigest.size(), 131u);
-    int64_t nResult = 130;
-    while (nResult > 0 && World(run.vDigest[nResult - 1]) == World(run.vDigest[130])) --nResult;
-    ASSERT_EQ(nResult, 93);
-    const int64_t nSliding = nResult + 12, nStanding = nResult + 30;
+    int64_t nClear = 130;
+    while (nClear > 0 && World(run.vDigest[nClear - 1]) == World(run.vDigest[130])) --nClear;
+    ASSERT_EQ(nClear, 92);
+    const int64_t nSliding = nClear + 1 + 12, nStanding = nClear + 1 + 30;
     const Frame sliding = ReadFrame(run.Frame(nSliding));
     const Frame standing = ReadFrame(run.Frame(nStanding));
     ASSERT_TRUE(sliding.Whole());
