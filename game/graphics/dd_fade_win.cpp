@@ -87,18 +87,3 @@ bool DDFadeIn(PALETTEENTRY* lpPalette, int nFirst, int nLast, int nRed, int nGre
   return RunFade(g_FadeInD3D, g_FadeInDD, lpPalette, nFirst, nLast, nRed, nGreen, nBlue, dStep, lpSrcPalette,
                  bFinish);
 }
-
-void DDFadeLevel(int nLevel) {
-  nLevel = nLevel < 0 ? 0 : nLevel > 255 ? 255 : nLevel;
-  if (lpDTCon != nullptr) {
-    D3DFadeQuad(255 - nLevel);
-    return;
-  }
-  if (lpDDCon == nullptr) return;
-  const int nFactor = nLevel == 255 ? 256 : nLevel * 256 / 255;
-  if (g_nDDBpp != 8) {
-    if (nFactor == 256) return;
-    KeepBackBuffer();
-  }
-  DDFadeDraw(g_PaletteCur, 0, 255, 0, 0, 0, g_Palette, nFactor);
-}

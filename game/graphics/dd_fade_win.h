@@ -19,8 +19,3 @@ bool DDFadeOut(PALETTEENTRY* lpPalette, int nFirst, int nLast, int nRed, int nGr
                const PALETTEENTRY* lpSrcPalette, bool bFinish);
 bool DDFadeIn(PALETTEENTRY* lpPalette, int nFirst, int nLast, int nRed, int nGreen, int nBlue, double dStep,
               const PALETTEENTRY* lpSrcPalette, bool bFinish);
-
-// One frame of a fade toward black over the picture now in the back buffer:
-// nLevel 255 shows it as it is, 0 black (the draw sink's FadeLevel). At 8
-// bpp the palette in force is blended from the loaded one.
-void DDFadeLevel(int nLevel);

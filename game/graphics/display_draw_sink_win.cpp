@@ -108,7 +108,10 @@ class cDisplayDrawSink : public cDrawSink {
   void SetVirtualBack(int bOn) override {
     if (lpDTCon != nullptr) ::D3DSetVirBack(bOn);
   }
-  void FadeLevel(int nLevel) override { DDFadeLevel(nLevel); }
+  bool Fade(int bOut, double dStep) override {
+    return bOut ? DDFadeOut(g_PaletteCur, 0, 255, 0, 0, 0, dStep, g_Palette, false)
+                : DDFadeIn(g_PaletteCur, 0, 255, 0, 0, 0, dStep, g_Palette, false);
+  }
   void SetFilter(int nOp) override { ::D3DSetFilter(nOp); }
   void ResetFilter() override { ::D3DResetFilter(); }
   void BltInterlace(const cSurfaceRef& dst, int x, int y, int w, int h, int nStripe, int nOffset,

@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/graphics/fade_steps.h"
+
 // A surface the game draws from or onto, by where it is kept.
 struct cSurfaceRef {
   enum : int32_t {
@@ -159,9 +161,10 @@ class cDrawSink {
   // Drawing goes to the virtual back buffer while a screen effect runs
   // (D3DSetVirBack).
   virtual void SetVirtualBack(int /*bOn*/) {}
-  // The finished picture of the back buffer faded toward black: level 255
-  // shows it as it is, 0 is black (one step of DDFadeIn or DDFadeOut).
-  virtual void FadeLevel(int /*nLevel*/) {}
+  // One step of the screen fade to black (bOut) or from black over the
+  // finished picture, dStep degrees a call (DDFadeOut, DDFadeIn); true
+  // when the fade is complete. Without a display only the angle moves.
+  virtual bool Fade(int bOut, double dStep) { return FadeAngleOnly(bOut, dStep); }
 
   // --- Entries of the effects and timed objects; a display that has not
   // built them yet draws nothing, keeps no surface and measures texts at

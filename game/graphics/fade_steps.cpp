@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-cFadeAngle g_FadeOutD3D(true), g_FadeOutDD(true), g_FadeInD3D(false), g_FadeInDD(false);
-
 namespace {
 
 double SinDeg(double dAngle) {
@@ -11,28 +9,6 @@ double SinDeg(double dAngle) {
 }
 
 }  // namespace
-
-double cFadeAngle::Begin(double dStep, bool bFinish) {
-  if (bFinish || !(dStep > 0.0)) m_dAngle = End();
-  return m_dAngle;
-}
-
-bool cFadeAngle::Advance(double dStep) {
-  if (m_bOut ? m_dAngle > 0.0 : m_dAngle < 90.0) {
-    m_dAngle += m_bOut ? -dStep : dStep;
-    if (m_bOut ? m_dAngle < 0.0 : m_dAngle > 90.0) m_dAngle = End();
-    return false;
-  }
-  Reset();
-  return true;
-}
-
-void DDFadeReset() {
-  g_FadeOutD3D.Reset();
-  g_FadeOutDD.Reset();
-  g_FadeInD3D.Reset();
-  g_FadeInDD.Reset();
-}
 
 double SceneFadeStep(int nFadeSteps) {
   return nFadeSteps > 0 ? 90.0 / nFadeSteps : 0.0;

@@ -1,8 +1,8 @@
-// The fades of the scenes: one step per frame over the scene manager's
-// fade-step count, each step showing the back buffer at the level of the
-// sine of an angle that runs between 0 and 90 degrees (DDFadeIn and
-// DDFadeOut). A fade of s steps thus takes s + 1 calls, the last showing the
-// final state; each fade is then ready for its next use.
+// The fades of the scenes: one step of DDFadeIn or DDFadeOut per frame at
+// 90 / the scene manager's fade-step count degrees, so a fade of s steps
+// takes s + 1 calls, the last showing the final state; each fade is then
+// ready for its next use. On DirectDraw the fade blends the picture kept at
+// its first step.
 #pragma once
 
 // One step of the fade from black; true when it is complete.

@@ -36,6 +36,7 @@
 // SetPictureSize (64 x 48 else), unless m_bLoadFails or m_bCreateFails.
 #pragma once
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <utility>
@@ -77,7 +78,12 @@ class cRecordingDrawSink : public cDrawSink {
   void BatchBandAt(const cSurfaceRef& src, int sx, int sy) override {
     m_vCall.push_back("band " + Name(src) + " " + std::to_string(sx) + " " + std::to_string(sy));
   }
-  void FadeLevel(int nLevel) override { m_vCall.push_back("fade " + std::to_string(nLevel)); }
+  bool Fade(int bOut, double dStep) override {
+    char sz[32];
+    std::snprintf(sz, sizeof(sz), "%s %g", bOut ? "fade out" : "fade in", dStep);
+    m_vCall.push_back(sz);
+    return cDrawSink::Fade(bOut, dStep);
+  }
   void BltEffect(const cEffectBlt& e) override;
   void DrawTextBox(const cSurfaceRef& dst, int nFont, int x, int y, const std::string& strText) override;
   int CreateSurface(const cSurfaceRef& surface, int32_t nWidth, int32_t nHeight, int bSystem) override;

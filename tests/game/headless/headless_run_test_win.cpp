@@ -7,8 +7,14 @@
 #include <cstring>
 #include <filesystem>
 
+#include "data_model/cmd_kind.h"
+#include "data_model/ed_stage.h"
+#include "data_model/serial.h"
+#include "data_model/stage_file.h"
 #include "tests/support/game_run_win.h"
+#include "tests/support/milestone_stages.h"
 #include "tests/support/temp_dir.h"
+#include "tools/sample_project/flow_builders.h"
 
 namespace qvtest {
 namespace {
@@ -153,17 +159,26 @@ TEST_F(HeadlessRunTest, ReachesTheTitleMenu) {
   EXPECT_TRUE(run.vBoxes.empty());
 }
 
-// Waits on stage play (the stage set-up taking the script's seed as the
-// play's seed): a different seed changes the digest where random draws are
-// used.
-TEST_F(HeadlessRunTest, DISABLED_ASeedChangesTheDraws) {
-  const std::string strPlay = "stage data\\lumd\\c01-1.lumd_896\ninput 2 0 120\nstop frame 120\nseed ";
+// The play takes the script's seed: stage A's hero, standing, draws a
+// number into C1 each frame, which the digest's variables show.
+TEST_F(HeadlessRunTest, ASeedChangesTheDraws) {
+  cEdStage stage;
+  BuildMilestoneStage(0, stage);
+  cEdCmd draw = sample::Command(kCmdSetChara, kCmdCode);
+  draw.m_strText = "C1 = rand(0, 1000000)";
+  stage.CharaAt(1, 5).m_vFlow = {sample::Flow("引く", sample::kTriggerAlways, {draw})};
+  stage.Validate();
+  cSerial::SetSerialVersion(cSerial::kVersion, 0);
+  ASSERT_EQ(SaveStageFileWithBackup(stage, "project\\data\\lumd\\draw.lumd"), 1);
+  // The play begins at frame 170, after the banners.
+  const std::string strPlay = "stage data\\lumd\\draw.lumd\nstop frame 200\nseed ";
   const cGameRun a = Run(kDirect3D, strPlay + "1", "a");
+  const cGameRun a2 = Run(kDirect3D, strPlay + "1", "a2");
   const cGameRun b = Run(kDirect3D, strPlay + "2", "b");
-  ASSERT_EQ(a.vDigest.size(), 121u);
-  ASSERT_EQ(b.vDigest.size(), 121u);
-  EXPECT_NE(a.vDigest.back().find(" world "), std::string::npos);
-  EXPECT_NE(a.vDigest, b.vDigest);
+  ASSERT_EQ(a.vDigest.size(), 201u);
+  ASSERT_EQ(b.vDigest.size(), 201u);
+  EXPECT_EQ(a.vDigest, a2.vDigest);
+  EXPECT_NE(a.vDigest.back(), b.vDigest.back());
 }
 
 }  // namespace

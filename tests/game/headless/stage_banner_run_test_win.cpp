@@ -123,7 +123,7 @@ TEST_F(StageBannerRun, TheStartBannersShowTheirPicturesOverTheFrozenStage) {
   const struct {
     const char* pIni;
     uint64_t qwFading;
-  } kBackEnds[] = {{kDirect3D, 0xd4da3152b25cd29au}, {kDirectDraw, 0x225a29518d451f31u}};
+  } kBackEnds[] = {{kDirect3D, 0xd4da3152b25cd29au}, {kDirectDraw, 0x4be0ab0af7af46b5u}};
   for (const auto& b : kBackEnds) {
     const char* pIni = b.pIni;
     SCOPED_TRACE(pIni);

@@ -4,6 +4,8 @@
 // the next start, and the quit command.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -87,6 +89,34 @@ TEST_F(TitleRun, ANewGameGoesToTheWorldMap) {
   ASSERT_EQ(run.vDigest.size(), 41u);
   EXPECT_EQ(SceneOf(run.vDigest[14]), "0");
   EXPECT_EQ(SceneOf(run.vDigest[30]), "1");
+}
+
+// On DirectDraw the fade-out blends the picture kept at its first step, not
+// a back buffer darkened step on step: the title left by a decide on frame
+// 12 shows that picture at (int)(256 sin a) / 256 of each colour, with the
+// angle a falling by 9 degrees a frame from 90 on the fade's first frame,
+// 14.
+TEST_F(TitleRun, TheDirectDrawFadeOutBlendsThePictureKeptAtItsStart) {
+  WriteFileBytes("project/System.ini", "Direct3D=0\nWindowMode=1\nBpp=32\nShowFps=0\nExit\n");
+  cSerial::SetSerialVersion(cSerial::kVersion, 0);
+  cSystemData system;
+  ASSERT_EQ(system.Load("project\\data\\System.dat"), 1);
+  system.m_bNewGameSelect = 0;
+  ASSERT_EQ(system.Save("project\\data\\System.dat"), 1);
+  const cGameRun run = Run(kIdle + Press(0, 1) + "dump 12 14 15 16 17 18\nstop frame 18");
+  const std::string kept = FrameRegion(ReadFileBytes(run.Frame(12)), 0, 0, 640, 240);
+  ASSERT_FALSE(kept.empty());
+  for (int nFrame = 14; nFrame <= 18; ++nFrame) {
+    SCOPED_TRACE(nFrame);
+    const double dAngle = 90.0 - 9.0 * (nFrame - 14);
+    const int k = static_cast<int>(256.0 * std::sin(dAngle * 3.14159265358979323846 / 180.0));
+    const std::string shown = FrameRegion(ReadFileBytes(run.Frame(nFrame)), 0, 0, 640, 240);
+    ASSERT_EQ(shown.size(), kept.size());
+    size_t nWrong = 0;
+    for (size_t i = 0; i < kept.size(); ++i)
+      nWrong += static_cast<uint8_t>(shown[i]) == ((static_cast<uint8_t>(kept[i]) * k) >> 8) ? 0 : 1;
+    EXPECT_EQ(nWrong, 0u) << "factor " << k;
+  }
 }
 
 TEST_F(TitleRun, TheOptionsAreSavedAndReadAtTheNextStart) {

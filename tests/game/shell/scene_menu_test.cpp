@@ -136,7 +136,7 @@ TEST_F(TitleMenuTest, ThePictureMenuStripsGameModeRows) {
   sink_.SetSurface(SceneSurface(0), 232, 98);
   scene_.FadeIn();
   const Strings want = {"blt back 0 0 640 480 off48 0 0 t0", "blt back 188 240 232 98 scene0 0 0 t1",
-                        "fade 0"};
+                        "fade in 45"};
   EXPECT_EQ(TakeDraws(), want);
 
   // At 256 colours the rows are drawn again before each fade step.

@@ -78,7 +78,7 @@ TEST_F(SaveMenuTest, EnterAndTheCommandBoxWithTheTotal) {
                         "frame back f1 232 260 176 16",
                         "text back f1 232 260 トータルスコア1234",
                         "blt back 264 192 16 16 off50 64 0 t1",
-                        "fade 0"};
+                        "fade in 45"};
   EXPECT_EQ(TakeDraws(), want);
 
   // No total without the setting, nor at 0.

@@ -570,7 +570,7 @@ TEST_F(StageSceneTest, LeavingAFreeStageOpensItsFileAgain) {
     ++nCalls;
   }
   EXPECT_EQ(nCalls, 3);
-  EXPECT_EQ(Count("fade 0"), 1);
+  EXPECT_EQ(Count("fade out 45"), 3);
   EXPECT_TRUE(Has("fill back 0 0 640 480 16"));
   EXPECT_EQ(g_StageDoc.CharaAt(1, 1).m_wGraphicNo, 3);
   EXPECT_EQ(TakeCloseCounts().posted, 0);
