@@ -1,7 +1,8 @@
 // Menu boxes of the system data's word list: a few consecutive words
 // stacked in a framed box of the menu font (kFont16), one per 16-dot line,
-// with room for the 16-dot cursor before them when asked. The world map
-// and the save menu ask their yes/no questions with them.
+// with room for the 16-dot cursor before them when asked. The save menu
+// asks its yes/no questions and shows its notices with them; the stage
+// select reads its words here.
 #pragma once
 
 #include <string>
