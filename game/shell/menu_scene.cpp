@@ -52,6 +52,13 @@ cInput& MoveListCursor(int x, int y, int nStep, int nRows) {
   return input;
 }
 
+uint16_t NewPresses(uint16_t wButton, uint16_t wMask, uint16_t& wHeld) {
+  const uint16_t wDown = wButton & wMask;
+  const uint16_t wNew = wDown & static_cast<uint16_t>(~wHeld);
+  wHeld = wDown;
+  return wNew;
+}
+
 int CursorCommand(const int32_t* pEntry, int nEntries) {
   const int nRow = g_MenuCursor.m_pTop->nRow;
   return nRow >= 0 && nRow < nEntries ? pEntry[nRow] : 0;

@@ -23,6 +23,11 @@ void PlayScreenMusic(int nSlot);
 // mask bit is set (bit 0 left and right, bit 1 up and down).
 void PlayCursorSound(uint16_t wDir, int nMask);
 
+// The buttons of wMask down in wButton that were not down in the last
+// frame; wHeld keeps them from frame to frame. Keys that act once per press
+// (the ranking board's) read them.
+uint16_t NewPresses(uint16_t wButton, uint16_t wMask, uint16_t& wHeld);
+
 // One frame of a one-column list's cursor: moved by record 0's directions
 // from (x, y) in rows nStep apart, with the cursor sound; record 0 returned.
 cInput& MoveListCursor(int x, int y, int nStep, int nRows);

@@ -179,9 +179,7 @@ void cSceneSelect::Main() {
     SelectWorld(g_MenuCursor.m_pTop->nRow + 1);
     DrawBoard(kBoard);
   }
-  const uint16_t wKeys = input.m_wButton & (kBoardButton | kGenreButton);
-  const uint16_t wPressed = static_cast<uint16_t>(wKeys & ~m_wHeld);
-  m_wHeld = wKeys;
+  const uint16_t wPressed = NewPresses(input.m_wButton, kBoardButton | kGenreButton, m_wHeld);
   if (input.m_wButton & kDecide) {
     StartWorld();
     return;

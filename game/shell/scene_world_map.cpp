@@ -248,10 +248,7 @@ void cSceneWorldMap::Step(uint16_t wDir) {
 }
 
 uint16_t cSceneWorldMap::RankKeysPressed(uint16_t wButton) {
-  const uint16_t wHeld = wButton & (kBoardKey | kGenreKey);
-  const uint16_t wPressed = wHeld & static_cast<uint16_t>(~m_wRankKeys);
-  m_wRankKeys = wHeld;
-  return wPressed;
+  return NewPresses(wButton, kBoardKey | kGenreKey, m_wRankKeys);
 }
 
 void cSceneWorldMap::RankingKeys(uint16_t wButton) {
