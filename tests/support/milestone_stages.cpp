@@ -38,20 +38,6 @@ cEdCmd Cmd(int nSet, int nCharaKind, uint16_t wTime = 0) {
   return c;
 }
 
-cEdChara Hero(std::vector<cEdFlow> vFlow) {
-  cEdChara c;
-  c.m_strName = "主人公";
-  c.m_wGraphicNo = 1;
-  c.m_wAnimeSet = 1;
-  c.m_byControl = 0;
-  c.m_byForce = 0;
-  c.m_bFixDir = 0;
-  c.m_bRight = 1;
-  c.m_nHP = 5;
-  c.m_vFlow = std::move(vFlow);
-  return c;
-}
-
 // The item that adds to the score and clears the stage.
 cEdItem Goal(int32_t nScore) {
   cEdCmd score = AddStatus(kCmdSetItem, 5, 3, nScore);  // the system's "スコア"
@@ -85,8 +71,23 @@ cEdChara Enemy() {
   return c;
 }
 
-// A floor of solid blocks under a row of nWidth.
-void Floor(cEdStage& stage, int nWidth, int nRow) {
+}  // namespace
+
+cEdChara MilestoneHero(std::vector<cEdFlow> vFlow) {
+  cEdChara c;
+  c.m_strName = "主人公";
+  c.m_wGraphicNo = 1;
+  c.m_wAnimeSet = 1;
+  c.m_byControl = 0;
+  c.m_byForce = 0;
+  c.m_bFixDir = 0;
+  c.m_bRight = 1;
+  c.m_nHP = 5;
+  c.m_vFlow = std::move(vFlow);
+  return c;
+}
+
+void MilestoneFloor(cEdStage& stage, int nWidth, int nRow) {
   for (int x = 0; x < nWidth; ++x) {
     cEdBlock& b = stage.BlockAt(x, nRow);
     b.m_strName = "草地";
@@ -95,23 +96,23 @@ void Floor(cEdStage& stage, int nWidth, int nRow) {
   }
 }
 
-}  // namespace
-
 void BuildMilestoneStage(int nStage, cEdStage& stage) {
   const int nWidth = nStage == 0 ? 20 : 24;
   const int nHeight = 8;
   stage.Init();
   stage.SetSize(nWidth, nHeight, 0, 0);
   stage.m_strName = nStage == 0 ? "テストA" : "テストB";
-  Floor(stage, nWidth, 6);
+  MilestoneFloor(stage, nWidth, 6);
   if (nStage == 0) {
-    stage.PutChara(1, 5, Hero({Flow("右へ歩く", kTriggerAlways, {Move(kCmdMoveLine, 1, kDirRight, 30)})}));
+    stage.PutChara(1, 5,
+                   MilestoneHero({Flow("右へ歩く", kTriggerAlways, {Move(kCmdMoveLine, 1, kDirRight, 30)})}));
     stage.ItemAt(8, 5) = Goal(100);
     return;
   }
-  stage.PutChara(1, 5,
-                 Hero({KeyFlow("ショット", kKeyZ, false, {Shot(1, 80, 0)}),
-                       KeyFlow("右へ歩く", kKeyRight, true, {Move(kCmdMoveLine, 1, kDirRight, 30)})}));
+  stage.PutChara(
+      1, 5,
+      MilestoneHero({KeyFlow("ショット", kKeyZ, false, {Shot(1, 80, 0)}),
+                     KeyFlow("右へ歩く", kKeyRight, true, {Move(kCmdMoveLine, 1, kDirRight, 30)})}));
   stage.PutChara(8, 5, Enemy());
   stage.ItemAt(14, 5) = Goal(0);
 }

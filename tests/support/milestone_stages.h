@@ -15,6 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "data_model/ed_chara.h"
+#include "data_model/ed_flow.h"
+
 class cEdStage;
 
 namespace qvtest {
@@ -22,6 +25,11 @@ namespace qvtest {
 // Their files, relative to the project folder.
 extern const char kMilestoneStageA[];  // "data\\lumd\\ms_a.lumd_896"
 extern const char kMilestoneStageB[];
+
+// Their hero: the player, facing right, with 5 HP and the given flows.
+cEdChara MilestoneHero(std::vector<cEdFlow> vFlow);
+// A floor of solid blocks along row nRow, nWidth wide.
+void MilestoneFloor(cEdStage& stage, int nWidth, int nRow);
 
 // Stage i (0 A, 1 B) into a stage document.
 void BuildMilestoneStage(int nStage, cEdStage& stage);

@@ -25,6 +25,7 @@
 #include "game/graphics/blit_effects.h"
 #include "game/shell/scr_effect_values.h"
 #include "tests/support/game_run_win.h"
+#include "tests/support/milestone_stages.h"
 #include "tests/support/temp_dir.h"
 #include "tools/sample_project/flow_builders.h"
 
@@ -101,15 +102,7 @@ void WriteFixture(int bDirect3D) {
     vCmd.push_back(Wait(kPeriod / 6));
   }
   vCmd.push_back(Wait(9999));
-  cEdChara hero;
-  hero.m_strName = "主人公";
-  hero.m_wGraphicNo = 1;
-  hero.m_wAnimeSet = 1;
-  hero.m_byControl = 0;
-  hero.m_bRight = 1;
-  hero.m_nHP = 5;
-  hero.m_vFlow = {Flow("画面エフェクト", kTriggerAlways, vCmd)};
-  stage.PutChara(9, 7, hero);
+  stage.PutChara(9, 7, MilestoneHero({Flow("画面エフェクト", kTriggerAlways, vCmd)}));
   // The commands are checked against the database they will run with.
   const std::vector<cScrEffect> vKept = g_Database.m_vScrEffect;
   g_Database.m_vScrEffect = vFx;

@@ -18,6 +18,7 @@
 #include "game/objects/flow_run.h"
 #include "game/shell/screen_color.h"
 #include "tests/support/game_run_win.h"
+#include "tests/support/milestone_stages.h"
 #include "tests/support/temp_dir.h"
 #include "tools/sample_project/flow_builders.h"
 
@@ -39,26 +40,14 @@ int WriteColourStage() {
   stage.Init();
   stage.SetSize(20, 8, 0, 0);
   stage.m_strName = "色";
-  for (int x = 0; x < 20; ++x) {
-    cEdBlock& b = stage.BlockAt(x, 6);
-    b.m_strName = "草地";
-    b.m_wGraphicNo = 1;
-    b.m_byBlockType = 1;
-  }
+  MilestoneFloor(stage, 20, 6);
   cEdCmd colour = sample::Command(kCmdSetChara, kCmdScreenColor);
   const int32_t params[] = {255, 0, 0, 100, 0, 5, 0, 1};
   for (size_t i = 0; i < 8 && i < colour.m_nnParam.size(); ++i) colour.m_nnParam[i] = params[i];
-  cEdChara hero;
-  hero.m_strName = "主人公";
-  hero.m_wGraphicNo = 1;
-  hero.m_wAnimeSet = 1;
-  hero.m_byControl = 0;
-  hero.m_byForce = 0;
-  hero.m_bRight = 1;
-  hero.m_nHP = 5;
   // Set once: the flow then waits for the rest of the run.
-  hero.m_vFlow = {sample::Flow("赤く", kTrigAlways, {colour, sample::CharaCommand(kCmdWait, 60000)})};
-  stage.PutChara(3, 5, hero);
+  stage.PutChara(
+      3, 5,
+      MilestoneHero({sample::Flow("赤く", kTrigAlways, {colour, sample::CharaCommand(kCmdWait, 60000)})}));
   stage.Validate();
   return SaveStageFileWithBackup(stage, kColourStage);
 }
