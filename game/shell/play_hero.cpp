@@ -30,7 +30,12 @@ int StepHero(cSceneStage& scene, cPlayer& hero) {
     return kPlayEnd;
   }
   if (TakePlayResult(scene, scene.m_nStageResult)) return kPlayEnd;
-  if (scene.m_bLifeCheck && scene.CheckHeroLife()) return kPlayEnd;
+  if (scene.m_bLifeCheck) {
+    const int nEnd = scene.CheckHeroLife();
+    // No walk is under way here: what the check marked goes at once.
+    SweepErasedCharas();
+    if (nEnd) return kPlayEnd;
+  }
   if (TakePlayResult(scene, scene.FloorEffect(hero))) return kPlayEnd;
   if (hero.m_bRide) scene.CarryRider(hero);
 

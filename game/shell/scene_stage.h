@@ -161,6 +161,8 @@ class cSceneStage : public cScene, public cStageWorld, public IStageServices {
   virtual int CountDownTime(int nDelta);
   virtual int FloorEffect(cCharaBase& chara);
   virtual int FloorItem(cCharaBase& chara);
+  // The lives after a statement that killed another character: the gone
+  // are only marked (MarkCharaErased), for the caller's walk to sweep.
   virtual int CheckHeroLife();
   virtual void ClampScreenX(cCharaBase& chara);
   virtual int ClampScreenY(cCharaBase& chara);

@@ -3,7 +3,6 @@
 // of the floor block under the hero and of the item it carries, and the
 // life check after damage.
 #include <algorithm>
-#include <vector>
 
 #include "data_model/ed_block.h"
 #include "data_model/system_data.h"
@@ -182,6 +181,8 @@ int cSceneStage::FloorItem(cCharaBase& chara) {
 }
 
 int cSceneStage::CheckHeroLife() {
+  // Served once per request: a statement that kills again asks anew.
+  m_bLifeCheck = 0;
   cCharaBase* pHero = Hero();
   if (pHero != nullptr && pHero->m_nHP <= 0) {
     if (!pHero->m_bDead) {
@@ -193,36 +194,25 @@ int cSceneStage::CheckHeroLife() {
     }
     return 1;
   }
-  // Death flows may summon or mark others: nothing leaves the list during
-  // the walk; the gone are swept after it.
+  // Called from inside the play step's walks, and death flows may summon
+  // or mark others: the gone are only marked, and the walk under way (or
+  // the caller) sweeps them.
   const bool bDeathEffect = g_SystemData.m_bDeathEffectByCmd != 0;
-  std::vector<cCharaBase*> vGone;
-  int nEnd = 0;
   for (cCharaBase* pChara : g_CharaList) {
-    if (pChara->m_bDead) continue;
+    if (pChara->m_bDead || pChara->m_bErased) continue;
     if (pChara->m_bRemoveReq) {
-      vGone.push_back(pChara);
+      MarkCharaErased(*pChara);
       continue;
     }
     if (pChara->m_nHP > 0) continue;
     const int r = CheckDefeat(*pChara);
     if (bDeathEffect && r != 1) {
       PlaySE(kSoundCharaDies);
-      if (r == 2) {
-        nEnd = 1;
-        break;
-      }
+      if (r == 2) return 1;
       continue;
     }
-    vGone.push_back(pChara);
-    if (r != 0) {
-      nEnd = 1;
-      break;
-    }
+    MarkCharaErased(*pChara);
+    if (r != 0) return 1;
   }
-  for (cCharaBase* pChara : vGone) {
-    const auto it = std::find(g_CharaList.begin(), g_CharaList.end(), pChara);
-    if (it != g_CharaList.end()) EraseChara(g_CharaList, it);
-  }
-  return nEnd;
+  return 0;
 }

@@ -15,6 +15,7 @@
 #include <map>
 #include <sstream>
 
+#include "data_model/cmd_kind.h"
 #include "data_model/ed_stage.h"
 #include "data_model/system_data.h"
 #include "framework/report.h"
@@ -24,6 +25,7 @@
 #include "game/objects/item.h"
 #include "game/objects/player.h"
 #include "game/objects/stage_objects.h"
+#include "game/objects/target_link.h"
 #include "game/records/game_option.h"
 #include "game/records/replay_file.h"
 #include "game/records/replay_input.h"
@@ -447,6 +449,33 @@ TEST_F(PlayFrameTest, RemovalsAndSummonsDuringAWalkTouchNothingThatIsGone) {
   EXPECT_EQ(scene_.m_FactionCharas[1].size(), g_CharaList.size());
   EXPECT_EQ(g_CharaList.size(), 3u);
   EXPECT_EQ(scene_.nDefeats, 0);
+}
+
+// An enemy's always-running flow kills, by a code statement, the character
+// after it, the last of the list: the life check inside the walk only marks
+// it, the walk passes it by and sweeps it afterwards, and the check is not
+// asked for again once served.
+TEST_F(PlayFrameTest, ACodeStatementThatKillsTheLastCharacterLeavesTheWalkWhole) {
+  cCharaBase& killer = *g_CharaList.front();
+  cCharaBase* pVictim = g_CharaList.back();
+  cEdCmd code;
+  code.m_cKind = kCmdCode;
+  code.m_strText = "tg1.hp = 0";
+  cEdFlow always;
+  always.m_vCmd = {code};
+  killer.m_Entry.m_vFlow = {always};
+  killer.SetFlows(killer.m_Entry.m_vFlow, 0, -1);
+  SetTarget(killer, 0, pVictim, 1);
+  scene_.m_nSubSteps = 2;
+  scene_.Play();
+  EXPECT_EQ(scene_.nDefeats, 1);
+  EXPECT_EQ(g_CharaList.size(), 1u);
+  EXPECT_EQ(g_CharaList.front(), &killer);
+  EXPECT_EQ(scene_.m_FactionCharas[1].size(), 1u);
+  // The killer moved in both steps; its victim in neither.
+  EXPECT_EQ(scene_.visited, (std::vector<int32_t>{killer.m_nSerial, killer.m_nSerial}));
+  EXPECT_EQ(scene_.m_bLifeCheck, 0);
+  EXPECT_EQ(scene_.nDraws, 1);
 }
 
 // A summon leaves the character inactive until the next activity update.

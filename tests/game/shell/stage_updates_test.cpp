@@ -272,8 +272,15 @@ TEST_F(StageUpdatesTest, TheLifeCheckSweepsAfterTheWalkWhatDeathFlowsRemove) {
       pNext->m_bRemoveReq = 1;
       Enemy(500, 400);
     };
+    scene_.m_bLifeCheck = 1;
     EXPECT_EQ(scene_.CheckHeroLife(), 0);
+    EXPECT_EQ(scene_.m_bLifeCheck, 0);
     EXPECT_EQ(scene_.defeated, Ints{nDying});
+    // Still in the list for a walk under way, marked; the walk's sweep
+    // takes it.
+    EXPECT_NE(std::find(g_CharaList.begin(), g_CharaList.end(), pNext), g_CharaList.end());
+    EXPECT_EQ(pNext->m_bErased, 1);
+    SweepErasedCharas();
     EXPECT_EQ(std::find(g_CharaList.begin(), g_CharaList.end(), pNext), g_CharaList.end());
     EXPECT_EQ(g_CharaList.size(), bDeathEffect ? 2u : 1u);  // the dying one stays for its animation
     EXPECT_EQ(scene_.sounds, bDeathEffect ? Ints{9} : Ints{});
@@ -288,6 +295,7 @@ TEST_F(StageUpdatesTest, TheLifeCheckSweepsAfterTheWalkWhatDeathFlowsRemove) {
   scene_.nDefeatResult = 1;
   EXPECT_EQ(scene_.CheckHeroLife(), 1);
   EXPECT_EQ(scene_.defeated.size(), 1u);
+  SweepErasedCharas();
   EXPECT_EQ(g_CharaList.size(), 1u);
 }
 
