@@ -7,6 +7,7 @@
 #include "data_model/ed_cmd.h"
 #include "game/objects/chara_base.h"
 #include "game/objects/cmd_handlers.h"
+#include "game/objects/flow_walk.h"
 #include "game/objects/player.h"
 #include "game/objects/stage_world.h"
 
@@ -82,6 +83,10 @@ void CharaCmdFlowOp(cCharaBase& chara, cCmdRun& run) {
   }
   const int nOp = cmd.Param(0);
   cFlowRun* pCur = world.m_pCurRun;
+  // A restarted flow that runs before the stage may change the flow lists
+  // it belongs to (an item's "フローの変更", a removal through a target
+  // slot): the changes wait until the runs have been walked.
+  cRunWalk walk(chara);
   switch (cmd.Param(1)) {
     case kWhichThis:
       if (pCur) FlowOp(chara, *pCur, nOp);
@@ -101,6 +106,7 @@ void CharaCmdFlowOp(cCharaBase& chara, cCmdRun& run) {
         pOwner->RemoveFlowsById(nId);
         break;
       }
+      cRunWalk ownerWalk(*pOwner);
       for (cFlowRun& r : pOwner->m_vRun) {
         if (r.m_pFlow && r.m_pFlow->m_byId == nId) FlowOp(*pOwner, r, nOp);
       }

@@ -5,8 +5,11 @@
 
 #include <memory>
 
+#include "data_model/cmd_kind.h"
 #include "data_model/cond.h"
+#include "data_model/ed_palette.h"
 #include "game/objects/cmd_handlers.h"
+#include "game/objects/flow_run.h"
 #include "game/objects/player.h"
 #include "tests/game/objects/flow_fixture.h"
 
@@ -123,6 +126,34 @@ TEST_F(CmdFlowTest, RemoveByIdOnAnotherCharacterTakesEveryMatch) {
   cTestChara* c = Make({Flow(0, {FlowOp(kRemove, kById, 0, 0)}), Flow(0, {Rec()})});
   RunTicks({c}, 1);
   EXPECT_EQ(c->m_vRun.size(), 2u);
+}
+
+// "開始" by ID on another character restarts its flow that runs before the
+// stage; that flow takes an item whose list adds flows to the same character
+// (the hero). The change waits for the restart's walk and the list grows
+// once the command is over.
+TEST_F(CmdFlowTest, StartByIdOnAnotherCharacterWhoseStartedFlowAddsFlows) {
+  RecordKinds({kRecKind});
+  const cEdPalette saved = g_CommonPlt;
+  cEdItem adds;
+  adds.m_vCmd = {FlowChange(0, 0, {Flow(0, {Rec()}, 0, 5), Flow(0, {Rec()}, 0, 6)})};
+  g_CommonPlt.m_vItem.assign(1, adds);
+  cTestChara* b =
+      Make({Flow(kTrigBeforeStage, {Cmd(kCmdGetItem, 0, true, {0, 0})}, 0, 1), Flow(0, {Rec()}, 0, 1)});
+  stage_.m_pHero = b;
+  b->m_vRun.shrink_to_fit();  // the addition moves the runs
+  cTestChara* a = Make({Flow(0, {FlowOp(kStart, kById, 1, 2)})});
+  SetTarget(*a, 1, b, 1);
+  RunTicks({a}, 1);
+  EXPECT_EQ(FlowIds(*b), "1156");
+  EXPECT_EQ(b->m_vRun.size(), b->m_Entry.m_vFlow.size());
+  for (size_t i = 0; i < b->m_vRun.size(); ++i) EXPECT_EQ(b->m_vRun[i].m_pFlow, &b->m_Entry.m_vFlow[i]);
+  // Both ID 1 runs were restarted and keep their break for this tick.
+  EXPECT_EQ(b->m_vRun[1].m_bRunning, 1);
+  EXPECT_EQ(b->m_vRun[1].m_bBreak, 1);
+  EXPECT_EQ(b->m_vRun[0].m_bBreak, 1);
+  EXPECT_TRUE(stage_.LinkFaults().empty());
+  g_CommonPlt = saved;
 }
 
 TEST_F(CmdFlowTest, RemoveOnASelfTargetDuringItsOwnFrame) {
