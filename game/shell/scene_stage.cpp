@@ -279,7 +279,9 @@ void cSceneStage::PauseMenu() {
   switch (GetCmdNum(nRow, m_PauseMenu)) {
     case kPauseTitle:
       m_nPhase = kPhaseLeave;
-      if (g_bFreeStage) {
+      // A single free stage ends the game; the opening stage goes on to
+      // the title as its end would.
+      if (g_bFreeStage && !g_bFreeStageBoot) {
         PlatformCloseMainWindow(true);
         return;
       }

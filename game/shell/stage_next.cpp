@@ -93,6 +93,11 @@ int cSceneStage::TryNextStage(int32_t nNext) {
 
 int cSceneStage::DecideNext() {
   cSaveData& progress = g_SaveData;
+  // The project's opening stage leads to the title menu once it is over.
+  if (g_bFreeStageBoot) {
+    g_SceneMgr.m_bBackToTitle = 1;
+    return kNextTitle;
+  }
   const int32_t nChoice = g_SceneMgr.g_nTitleChoice;
   if (nChoice > kChoiceReplay) return kNextSelect;
   switch (nChoice) {

@@ -10,12 +10,15 @@
 #include <filesystem>
 #include <fstream>
 
+#include "data_model/data_path.h"
+#include "data_model/system_data.h"
 #include "game/headless/run_script.h"
 #include "game/headless/stage_harness.h"
 #include "game/objects/player.h"
 #include "game/objects/stage_objects.h"
 #include "game/objects/stage_world.h"
 #include "game/records/save_data.h"
+#include "game/shell/scene_mgr.h"
 #include "game/shell/scene_stage.h"
 #include "tests/support/milestone_stages.h"
 #include "tests/support/temp_dir.h"
@@ -222,6 +225,52 @@ TEST_F(MilestoneRunTest, ThePlayTakesTheScriptsSeed) {
     };
     RunStageHarness(script, options);
     EXPECT_EQ(dwPlaySeed, dwSeed);
+  }
+}
+
+// Stage A as the project's opening stage ("FreeStage" with the switch
+// that leads to the title after it): its clear and result screen lead to
+// the title menu. Without the switch the single stage starts again. (The
+// native harness makes no menu scene: the run stops where the manager
+// turns to it.)
+TEST_F(MilestoneRunTest, TheOpeningStageLeadsToTheTitleMenu) {
+  for (uint32_t bOpening : {1u, 0u}) {
+    SCOPED_TRACE(bOpening);
+    ASSERT_EQ(g_SystemData.Load(g_DataPath[kPathSystem]), 1);
+    g_SystemData.m_bFreeStageToTitle = bOpening;
+    ASSERT_EQ(g_SystemData.Save(g_DataPath[kPathSystem]), 1);
+    // Decide pressed every other frame from the clear on, through the
+    // result screen.
+    std::string strScript = "seed 1\nstage " + std::string(kMilestoneStageA) + "\ninput 0 0 " +
+                            std::to_string(kMilestoneEndFrame[0]) + "\n";
+    for (int i = 0; i < 150; ++i) strScript += "input 0 1 1\ninput 0 0 1\n";
+    strScript += "stop frame 700\n";
+    cRunScript script;
+    std::string strError;
+    ASSERT_TRUE(ParseRunScript(strScript, script, strError)) << strError;
+    int64_t nTitleAt = -1;
+    int nStarts = 0;
+    int nPhase = -1;
+    cHarnessOptions options;
+    options.onFrame = [&](int64_t nFrame) {
+      const cSceneStage* pScene = SceneStage();
+      const int nNow = pScene != nullptr ? pScene->m_nPhase : -1;
+      if (nNow == cSceneStage::kPhaseBanner && nPhase != cSceneStage::kPhaseBanner) ++nStarts;
+      nPhase = nNow;
+      if (g_SceneMgr.m_nCurrent != kSceneMenu) return true;
+      nTitleAt = nFrame;
+      return false;
+    };
+    const cHarnessRun run = RunStageHarness(script, options);
+    if (bOpening) {
+      EXPECT_EQ(run.strEnd, "stop caller");
+      EXPECT_GT(nTitleAt, kMilestoneEndFrame[0]);
+      EXPECT_EQ(nStarts, 1);
+    } else {
+      EXPECT_EQ(run.strEnd, "stop frame 700");
+      EXPECT_EQ(nTitleAt, -1);
+      EXPECT_GE(nStarts, 2);  // played again after its result
+    }
   }
 }
 

@@ -103,6 +103,7 @@ void ResetStageRecords() {
   g_SaveData = cSaveData();
   g_GameOption = cGameOption();
   g_bFreeStage = 0;
+  g_bFreeStageBoot = 0;
   g_bFromEditor = 0;
   g_SceneMgr.g_nTitleChoice = 0;
   g_ReplayCur.Clear();

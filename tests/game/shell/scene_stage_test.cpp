@@ -296,6 +296,17 @@ TEST_F(StageSceneTest, TitleAndMapLeaveTheStage) {
   EXPECT_EQ(scene_.m_nPhase, cSceneStage::kPhaseLeave);
   EXPECT_EQ(TakeCloseCounts().posted, 1);
 
+  // The project's opening stage goes on to the title, as its end does.
+  g_bFreeStageBoot = 1;
+  g_SceneMgr.m_nNext = kSceneStage;
+  OpenPause(0);
+  Press(1);
+  scene_.PauseMenu();
+  EXPECT_EQ(scene_.m_nPhase, cSceneStage::kPhaseLeave);
+  EXPECT_EQ(g_SceneMgr.m_nNext, kSceneMenu);
+  EXPECT_EQ(TakeCloseCounts().posted, 0);
+  g_bFreeStageBoot = 0;
+
   // Otherwise the title menu comes next with its cursor on the choice.
   g_bFreeStage = 0;
   g_SceneMgr.g_nTitleChoice = 2;
