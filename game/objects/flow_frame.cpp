@@ -90,8 +90,9 @@ void cCharaBase::ResumeCuesOfRun(int32_t nSerial) {
 void cCharaBase::FlowFrameScroll() {
   const cStageWorld& world = World();
   const bool bSync = !g_SystemData.m_bOld212 && m_bScrollSync;
-  m_dVX = bSync ? world.m_ScrollX.m_dRate : 0.0;
-  if (m_bFly) m_dVY = bSync ? world.m_ScrollY.m_dRate : 0.0;
+  // A held axis (the screen stopped at its limit) carries nobody along.
+  m_dVX = bSync && !world.m_ScrollX.m_bAtEdge ? world.m_ScrollX.m_dRate : 0.0;
+  if (m_bFly) m_dVY = bSync && !world.m_ScrollY.m_bAtEdge ? world.m_ScrollY.m_dRate : 0.0;
 }
 
 void cCharaBase::FlowFrameBegin(int) {}

@@ -165,6 +165,35 @@ TEST_F(CharaTest, StayActiveKeepsActingOffScreen) {
   }
 }
 
+// A character synchronised with the automatic scroll takes its speed from
+// each axis that moves, and stands still on an axis held at its limit (the
+// screen stopped at the stage's end).
+TEST_F(CharaTest, AScrollSynchronisedCharacterStopsWithAHeldScreen) {
+  stage_.m_ScrollX.m_dRate = 0.2;
+  stage_.m_ScrollY.m_dRate = -0.1;
+  struct Case {
+    int nMoveKind;
+    int bHeldX, bHeldY;
+    double dWantVX, dWantVY;
+  } cases[] = {
+      {cObj::kMoveFlyPass, 0, 0, 0.2, -0.1}, {cObj::kMoveFlyPass, 1, 0, 0.0, -0.1},
+      {cObj::kMoveFlyPass, 0, 1, 0.2, 0.0},  {cObj::kMoveFlyPass, 1, 1, 0.0, 0.0},
+      {cObj::kMoveWalk, 1, 0, 0.0, 5.0},     {cObj::kMoveWalk, 0, 1, 0.2, 5.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.nMoveKind << " " << c.bHeldX << c.bHeldY);
+    cEdChara entry = FakeEntry(1, 1, c.nMoveKind);
+    entry.m_bAutoScrollSync = 1;
+    cChara& chara = Make(entry);
+    chara.m_dVY = 5.0;  // a walker's fall is its own
+    stage_.m_ScrollX.m_bAtEdge = c.bHeldX;
+    stage_.m_ScrollY.m_bAtEdge = c.bHeldY;
+    chara.RunFlows(0);
+    EXPECT_EQ(chara.m_dVX, c.dWantVX);
+    EXPECT_EQ(chara.m_dVY, c.dWantVY);
+  }
+}
+
 TEST_F(CharaTest, TheItemIconShowsInTheLast32FramesOf96) {
   cRecordingDrawSink sink;
   for (int n = 0; n < 72; ++n) sink.SetSurface(OffScreenSurface(n), 1280, 960);
