@@ -79,7 +79,8 @@ class cPlayer : public cCharaBase {
 
   // The four boxes of the hit-range display, largest first.
   void BuildHitBoxList();
-  // The boxes with a display mode over the player's cell.
+  // The player's drawing each frame: the character, then the boxes with a
+  // display mode over its cell.
   void DrawHitBoxes(const cSurfaceRef& target, int bPaused);
   // A 640 x 480 window of the sight picture centred on the player.
   void DrawSight(const cSurfaceRef& target, const cSurfaceRef& sight) const;

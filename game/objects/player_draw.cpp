@@ -54,7 +54,8 @@ void cPlayer::BuildHitBoxList() {
   });
 }
 
-void cPlayer::DrawHitBoxes(const cSurfaceRef& target, int) {
+void cPlayer::DrawHitBoxes(const cSurfaceRef& target, int bPaused) {
+  Draw(target, bPaused);
   cDrawSink& sink = DrawSink();
   const bool bCycled = sink.DisplayMode().nBpp == 8 && g_SystemData.m_bColorAnim;
   for (cHitBoxShow& s : m_vHitShow) {

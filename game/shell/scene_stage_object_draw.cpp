@@ -1,12 +1,19 @@
 // The stage play scene's drawing of each character (its body with the
-// animation and character effect, the dying display, the hidden one's
-// effect, the HP and SP bars, the drop item's marker) and of the pictures.
+// animation and character effect, the hero's with its hit-range display,
+// the dying display, the hidden one's effect, the HP and SP bars, the drop
+// item's marker) and of the pictures.
 #include "game/graphics/draw_sink.h"
 #include "game/objects/chara.h"
 #include "game/objects/picture_obj.h"
+#include "game/objects/player.h"
 #include "game/shell/scene_stage.h"
 
 void cSceneStage::DrawCharaBody(cCharaBase& chara, int bFreeze) {
+  // The hero's drawing carries its hit-range display.
+  if (!g_PlayerList.empty() && &chara == &g_PlayerList[0]) {
+    g_PlayerList[0].DrawHitBoxes(BackBufferSurface(), bFreeze);
+    return;
+  }
   chara.Draw(BackBufferSurface(), bFreeze);
 }
 

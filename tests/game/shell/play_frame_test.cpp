@@ -478,6 +478,37 @@ TEST_F(PlayFrameTest, ACodeStatementThatKillsTheLastCharacterLeavesTheWalkWhole)
   EXPECT_EQ(scene_.nDraws, 1);
 }
 
+// The stage's hit-range display: the frame draws the hero, then the box
+// with a display mode over its cell (filled, colour index 1); without a
+// mode nothing more.
+TEST_F(PlayFrameTest, TheHerosHitRangeDisplayIsDrawnOverIt) {
+  for (int nMode : {0, 2}) {
+    SCOPED_TRACE(nMode);
+    g_StageDoc.m_nHit[cEdStage::kHitShowBlock] = nMode;
+    g_StageDoc.m_nHit[cEdStage::kHitColorBlock] = 1;
+    scene_.SetStage(0, 1);
+    scene_.m_nPhase = cSceneStage::kPhasePlay;
+    for (int n = 0; n < 72; ++n) draw_.SetSurface(OffScreenSurface(n), 1280, 960);
+    draw_.m_vCall.clear();
+    scene_.Play();
+    const cPlayer& hero = HeroRef();
+    const std::string strBox = "fill back " + std::to_string(hero.m_rcScreen.nLeft + hero.m_nCellOfsX) + " " +
+                               std::to_string(hero.m_rcScreen.nTop + hero.m_nCellOfsY) + " " +
+                               std::to_string(hero.m_nWidth) + " " + std::to_string(hero.m_nHeight) + " 212";
+    const auto box = std::find(draw_.m_vCall.begin(), draw_.m_vCall.end(), strBox);
+    EXPECT_EQ(box != draw_.m_vCall.end(), nMode != 0);
+    // The hero itself (its cell of Character1) comes first.
+    const std::string strBody = "blt back " + std::to_string(hero.m_rcScreen.nLeft) + " " +
+                                std::to_string(hero.m_rcScreen.nTop) + " 32 32 off4 ";
+    const auto body = std::find_if(draw_.m_vCall.begin(), draw_.m_vCall.end(),
+                                   [&](const std::string& s) { return s.rfind(strBody, 0) == 0; });
+    EXPECT_NE(body, draw_.m_vCall.end());
+    if (nMode != 0) {
+      EXPECT_LT(body - draw_.m_vCall.begin(), box - draw_.m_vCall.begin());
+    }
+  }
+}
+
 // A summon leaves the character inactive until the next activity update.
 TEST_F(PlayFrameTest, ACharacterSummonedInTheHerosStepMovesFromTheNextStep) {
   cEdChara entry = Chara(1);
