@@ -161,16 +161,20 @@ void ShotMotionWave(cShot& shot) {
   ++shot.m_nMoveStep;
   if (!shot.m_bWave) return;
   const double dAmp = shot.m_Param.m_wMoveParam[0];
-  const double k = shot.m_nMoveStep == 1 ? CircleStepX(dAmp, p2, shot.m_dWavePhase, 1.0, 0.0)
-                                         : CircleStepY(dAmp, p2, shot.m_dWavePhase, 1.0, 0.0);
-  // The path's direction is u turned back by 90 degrees; a component
-  // along it never reverses.
-  const int nPathX = SignOf(-shot.m_dWaveUY);
-  const int nPathY = SignOf(shot.m_dWaveUX);
-  const double dVX = shot.m_dShotVX + k * shot.m_dWaveUX;
-  const double dVY = shot.m_dShotVY + k * shot.m_dWaveUY;
-  shot.m_dShotVX = nPathX != 0 && SignOf(dVX) == -nPathX ? 0.0 : dVX;
-  shot.m_dShotVY = nPathY != 0 && SignOf(dVY) == -nPathY ? 0.0 : dVY;
+  if (shot.m_nMoveStep == 1) {
+    // The first step sets the wave's speed across the path.
+    const double k = CircleStepX(dAmp, p2, shot.m_dWavePhase, 1.0, 0.0);
+    shot.m_dShotVX += k * shot.m_dWaveUX;
+    shot.m_dShotVY += k * shot.m_dWaveUY;
+  } else {
+    // Later steps change it; a component whose sign flips becomes 0 for
+    // this step (the wave goes on from there).
+    const double k = CircleStepY(dAmp, p2, shot.m_dWavePhase, 1.0, 0.0);
+    const double dVX = shot.m_dShotVX + k * shot.m_dWaveUX;
+    const double dVY = shot.m_dShotVY + k * shot.m_dWaveUY;
+    shot.m_dShotVX = SignOf(dVX) * SignOf(shot.m_dShotVX) < 0 ? 0.0 : dVX;
+    shot.m_dShotVY = SignOf(dVY) * SignOf(shot.m_dShotVY) < 0 ? 0.0 : dVY;
+  }
   if (shot.m_bAccel) shot.SetAccel(shot.m_dAX, shot.m_dAY, shot.m_dShotVX, shot.m_dShotVY);
 }
 

@@ -172,14 +172,15 @@ TEST_F(ShotTest, AccelerationAlongTheVelocity) {
 
 // A shot of a movement kind with its parameters flying right at 1 dot a
 // step from (600, 600).
-std::unique_ptr<cShot> MovingShot(cCharaBase& user, int nMove, uint16_t p1, uint16_t p2, uint16_t p3) {
+std::unique_ptr<cShot> MovingShot(cCharaBase& user, int nMove, uint16_t p1, uint16_t p2, uint16_t p3,
+                                  const ShotEmit& emit = EmitAt(600, 600, 10.0)) {
   cEdShot param = ShotParam(100);
   param.m_byMove = static_cast<uint8_t>(nMove);
   param.m_wMoveParam[0] = p1;
   param.m_wMoveParam[1] = p2;
   param.m_wMoveParam[2] = p3;
   auto p = std::make_unique<cShot>();
-  p->Setup(1, user, cShot::kKindShot, param, EmitAt(600, 600, 10.0));
+  p->Setup(1, user, cShot::kKindShot, param, emit);
   return p;
 }
 
@@ -277,10 +278,49 @@ TEST_F(ShotTest, OneWavePeriodReturnsToThePath) {
   }
   EXPECT_EQ(p->m_Param.m_wMoveParam[0], 32);
   EXPECT_NEAR(dMax, 32.0, 0.5);
-  // The steps sum the sine's slope one step at a time: a period drifts by
-  // N k^3 R / 12 m^3 (8.2e-4 dots here), far below a whole dot.
-  EXPECT_NEAR(p->m_dY, 600.0, 1e-3);
+  // The steps sum the sine's slope one step at a time (a drift of
+  // N k^3 R / 12 m^3, 8.2e-4 dots here), and each of the two turns across
+  // the path drops what its step carried past 0: the period ends within a
+  // quarter of a dot of the path.
+  EXPECT_NEAR(p->m_dY, 600.0, 0.25);
   EXPECT_NEAR(p->m_dX, 1500.0, 1e-9);
+}
+
+// After its first step the wave adds its change across the path every
+// step; a component whose sign flips by it is 0 for that step and goes on
+// from there. So no component passes from one sign to the other in one
+// step, and a wave stronger than the path carries the shot backwards along
+// it for a while.
+TEST_F(ShotTest, AWaveComponentWhoseSignFlipsIsZeroForThatStep) {
+  cTestChara* pUser = User(0, 5, 5);
+  struct Case {
+    const char* pWhat;
+    double dVX, dVY;
+    uint16_t p1;
+    bool bBackward;
+  } cases[] = {
+      {"along x", 10.0, 0.0, 2, false},
+      {"slanted, the wave stronger than the path", 2.0, -1.0, 3, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pWhat);
+    std::unique_ptr<cShot> p =
+        MovingShot(*pUser, cShot::kMoveWave, c.p1, 8, 0, EmitAt(600, 600, c.dVX, c.dVY));
+    Step(*p);
+    int nZeroed = 0;
+    bool bBackward = false;
+    for (int i = 0; i < 900; ++i) {
+      const double dVX = p->m_dShotVX;
+      const double dVY = p->m_dShotVY;
+      Step(*p);
+      EXPECT_GE(p->m_dShotVX * dVX, 0.0) << i;
+      EXPECT_GE(p->m_dShotVY * dVY, 0.0) << i;
+      nZeroed += (p->m_dShotVX == 0.0 && dVX != 0.0) + (p->m_dShotVY == 0.0 && dVY != 0.0);
+      bBackward = bBackward || p->m_dShotVX < 0.0;
+    }
+    EXPECT_GT(nZeroed, 0);
+    EXPECT_EQ(bBackward, c.bBackward);
+  }
 }
 
 TEST_F(ShotTest, FallStartsAtItsTurningStep) {
