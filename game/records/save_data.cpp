@@ -147,6 +147,12 @@ void cSaveData::Read(cSerialFile* fp) {
   ReadVector(m_vChalWorld, fp);
   ReadI32List(m_vWorldFlag, fp);
   ReadI32List(m_vCommonVar, fp);
+  if (v < 754) {
+    // Those files had 1000 common variables: what lies past them is no
+    // variable, and the one added since starts at 0.
+    m_vCommonVar.resize(kOldCommonVars, 0);
+    m_vKeptVar.resize(kOldCommonVars, 0);
+  }
   FitLists();
   if (v < 804) m_vWorldFlag[0] = 1;
   Validate();

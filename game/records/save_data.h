@@ -77,7 +77,8 @@ class cSaveData : public cSerial {
   // Sizes of the lists after every reset and read.
   static constexpr size_t kCarryItems = 25;
   static constexpr size_t kWorldFlags = 1000;
-  static constexpr size_t kCommonVars = 1001;  // numbered from 1
+  static constexpr size_t kCommonVars = 1001;     // numbered from 1
+  static constexpr size_t kOldCommonVars = 1000;  // files before version 754
   // Slots 0 to 98; the challenge worlds a record can hold.
   static constexpr int kSlotCount = 99;
   static constexpr int kMaxChalWorlds = 99;

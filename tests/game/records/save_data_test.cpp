@@ -307,14 +307,36 @@ TEST_F(SaveDataTest, Version165File) {
 }
 
 TEST_F(SaveDataTest, CommonVariablesAndWorldZeroOfOlderFiles) {
-  // 753: three common variables become 1001.
-  const OldVersion o753 = {753, true, {1}};
-  const std::string strVars = U32(3) + U32(0) + U32(4) + U32(5);
-  ASSERT_EQ(LoadBytes(0, OldFile(o753, std::string(16, '\0') + Zeros(4) + U32(1) + U32(0) + strVars)), 1);
-  ASSERT_EQ(g_SaveData.m_vCommonVar.size(), 1001u);
-  EXPECT_EQ(g_SaveData.m_vCommonVar[2], 5);
-  EXPECT_EQ(g_SaveData.m_vCommonVar[1000], 0);
-  EXPECT_EQ(g_SaveData.m_vKeptVar.size(), 1001u);
+  // Files before 754 had 1000 common variables: a list of any length is
+  // cut or filled to 1000 (the variable added since, 1000, starts at 0),
+  // the stage-start copy likewise; from 754 on all 1001 are kept.
+  struct Case {
+    uint32_t dwVersion;
+    size_t nStored;
+    int32_t nWant999, nWant1000;
+  } cases[] = {
+      {753, 3, 0, 0}, {753, 1001, 8, 0}, {753, 1005, 8, 0}, {754, 1001, 8, 9}, {754, 1005, 8, 9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.dwVersion << " " << c.nStored);
+    std::vector<int32_t> vStored(c.nStored, 0);
+    vStored[2] = 5;
+    if (c.nStored > 1000) {
+      vStored[999] = 8;
+      for (size_t i = 1000; i < c.nStored; ++i) vStored[i] = 9;
+    }
+    std::string strVars = U32(static_cast<uint32_t>(c.nStored));
+    for (int32_t n : vStored) strVars += U32(static_cast<uint32_t>(n));
+    g_SaveData.m_vKeptVar.assign(1001, 6);
+    const OldVersion o = {c.dwVersion, true, {1}};
+    ASSERT_EQ(LoadBytes(0, OldFile(o, std::string(16, '\0') + Zeros(4) + U32(1) + U32(0) + strVars)), 1);
+    ASSERT_EQ(g_SaveData.m_vCommonVar.size(), 1001u);
+    EXPECT_EQ(g_SaveData.m_vCommonVar[2], 5);
+    EXPECT_EQ(g_SaveData.m_vCommonVar[999], c.nWant999);
+    EXPECT_EQ(g_SaveData.m_vCommonVar[1000], c.nWant1000);
+    ASSERT_EQ(g_SaveData.m_vKeptVar.size(), 1001u);
+    EXPECT_EQ(g_SaveData.m_vKeptVar[1000], c.dwVersion < 754 ? 0 : 6);
+  }
   // World 0 is opened by files before 804 only.
   const OldVersion o803 = {803, true, {1}}, o804 = {804, true, {1}};
   const std::string strTail = std::string(16, '\0') + Zeros(4) + U32(2) + U32(0) + U32(1) + U32(0);
