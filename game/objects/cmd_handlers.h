@@ -1,7 +1,7 @@
 // The command handlers the dispatch tables (cmd_table.h) call, by the
 // part of the game that builds them. The flow runner's own (kinds 0, 1 and
 // 39) and the slots of the shared bodies are in cmd_table.cpp; the others
-// stand as named stubs in cmd_*_stub.cpp until their part replaces them.
+// are in the cmd_*.cpp file of their kind and in the files named below.
 #pragma once
 
 #include <cstdint>

@@ -4,9 +4,8 @@
 // runs every release step, each of which passes over what was never made,
 // so it is safe after a start-up that stopped anywhere.
 //
-// Each step is a function of the file that does its work; steps that other
-// parts of the game have yet to supply stand in game_init_pending_win.cpp
-// until they do. This header declares them all, in table order.
+// Each step is a function of the file that does its work. This header
+// declares them all, in table order.
 #pragma once
 
 #include <cstddef>

@@ -12,10 +12,9 @@
 // start of the play frame. Only the play phase's own drawing (freeze 0)
 // removes at once, and only it acts on the end of the hero's death.
 //
-// The steps that other parts build (stage set-up, the play frame, results
-// and ranking entry, layers and resources, screen effects, and the drawing
-// of each object with its effects) are virtual: their stand-ins live in
-// scene_stage_pending.cpp until those parts replace them, and the tests put
+// The steps of a stage's play (stage set-up, the play frame, results and
+// ranking entry, layers and resources, screen effects, and the drawing of
+// each object with its effects) are virtual, so that the tests put
 // recording versions in their place.
 #pragma once
 
@@ -120,10 +119,10 @@ class cSceneStage : public cScene, public cStageWorld, public IStageServices {
   // The results, then the result screen.
   void StageCleared();
 
-  // --- The services the game objects ask for (scene_stage_services.cpp,
-  // the block questions in stage_blocks.cpp; those of other parts stand in
-  // scene_stage_pending.cpp). A cell whose block's appearance conditions
-  // fail has no block (CellBlock null). ---
+  // --- The services the game objects ask for (scene_stage_services.cpp;
+  // the block questions in stage_blocks.cpp, the item take in
+  // scene_stage_items.cpp, the summons in stage_summon.cpp). A cell whose
+  // block's appearance conditions fail has no block (CellBlock null). ---
   using cStageWorld::BlockHitKind;
   cEdBlock* CellBlock(int nCell) override;
   int BlockHitKind(cEdBlock& block, int nGroup) override;
@@ -150,7 +149,7 @@ class cSceneStage : public cScene, public cStageWorld, public IStageServices {
   void SetBackShown(int nLayer, int nAction) override;
   int PauseFrameLoop() override { return RunPauseFrameLoop(); }
 
-  // --- Built by other parts (stand-ins in scene_stage_pending.cpp) ---
+  // --- The steps of the play, in the files of their parts ---
   virtual void SetStage(int bReload, int bStartMusic);
   // Set-up steps of the per-frame updates, the hit pass and the stage
   // resources.

@@ -1,14 +1,56 @@
 #include "tests/support/temp_dir.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 namespace fs = std::filesystem;
 
 namespace qvtest {
+
+#ifndef _WIN32
+namespace {
+
+// The files of a folder, by name.
+std::set<std::string> FilesIn(const fs::path& folder) {
+  std::set<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->is_regular_file(ec)) names.insert(it->path().filename().string());
+  }
+  return names;
+}
+
+// What a test writes belongs in a folder of its own (TempDir): a native
+// program whose tests leave a file in the folder it was started in (a
+// report, a saved record) fails. The Wine programs are not held to it yet.
+class cStartFolderCheck : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    m_Folder = fs::current_path();
+    m_Before = FilesIn(m_Folder);
+  }
+  void TearDown() override {
+    for (const std::string& name : FilesIn(m_Folder)) {
+      if (m_Before.count(name) == 0) ADD_FAILURE() << "a test left " << name << " in " << m_Folder.string();
+    }
+  }
+
+ private:
+  fs::path m_Folder;
+  std::set<std::string> m_Before;
+};
+
+const ::testing::Environment* const g_pStartFolderCheck =
+    ::testing::AddGlobalTestEnvironment(new cStartFolderCheck);
+
+}  // namespace
+#endif
 
 TempDir::TempDir() {
   static std::atomic<unsigned> counter{0};

@@ -27,6 +27,7 @@
 #include "game/shell/scene_stage.h"
 #include "game/shell/stage_setup.h"
 #include "tests/support/fake_stage.h"
+#include "tests/support/temp_dir.h"
 
 namespace qvtest {
 namespace {
@@ -170,6 +171,7 @@ class HitPassTest : public ::testing::Test {
   int Hits() { return scene_.ProcessHits(); }
   Log TakeLog() { return std::exchange(scene_.log, {}); }
 
+  TempDir dir_;  // the report's folder
   HitStage scene_;
   int nextSerial_ = 1;
 };
