@@ -1,10 +1,10 @@
 // Times the stage editor's undo history on three stages: a 512 × 512 stage
 // with every cell of the three layers occupied, one with a tenth of them
-// occupied, and a 64 × 64 stage. For each it prints the time of one plain
-// copy of the three grids, of PushSnapshot with mask 7 (into a free slot
-// and over the oldest at the limit), Undo and Redo, each next to the plain
-// copy, and the bytes the history holds next to its snapshots times the
-// grids' own bytes.
+// occupied, and a 64 × 64 stage with every cell occupied. For each it
+// prints the time of one plain copy of the three grids, of PushSnapshot
+// with mask 7 (into a free slot and over the oldest at the limit), Undo and
+// Redo, each next to the plain copy, and the bytes the history holds next
+// to its snapshots times the grids' own bytes.
 //   undo_bench [runs, default 3]
 // Every figure is the best of the runs. Run it by hand on an optimised
 // native build without sanitizers, e.g.
@@ -14,66 +14,15 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 
-#include "data_model/ed_cmd.h"
 #include "data_model/ed_stage.h"
 #include "data_model/inherit.h"
 #include "data_model/prj_option.h"
 #include "data_model/serial.h"
 #include "editor/shell/stage_edit.h"
+#include "tools/bench_stage_records.h"
 #include "tools/bench_util.h"
-
-// Every allocation of the program is counted, so that the bytes a history
-// holds are read exactly rather than from the process's resident memory.
-namespace {
-
-uint64_t s_nLiveBytes = 0;
-const size_t kHeader = 16;  // keeps the blocks 16-byte aligned
-
-void* CountedAlloc(size_t n) {
-  void* p = std::malloc(n + kHeader);
-  if (p == nullptr) return nullptr;
-  *static_cast<size_t*>(p) = n;
-  s_nLiveBytes += n;
-  return static_cast<char*>(p) + kHeader;
-}
-
-void CountedFree(void* p) {
-  if (p == nullptr) return;
-  char* pBlock = static_cast<char*>(p) - kHeader;
-  s_nLiveBytes -= *reinterpret_cast<size_t*>(pBlock);
-  std::free(pBlock);
-}
-
-}  // namespace
-
-void* operator new(size_t n) {
-  void* p = CountedAlloc(n);
-  if (p == nullptr) throw std::bad_alloc();
-  return p;
-}
-void* operator new[](size_t n) {
-  return operator new(n);
-}
-void* operator new(size_t n, const std::nothrow_t&) noexcept {
-  return CountedAlloc(n);
-}
-void* operator new[](size_t n, const std::nothrow_t&) noexcept {
-  return CountedAlloc(n);
-}
-void operator delete(void* p) noexcept {
-  CountedFree(p);
-}
-void operator delete[](void* p) noexcept {
-  CountedFree(p);
-}
-void operator delete(void* p, size_t) noexcept {
-  CountedFree(p);
-}
-void operator delete[](void* p, size_t) noexcept {
-  CountedFree(p);
-}
+#include "tools/undo_bench/counted_alloc.h"
 
 namespace {
 
@@ -83,32 +32,15 @@ using bench::Seconds;
 
 const int kLimit = 2;
 
-cEdCmd Command(int nKind) {
-  cEdCmd cmd;
-  cmd.m_bySet = kCmdSetChara;
-  cmd.m_cKind = static_cast<int8_t>(nKind);
-  cmd.m_wTime = 10;
-  cmd.Validate();
-  return cmd;
-}
-
 // The stage palette's entry 1 of each kind: a block, an enemy that walks
 // and waits by turns, an item.
 void FillPalette() {
   g_Stage.m_vBlock.resize(2);
   g_Stage.m_vChara.resize(2);
   g_Stage.m_vItem.resize(2);
-  g_Stage.m_vBlock[1].m_wGraphicNo = 3;
-  cEdChara& enemy = g_Stage.m_vChara[1];
-  enemy.m_wGraphicNo = 5;
-  enemy.m_byControl = 1;
-  enemy.m_nHP = 30;
-  cEdFlow flow;
-  flow.m_cTrigger = 1;
-  flow.m_vCmd.push_back(Command(kCmdMoveLine));
-  flow.m_vCmd.push_back(Command(kCmdWait));
-  enemy.m_vFlow.push_back(flow);
-  g_Stage.m_vItem[1].m_wGraphicNo = 2;
+  g_Stage.m_vBlock[1] = bench::Block();
+  g_Stage.m_vChara[1] = bench::Enemy();
+  g_Stage.m_vItem[1] = bench::Item();
 }
 
 // A placed copy of palette entry 1, inheriting as the editor places it.
@@ -125,18 +57,9 @@ void MakeStage(int nSize, int nEvery) {
   g_Stage.Init();
   g_Stage.SetSize(nSize, nSize, 0, 0);
   FillPalette();
-  const cEdBlock block = Placed(g_Stage.m_vBlock[1], kEntryBlock);
-  const cEdChara chara = Placed(g_Stage.m_vChara[1], kEntryChara);
-  const cEdItem item = Placed(g_Stage.m_vItem[1], kEntryItem);
-  int n = 0;
-  for (int y = 0; y < nSize; ++y) {
-    for (int x = 0; x < nSize; ++x) {
-      if (n++ % nEvery != 0) continue;
-      g_Stage.BlockAt(x, y) = block;
-      g_Stage.CharaAt(x, y) = chara;
-      g_Stage.ItemAt(x, y) = item;
-    }
-  }
+  bench::Place(g_Stage, &cEdStage::BlockAt, Placed(g_Stage.m_vBlock[1], kEntryBlock), nEvery);
+  bench::Place(g_Stage, &cEdStage::CharaAt, Placed(g_Stage.m_vChara[1], kEntryChara), nEvery);
+  bench::Place(g_Stage, &cEdStage::ItemAt, Placed(g_Stage.m_vItem[1], kEntryItem), nEvery);
 }
 
 struct Figures {
@@ -147,19 +70,19 @@ struct Figures {
 
 void RunOnce(Figures& f) {
   // One plain copy of the three grids.
-  uint64_t nBefore = s_nLiveBytes;
+  uint64_t nBefore = LiveHeapBytes();
   Clock::time_point t = Clock::now();
   {
     cStageGrid<cEdBlock> block = g_Stage.m_vMapBlock;
     cStageGrid<cEdChara> chara = g_Stage.m_vMapChara;
     cStageGrid<cEdItem> item = g_Stage.m_vMapItem;
     f.dCopy = std::min(f.dCopy, Seconds(t));
-    f.nGridBytes = s_nLiveBytes - nBefore;
+    f.nGridBytes = LiveHeapBytes() - nBefore;
   }
 
   g_Stage.m_nUndoSteps = kLimit;
   g_StageEdit.ResizeHistory(kLimit, g_Stage.m_nPitch, g_Stage.m_nHeight);
-  nBefore = s_nLiveBytes;
+  nBefore = LiveHeapBytes();
   t = Clock::now();
   g_StageEdit.PushUndo(kLayerAll);
   f.dPushFree = std::min(f.dPushFree, Seconds(t));
@@ -168,7 +91,7 @@ void RunOnce(Figures& f) {
   t = Clock::now();
   g_StageEdit.PushUndo(kLayerAll);
   f.dPushFull = std::min(f.dPushFull, Seconds(t));
-  f.nHistoryBytes = s_nLiveBytes - nBefore;
+  f.nHistoryBytes = LiveHeapBytes() - nBefore;
   f.nEntries = g_StageEdit.m_nUndoCount;
 
   t = Clock::now();
