@@ -19,6 +19,7 @@
 #include "data_model/inherit.h"
 #include "data_model/prj_option.h"
 #include "data_model/serial.h"
+#include "editor/shell/free_memory.h"
 #include "editor/shell/stage_edit.h"
 #include "tools/bench_stage_records.h"
 #include "tools/bench_util.h"
@@ -31,6 +32,11 @@ using bench::Mb;
 using bench::Seconds;
 
 const int kLimit = 2;
+
+// The history is timed, not sized: its limit is never lowered here.
+uint64_t Unbounded() {
+  return UINT64_MAX;
+}
 
 // The stage palette's entry 1 of each kind: a block, an enemy that walks
 // and waits by turns, an item.
@@ -104,6 +110,8 @@ void RunOnce(Figures& f) {
 }
 
 void Print(const char* pName, const Figures& f) {
+  if (f.nEntries != kLimit)
+    std::printf("%-16s the history held %d snapshots, not %d\n", pName, f.nEntries, kLimit);
   auto Ms = [](double d) { return d * 1000.0; };
   auto Times = [&](double d) { return f.dCopy > 0 ? d / f.dCopy : 0.0; };
   std::printf("%-16s plain copy of the three grids %9.3f ms, %8.2f MB\n", pName, Ms(f.dCopy),
@@ -126,6 +134,7 @@ void Print(const char* pName, const Figures& f) {
 
 int main(int argc, char** argv) {
   cSerial::SetSerialVersion(cSerial::kVersion, 0);
+  SetFreeMemorySource(Unbounded);
   const int nRuns = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
   struct {
     const char* pName;
