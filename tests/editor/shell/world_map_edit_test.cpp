@@ -409,7 +409,9 @@ TEST_F(WorldMapEditTest, ClearingAsksAndOnYesTakesOneUndoStep) {
   EXPECT_EQ(boxes[0].text, "全てのマップチップをクリアしますか？");
   EXPECT_EQ(boxes[1].text, "全てのイベントをクリアしますか？");
   EXPECT_EQ(boxes[0].caption, "データクリアの確認");
+#ifndef _WIN32  // the Windows box watcher sees no type
   EXPECT_EQ(boxes[0].type & 0xF, QV_MB_YESNO);
+#endif
 
   qvtest::SetBoxAnswer(QV_IDYES);
   edit_.ClearChips();
@@ -472,7 +474,9 @@ TEST_F(WorldSaveTest, ThePromptSavesReloadsOrStays) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "ワールドマップが変更された可能性があります。\n保存しますか？");
     EXPECT_EQ(boxes[0].caption, "保存確認");
+#ifndef _WIN32
     EXPECT_EQ(boxes[0].type & 0xF, QV_MB_YESNOCANCEL);
+#endif
   }
   // Nothing changed: no question.
   g_StageEdit.g_bWorldMapModified = 0;
