@@ -113,8 +113,9 @@ void cMemDC::Release() {
   m_nHeight = 0;
 }
 
-int cMemDC::LoadRefused(const char* pPath, const char* pReason, bool bUnsupported) {
+int cMemDC::LoadRefused(const char* pPath, const char* pReason, bool bUnsupported, bool* pBoxed) {
   Release();
+  if (pBoxed != nullptr) *pBoxed = true;
   Report("LoadBmpFile %s : %s", pPath, pReason);
   if (bUnsupported) {
     ErrBox(kUnsupported, pPath);
@@ -124,18 +125,21 @@ int cMemDC::LoadRefused(const char* pPath, const char* pReason, bool bUnsupporte
   return 0;
 }
 
-int cMemDC::LoadBmpFile(const BmpLoadInfo& info) {
+int cMemDC::LoadBmpFile(const BmpLoadInfo& info, bool* pBoxed) {
+  if (pBoxed != nullptr) *pBoxed = false;
   char szPath[sizeof(info.szPath)];
   std::memcpy(szPath, info.szPath, sizeof(szPath));
   szPath[sizeof(szPath) - 1] = '\0';
   if (std::strcmp(szPath, "E") == 0) {
     if (CreateDib(info.nEmptyW, info.nEmptyH, static_cast<int>(info.dwEmptyDepth), info.bMask)) return 1;
-    return LoadRefused(szPath, "no surface", false);
+    return LoadRefused(szPath, "no surface", false, pBoxed);
   }
 
   std::vector<uint8_t> vFile;
-  if (!LoadFileBytes(szPath, kBmpMaxFileBytes + 1, vFile)) return LoadRefused(szPath, "cannot read", false);
-  if (vFile.size() > kBmpMaxFileBytes) return LoadRefused(szPath, BmpErrorText(eBmpError::TooLarge), false);
+  if (!LoadFileBytes(szPath, kBmpMaxFileBytes + 1, vFile))
+    return LoadRefused(szPath, "cannot read", false, pBoxed);
+  if (vFile.size() > kBmpMaxFileBytes)
+    return LoadRefused(szPath, BmpErrorText(eBmpError::TooLarge), false, pBoxed);
   BmpHeader h;
   eBmpError e = ReadBmpHeader(vFile.data(), vFile.size(), h);
   if (e == eBmpError::None) e = CheckBmpPixels(vFile.size(), h);
@@ -144,19 +148,22 @@ int cMemDC::LoadBmpFile(const BmpLoadInfo& info) {
   }
   if (e != eBmpError::None) {
     const bool bUnsupported = e == eBmpError::BadDepth || e == eBmpError::Compressed;
-    return LoadRefused(szPath, BmpErrorText(e), bUnsupported);
+    return LoadRefused(szPath, BmpErrorText(e), bUnsupported, pBoxed);
   }
   if (!CreateDib(h.nWidth, h.nHeight, h.wBitCount, info.bMask)) {
     // 24 and 32-bit pictures go without a box when no surface can be made.
     Report("LoadBmpFile %s : no surface", szPath);
-    if (h.wBitCount == 8) ErrBox(kCannotLoad, szPath);
+    if (h.wBitCount == 8) {
+      ErrBox(kCannotLoad, szPath);
+      if (pBoxed != nullptr) *pBoxed = true;
+    }
     return 0;
   }
   // 8-bit pictures keep their indexes: they are drawn with the project
   // palette, never their own table.
   const PixelView v = View();
   e = DecodeBmpPixels(vFile.data(), vFile.size(), h, nullptr, 0, v);
-  if (e != eBmpError::None) return LoadRefused(szPath, BmpErrorText(e), false);
+  if (e != eBmpError::None) return LoadRefused(szPath, BmpErrorText(e), false, pBoxed);
   MirrorCells(v, info.nMirrorW, info.nMirrorH);
   if (info.bMask) BuildMask(v, MaskView(), g_byTransIndex, g_byMaskIndex, g_TransColor);
   BlackenTransparent(v, g_TransColor);

@@ -42,8 +42,9 @@ class cMemDC {
   // Loads a BMP file of 8, 24 or 32 bits per pixel (8-bit pictures keep
   // their indexes into the project palette), mirrors its cells, builds the
   // mask and blackens the transparent colour. 1, or 0 with the surface
-  // empty, an error box for most failures and a report line for every one.
-  int LoadBmpFile(const BmpLoadInfo& info);
+  // empty, an error box for most failures and a report line for every one;
+  // *pBoxed (when given) tells whether a box was shown.
+  int LoadBmpFile(const BmpLoadInfo& info, bool* pBoxed = nullptr);
   int LoadBmpFileEx(const char* pPath, uint32_t dwEmptyDepth, uint32_t bMask, int32_t nMirrorW,
                     int32_t nMirrorH);
   // Frees the bitmaps and the contexts the surface made; the font and the
@@ -91,5 +92,5 @@ class cMemDC {
 
  private:
   PixelView ViewOf(uint8_t* pBits) const;
-  int LoadRefused(const char* pPath, const char* pReason, bool bUnsupported);
+  int LoadRefused(const char* pPath, const char* pReason, bool bUnsupported, bool* pBoxed);
 };

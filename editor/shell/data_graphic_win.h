@@ -1,0 +1,21 @@
+// Drawing a palette entry or a placed record into a surface: its graphic
+// from the editor's picture sheets, then its mark; the transparent sheets
+// through their masks. The rules are those of GraphicSource
+// (editor/shell/graphic_source.h).
+#pragma once
+
+#include "framework/mem_dc_win.h"
+
+class cEdBlock;
+class cEdChara;
+class cEdItem;
+
+// nRecordKind 0 block, 1 character, 2 item; nSheetKind the record's graphic
+// kind; pChara the character record, or null; bSmall draws into the
+// top-right quarter of the 32 x 32 cell at (x, y).
+void DrawDataGraphic(cMemDC& dc, int x, int y, int nRecordKind, int nSheetKind, int nIndex, int nFrame,
+                     const cEdChara* pChara, int nMarkShow, int nMark, int bSmall);
+void DrawBlockGraphic(cMemDC& dc, int x, int y, const cEdBlock& block, int bSmall);
+void DrawCharaGraphic(cMemDC& dc, int x, int y, const cEdChara& chara, int bSmall);
+void DrawItemGraphic(cMemDC& dc, int x, int y, const cEdItem& item, int bSmall);
+void DrawMark(cMemDC& dc, int x, int y, int nMark, int bSmall);

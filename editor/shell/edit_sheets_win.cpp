@@ -1,0 +1,120 @@
+#include "editor/shell/edit_sheets_win.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "data_model/ed_stage.h"
+#include "data_model/globals.h"
+#include "framework/report.h"
+
+cMemDC g_EditBmp[kEditSheetCount];
+cMemDC* const ChipSheets = g_EditBmp + kEditSheetChips;
+std::vector<cMemDC> g_vCharaExcBmp;
+
+namespace {
+
+const char kSheetFailed[] = "%s が読み込めません！";
+const char kPictureFailed[] = "%s の読み込みに失敗！";
+
+// The load record of a picture; false when the name does not fit it (a
+// cut name would load another file).
+bool MakeLoadInfo(const std::string& strPath, uint32_t dwDepth, uint32_t bMask, int32_t nMirrorW,
+                  BmpLoadInfo& info) {
+  info = BmpLoadInfo{};
+  if (strPath.size() >= sizeof(info.szPath)) return false;
+  std::memcpy(info.szPath, strPath.c_str(), strPath.size() + 1);
+  info.dwEmptyDepth = dwDepth;
+  info.bMask = bMask;
+  info.nMirrorW = nMirrorW;
+  info.nEmptyW = kChipSheetW;
+  info.nEmptyH = kChipSheetH;
+  return true;
+}
+
+// Loads a sheet of the table from strPath: 1, or 0 with the sheet empty;
+// bBoxed tells whether a box was shown.
+int LoadSheet(int nSheet, const std::string& strPath, bool& bBoxed) {
+  const EditSheetSpec& spec = g_EditSheetSpec[nSheet];
+  g_EditBmp[nSheet].Release();
+  BmpLoadInfo info;
+  if (!MakeLoadInfo(strPath, spec.dwDepth, spec.bMask, spec.nMirrorW, info)) {
+    Report("LoadBmpFile %s : name too long", strPath.c_str());
+    ErrBox(kSheetFailed, strPath.c_str());
+    bBoxed = true;
+    return 0;
+  }
+  return g_EditBmp[nSheet].LoadBmpFile(info, &bBoxed);
+}
+
+std::string StageBackName() {
+  return g_Stage.m_vBack.empty() ? std::string() : g_Stage.m_vBack[0].m_strPicture;
+}
+
+void BuildChipSheets() {
+  for (int i = 0; i < kChipSheetCount; ++i) {
+    const cMemDC& chip = ChipSheets[i];
+    if (i != 0 && chip.m_hDC != nullptr) PatBlt(chip.m_hDC, 0, 0, chip.m_nWidth, chip.m_nHeight, BLACKNESS);
+  }
+  PictureSize sizes[kEditSheetCount];
+  for (int i = 0; i < kEditSheetCount; ++i)
+    sizes[i] = PictureSize{g_EditBmp[i].m_nWidth, g_EditBmp[i].m_nHeight};
+  for (const SheetCopy& c : ChipSheetCopies(sizes)) {
+    cMemDC& to = g_EditBmp[c.nTo];
+    if (to.m_hDC == nullptr) continue;
+    to.Blt(c.dx, c.dy, c.w, c.h, g_EditBmp[c.nFrom], c.sx, c.sy, 0);
+  }
+  GdiFlush();  // the views read the pixels directly
+}
+
+}  // namespace
+
+bool LoadEditSheets() {
+  for (int k = 0; k < kEditSheetCount; ++k) {
+    std::string strPath = g_EditSheetSpec[k].pPath;
+    if (k == kEditSheetBack) strPath = StageBackName();
+    if (k == kEditSheetWorldBack) strPath = g_WorldMap.m_strBackImage;
+    if (IsOptionalEditSheet(k) && strPath.empty()) {
+      g_EditBmp[k].Release();
+      continue;
+    }
+    bool bBoxed = false;
+    if (LoadSheet(k, strPath, bBoxed) || IsOptionalEditSheet(k)) continue;
+    // One box per failure: the loader's, when it showed one.
+    if (!bBoxed) ErrBox(kSheetFailed, strPath.c_str());
+    return false;
+  }
+  BuildChipSheets();
+  return true;
+}
+
+bool ReloadEditSheet(int nSheet, const char* pPath) {
+  if (nSheet < 0 || nSheet >= kEditSheetCount || pPath == nullptr) return false;
+  bool bBoxed = false;
+  if (LoadSheet(nSheet, pPath, bBoxed)) return true;
+  if (!bBoxed) ErrBox(kSheetFailed, pPath);
+  return false;
+}
+
+bool LoadBmpList(std::vector<cMemDC>& vPictures, const std::vector<cBmp_CharaExc>& vRecords) {
+  // Fresh surfaces in place of the old ones (a surface cannot be moved).
+  std::vector<cMemDC>(2 * vRecords.size()).swap(vPictures);
+  for (size_t k = 1; k < vRecords.size(); ++k) {
+    const cBmp_CharaExc& rec = vRecords[k];
+    if (rec.m_strPath.empty()) continue;
+    // A large picture mirrors whole frames; a size from a damaged file
+    // mirrors single cells, as nothing draws from it.
+    int32_t nMirrorW = 32;
+    if (rec.m_bGiant != 0 && rec.m_nGiantSize >= 1 && rec.m_nGiantSize <= 16) {
+      nMirrorW = static_cast<int32_t>(rec.m_nGiantSize) * 32;
+    }
+    BmpLoadInfo plain, mirrored;
+    const bool bFits =
+        MakeLoadInfo(rec.m_strPath, 8, 1, 0, plain) && MakeLoadInfo(rec.m_strPath, 8, 1, nMirrorW, mirrored);
+    if (!bFits || !vPictures[2 * k].LoadBmpFile(plain) || !vPictures[2 * k + 1].LoadBmpFile(mirrored)) {
+      ErrBox(kPictureFailed, rec.m_strPath.c_str());
+      return false;
+    }
+  }
+  return true;
+}
