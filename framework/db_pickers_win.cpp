@@ -1,15 +1,16 @@
 #include "framework/db_pickers_win.h"
 
 #include "data_model/database.h"
-#include "framework/mci_sound_win.h"
 #include "framework/report.h"
+#include "framework/sound_preview.h"
 
 namespace {
 
 int PlaySoundEntry(HWND hWnd, int nEntry) {
   // Entry 0 is the "なし" of the sound pickers.
   if (nEntry < 1 || static_cast<size_t>(nEntry) >= g_Database.m_vSound.size()) return 0;
-  if (!g_MciSound.PlayFile(hWnd, 0, g_Database.m_vSound[static_cast<size_t>(nEntry)].m_strPath.c_str(), 0)) {
+  if (!SoundPreview().PlayWave(hWnd, 0, g_Database.m_vSound[static_cast<size_t>(nEntry)].m_strPath.c_str(),
+                               0)) {
     ErrBox("読み込み失敗！");
     return 0;
   }

@@ -21,9 +21,10 @@ void SetComboDataList(cCtrlSet<cCtrlCombo<T>>& set, WORD wId, std::vector<std::s
 }
 
 // Plays the Sound entry picked in the combo box with the id through the
-// editor's MCI player (g_MciSound, slot 0, from the start), hWnd getting
-// its notifications: 1 when it started, 0 for entry 0 ("なし") or an
-// entry outside the Sound list, or with the box "読み込み失敗！" when the
-// file does not play. For combo boxes of 16-bit and of 32-bit values.
+// editor's MCI player (SoundPreview's PlayWave: g_MciSound, slot 0, from
+// the start), hWnd getting its notifications: 1 when it started, 0 for
+// entry 0 ("なし") or an entry outside the Sound list, or with the box
+// "読み込み失敗！" when the file does not play. For combo boxes of 16-bit
+// and of 32-bit values.
 int PlayPickedSound(HWND hWnd, cCtrlSet<cCtrlCombo<short>>& set, WORD wId);
 int PlayPickedSound(HWND hWnd, cCtrlSet<cCtrlCombo<int>>& set, WORD wId);

@@ -161,15 +161,6 @@ TEST_F(DlgTest, FailuresToCreateAreReported) {
   EXPECT_NE(strText.find("Create 失敗 : ダイアログ 9999"), std::string::npos) << strText;
 }
 
-// A whole right click, the button's release seen after its press, as a
-// user's would be.
-void RightClick(int x, int y) {
-  SendMouse(x, y, true, false, true);
-  PumpUntil([] { return (GetAsyncKeyState(VK_RBUTTON) & 0x8000) != 0; }, 2000);
-  PumpUntil([] { return false; }, 30);
-  SendMouse(x, y, false, true, true);
-}
-
 POINT ViewCentre(const cDlg& dlg) {
   POINT pt = {dlg.m_nViewX + dlg.m_nViewW / 2, dlg.m_nViewY + dlg.m_nViewH / 2};
   ClientToScreen(dlg.m_hWnd, &pt);
@@ -185,9 +176,9 @@ TEST_F(DlgTest, RightClicksCountOnceEach) {
   const POINT pt = ViewCentre(page);
   EXPECT_TRUE(WithFocus(page.m_hWnd, hFocus, [&] {
     page.nRightClicks = 0;
-    RightClick(pt.x, pt.y);
+    SendRightClick(pt.x, pt.y);
     PumpUntil([&] { return page.nRightClicks >= 1; }, 2000);
-    RightClick(pt.x, pt.y);
+    SendRightClick(pt.x, pt.y);
     PumpUntil([&] { return page.nRightClicks >= 2; }, 2000);
     PumpUntil([] { return false; }, 50);
   }));
@@ -211,7 +202,7 @@ TEST_F(DlgTest, RightClicksCountOnceEach) {
   EXPECT_EQ(held.nRightClicks, 0);
   EXPECT_TRUE(WithFocus(held.m_hWnd, held.m_Canvas.m_hWnd, [&] {
     held.nRightClicks = 0;
-    RightClick(ptHeld.x, ptHeld.y);
+    SendRightClick(ptHeld.x, ptHeld.y);
     PumpUntil([&] { return held.nRightClicks >= 1; }, 2000);
     PumpUntil([] { return false; }, 50);
   }));

@@ -1,10 +1,9 @@
 // The system's file and folder dialogs, driven by real messages: a helper
 // thread finds the dialog, types a name and presses a button.
 // <dlgs.h> needs the types of <windows.h> first.
-#include <windows.h>
-
 #include <dlgs.h>
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <algorithm>
 #include <cstring>
@@ -16,6 +15,7 @@
 #include "framework/path_util.h"
 #include "framework/platform.h"
 #include "framework/report.h"
+#include "tests/support/file_dialog_driver_win.h"
 #include "tests/support/platform_host.h"
 #include "tests/support/temp_dir.h"
 
@@ -24,79 +24,6 @@ namespace {
 using namespace qvtest;
 
 const char kFilter[] = "DataFile ( *.dat )\0*.dat\0AllFile ( *.* )\0*.*\0";
-
-struct FindInfo {
-  const char* pTitle;
-  bool bTree;
-  HWND hFound;
-};
-
-BOOL CALLBACK FindDialog(HWND hWnd, LPARAM lParam) {
-  FindInfo* pInfo = reinterpret_cast<FindInfo*>(lParam);
-  DWORD pid = 0;
-  GetWindowThreadProcessId(hWnd, &pid);
-  char szClass[16] = {};
-  GetClassNameA(hWnd, szClass, sizeof(szClass));
-  if (pid != GetCurrentProcessId() || lstrcmpA(szClass, "#32770") != 0 || !IsWindowVisible(hWnd)) return TRUE;
-  if (pInfo->bTree) {
-    if (FindWindowExA(hWnd, nullptr, "SysTreeView32", nullptr) == nullptr) return TRUE;
-  } else {
-    char szTitle[256] = {};
-    GetWindowTextA(hWnd, szTitle, sizeof(szTitle));
-    if (lstrcmpA(szTitle, pInfo->pTitle) != 0) return TRUE;
-  }
-  pInfo->hFound = hWnd;
-  return FALSE;
-}
-
-struct TextInfo {
-  const char* pText;
-  bool bFound;
-};
-
-BOOL CALLBACK FindChildText(HWND hWnd, LPARAM lParam) {
-  TextInfo* pInfo = reinterpret_cast<TextInfo*>(lParam);
-  char szText[MAX_PATH] = {};
-  GetWindowTextA(hWnd, szText, sizeof(szText));
-  if (lstrcmpiA(szText, pInfo->pText) == 0) pInfo->bFound = true;
-  return !pInfo->bFound;
-}
-
-// Waits for the dialog (by its title, or the folder browser by its tree) and,
-// when strShown is given, for a child showing that text (the browser's status
-// line names the selected folder once it is selected); then types strName
-// into its file name field when given, and presses nButton.
-std::thread DriveDialog(const char* pTitle, std::string strName, int nButton, std::string strShown = "",
-                        int nShownWaitMs = 20000) {
-  return std::thread([=] {
-    FindInfo info = {pTitle, pTitle == nullptr, nullptr};
-    for (int i = 0; i < 1000 && info.hFound == nullptr; ++i) {
-      EnumWindows(FindDialog, reinterpret_cast<LPARAM>(&info));
-      if (info.hFound == nullptr) Sleep(20);
-    }
-    if (info.hFound == nullptr) return;
-    Sleep(300);  // let the dialog finish setting itself up
-    // The text must stay for a while: under load the browser may still be
-    // filling its tree, and that can move the selection once more.
-    for (int i = 0, nSteady = 0; !strShown.empty() && i < nShownWaitMs / 20 && nSteady < 15; ++i) {
-      TextInfo shown = {strShown.c_str(), false};
-      EnumChildWindows(info.hFound, FindChildText, reinterpret_cast<LPARAM>(&shown));
-      nSteady = shown.bFound ? nSteady + 1 : 0;
-      Sleep(20);
-    }
-    if (!strName.empty()) {
-      HWND hEdit = GetDlgItem(info.hFound, edt1);
-      if (hEdit == nullptr) {
-        HWND hCombo = GetDlgItem(info.hFound, cmb13);
-        hEdit = hCombo ? FindWindowExA(hCombo, nullptr, "Edit", nullptr) : nullptr;
-        if (hEdit == nullptr) hEdit = hCombo;
-      }
-      SendMessageA(hEdit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(strName.c_str()));
-    }
-    PostMessageA(info.hFound, WM_COMMAND, MAKEWPARAM(nButton, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(GetDlgItem(info.hFound, nButton)));
-  });
-}
 
 std::string Absolute(const std::string& strPath) {
   std::string str = strPath;
@@ -126,7 +53,7 @@ TEST_F(FileDialogTest, OpenOneFile) {
   const std::string cur = PlatformCurrentFolder();
   char buf[MAX_PATH] = "junk";
   std::vector<std::string> list;
-  std::thread driver = DriveDialog("QvOpenOne", "a.dat", IDOK);
+  std::thread driver = DriveFileDialog("QvOpenOne", "a.dat", IDOK);
   EXPECT_EQ(OpenFileDlg(nullptr, buf, MAX_PATH, "data", "QvOpenOne", kFilter, "dat", FALSE, &list), 1);
   driver.join();
   EXPECT_EQ(Lower(buf), Lower(Absolute("data\\a.dat")));
@@ -138,7 +65,7 @@ TEST_F(FileDialogTest, OpenOneFile) {
 TEST_F(FileDialogTest, OpenSeveralFiles) {
   char buf[4096];
   std::vector<std::string> list;
-  std::thread driver = DriveDialog("QvOpenMany", "\"a.dat\" \"b.dat\" \"c.dat\"", IDOK);
+  std::thread driver = DriveFileDialog("QvOpenMany", "\"a.dat\" \"b.dat\" \"c.dat\"", IDOK);
   EXPECT_EQ(OpenFileDlg(nullptr, buf, sizeof(buf), "data", "QvOpenMany", kFilter, "dat", TRUE, &list), 1);
   driver.join();
   ASSERT_EQ(list.size(), 3u);
@@ -150,7 +77,7 @@ TEST_F(FileDialogTest, OpenSeveralFiles) {
 TEST_F(FileDialogTest, CancelGivesNothing) {
   char buf[MAX_PATH] = "junk";
   std::vector<std::string> list;
-  std::thread driver = DriveDialog("QvCancel", "a.dat", IDCANCEL);
+  std::thread driver = DriveFileDialog("QvCancel", "a.dat", IDCANCEL);
   EXPECT_EQ(OpenFileDlg(nullptr, buf, MAX_PATH, "data", "QvCancel", kFilter, "dat", FALSE, &list), 0);
   driver.join();
   EXPECT_STREQ(buf, "");
@@ -159,7 +86,7 @@ TEST_F(FileDialogTest, CancelGivesNothing) {
 
 TEST_F(FileDialogTest, SaveUnderANewName) {
   char buf[MAX_PATH] = "junk";
-  std::thread driver = DriveDialog("QvSaveNew", "new.dat", IDOK);
+  std::thread driver = DriveFileDialog("QvSaveNew", "new.dat", IDOK);
   EXPECT_EQ(SaveFileDlg(nullptr, buf, "data", "QvSaveNew", kFilter, "dat", FALSE), 1);
   driver.join();
   EXPECT_EQ(Lower(buf), Lower(Absolute("data\\new.dat")));
@@ -169,7 +96,7 @@ TEST_F(FileDialogTest, SaveUnderANewName) {
 TEST_F(FileDialogTest, SaveKeepsTheProposedNameAndAsksBeforeReplacing) {
   char buf[MAX_PATH] = "b.dat";
   SetBoxAnswer(QV_IDYES);
-  std::thread driver = DriveDialog("QvSaveKeep", "", IDOK);
+  std::thread driver = DriveFileDialog("QvSaveKeep", "", IDOK);
   EXPECT_EQ(SaveFileDlg(nullptr, buf, "data", "QvSaveKeep", kFilter, "dat", TRUE), 1);
   driver.join();
   EXPECT_EQ(Lower(buf), Lower(Absolute("data\\b.dat")));
@@ -183,7 +110,7 @@ TEST_F(FileDialogTest, BrowseFolderStartsAtTheInitialFolder) {
   std::string strGot;
   for (int nTry = 0; nTry < 3 && strGot != Lower(Absolute("data")); ++nTry) {
     char buf[MAX_PATH] = "junk";
-    std::thread driver = DriveDialog(nullptr, "", IDOK, Absolute("data"), 5000);
+    std::thread driver = DriveFileDialog(nullptr, "", IDOK, Absolute("data"), 5000);
     EXPECT_EQ(BrowseFolder(nullptr, buf, "data", "QvBrowse"), 1);
     driver.join();
     strGot = Lower(buf);
@@ -218,7 +145,7 @@ TEST_F(FileDialogTest, FullScreenDisplayTakesBoxesAndGuardsThePalette) {
   EXPECT_EQ(ErrBoxOwned(nullptr, "%d", 5), 1);
   EXPECT_FALSE(ConfirmQuit(nullptr, false));  // shown, but no Yes comes back
   char buf[MAX_PATH];
-  std::thread driver = DriveDialog("QvPalette", "", IDCANCEL);
+  std::thread driver = DriveFileDialog("QvPalette", "", IDCANCEL);
   EXPECT_EQ(OpenFileDlg(nullptr, buf, MAX_PATH, "data", "QvPalette", kFilter, "dat", FALSE), 0);
   driver.join();
   EXPECT_EQ(FakeDisplay::vCalls,

@@ -124,4 +124,13 @@ inline void SendMouse(int x, int y, bool bDown, bool bUp, bool bRight = false) {
   SendInput(static_cast<UINT>(v.size()), v.data(), sizeof(INPUT));
 }
 
+// A whole right click at a screen point, the button's release seen after
+// its press, as a user's would be.
+inline void SendRightClick(int x, int y) {
+  SendMouse(x, y, true, false, true);
+  PumpUntil([] { return (GetAsyncKeyState(VK_RBUTTON) & 0x8000) != 0; }, 2000);
+  PumpUntil([] { return false; }, 30);
+  SendMouse(x, y, false, true, true);
+}
+
 }  // namespace qvtest

@@ -1,0 +1,12 @@
+// Ids the editor's code and its resource scripts share. Only #define lines:
+// the resource compiler reads this file too.
+#pragma once
+
+// The empty statics that hold the focus in the framework's dialogs.
+#define IDC_FOCUS_HOLDER 1006
+#define IDC_FOCUS_HOLDER2 1075
+
+// The command kind chooser: 45 buttons, 1267..1298 and 1300..1312.
+#define IDD_CMD_KIND 205
+#define IDC_CMD_KIND_FIRST 1267
+#define IDC_CMD_KIND_LAST 1312

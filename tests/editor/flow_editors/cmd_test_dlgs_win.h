@@ -1,0 +1,144 @@
+// Dialogs of the chooser tests: the page that opens the chooser on a
+// command list, and a parameter dialog registered in place of a kind's
+// own (template 9207 whatever template it is opened for).
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "data_model/cmd_kind.h"
+#include "data_model/ed_cmd.h"
+#include "editor/flow_editors/cmd_kind_dlg_win.h"
+#include "editor/flow_editors/cmd_param_dlg_win.h"
+#include "framework/ctrl_list_win.h"
+#include "framework/ctrl_set_win.h"
+#include "framework/wnd_list_win.h"
+
+namespace qvtest {
+
+// A modeless page with the command list 1095 over m_vCmd; it notes the
+// rows each time it is asked to refresh its lists while the chooser runs.
+class OpenerDlg : public cDlg {
+ public:
+  OpenerDlg() : cDlg(9100, nullptr, kWndDialog, nullptr) {
+    m_vList.Resize(1);
+    SetCtrlDesc<cEdCmd>(m_vList.Desc(0), 1095, nullptr, &m_vCmd, nullptr, 1, &RowText, 0, 0, 999, 0, 0, 1);
+  }
+  LRESULT OnInitDialog(WPARAM wParam, LPARAM lParam) override {
+    cDlg::OnInitDialog(wParam, lParam);
+    CreateCtrls(this, m_vList);
+    DataToCtrls();
+    m_bInit = 1;
+    return 0;
+  }
+  // The rows are built anew from the commands, as the flow page shows them.
+  void RefreshLists() override {
+    m_vList.At(0).GetItemText();
+    cDlg::RefreshLists();
+    if (m_bChooserRuns) m_vvRowsSeen.push_back(Rows());
+  }
+  std::vector<std::string> Rows() const {
+    std::vector<std::string> v;
+    HWND h = GetDlgItem(m_hWnd, 1095);
+    const int n = static_cast<int>(SendMessageA(h, LB_GETCOUNT, 0, 0));
+    for (int i = 0; i < n; ++i) {
+      char sz[256] = {};
+      SendMessageA(h, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(sz));
+      v.push_back(sz);
+    }
+    return v;
+  }
+  const cCtrl* List() { return &m_vList.At(0); }
+  // Runs the chooser on command i as the flow page does: anchor mode 0 for
+  // a command inserted just now, 1 for an existing one.
+  int RunChooser(int i, int bNew) {
+    CmdEditCtx ctx;
+    ctx.m_pCmd = &m_vCmd[static_cast<size_t>(i)];
+    ctx.m_bNew = bNew;
+    cCmdKindDlg* p = new cCmdKindDlg(205, this, kWndDialog, &ctx, &m_WndList, List(), bNew ? 0 : 1);
+    m_bChooserRuns = true;
+    const int r = static_cast<int>(p->DoModal(0));
+    m_bChooserRuns = false;
+    SafeDelete(p);
+    return r;
+  }
+
+  static void RowText(std::string& out, int, const cEdCmd& cmd) {
+    const cCmdKind* pKind = cmd.Kind();
+    out = pKind != nullptr && pKind->m_strName[0] != '\0' ? pKind->m_strName : "(none)";
+  }
+
+  std::vector<cEdCmd> m_vCmd;
+  std::vector<std::vector<std::string>> m_vvRowsSeen;
+  cCtrlSet<cCtrlList<cEdCmd>> m_vList;
+  cWndList m_WndList;
+  bool m_bChooserRuns = false;
+};
+
+// Stands in for a kind's parameter dialog: 1117 parallel, 1113 time
+// (1..9999), 1118 the speed of the movement part; a new command gets time
+// 1. Counts what the base asks of it.
+class TestParamDlg : public cCmdParamDlg {
+ public:
+  TestParamDlg(WORD wTemplateId, cWnd* pParent, int nKind, const CmdEditCtx* pCtx, cWndList* pWndList,
+               const cCtrl* pAnchor, int nAnchorMode)
+      : cCmdParamDlg(9207, pParent, nKind, pCtx, pWndList, pAnchor, nAnchorMode) {
+    s_nTemplate = wTemplateId;
+    ++s_nMade;
+    if (IsNew()) Cmd().m_wTime = 1;
+    m_vCheck.Resize(1);
+    SetCtrlDesc(m_vCheck.Desc(0), 1117, &Cmd().m_bParallel);
+    m_vTime.Resize(1);
+    SetCtrlDesc<unsigned short>(m_vTime.Desc(0), 1113, &Cmd().m_wTime, 1, 9999, 1114, 1);
+    if (CmdPartOf(Cmd().CharaKind()) == kPartMove) {
+      m_vSpeed.Resize(1);
+      SetCtrlDesc<short>(m_vSpeed.Desc(0), 1118, &MovePart().m_sSpeed, -200, 200, 0, 1);
+    }
+  }
+  ~TestParamDlg() override { ++s_nDeleted; }
+  LRESULT OnInitDialog(WPARAM wParam, LPARAM lParam) override {
+    cCmdParamDlg::OnInitDialog(wParam, lParam);
+    CreateCtrls(this, m_vCheck);
+    CreateCtrls(this, m_vTime);
+    CreateCtrls(this, m_vSpeed);
+    DataToCtrls();
+    UpdateEnable();
+    m_bInit = 1;
+    return 0;
+  }
+  void UpdateEnable() override { ++s_nUpdates; }
+  int CheckOk() override { return s_bRefuseOk ? 0 : 1; }
+
+  static void Reset() {
+    s_nTemplate = 0;
+    s_nMade = s_nDeleted = s_nUpdates = 0;
+    s_bRefuseOk = false;
+  }
+  static int s_nTemplate, s_nMade, s_nDeleted, s_nUpdates;
+  static bool s_bRefuseOk;
+
+  cCtrlSet<cCtrlCheckVal> m_vCheck;
+  cCtrlSet<cCtrlEditVal<unsigned short>> m_vTime;
+  cCtrlSet<cCtrlEditVal<short>> m_vSpeed;
+};
+
+// Registers TestParamDlg under templates for one test; the entries it
+// replaced come back afterwards.
+class ScopedTestParamDlg {
+ public:
+  explicit ScopedTestParamDlg(std::vector<WORD> vIds) : m_vIds(std::move(vIds)) {
+    TestParamDlg::Reset();
+    for (WORD w : m_vIds) m_vOld.push_back(RegisterCmdParamDlg(w, &OpenCmdParamDlg<TestParamDlg>));
+  }
+  ~ScopedTestParamDlg() {
+    for (size_t i = 0; i < m_vIds.size(); ++i) RegisterCmdParamDlg(m_vIds[i], m_vOld[i]);
+  }
+
+ private:
+  std::vector<WORD> m_vIds;
+  std::vector<CmdLauncher> m_vOld;
+};
+
+}  // namespace qvtest
