@@ -150,7 +150,7 @@ void FormatItemCmdFlowChange(std::string& out, const cEdCmd& cmd) {
   Finish(out, s, cmd);
 }
 
-const CmdTextFn g_CmdTextChara[kCmdKindCharaNum] = {
+constexpr CmdTextFn g_CmdTextChara[kCmdKindCharaNum] = {
     nullptr,
     FormatCmdWait,
     FormatCmdMoveLine,
@@ -193,34 +193,23 @@ const CmdTextFn g_CmdTextChara[kCmdKindCharaNum] = {
     FormatCmdLoop,
 };
 
-// Item kind k from 2 on is character kind k + 15.
-const CmdTextFn g_CmdTextItem[kCmdKindItemNum] = {
-    nullptr,
-    FormatItemCmdFlowChange,
-    FormatCmdStageClear,
-    FormatCmdGameWait,
-    FormatCmdMessage,
-    FormatCmdWarp,
-    FormatCmdTarget,
-    FormatCmdStatus,
-    FormatCmdStatus2,
-    FormatCmdVanish,
-    FormatCmdGetItem,
-    FormatCmdGraphic,
-    FormatCmdAnimeSet,
-    FormatCmdAnime,
-    FormatCmdEffect,
-    FormatCmdCharaEffect,
-    FormatCmdScrEffect,
-    FormatCmdPicture,
-    FormatCmdScreenColor,
-    FormatCmdBack,
-    FormatCmdSound,
-    FormatCmdBgm,
-    FormatCmdCode,
-    FormatCmdArrange,
-    FormatCmdLoop,
+namespace {
+
+// Item kind 1 is its own; item kind k from 2 on is character kind k + 15.
+struct cItemTextTable {
+  CmdTextFn pfn[kCmdKindItemNum];
 };
+constexpr cItemTextTable MakeItemTexts() {
+  cItemTextTable t{};
+  t.pfn[kItemCmdFlowChange] = FormatItemCmdFlowChange;
+  for (int k = kItemCmdFlowChange + 1; k < kCmdKindItemNum; ++k) t.pfn[k] = g_CmdTextChara[k + kItemKindOffset];
+  return t;
+}
+constexpr cItemTextTable kItemTexts = MakeItemTexts();
+
+}  // namespace
+
+const CmdTextFn (&g_CmdTextItem)[kCmdKindItemNum] = kItemTexts.pfn;
 
 namespace {
 

@@ -92,7 +92,7 @@ void FormatItemCmdFlowChange(std::string& out, const cEdCmd& cmd);
 // By kind: the character set's 40 (entry 0 none) and the item set's 25
 // (entry 0 none, 1 "フローの変更", k from 2 on the character kind k + 15).
 extern const CmdTextFn g_CmdTextChara[kCmdKindCharaNum];
-extern const CmdTextFn g_CmdTextItem[kCmdKindItemNum];
+extern const CmdTextFn (&g_CmdTextItem)[kCmdKindItemNum];
 
 // The row texts of the command lists (record-list callbacks): the flow
 // page's by the character table, the item page's by the item table; the

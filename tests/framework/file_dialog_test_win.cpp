@@ -1,9 +1,8 @@
 // The system's file and folder dialogs, driven by real messages: a helper
 // thread finds the dialog, types a name and presses a button.
-// <dlgs.h> needs the types of <windows.h> first.
-#include <dlgs.h>
-#include <gtest/gtest.h>
 #include <windows.h>
+// windows.h first
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
