@@ -13,13 +13,6 @@
 
 namespace cmdtext {
 
-void Add(std::string& s, const char* pFormat, ...) {
-  va_list args;
-  va_start(args, pFormat);
-  s += StrFormatV(pFormat, args);
-  va_end(args);
-}
-
 int32_t Clamp32(int64_t n) {
   return static_cast<int32_t>(std::clamp<int64_t>(n, INT32_MIN, INT32_MAX));
 }
@@ -85,20 +78,20 @@ void AddSpeedDist(std::string& s, const cEdCmd& cmd, const cEdMove& move) {
   const char* pUnit = move.m_byDistUnit == 1 ? "dot" : "";
   switch (move.m_bySpeedMode) {
     case kSpeedGiven:
-      Add(s, " 時%d 速%d", cmd.m_wTime, move.m_sSpeed);
+      StrFormatAppend(s, " 時%d 速%d", cmd.m_wTime, move.m_sSpeed);
       break;
     case kSpeedFromTime:
-      Add(s, " 時%d 距%d%s", cmd.m_wTime, move.m_sDist, pUnit);
+      StrFormatAppend(s, " 時%d 距%d%s", cmd.m_wTime, move.m_sDist, pUnit);
       break;
     case kTimeFromSpeed:
-      Add(s, " 速%d 距%d%s", move.m_sSpeed, move.m_sDist, pUnit);
+      StrFormatAppend(s, " 速%d 距%d%s", move.m_sSpeed, move.m_sDist, pUnit);
       break;
   }
 }
 
 void AddDirection(std::string& s, int nDir, int nAngle) {
-  Add(s, " %s", Label(g_strMoveDir, nDir));
-  if (nAngle != 0) Add(s, "%d", nAngle);
+  StrFormatAppend(s, " %s", Label(g_strMoveDir, nDir));
+  if (nAngle != 0) StrFormatAppend(s, "%d", nAngle);
 }
 
 }  // namespace cmdtext
@@ -106,11 +99,11 @@ void AddDirection(std::string& s, int nDir, int nAngle) {
 using namespace cmdtext;
 
 void AppendCmdTime(std::string& s, const cEdCmd& cmd, int64_t nValue) {
-  Add(s, cmd.m_bParallel ? "P-%d" : "%d", Clamp32(nValue));
+  StrFormatAppend(s, cmd.m_bParallel ? "P-%d" : "%d", Clamp32(nValue));
 }
 
 void AppendCmdTimePair(std::string& s, const cEdCmd& cmd, int64_t nValue, int64_t nTotal) {
-  Add(s, cmd.m_bParallel ? "P-%d(%d)" : "%d(%d)", Clamp32(nValue), Clamp32(nTotal));
+  StrFormatAppend(s, cmd.m_bParallel ? "P-%d(%d)" : "%d(%d)", Clamp32(nValue), Clamp32(nTotal));
 }
 
 void AppendCmdTimeText(std::string& s, const cEdCmd& cmd, const char* pFormat, ...) {
@@ -125,7 +118,7 @@ void AppendCmdTimeText(std::string& s, const cEdCmd& cmd, const char* pFormat, .
 
 void AppendCmdKindName(std::string& s, const cEdCmd& cmd) {
   const cCmdKind* pKind = cmd.Kind();
-  Add(s, " ◆ %s", pKind != nullptr ? pKind->m_strName : "");
+  StrFormatAppend(s, " ◆ %s", pKind != nullptr ? pKind->m_strName : "");
 }
 
 void AppendCmdMark(std::string& s) {
@@ -202,7 +195,8 @@ struct cItemTextTable {
 constexpr cItemTextTable MakeItemTexts() {
   cItemTextTable t{};
   t.pfn[kItemCmdFlowChange] = FormatItemCmdFlowChange;
-  for (int k = kItemCmdFlowChange + 1; k < kCmdKindItemNum; ++k) t.pfn[k] = g_CmdTextChara[k + kItemKindOffset];
+  for (int k = kItemCmdFlowChange + 1; k < kCmdKindItemNum; ++k)
+    t.pfn[k] = g_CmdTextChara[k + kItemKindOffset];
   return t;
 }
 constexpr cItemTextTable kItemTexts = MakeItemTexts();

@@ -41,7 +41,7 @@ void FormatShot(std::string& out, const cEdCmd& cmd, Details addDetails) {
 
 // A summoned or obtained palette entry: " 「005 name」".
 void AddEntry(std::string& s, int nEntryKind, int nSelector, int64_t nEntry) {
-  Add(s, " 「%s %s」", Num3(nEntry).c_str(), PaletteName(nEntryKind, nSelector, nEntry));
+  StrFormatAppend(s, " 「%s %s」", Num3(nEntry).c_str(), PaletteName(nEntryKind, nSelector, nEntry));
 }
 
 // The frame times of a database record summed in 64 bits, each step held
@@ -70,8 +70,8 @@ void FormatKindEffect(std::string& out, const cEdCmd& cmd, const V& v) {
           s += " なし";
           return;
         }
-        Add(s, " %s", RecordName(v, nRecord));
-        if (nRun != 0) Add(s, " %s", Label(g_strEffectRun, nRun));
+        StrFormatAppend(s, " %s", RecordName(v, nRecord));
+        if (nRun != 0) StrFormatAppend(s, " %s", Label(g_strEffectRun, nRun));
         if (cmd.Param(2) != 0) s += " ループ実行";
       });
 }
@@ -93,15 +93,15 @@ void AddShownTime(std::string& s, const cEdCmd& cmd, bool bErase, int32_t nMode,
 
 void FormatCmdShot(std::string& out, const cEdCmd& cmd) {
   FormatShot(out, cmd, [](std::string& s, const cEdShot& shot) {
-    Add(s, " %s 数%d(%d)", Label(g_strShotForm, shot.m_byForm), shot.m_byNum, shot.m_byClone);
+    StrFormatAppend(s, " %s 数%d(%d)", Label(g_strShotForm, shot.m_byForm), shot.m_byNum, shot.m_byClone);
     AddDirection(s, shot.m_byDir, shot.m_sAngle);
-    Add(s, " 速%d 威%d %s", shot.m_sSpeed, shot.m_nPower, Label(g_strShotMove, shot.m_byMove));
+    StrFormatAppend(s, " 速%d 威%d %s", shot.m_sSpeed, shot.m_nPower, Label(g_strShotMove, shot.m_byMove));
   });
 }
 
 void FormatCmdSword(std::string& out, const cEdCmd& cmd) {
   FormatShot(out, cmd, [](std::string& s, const cEdShot& shot) {
-    Add(s, " %s 威%d", RecordName(g_Database.m_vSwordType, shot.m_byMove), shot.m_nPower);
+    StrFormatAppend(s, " %s 威%d", RecordName(g_Database.m_vSwordType, shot.m_byMove), shot.m_nPower);
   });
 }
 
@@ -128,9 +128,9 @@ void FormatCmdFlowOp(std::string& out, const cEdCmd& cmd) {
   Format(
       out, cmd, [&](std::string& s) { AppendCmdTime(s, cmd, 0); },
       [&](std::string& s) {
-        Add(s, " %s の %s を %s", Label(g_strFlowOpSubject, cmd.Param(3)),
-            Label(g_strFlowOpTarget, cmd.Param(1)), Label(g_strFlowOp, cmd.Param(0)));
-        if (cmd.Param(1) == 2) Add(s, " (ID:%s)", Label(g_strFlowId, cmd.Param(2)));
+        StrFormatAppend(s, " %s の %s を %s", Label(g_strFlowOpSubject, cmd.Param(3)),
+                        Label(g_strFlowOpTarget, cmd.Param(1)), Label(g_strFlowOp, cmd.Param(0)));
+        if (cmd.Param(1) == 2) StrFormatAppend(s, " (ID:%s)", Label(g_strFlowId, cmd.Param(2)));
         if (pConds->m_bUse) s += "  ★条件あり★";
       });
 }
@@ -151,7 +151,7 @@ void FormatCmdMessage(std::string& out, const cEdCmd& cmd) {
         if (bErase) {
           s += " メッセージの消去";
         } else {
-          Add(s, " %s", cmd.m_strText.c_str());
+          StrFormatAppend(s, " %s", cmd.m_strText.c_str());
         }
       });
 }
@@ -160,7 +160,8 @@ void FormatCmdTarget(std::string& out, const cEdCmd& cmd) {
   Format(
       out, cmd, [&](std::string& s) { AppendCmdTime(s, cmd, 0); },
       [&](std::string& s) {
-        Add(s, " %s を %s にする", Label(g_strTargetNo, cmd.Param(0)), Label(g_strTargetSet, cmd.Param(1)));
+        StrFormatAppend(s, " %s を %s にする", Label(g_strTargetNo, cmd.Param(0)),
+                        Label(g_strTargetSet, cmd.Param(1)));
       });
 }
 
@@ -170,10 +171,10 @@ void FormatCmdVanish(std::string& out, const cEdCmd& cmd) {
       [&](std::string& s) {
         const int32_t nObj = cmd.Param(0);
         if (nObj == 0 || nObj == 1) {
-          Add(s, " %s %s 対象勢力%d", Label(g_strVanishObj, nObj), Label(g_strVanishRange, cmd.Param(2)),
-              cmd.Param(1));
+          StrFormatAppend(s, " %s %s 対象勢力%d", Label(g_strVanishObj, nObj),
+                          Label(g_strVanishRange, cmd.Param(2)), cmd.Param(1));
         } else {
-          Add(s, " %s", Label(g_strVanishObj, nObj));
+          StrFormatAppend(s, " %s", Label(g_strVanishObj, nObj));
         }
       });
 }
@@ -191,7 +192,7 @@ void FormatCmdGraphic(std::string& out, const cEdCmd& cmd) {
 void FormatCmdAnimeSet(std::string& out, const cEdCmd& cmd) {
   Format(
       out, cmd, [&](std::string& s) { AppendCmdTime(s, cmd, 0); },
-      [&](std::string& s) { Add(s, " %s", RecordName(g_Database.m_vAnimeSet, cmd.Param(0))); });
+      [&](std::string& s) { StrFormatAppend(s, " %s", RecordName(g_Database.m_vAnimeSet, cmd.Param(0))); });
 }
 
 void FormatCmdAnime(std::string& out, const cEdCmd& cmd) {
@@ -207,7 +208,7 @@ void FormatCmdAnime(std::string& out, const cEdCmd& cmd) {
           AppendCmdTimePair(s, cmd, 0, FrameTotal(g_Database.m_vAnime, nAnime, 9999));
         }
       },
-      [&](std::string& s) { Add(s, bEnd ? " %s を 終了" : " %s", pName); });
+      [&](std::string& s) { StrFormatAppend(s, bEnd ? " %s を 終了" : " %s", pName); });
 }
 
 void FormatCmdEffect(std::string& out, const cEdCmd& cmd) {
@@ -225,7 +226,7 @@ void FormatCmdEffect(std::string& out, const cEdCmd& cmd) {
         if (nEffect == 0) {
           s += " エフェクトの消去";
         } else {
-          Add(s, " %s", RecordName(g_Database.m_vEffect, nEffect));
+          StrFormatAppend(s, " %s", RecordName(g_Database.m_vEffect, nEffect));
         }
       });
 }
@@ -246,7 +247,7 @@ void FormatCmdPicture(std::string& out, const cEdCmd& cmd) {
         if (nPicture == 0) {
           s += " ピクチャーの消去";
         } else {
-          Add(s, " %s", RecordName(g_Database.m_vPicture, nPicture));
+          StrFormatAppend(s, " %s", RecordName(g_Database.m_vPicture, nPicture));
         }
       });
 }
@@ -261,33 +262,35 @@ void FormatCmdScreenColor(std::string& out, const cEdCmd& cmd) {
           s += " 元に戻す";
           return;
         }
-        Add(s, " R%d G%d B%d %d%%", cmd.Param(0), cmd.Param(1), cmd.Param(2), cmd.Param(3));
-        if (bFlash) Add(s, " 瞬間表示 × %d", cmd.Param(7));
+        StrFormatAppend(s, " R%d G%d B%d %d%%", cmd.Param(0), cmd.Param(1), cmd.Param(2), cmd.Param(3));
+        if (bFlash) StrFormatAppend(s, " 瞬間表示 × %d", cmd.Param(7));
       });
 }
 
 void FormatCmdBack(std::string& out, const cEdCmd& cmd) {
   Format(
       out, cmd, [&](std::string& s) { AppendCmdTime(s, cmd, 0); },
-      [&](std::string& s) { Add(s, " %d番 を %s", cmd.Param(0), Label(g_strBackShow, cmd.Param(1))); });
+      [&](std::string& s) {
+        StrFormatAppend(s, " %d番 を %s", cmd.Param(0), Label(g_strBackShow, cmd.Param(1)));
+      });
 }
 
 void FormatCmdSound(std::string& out, const cEdCmd& cmd) {
   Format(
       out, cmd, [&](std::string& s) { AppendCmdTime(s, cmd, 0); },
-      [&](std::string& s) { Add(s, " %s", RecordName(g_Database.m_vSound, cmd.Param(0))); });
+      [&](std::string& s) { StrFormatAppend(s, " %s", RecordName(g_Database.m_vSound, cmd.Param(0))); });
 }
 
 void FormatCmdBgm(std::string& out, const cEdCmd& cmd) {
   Format(
       out, cmd, [&](std::string& s) { AppendCmdTime(s, cmd, 0); },
-      [&](std::string& s) { Add(s, " %s", RecordName(g_Database.m_vBgm, cmd.Param(0))); });
+      [&](std::string& s) { StrFormatAppend(s, " %s", RecordName(g_Database.m_vBgm, cmd.Param(0))); });
 }
 
 void FormatCmdCode(std::string& out, const cEdCmd& cmd) {
   Format(
       out, cmd, [&](std::string& s) { AppendCmdTime(s, cmd, 0); },
-      [&](std::string& s) { Add(s, " %s", cmd.m_strText.c_str()); });
+      [&](std::string& s) { StrFormatAppend(s, " %s", cmd.m_strText.c_str()); });
 }
 
 void FormatCmdArrange(std::string& out, const cEdCmd& cmd) {
@@ -303,15 +306,15 @@ void FormatCmdArrange(std::string& out, const cEdCmd& cmd) {
         const char* pSlot = nSlot >= 0 && static_cast<size_t>(nSlot) < vParam.size()
                                 ? vParam[static_cast<size_t>(nSlot)].m_strName
                                 : "";
-        Add(s, " 次の 「%s」 の %s %s", g_CmdKindChara[nKind].m_strName, pSlot,
-            Label(g_strCalc, cmd.Param(2)));
+        StrFormatAppend(s, " 次の 「%s」 の %s %s", g_CmdKindChara[nKind].m_strName, pSlot,
+                        Label(g_strCalc, cmd.Param(2)));
         switch (cmd.Param(3)) {
           case 0:
           case 1:
-            Add(s, " 「%s %s」", Num3(nVar).c_str(), VarName(cmd.Param(3), nVar));
+            StrFormatAppend(s, " 「%s %s」", Num3(nVar).c_str(), VarName(cmd.Param(3), nVar));
             break;
           case 2:
-            Add(s, " 「%s %s」", Num3(nVar).c_str(), CharaVarLabel(nVar));
+            StrFormatAppend(s, " 「%s %s」", Num3(nVar).c_str(), CharaVarLabel(nVar));
             break;
         }
       });
@@ -320,5 +323,7 @@ void FormatCmdArrange(std::string& out, const cEdCmd& cmd) {
 void FormatCmdLoop(std::string& out, const cEdCmd& cmd) {
   Format(
       out, cmd, [&](std::string& s) { AppendCmdTime(s, cmd, 0); },
-      [&](std::string& s) { Add(s, " 後続 %d 個のコマンドを %d 回繰り返す", cmd.Param(1), cmd.Param(0)); });
+      [&](std::string& s) {
+        StrFormatAppend(s, " 後続 %d 個のコマンドを %d 回繰り返す", cmd.Param(1), cmd.Param(0));
+      });
 }

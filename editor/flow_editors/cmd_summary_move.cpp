@@ -20,11 +20,11 @@ void TimeOnly(std::string& out, const cEdCmd& cmd, int64_t nTime) {
 // The target of a straight or warp movement by its two switches.
 void AddTarget(std::string& s, const cEdMove& move) {
   if (move.m_bTargetX && move.m_bTargetY) {
-    Add(s, "(%d,%d)", move.m_sTargetX, move.m_sTargetY);
+    StrFormatAppend(s, "(%d,%d)", move.m_sTargetX, move.m_sTargetY);
   } else if (move.m_bTargetX) {
-    Add(s, "(%d,-)", move.m_sTargetX);
+    StrFormatAppend(s, "(%d,-)", move.m_sTargetX);
   } else if (move.m_bTargetY) {
-    Add(s, "(-,%d)", move.m_sTargetY);
+    StrFormatAppend(s, "(-,%d)", move.m_sTargetY);
   } else {
     s += "(-,-)";
   }
@@ -76,15 +76,15 @@ void FormatCmdMoveCircle(std::string& out, const cEdCmd& cmd) {
     AppendCmdTime(s, cmd, cmd.m_wTime);
   }
   AddHead(s, cmd);
-  if (move.m_bySpeedMode == 0) Add(s, " 時%d", cmd.m_wTime);
-  if (move.m_bySpeedMode == 1) Add(s, " 速%d", move.m_sSpeed);
-  Add(s, " 角%d～%d", move.m_sAngle, move.m_sDist);
+  if (move.m_bySpeedMode == 0) StrFormatAppend(s, " 時%d", cmd.m_wTime);
+  if (move.m_bySpeedMode == 1) StrFormatAppend(s, " 速%d", move.m_sSpeed);
+  StrFormatAppend(s, " 角%d～%d", move.m_sAngle, move.m_sDist);
   Finish(out, s, cmd);
 }
 
 void FormatCmdMoveCharge(std::string& out, const cEdCmd& cmd) {
   FormatMove(out, cmd, [](std::string& s, const cEdMove& move) {
-    Add(s, " %s", Label(g_strTargetNo, move.m_byTarget));
+    StrFormatAppend(s, " %s", Label(g_strTargetNo, move.m_byTarget));
   });
 }
 
@@ -97,7 +97,7 @@ void FormatCmdMoveAvoid(std::string& out, const cEdCmd& cmd) {
     if (move.m_bySetType == 0) {
       AddDirection(s, move.m_byDir, move.m_sAngle);
     } else if (move.m_bySetType == 1) {
-      Add(s, " 目標(%d,%d)", move.m_sTargetX, move.m_sTargetY);
+      StrFormatAppend(s, " 目標(%d,%d)", move.m_sTargetX, move.m_sTargetY);
     }
   });
 }
@@ -110,7 +110,7 @@ void FormatCmdDirection(std::string& out, const cEdCmd& cmd) {
   std::string s;
   AppendCmdTime(s, cmd, cmd.m_wTime);
   AddHead(s, cmd);
-  Add(s, " %s", Label(g_strDirChange, cmd.Param(0)));
+  StrFormatAppend(s, " %s", Label(g_strDirChange, cmd.Param(0)));
   Finish(out, s, cmd);
 }
 
@@ -119,8 +119,8 @@ void FormatCmdJump(std::string& out, const cEdCmd& cmd) {
   AppendCmdTimeText(s, cmd, "?");
   AddHead(s, cmd);
   const int32_t nType = cmd.Param(0);
-  if (nType == 0 || nType == 1) Add(s, " 高さ%d", cmd.Param(2));
-  if (nType == 2) Add(s, " 高さ%d～%d", cmd.Param(4), cmd.Param(2));
+  if (nType == 0 || nType == 1) StrFormatAppend(s, " 高さ%d", cmd.Param(2));
+  if (nType == 2) StrFormatAppend(s, " 高さ%d～%d", cmd.Param(4), cmd.Param(2));
   Finish(out, s, cmd);
 }
 
@@ -131,11 +131,11 @@ void FormatCmdWarp(std::string& out, const cEdCmd& cmd) {
   std::string s;
   AppendCmdTime(s, cmd, 0);
   AddHead(s, cmd);
-  Add(s, " %s", Label(g_strWarpSet, move.m_bySetType));
+  StrFormatAppend(s, " %s", Label(g_strWarpSet, move.m_bySetType));
   if (move.m_bySetType <= 4) {
-    Add(s, " %s 距%d", Label(g_strMoveDir, move.m_byDir), move.m_sDist);
+    StrFormatAppend(s, " %s 距%d", Label(g_strMoveDir, move.m_byDir), move.m_sDist);
   } else if (move.m_bySetType == 5) {
-    Add(s, " %s ", Label(g_strWarpCoord, move.m_byTargetType));
+    StrFormatAppend(s, " %s ", Label(g_strWarpCoord, move.m_byTargetType));
     AddTarget(s, move);
   }
   Finish(out, s, cmd);

@@ -2,21 +2,14 @@
 // part and head, and the checked look-ups of names by number.
 #pragma once
 
-#include <cstdarg>
 #include <cstdint>
 #include <string>
 
 #include "data_model/ed_cmd.h"
 #include "data_model/label_table.h"
+#include "framework/str_append.h"
 
 namespace cmdtext {
-
-// Appends printf-style text.
-void Add(std::string& s, const char* pFormat, ...)
-#if defined(__GNUC__)
-    __attribute__((format(printf, 2, 3)))
-#endif
-    ;
 
 // A value brought into the 32-bit range.
 int32_t Clamp32(int64_t n);

@@ -19,15 +19,15 @@ const char* StatusName(int32_t nSubject, int32_t nStatus) {
 // status with the coordinate type of X and Y.
 void AddCharaStatus(std::string& s, int32_t nSubject, int32_t nStatus, int32_t nVar, int32_t nCoord) {
   if (nStatus == kCharaStatusVar) {
-    Add(s, " %s の 「%s」", Label(g_strSubject, nSubject), CharaVarLabel(nVar));
+    StrFormatAppend(s, " %s の 「%s」", Label(g_strSubject, nSubject), CharaVarLabel(nVar));
     return;
   }
-  Add(s, " %s の %s", Label(g_strSubject, nSubject), StatusName(nSubject, nStatus));
-  if (nStatus == kStatusX || nStatus == kStatusY) Add(s, " (%s)", Label(g_strCoordType, nCoord));
+  StrFormatAppend(s, " %s の %s", Label(g_strSubject, nSubject), StatusName(nSubject, nStatus));
+  if (nStatus == kStatusX || nStatus == kStatusY) StrFormatAppend(s, " (%s)", Label(g_strCoordType, nCoord));
 }
 
 void AddVariable(std::string& s, int32_t nScope, int32_t nVar) {
-  Add(s, " 「%s %s」", Num3(nVar).c_str(), VarName(nScope, nVar));
+  StrFormatAppend(s, " 「%s %s」", Num3(nVar).c_str(), VarName(nScope, nVar));
 }
 
 void AddLeft(std::string& s, const cEdCmd& cmd) {
@@ -42,24 +42,24 @@ void AddLeft(std::string& s, const cEdCmd& cmd) {
     AddCharaStatus(s, nSubject, nStatus, cmd.Param(2), cmd.Param(18));
     s += nStatus == kCharaStatusVar ? "を" : " を";
   } else if (nSubject == kSubjectSystem) {
-    Add(s, " %s を", StatusName(nSubject, nStatus));
+    StrFormatAppend(s, " %s を", StatusName(nSubject, nStatus));
   }
 }
 
 void AddRight(std::string& s, const cEdCmd& cmd) {
   switch (cmd.Param(6)) {
     case 0:
-      Add(s, " %d", cmd.Param(7));
+      StrFormatAppend(s, " %d", cmd.Param(7));
       break;
     case 1:
-      Add(s, " %d～%d", cmd.Param(8), cmd.Param(9));
+      StrFormatAppend(s, " %d～%d", cmd.Param(8), cmd.Param(9));
       break;
     case 2: {
       const int32_t nSubject = cmd.Param(12), nStatus = cmd.Param(13);
       if (nSubject >= 0 && nSubject < kSubjectSystem) {
         AddCharaStatus(s, nSubject, nStatus, cmd.Param(11), cmd.Param(19));
       } else if (nSubject == kSubjectSystem) {
-        Add(s, " %s", StatusName(nSubject, nStatus));
+        StrFormatAppend(s, " %s", StatusName(nSubject, nStatus));
       }
       break;
     }
@@ -76,7 +76,7 @@ void FormatCmdStatus(std::string& out, const cEdCmd& cmd) {
   AppendCmdTime(s, cmd, 0);
   AddHead(s, cmd);
   AddLeft(s, cmd);
-  Add(s, " %s", Label(g_strCalc, cmd.Param(5)));
+  StrFormatAppend(s, " %s", Label(g_strCalc, cmd.Param(5)));
   AddRight(s, cmd);
   if (cmd.Param(14) != 0) s += "%";
   Finish(out, s, cmd);
@@ -91,9 +91,9 @@ void FormatCmdStatus2(std::string& out, const cEdCmd& cmd) {
   const char* pName = pFlag != nullptr ? pFlag->m_strName : "";
   const char* pValue = pFlag != nullptr ? pFlag->ValueLabel(cmd.Param(2)) : "";
   if (nSubject >= 0 && nSubject < kSubjectSystem) {
-    Add(s, " %s の %s を %s にする", Label(g_strSubject, nSubject), pName, pValue);
+    StrFormatAppend(s, " %s の %s を %s にする", Label(g_strSubject, nSubject), pName, pValue);
   } else if (nSubject == kSubjectSystem) {
-    Add(s, " %s を %s にする", pName, pValue);
+    StrFormatAppend(s, " %s を %s にする", pName, pValue);
   }
   Finish(out, s, cmd);
 }

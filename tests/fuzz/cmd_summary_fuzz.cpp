@@ -3,38 +3,13 @@
 // condition parts present or not. Every summary of both sets is made of
 // each; none may fail, read outside a list or take long.
 #include <cstdint>
-#include <cstring>
 #include <string>
 
 #include "data_model/ed_cmd.h"
 #include "editor/flow_editors/cmd_summary.h"
+#include "tests/fuzz/fuzz_bytes.h"
 
-namespace {
-
-class cBytes {
- public:
-  cBytes(const uint8_t* p, size_t n) : m_p(p), m_n(n) {}
-  template <class T>
-  T Take() {
-    T v{};
-    const size_t n = m_n < sizeof(T) ? m_n : sizeof(T);
-    std::memcpy(&v, m_p, n);
-    m_p += n;
-    m_n -= n;
-    return v;
-  }
-  std::string Rest() {
-    std::string s(reinterpret_cast<const char*>(m_p), m_n);
-    m_n = 0;
-    return s;
-  }
-
- private:
-  const uint8_t* m_p;
-  size_t m_n;
-};
-
-}  // namespace
+using qvfuzz::cBytes;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
   cBytes in(pData, nSize);
