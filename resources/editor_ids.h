@@ -10,3 +10,10 @@
 #define IDD_CMD_KIND 205
 #define IDC_CMD_KIND_FIRST 1267
 #define IDC_CMD_KIND_LAST 1312
+
+// The condition kind chooser: seven buttons, 1267..1273, and the variable
+// conditions' dialogs.
+#define IDD_COND_KIND 170
+#define IDD_COND_COMMON_VAR 196
+#define IDD_COND_STAGE_VAR 197
+#define IDD_COND_CHARA_VAR 218

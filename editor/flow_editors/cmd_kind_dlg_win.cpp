@@ -2,12 +2,12 @@
 
 #include "data_model/cmd_kind.h"
 #include "data_model/ed_cmd.h"
-#include "framework/report.h"
 #include "resources/editor_ids.h"
 
 cCmdKindDlg::cCmdKindDlg(WORD wTemplateId, cWnd* pParent, int nKind, const CmdEditCtx* pCtx,
                          cWndList* pWndList, const cCtrl* pAnchor, int nAnchorMode)
-    : cDlg(wTemplateId, pParent, nKind, pWndList, pAnchor, nAnchorMode != 0 ? 1 : 0), m_pAnchor(pAnchor) {
+    : cKindChooserDlg(wTemplateId, pParent, nKind, pWndList, pAnchor, nAnchorMode != 0 ? 1 : 0),
+      m_pAnchor(pAnchor) {
   m_vKind = MakeCmdKindButtons(m_pOpenDlg);
   if (pCtx != nullptr) m_Ctx = *pCtx;
   if (m_Ctx.m_pCmd == nullptr) m_Ctx.m_pCmd = &m_NoCmd;
@@ -66,23 +66,4 @@ void cCmdKindDlg::OpenCmdParamDlg(WPARAM wParam, LPARAM lParam) {
     Close(LaunchCmdParamDlg(launch));
     return;
   }
-}
-
-LRESULT cCmdKindDlg::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
-  const LRESULT r = OnMessage(hWnd, uMsg, wParam, lParam);
-  if (uMsg == WM_CLOSE) {
-    Close(0);
-  } else if (r == 0) {
-    return 0;
-  }
-  OnPaint();
-  return 1;
-}
-
-void cCmdKindDlg::OnPaint() {
-  if (m_lpParentClass == nullptr) {
-    DebugBox("m_lpParentClass->RedrawList()できない！ m_lpParentClass->RedrawList() = %u", 0u);
-    return;
-  }
-  m_lpParentClass->RefreshLists();
 }

@@ -24,10 +24,10 @@
 #include "editor/flow_editors/cmd_edit_ctx.h"
 #include "editor/flow_editors/cmd_kind_buttons.h"
 #include "editor/flow_editors/cmd_param_dlg_win.h"
+#include "editor/flow_editors/kind_chooser_dlg_win.h"
 #include "framework/ctrl_set_win.h"
-#include "framework/dlg_win.h"
 
-class cCmdKindDlg : public cDlg {
+class cCmdKindDlg : public cKindChooserDlg {
  public:
   cCmdKindDlg(WORD wTemplateId, cWnd* pParent, int nKind, const CmdEditCtx* pCtx, cWndList* pWndList,
               const cCtrl* pAnchor, int nAnchorMode);
@@ -36,9 +36,6 @@ class cCmdKindDlg : public cDlg {
   // The command handler: a kind button runs the kind's dialog.
   void OnCommand(WPARAM wParam, LPARAM lParam) override { OpenCmdParamDlg(wParam, lParam); }
   void OpenCmdParamDlg(WPARAM wParam, LPARAM lParam);
-  LRESULT WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override;
-  // The opener's lists redrawn.
-  void OnPaint() override;
   LRESULT OnInitDialog(WPARAM wParam, LPARAM lParam) override;
 
   CmdEditCtx m_Ctx;

@@ -33,7 +33,6 @@
 #include <windows.h>
 
 #include <memory>
-#include <new>
 
 #include "data_model/cond.h"
 #include "data_model/ed_cmd.h"
@@ -41,9 +40,8 @@
 #include "data_model/ed_shot.h"
 #include "editor/flow_editors/cmd_edit_ctx.h"
 #include "editor/flow_editors/dlg_registry.h"
+#include "editor/flow_editors/kind_dlg_launch_win.h"
 #include "framework/dlg_win.h"
-#include "framework/report.h"
-#include "framework/safe_delete.h"
 
 class cCmdParamDlg : public cDlg {
  public:
@@ -84,37 +82,16 @@ class cCmdParamDlg : public cDlg {
   std::shared_ptr<cCondList> m_spCondList;
 };
 
-// What a launcher needs to run one parameter dialog for a chooser.
-struct CmdLaunch {
-  cDlg* m_pParent = nullptr;          // the chooser
-  cCmdParamDlg** m_ppSlot = nullptr;  // holds the dialog while it runs (may be null)
-  WORD m_wDlgId = 0;                  // the template
-  cWndList* m_pWndList = nullptr;
-  const cCtrl* m_pAnchor = nullptr;  // the opening command list, or null
-  CmdEditCtx* m_pCtx = nullptr;
-};
+// What a launcher is given to run one parameter dialog for a chooser.
+using CmdLaunch = KindLaunch<cCmdParamDlg, CmdEditCtx>;
 
 // Runs one parameter dialog: 1 after OK, 0 otherwise.
 using CmdLauncher = int (*)(const CmdLaunch& launch);
 
-// The launcher of dialog class T: made on the heap (out of memory:
-// NoMemoryExit), centred on the anchor, kept in the slot while it runs
-// modally, deleted; 1 after OK, 0 after Cancel or when the dialog could
-// not be made.
+// The launcher of dialog class T (RunKindDlg).
 template <class T>
 int OpenCmdParamDlg(const CmdLaunch& launch) {
-  T* pDlg = new (std::nothrow)
-      T(launch.m_wDlgId, launch.m_pParent, kWndDialog, launch.m_pCtx, launch.m_pWndList, launch.m_pAnchor, 1);
-  if (pDlg == nullptr) {
-    NoMemoryExit();
-    return 0;
-  }
-  cCmdParamDlg* pHeld = pDlg;
-  cCmdParamDlg*& pSlot = launch.m_ppSlot != nullptr ? *launch.m_ppSlot : pHeld;
-  pSlot = pDlg;
-  const INT_PTR nResult = pSlot->DoModal(0);
-  SafeDelete(pSlot);
-  return nResult == 1 ? 1 : 0;
+  return RunKindDlg<T>(launch);
 }
 
 // Registers the launcher of a template (null removes it): the launcher it

@@ -1,0 +1,44 @@
+// Running one kind dialog for a kind chooser (the command kinds' parameter
+// dialogs, the condition kinds' dialogs): what the launcher is given, and
+// the one launcher every dialog class of a family shares.
+#pragma once
+
+#include <windows.h>
+
+#include <new>
+
+#include "framework/dlg_win.h"
+#include "framework/report.h"
+#include "framework/safe_delete.h"
+
+// TDlg is the family's base class, TCtx its edit context.
+template <class TDlg, class TCtx>
+struct KindLaunch {
+  cDlg* m_pParent = nullptr;  // the chooser
+  TDlg** m_ppSlot = nullptr;  // holds the dialog while it runs (may be null)
+  WORD m_wDlgId = 0;          // the template
+  cWndList* m_pWndList = nullptr;
+  const cCtrl* m_pAnchor = nullptr;  // the opening list, or null
+  TCtx* m_pCtx = nullptr;
+};
+
+// Runs dialog class T of the family: made on the heap (out of memory:
+// NoMemoryExit) with (template, chooser, kWndDialog, context, window list,
+// anchor, 1), centred on the anchor, kept in the slot while it runs
+// modally, deleted; 1 after OK, 0 after Cancel or when the dialog could
+// not be made.
+template <class T, class TDlg, class TCtx>
+int RunKindDlg(const KindLaunch<TDlg, TCtx>& launch) {
+  T* pDlg = new (std::nothrow)
+      T(launch.m_wDlgId, launch.m_pParent, kWndDialog, launch.m_pCtx, launch.m_pWndList, launch.m_pAnchor, 1);
+  if (pDlg == nullptr) {
+    NoMemoryExit();
+    return 0;
+  }
+  TDlg* pHeld = pDlg;
+  TDlg*& pSlot = launch.m_ppSlot != nullptr ? *launch.m_ppSlot : pHeld;
+  pSlot = pDlg;
+  const INT_PTR nResult = pSlot->DoModal(0);
+  SafeDelete(pSlot);
+  return nResult == 1 ? 1 : 0;
+}
