@@ -85,13 +85,7 @@ LRESULT cCmdParamDlg::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam
 namespace {
 
 cDlgRegistry<CmdLauncher>& Registry() {
-  static cDlgRegistry<CmdLauncher> reg;
-  static bool bFilled = false;
-  if (!bFilled) {
-    bFilled = true;
-    AddEditorCmdParamDlgs(reg);
-  }
-  return reg;
+  return FilledRegistry<CmdLauncher, &AddEditorCmdParamDlgs>();
 }
 
 }  // namespace

@@ -53,13 +53,7 @@ LRESULT cCondDlg::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
 namespace {
 
 cDlgRegistry<CondLauncher>& Registry() {
-  static cDlgRegistry<CondLauncher> reg;
-  static bool bFilled = false;
-  if (!bFilled) {
-    bFilled = true;
-    AddEditorCondDlgs(reg);
-  }
-  return reg;
+  return FilledRegistry<CondLauncher, &AddEditorCondDlgs>();
 }
 
 }  // namespace

@@ -39,3 +39,16 @@ class cDlgRegistry {
  private:
   std::vector<std::pair<uint16_t, Fn>> m_v;
 };
+
+// The one registry of a launcher type, filled by Fill before its first use
+// (so neither start-up nor a test needs to fill it).
+template <class Fn, void (*Fill)(cDlgRegistry<Fn>&)>
+cDlgRegistry<Fn>& FilledRegistry() {
+  static cDlgRegistry<Fn> reg;
+  static bool bFilled = false;
+  if (!bFilled) {
+    bFilled = true;
+    Fill(reg);
+  }
+  return reg;
+}
