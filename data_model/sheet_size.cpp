@@ -1,6 +1,17 @@
 #include "data_model/sheet_size.h"
 
+#include <cmath>
+
 #include "framework/report.h"
+
+namespace {
+
+// A rate a damaged file holds would give pages of no size.
+bool UsableRate(double dRate) {
+  return std::isfinite(dRate) && dRate > 0;
+}
+
+}  // namespace
 
 void cSheetSize::Regist(uint32_t) {
   ResetRegist();
@@ -22,6 +33,7 @@ int LoadSheetSize(cSheetSize& size, const char* pPath, const cSheetSize& now) {
       stored.m_strFont != now.m_strFont || stored.m_nFontWidth != now.m_nFontWidth ||
       stored.m_nFontHeight != now.m_nFontHeight)
     return 0;
+  if (!UsableRate(stored.m_dRateX) || !UsableRate(stored.m_dRateY)) return 0;
   size = stored;
   Report("Sheet Rate : OK");
   return 1;

@@ -24,7 +24,7 @@ class cSheetSize : public cSerial {
 };
 
 // Loads a stored calibration into size when it still holds: the file loads,
-// is of version 874 or later, and was measured under the system version and
-// font of now. 1 then (and "Sheet Rate : OK" is reported); 0 when the sheets
-// must be measured again, with size unchanged.
+// is of version 874 or later, was measured under the system version and
+// font of now, and both its rates are finite and above 0. 1 then (and "Sheet Rate : OK" is reported); 0 when
+// the sheets must be measured again, with size unchanged.
 int LoadSheetSize(cSheetSize& size, const char* pPath, const cSheetSize& now);

@@ -21,6 +21,14 @@ class cWindowPos : public cSerial {
     Clear();
     Defaults();
   }
+  // A placement taken from a window: stored and marked valid.
+  void Set(int32_t nX, int32_t nY, int32_t nWidth, int32_t nHeight) {
+    m_bValid = 1;
+    m_nX = nX;
+    m_nY = nY;
+    m_nWidth = nWidth;
+    m_nHeight = nHeight;
+  }
 
   int32_t m_bValid = 0;  // the values below were stored; else the built-in place
   int32_t m_nX = 0;      // left edge, screen pixels

@@ -17,3 +17,11 @@
 #define IDD_COND_COMMON_VAR 196
 #define IDD_COND_STAGE_VAR 197
 #define IDD_COND_CHARA_VAR 218
+
+// The editor's icon, and the stage editor window with its view (an empty
+// static) and the scroll bars the framework makes for it.
+#define IDI_EDITOR 103
+#define IDD_STAGE_EDIT 104
+#define IDC_STAGE_VIEW 1006
+#define IDC_SCROLL_H 1008
+#define IDC_SCROLL_V 1009

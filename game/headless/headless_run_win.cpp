@@ -11,6 +11,7 @@
 
 #include "data_model/crt_rand.h"
 #include "framework/main_window_win.h"
+#include "framework/system_ini.h"
 #include "game/graphics/d3d_frame_win.h"
 #include "game/graphics/d3d_scene_win.h"
 #include "game/graphics/dd_display_win.h"
@@ -29,7 +30,6 @@
 #include "game/shell/scene_present_win.h"
 #include "game/shell/sound_requests.h"
 #include "game/shell/stage_setup.h"
-#include "game/shell/system_ini.h"
 
 namespace {
 

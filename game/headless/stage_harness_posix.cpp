@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "data_model/crt_rand.h"
+#include "framework/system_ini.h"
 #include "game/graphics/draw_sink.h"
 #include "game/headless/digest_line.h"
 #include "game/headless/harness_draw_sink.h"
@@ -22,7 +23,6 @@
 #include "game/shell/scene_mgr.h"
 #include "game/shell/scene_stage.h"
 #include "game/shell/stage_setup.h"
-#include "game/shell/system_ini.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "game/shell/boot_data.h"
 
-#include "game/shell/system_ini.h"
+#include "framework/system_ini.h"
 
 cBootData g_BootData;
 

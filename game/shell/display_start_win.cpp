@@ -4,6 +4,7 @@
 
 #include "data_model/system_data.h"
 #include "framework/report.h"
+#include "framework/system_ini.h"
 #include "framework/system_report_win.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/display_draw_sink_win.h"
@@ -12,7 +13,6 @@
 #include "game/shell/game_init.h"
 #include "game/shell/game_window_win.h"
 #include "game/shell/screen_mode.h"
-#include "game/shell/system_ini.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include "framework/ctrl_set_win.h"
 #include "framework/dlg_text_win.h"
 #include "framework/report.h"
+#include "framework/system_ini.h"
 #include "framework/wnd_list_win.h"
 #include "game/shell/boot_data.h"
 #include "game/shell/game_dialogs_win.h"
 #include "game/shell/game_init.h"
 #include "game/shell/game_window_win.h"
-#include "game/shell/system_ini.h"
 
 namespace {
 

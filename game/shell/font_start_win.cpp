@@ -1,10 +1,10 @@
 // The start-up's fonts and digit strips, and their release at the end.
 #include "data_model/system_data.h"
 #include "framework/report.h"
+#include "framework/system_ini.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/game_fonts_win.h"
 #include "game/shell/game_init.h"
-#include "game/shell/system_ini.h"
 
 bool CreateGameFonts(cStartArgs&) {
   AdjustFontDefs(g_FontDef, kGameFontCount, static_cast<int>(g_SystemData.m_nFont), lpDTCon != nullptr,

@@ -1,9 +1,9 @@
 #include <cstring>
 
 #include "framework/file_dialog_win.h"
+#include "framework/system_ini.h"
 #include "game/shell/game_dialogs_win.h"
 #include "game/shell/game_file_kind.h"
-#include "game/shell/system_ini.h"
 
 cGameFileDlg::cGameFileDlg(WORD wTemplateId, cWnd* pParent, int nKind, cWndList* pWndList, std::string* pPath,
                            int nFileKind)

@@ -19,11 +19,11 @@
 #include "framework/path_util.h"
 #include "framework/platform.h"
 #include "framework/report.h"
+#include "framework/system_ini.h"
 #include "game/records/save_data.h"
 #include "game/shell/load_err_msg.h"
 #include "game/shell/scene_mgr.h"
 #include "game/shell/stage_load.h"
-#include "game/shell/system_ini.h"
 
 int g_bFromEditor = 0;
 int g_bFreeStage = 0;

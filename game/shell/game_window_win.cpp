@@ -5,21 +5,17 @@
 #include "framework/file_dialog_win.h"
 #include "framework/main_window_win.h"
 #include "framework/report.h"
+#include "framework/system_ini.h"
+#include "framework/test_play_msg.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/shell/game_init.h"
 #include "game/shell/game_requests_win.h"
-#include "game/shell/system_ini.h"
 #include "game/shell/window_size.h"
 
 cGameWnd g_GameWnd;
 std::atomic<int> g_bActive{0};
 
-const char kEditorClass[] = "Quorvane_Editor";
-const char kEditorTitle[] = "クォルヴェイン";
-
 namespace {
-
-enum : ULONG_PTR { kTestPlayEnd = 0, kTestPlayStart = 1 };
 
 // Main-thread state of the close.
 int g_nCloseHolds = 0;
@@ -178,11 +174,11 @@ cCloseHold::~cCloseHold() {
 }
 
 void SendEditorStarted() {
-  SendToEditor(kTestPlayStart, 1);
+  SendToEditor(TESTPLAY_START, 1);
 }
 
 void SendEditorEnded(int32_t nCode) {
-  SendToEditor(kTestPlayEnd, nCode);
+  SendToEditor(TESTPLAY_END, nCode);
 }
 
 unsigned __stdcall GameLoop(void*) {

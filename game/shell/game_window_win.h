@@ -45,9 +45,8 @@ class cCloseHold {
 // minimised.
 void SaveWindowPlacement();
 
-// The editor's window, told when a test play starts and ends.
-extern const char kEditorClass[];  // "Quorvane_Editor"
-extern const char kEditorTitle[];  // "クォルヴェイン"
+// The editor's window, told when a test play starts and ends
+// (framework/test_play_msg.h).
 // TESTPLAY_START: dwData 1 and the int 1.
 void SendEditorStarted();
 // TESTPLAY_END: dwData 0 and the code, 1 after a normal end, 0 after a

@@ -1,9 +1,9 @@
 #include "framework/ctrl_set_win.h"
 #include "framework/dlg_text_win.h"
+#include "framework/system_ini.h"
 #include "game/shell/game_dialogs_win.h"
 #include "game/shell/game_init.h"
 #include "game/shell/name_entry.h"
-#include "game/shell/system_ini.h"
 
 namespace {
 

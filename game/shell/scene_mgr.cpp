@@ -2,11 +2,11 @@
 
 #include "framework/frame_timer.h"
 #include "framework/report.h"
+#include "framework/system_ini.h"
 #include "game/objects/input.h"
 #include "game/objects/stage_world.h"
 #include "game/shell/game_init.h"
 #include "game/shell/scene_host.h"
-#include "game/shell/system_ini.h"
 
 cSceneMgr g_SceneMgr;
 

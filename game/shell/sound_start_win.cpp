@@ -10,6 +10,7 @@
 #include "framework/music_slots.h"
 #include "framework/report.h"
 #include "framework/sound_mgr_win.h"
+#include "framework/system_ini.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/ds_sound_win.h"
 #include "game/graphics/sound_table.h"
@@ -17,7 +18,6 @@
 #include "game/shell/game_init.h"
 #include "game/shell/game_requests_win.h"
 #include "game/shell/sound_requests.h"
-#include "game/shell/system_ini.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // "user_data\\Window.dat" says, the close keeps it there.
 #include <windows.h>
 
+#include "framework/system_ini.h"
 #include "game/shell/game_init.h"
 #include "game/shell/game_window_win.h"
-#include "game/shell/system_ini.h"
 #include "game/shell/window_data.h"
 
 bool RestoreWindowPlacement(cStartArgs& args) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "data_model/sheet_size.h"
 #include "framework/platform.h"
 #include "framework/report.h"
@@ -206,8 +208,9 @@ TEST_F(EditConfigTest, InitRestoresTheDefaults) {
   EXPECT_EQ(c.m_vWndPos[kWndWorldChip].m_bValid, 0);
 }
 
-std::string SheetBytes(uint32_t dwVersion, const std::string& strFont) {
-  return D(dwVersion) + D(6) + D(6) + D(1) + D(8) + D(16) + F64(1.25) + F64(1.5) + D(1) + Str(strFont);
+std::string SheetBytes(uint32_t dwVersion, const std::string& strFont, double dRateX = 1.25,
+                       double dRateY = 1.5) {
+  return D(dwVersion) + D(6) + D(6) + D(1) + D(8) + D(16) + F64(dRateX) + F64(dRateY) + D(1) + Str(strFont);
 }
 
 TEST_F(EditConfigTest, SheetSizeBytes) {
@@ -230,16 +233,22 @@ TEST_F(EditConfigTest, StoredSheetRatesHoldOnlyFromVersion874OnTheSameSystem) {
   now.m_strFont = "Font";
   now.m_nFontWidth = 8;
   now.m_nFontHeight = 16;
+  const double dNaN = std::numeric_limits<double>::quiet_NaN();
+  const double dInf = std::numeric_limits<double>::infinity();
   struct {
     uint32_t dwVersion;
     const char* font;
+    double dRateX, dRateY;
     int nResult;
-  } const kCases[] = {{873, "Font", 0}, {874, "Font", 1}, {896, "Font", 1}, {896, "Other", 0}};
+  } const kCases[] = {
+      {873, "Font", 1.25, 1.5, 0},  {874, "Font", 1.25, 1.5, 1}, {896, "Font", 1.25, 1.5, 1},
+      {896, "Other", 1.25, 1.5, 0}, {896, "Font", 5.0, 0.25, 1}, {896, "Font", dNaN, 1.5, 0},
+      {896, "Font", 1.25, dInf, 0}, {896, "Font", 0.0, 1.5, 0},  {896, "Font", 1.25, -1.0, 0}};
   for (const auto& k : kCases) {
-    WriteFileBytes("s.dat", SheetBytes(k.dwVersion, k.font));
+    WriteFileBytes("s.dat", SheetBytes(k.dwVersion, k.font, k.dRateX, k.dRateY));
     cSheetSize size;
-    EXPECT_EQ(LoadSheetSize(size, "s.dat", now), k.nResult) << k.dwVersion << k.font;
-    EXPECT_EQ(size.m_dRateX, k.nResult ? 1.25 : 0.0);
+    EXPECT_EQ(LoadSheetSize(size, "s.dat", now), k.nResult) << k.dwVersion << k.font << k.dRateX << k.dRateY;
+    EXPECT_EQ(size.m_dRateX, k.nResult ? k.dRateX : 0.0);
   }
   cSheetSize size;
   EXPECT_EQ(LoadSheetSize(size, "missing.dat", now), 0);

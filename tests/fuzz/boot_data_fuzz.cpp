@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "framework/system_ini.h"
 #include "game/shell/boot_data.h"
-#include "game/shell/system_ini.h"
 #include "tests/fuzz/fuzz_file.h"
 
 using qvfuzz::Check;

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "data_model/data_path.h"
-#include "game/shell/system_ini.h"
+#include "framework/system_ini.h"
 #include "tests/support/hex_fixture.h"
 #include "tests/support/temp_dir.h"
 

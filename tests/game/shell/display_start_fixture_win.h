@@ -10,9 +10,9 @@
 
 #include "data_model/system_data.h"
 #include "framework/report.h"
+#include "framework/system_ini.h"
 #include "game/shell/game_init.h"
 #include "game/shell/game_window_win.h"
-#include "game/shell/system_ini.h"
 #include "tests/support/platform_host.h"
 #include "tests/support/temp_dir.h"
 

@@ -7,11 +7,11 @@
 #include "data_model/system_data.h"
 #include "framework/display_hook_win.h"
 #include "framework/report.h"
+#include "framework/system_ini.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/shell/game_init.h"
 #include "game/shell/game_window_win.h"
 #include "game/shell/screen_mode.h"
-#include "game/shell/system_ini.h"
 #include "tests/game/shell/display_start_fixture_win.h"
 #include "tests/support/platform_host.h"
 

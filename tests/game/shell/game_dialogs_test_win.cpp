@@ -15,6 +15,7 @@
 #include "data_model/ed_stage.h"
 #include "data_model/system_data.h"
 #include "framework/path_util.h"
+#include "framework/system_ini.h"
 #include "framework/wnd_list_win.h"
 #include "game/records/game_option.h"
 #include "game/shell/game_dialogs_win.h"
@@ -22,7 +23,6 @@
 #include "game/shell/game_window_win.h"
 #include "game/shell/scene_mgr.h"
 #include "game/shell/stage_load.h"
-#include "game/shell/system_ini.h"
 #include "tests/game/shell/game_window_fixture_win.h"
 #include "tests/support/platform_host.h"
 

@@ -5,9 +5,9 @@
 #include "framework/main_window_win.h"
 #include "framework/modal_guard_win.h"
 #include "framework/report.h"
+#include "framework/system_ini.h"
 #include "game/shell/game_init.h"
 #include "game/shell/game_window_win.h"
-#include "game/shell/system_ini.h"
 #include "tests/support/platform_host.h"
 
 namespace qvtest {

@@ -8,11 +8,11 @@
 
 #include "framework/main_window_win.h"
 #include "framework/report.h"
+#include "framework/system_ini.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/offscreen_table.h"
 #include "game/shell/game_init.h"
 #include "game/shell/game_window_win.h"
-#include "game/shell/system_ini.h"
 #include "game/shell/window_data.h"
 #include "tests/game/shell/game_process_win.h"
 #include "tests/game/shell/game_window_fixture_win.h"

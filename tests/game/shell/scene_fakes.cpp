@@ -6,6 +6,7 @@
 
 #include "data_model/system_data.h"
 #include "data_model/world_map.h"
+#include "framework/system_ini.h"
 #include "game/objects/input.h"
 #include "game/objects/player.h"
 #include "game/records/game_option.h"
@@ -14,7 +15,6 @@
 #include "game/records/save_data.h"
 #include "game/shell/game_init.h"
 #include "game/shell/stage_load.h"
-#include "game/shell/system_ini.h"
 
 namespace qvtest {
 

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "framework/report.h"
+#include "framework/system_ini.h"
 #include "game/objects/input.h"
 #include "game/objects/input_source.h"
 #include "game/objects/key_config.h"
 #include "game/objects/stage_world.h"
 #include "game/shell/frame_stats.h"
 #include "game/shell/game_init.h"
-#include "game/shell/system_ini.h"
 #include "tests/game/shell/scene_fakes.h"
 #include "tests/support/platform_host.h"
 #include "tests/support/scripted_input.h"

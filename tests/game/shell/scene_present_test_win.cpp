@@ -9,6 +9,7 @@
 
 #include "data_model/system_data.h"
 #include "framework/report.h"
+#include "framework/system_ini.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/dd_surface_win.h"
 #include "game/graphics/offscreen_table.h"
@@ -17,7 +18,6 @@
 #include "game/shell/scene_host.h"
 #include "game/shell/scene_mgr.h"
 #include "game/shell/scene_present_win.h"
-#include "game/shell/system_ini.h"
 #include "tests/support/platform_host.h"
 #include "tests/support/temp_dir.h"
 

@@ -6,13 +6,13 @@
 
 #include <atomic>
 
+#include "framework/system_ini.h"
 #include "game/objects/input.h"
 #include "game/objects/input_source.h"
 #include "game/shell/game_window_win.h"
 #include "game/shell/scene_host.h"
 #include "game/shell/scene_mgr.h"
 #include "game/shell/scene_present_win.h"
-#include "game/shell/system_ini.h"
 #include "tests/game/shell/game_window_fixture_win.h"
 #include "tests/support/scripted_input.h"
 

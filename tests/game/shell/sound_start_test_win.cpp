@@ -8,13 +8,13 @@
 
 #include "data_model/database.h"
 #include "data_model/system_data.h"
+#include "framework/system_ini.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/ds_sound_win.h"
 #include "game/records/game_option.h"
 #include "game/shell/game_init.h"
 #include "game/shell/sound_requests.h"
 #include "game/shell/sound_start_win.h"
-#include "game/shell/system_ini.h"
 #include "tests/game/shell/game_window_fixture_win.h"
 
 namespace {

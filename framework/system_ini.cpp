@@ -1,4 +1,4 @@
-#include "game/shell/system_ini.h"
+#include "framework/system_ini.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,5 +1,5 @@
 // "System.ini" read from hand-made files with a new project's key table.
-#include "game/shell/system_ini.h"
+#include "framework/system_ini.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,210 @@
+#include "editor/shell/editor_app_win.h"
+
+// windows.h first
+#include <commctrl.h>
+#include <mmsystem.h>
+
+#include "data_model/arrange_param.h"
+#include "data_model/data_path.h"
+#include "data_model/default_data.h"
+#include "data_model/globals.h"
+#include "data_model/serial.h"
+#include "data_model/system_data.h"
+#include "data_model/val_info.h"
+#include "editor/shell/frame_wnd_win.h"
+#include "editor/shell/project_load_win.h"
+#include "editor/shell/stage_edit.h"
+#include "editor/shell/stage_edit_wnd_win.h"
+#include "framework/frame_timer.h"
+#include "framework/hook_win.h"
+#include "framework/main_window_win.h"
+#include "framework/mci_sound_win.h"
+#include "framework/music_slots.h"
+#include "framework/platform.h"
+#include "framework/prop_sheet_win.h"
+#include "framework/report.h"
+#include "framework/sound_mgr_win.h"
+#include "framework/system_ini.h"
+#include "framework/wnd_list_win.h"
+
+bool g_bAppActive = false;
+bool g_bInitDone = false;
+bool g_bFocusRequest = false;
+int g_nCurEditor = 0;
+
+namespace {
+
+const char kSystemIni[] = "System.ini";
+const char kPreviewWave[] = "wave\\free.wav";
+// The frames a second of the database window's animated previews.
+const uint32_t kPreviewFps = 60;
+
+// The music manager keeps the addresses of the editor's one preview slot.
+cMusicSlots g_EditorMusic = cMusicSlots::Editor();
+
+iIdleClock g_DefaultClock;
+iIdleClock* g_pIdleClock = nullptr;
+iDatabaseIdle* g_pDatabaseIdle = nullptr;
+
+bool DesktopIs640x480() {
+  RECT rc;
+  return ::GetClientRect(GetDesktopWindow(), &rc) && rc.right - rc.left == 640 && rc.bottom - rc.top == 480;
+}
+
+void ReadSystemIni() {
+  IniDefaults(g_SystemIni, g_SystemData.m_vIniOption);
+  // Nothing read from a damaged file counts.
+  if (!ReadIniFile(kSystemIni, g_SystemIni, g_SystemData.m_vIniOption))
+    IniDefaults(g_SystemIni, g_SystemData.m_vIniOption);
+}
+
+void StartSound() {
+  g_SoundMgr.Init(1, g_EditorMusic.Ogg(), g_EditorMusic.Midi(), g_EditorMusic.Count(),
+                  static_cast<uint32_t>(g_SystemIni.Midi_DirectMusic));
+  g_MciSound.Init();
+  const char* const ppWaves[] = {kPreviewWave, nullptr};
+  // Without a wave device the editor still edits; only the sound previews
+  // stay silent.
+  if (!g_MciSound.Open("waveaudio", ppWaves) || g_MciSound.DeviceId(0) == 0)
+    Report("MCI : %s を開けません。効果音の試聴はできません", kPreviewWave);
+}
+
+bool CreateWindows() {
+  INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_WIN95_CLASSES | ICC_BAR_CLASSES | ICC_TAB_CLASSES};
+  InitCommonControlsEx(&icc);
+  g_hFrameWnd = CreateFrameWnd(GetModuleHandleA(nullptr));
+  if (g_hFrameWnd == nullptr) {
+    NoMemoryExit();
+    return false;
+  }
+  g_hMainWnd = g_hFrameWnd;
+  ShowWindow(g_hFrameWnd, SW_SHOW);
+  UpdateWindow(g_hFrameWnd);
+  g_FrameWnd.Init(&g_WndList);
+  g_FrameWnd.CreateStageEditWnd();
+  g_pStageEditWnd = g_FrameWnd.m_pStageEditWnd;
+  if (g_pStageEditWnd != nullptr) SetFocus(g_pStageEditWnd->m_hWnd);
+  return true;
+}
+
+}  // namespace
+
+void iIdleClock::WaitMessage() {
+  ::WaitMessage();
+}
+
+bool iIdleClock::FrameDue(uint32_t nFps) {
+  return FrameTimer::FrameDue(nFps);
+}
+
+void iIdleClock::Sleep(uint32_t nMilliseconds) {
+  PlatformSleep(nMilliseconds);
+}
+
+iIdleClock& IdleClock() {
+  return g_pIdleClock != nullptr ? *g_pIdleClock : g_DefaultClock;
+}
+
+iIdleClock* SetIdleClock(iIdleClock* pClock) {
+  iIdleClock* pOld = g_pIdleClock;
+  g_pIdleClock = pClock;
+  return pOld;
+}
+
+iDatabaseIdle* DatabaseIdle() {
+  return g_pDatabaseIdle;
+}
+
+iDatabaseIdle* SetDatabaseIdle(iDatabaseIdle* pDatabase) {
+  iDatabaseIdle* pOld = g_pDatabaseIdle;
+  g_pDatabaseIdle = pDatabase;
+  return pOld;
+}
+
+bool EditorInit() {
+  cSerial::SetSerialVersion(cSerial::kVersion, 0);
+  BuildArrangeParamTable();
+  if (!CreateDefaultData(nullptr)) return false;
+  CreateFolders(g_strEditorFolder);
+  CreateFolders(g_strProjectFolder);
+  if (!EditConfig.Load(g_DataPath[kPathEditConfig])) ErrLog("EditConfig.Load 失敗");
+  if (!LoadProject()) {
+    // A newer file has been named by its own message already.
+    if (cSerial::m_bNewerFile) {
+      ErrBox("プロジェクトのロードに失敗しました！");
+    } else {
+      ErrBox(
+          "プロジェクトのロードに失敗しました！フォルダやファイルの位置や名称が変更された可能性があります！");
+    }
+    EditConfig.m_strLastStage.clear();
+    EditConfig.Save(g_DataPath[kPathEditConfig]);
+    return false;
+  }
+  ReopenLastStage(EditConfig.m_strLastStage);
+  ReadSystemIni();
+  StartSound();
+  if (!CreateWindows()) return false;
+  Report("Sheet Rate = (%lf,%lf)", g_dSheetRateX, g_dSheetRateY);
+  g_bInitDone = true;
+  return true;
+}
+
+bool EditorIdle() {
+  if (g_pStageEditWnd == nullptr) return true;
+  iIdleClock& clock = IdleClock();
+  iDatabaseIdle* pDatabase = DatabaseIdle();
+  const int nPage = pDatabase != nullptr ? pDatabase->GetCurPage() : -1;
+  if (nPage == 0 || nPage == 1) {
+    while (!clock.FrameDue(kPreviewFps)) clock.Sleep(1);
+    FrameTimer::CountFps(1);
+  } else {
+    clock.WaitMessage();
+  }
+  // A game in full screen has the desktop: the editor rests until it is
+  // activated again.
+  if (g_bAppActive && DesktopIs640x480()) {
+    g_bAppActive = false;
+    return true;
+  }
+  if (g_bFocusRequest) {
+    g_bFocusRequest = false;
+    if (g_nCurEditor == 0 && g_pStageEditWnd != nullptr) SetFocus(g_pStageEditWnd->m_hWnd);
+  }
+  // By index: an idle operation may take windows off the list.
+  for (size_t i = 0; i < g_WndList.m_vWnd.size(); ++i) g_WndList.m_vWnd[i]->OnIdle();
+  pDatabase = DatabaseIdle();
+  if (pDatabase != nullptr) pDatabase->OnIdleStep(1);
+  return true;
+}
+
+int RunEditorLoop() {
+  MSG msg;
+  for (;;) {
+    if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_QUIT) break;
+      if (RouteDlgMsg(g_WndList, &msg)) continue;
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    } else if (!g_bAppActive) {
+      IdleClock().WaitMessage();
+    } else {
+      EditorIdle();
+    }
+  }
+  return static_cast<int>(msg.wParam);
+}
+
+void EditorTerm() {
+  timeEndPeriod(1);
+  if (g_bInitDone) {
+    EditConfig.m_strLastStage = g_StageEdit.m_strStagePath;
+    // The safe save keeps the old file when the new one cannot be written.
+    if (!EditConfig.Save(g_DataPath[kPathEditConfig]))
+      Report("%s を保存できません", g_DataPath[kPathEditConfig]);
+  }
+  if (!SaveGValInfo(g_vGValInfo, g_DataPath[kPathGValInfo]))
+    Report("%s を保存できません", g_DataPath[kPathGValInfo]);
+  g_MciSound.Term();
+  g_SoundMgr.Term();
+  cHook::Remove();
+}

@@ -1,0 +1,75 @@
+#include "editor/shell/editor_entry_win.h"
+
+// windows.h first
+#include <mmsystem.h>
+
+#include "data_model/serial.h"
+#include "editor/shell/editor_app_win.h"
+#include "editor/shell/frame_wnd_win.h"
+#include "framework/dlg_win.h"
+#include "framework/frame_timer.h"
+#include "framework/path_util.h"
+#include "framework/platform.h"
+#include "framework/report.h"
+#include "framework/system_report_win.h"
+
+// The build may name a development folder; started there, the editor works
+// on the project folder "..\\Game" beside it.
+#ifndef QV_EDITOR_DEV_FOLDER
+#define QV_EDITOR_DEV_FOLDER ""
+#endif
+
+namespace {
+
+const char kMutexName[] = "エディター";
+const char kTwiceText[] = "既に起動しています。\n二重起動しますか？  ※非推奨。データの上書き保存に注意！\n";
+const char kTwiceCaption[] = "二重起動";
+const WORD kScrollIdH = 1008, kScrollIdV = 1009;
+
+void LeaveDevFolder() {
+  const char* pDev = QV_EDITOR_DEV_FOLDER;
+  if (*pDev == '\0' || PlatformCurrentFolder() != pDev) return;
+  if (!SetCurrentDirectoryA("..\\Game")) ErrLog("SetCurrentDirectory失敗？");
+}
+
+class cEditorMutex {
+ public:
+  ~cEditorMutex() { Close(); }
+  // False when another editor holds it.
+  bool Create() {
+    m_hMutex = CreateMutexA(nullptr, FALSE, kMutexName);
+    return !(m_hMutex != nullptr && GetLastError() == ERROR_ALREADY_EXISTS);
+  }
+  void Close() {
+    if (m_hMutex == nullptr) return;
+    ReleaseMutex(m_hMutex);
+    CloseHandle(m_hMutex);
+    m_hMutex = nullptr;
+  }
+
+ private:
+  HANDLE m_hMutex = nullptr;
+};
+
+}  // namespace
+
+int EditorMain(HINSTANCE hInst) {
+  timeBeginPeriod(1);
+  FrameTimer::Start();
+  SetDlgScrollIds(kScrollIdH, kScrollIdV);
+  LeaveDevFolder();
+  ErrLogSet(0, "EC_Editor.txt");
+  char szReport[kMaxPath] = "Report_Editor.txt";
+  PathToAbsolute(szReport);
+  if (!ReportCreate(szReport)) return 0;
+  Report("App : ver %u", cSerial::kVersion);
+  SysReport();
+
+  cEditorMutex mutex;
+  if (!mutex.Create() && MessageBoxA(nullptr, kTwiceText, kTwiceCaption, MB_YESNO) != IDYES) return 0;
+  if (!RegisterEditorClass(hInst)) return 0;
+  if (!EditorInit()) return 0;
+  const int nExit = RunEditorLoop();
+  EditorTerm();
+  return nExit;
+}

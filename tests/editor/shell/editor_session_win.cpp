@@ -1,0 +1,98 @@
+#include "tests/editor/shell/editor_session_win.h"
+
+#include "data_model/ed_stage.h"
+#include "data_model/globals.h"
+#include "editor/shell/editor_app_win.h"
+#include "editor/shell/frame_wnd_win.h"
+#include "editor/shell/stage_edit.h"
+#include "framework/dlg_win.h"
+#include "framework/main_window_win.h"
+#include "framework/prop_sheet_win.h"
+#include "framework/report.h"
+#include "framework/wnd_list_win.h"
+
+namespace fs = std::filesystem;
+
+namespace qvtest {
+
+namespace {
+
+const char kReport[] = "Report_Editor.txt";
+
+}  // namespace
+
+EditorSession::EditorSession() : m_hTestMain(g_hMainWnd) {
+  std::error_code ec;
+  fs::copy(QV_SAMPLE_PROJECT, m_Dir.path(), fs::copy_options::recursive, ec);
+  ReportCreate((m_Dir.path() / kReport).string().c_str());
+  ErrLogSet(0, "EC_Editor.txt");
+  // What the program holds when it starts.
+  static bool s_bRegistered = false;
+  if (!s_bRegistered) {
+    SetDlgScrollIds(1008, 1009);
+    s_bRegistered = RegisterEditorClass(GetModuleHandleA(nullptr));
+  }
+  EditConfig.Init();
+  g_StageEdit.Init();
+  g_Stage.Init();
+  g_dSheetRateX = g_dSheetRateY = 1.0;
+  g_bAppActive = g_bInitDone = g_bFocusRequest = false;
+  g_nCurEditor = 0;
+}
+
+EditorSession::~EditorSession() {
+  End();
+  g_hMainWnd = m_hTestMain;
+  g_Stage.Init();
+  g_StageEdit.Init();
+}
+
+bool EditorSession::Start() {
+  return EditorInit();
+}
+
+void EditorSession::Pump(DWORD nMs) {
+  const DWORD dwStart = GetTickCount();
+  do {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_QUIT) continue;
+      if (RouteDlgMsg(g_WndList, &msg)) continue;
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    }
+    if (GetTickCount() - dwStart >= nMs) break;
+    Sleep(5);
+  } while (true);
+}
+
+int EditorSession::End() {
+  if (m_bEnded) return 0;
+  m_bEnded = true;
+  if (g_hFrameWnd != nullptr && IsWindow(g_hFrameWnd)) DestroyWindow(g_hFrameWnd);
+  int nQuit = -1;
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) {
+      nQuit = static_cast<int>(msg.wParam);
+      continue;
+    }
+    if (RouteDlgMsg(g_WndList, &msg)) continue;
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+  EditorTerm();
+  return nQuit;
+}
+
+std::string EditorSession::Report() const {
+  return ReadFileBytes(m_Dir.path() / kReport);
+}
+
+SIZE StageViewSize(HWND hWnd) {
+  RECT rc = {};
+  GetClientRect(hWnd, &rc);
+  return SIZE{rc.right - GetSystemMetrics(SM_CXVSCROLL), rc.bottom - GetSystemMetrics(SM_CYHSCROLL)};
+}
+
+}  // namespace qvtest

@@ -1,0 +1,45 @@
+// The editor started inside the test process, as its entry point would, on
+// a fresh copy of the sample project: tests change the copy's files, Start
+// runs EditorInit, then they send the editor's windows real messages and
+// read back its state, windows and files. The end destroys the frame window,
+// serves the remaining messages and runs EditorTerm, as the program's end
+// does; the box watcher's main window is put back.
+#pragma once
+
+#include <windows.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/support/temp_dir.h"
+
+namespace qvtest {
+
+class EditorSession {
+ public:
+  EditorSession();
+  ~EditorSession();
+  EditorSession(const EditorSession&) = delete;
+  EditorSession& operator=(const EditorSession&) = delete;
+
+  // EditorInit's result.
+  bool Start();
+  // Serves this thread's messages as the editor's loop does (without its
+  // idle step) until none is left, then for nMs more milliseconds.
+  void Pump(DWORD nMs = 0);
+  // Destroys the frame window (which ends the loop) and serves what
+  // follows; EditorTerm runs. 0 when WM_QUIT came, with its wParam.
+  int End();
+  const std::filesystem::path& Dir() const { return m_Dir.path(); }
+  std::string Report() const;
+
+ private:
+  TempDir m_Dir;
+  HWND m_hTestMain;
+  bool m_bEnded = false;
+};
+
+// The stage editor window's view size as its window now measures.
+SIZE StageViewSize(HWND hWnd);
+
+}  // namespace qvtest

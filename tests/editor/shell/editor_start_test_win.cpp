@@ -1,0 +1,184 @@
+// The editor program started as its user starts it, on fresh copies of the
+// sample project: what it asks, what it reports, where its windows lie and
+// what it leaves in the project when it ends.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data_model/data_path.h"
+#include "data_model/edit_config.h"
+#include "data_model/serial.h"
+#include "data_model/val_info.h"
+#include "framework/test_play_msg.h"
+#include "tests/support/program_process_win.h"
+#include "tests/support/temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using namespace qvtest;
+
+// A copy of the sample project in a folder of its own (the current one).
+class SampleCopy {
+ public:
+  SampleCopy() {
+    std::error_code ec;
+    fs::copy(QV_SAMPLE_PROJECT, m_Dir.path(), fs::copy_options::recursive, ec);
+    cSerial::SetSerialVersion(cSerial::kVersion, 0);
+  }
+  const fs::path& Path() const { return m_Dir.path(); }
+  std::string Report() const { return ReadTextFile(m_Dir.path() / "Report_Editor.txt"); }
+
+ private:
+  TempDir m_Dir;
+};
+
+class EditorProcess : public ProgramProcess {
+ public:
+  explicit EditorProcess(const fs::path& dir)
+      : ProgramProcess(QV_EDITOR_EXE, dir, "", SW_SHOWNORMAL, kEditorClass, true) {}
+  // The stage editor window, once it shows.
+  HWND StageWindow() { return WaitWindowOf("#32770", kEditorTitle); }
+  // Closes the stage editor window, which ends the editor.
+  DWORD CloseStageWindow() {
+    HWND hStage = StageWindow();
+    if (hStage != nullptr) PostMessageA(hStage, WM_CLOSE, 0, 0);
+    return WaitExit();
+  }
+};
+
+TEST(EditorStart, WithoutDataTheUserChoosesWhetherTheDefaultsAreCopied) {
+  for (int nAnswer : {IDYES, IDNO}) {
+    SCOPED_TRACE(nAnswer);
+    SampleCopy project;
+    fs::remove_all(project.Path() / "data");
+    EditorProcess editor(project.Path());
+    ProcessBox box;
+    ASSERT_TRUE(editor.WaitBox(box, nAnswer));
+    EXPECT_EQ(box.caption, "デフォルトデータ作成の確認");
+    if (nAnswer == IDNO) {
+      EXPECT_EQ(editor.WaitExit(), 0u);
+      EXPECT_FALSE(editor.ShowedWindow());
+      EXPECT_FALSE(fs::exists(project.Path() / "data"));
+      continue;
+    }
+    ASSERT_NE(editor.StageWindow(), nullptr);
+    for (const cLabelTable* pFolders : {&g_strEditorFolder, &g_strProjectFolder}) {
+      for (int i = 0; i < pFolders->Count(); ++i)
+        EXPECT_TRUE(fs::is_directory(pFolders->At(i))) << pFolders->At(i);
+    }
+    EXPECT_TRUE(fs::exists("data\\lumd\\Default.lumd_896"));
+    EXPECT_EQ(editor.CloseStageWindow(), 0u);
+  }
+}
+
+TEST(EditorStart, ReportsItselfAndAsksBeforeASecondInstance) {
+  SampleCopy project;
+  EditorProcess first(project.Path());
+  ASSERT_NE(first.StageWindow(), nullptr);
+  const std::string strReport = project.Report();
+  EXPECT_EQ(strReport.rfind("App : ver 896\nOS : Windows ", 0), 0u) << strReport;
+
+  for (int nAnswer : {IDNO, IDYES}) {
+    SCOPED_TRACE(nAnswer);
+    EditorProcess second(project.Path());
+    ProcessBox box;
+    ASSERT_TRUE(second.WaitBox(box, nAnswer));
+    EXPECT_EQ(box.caption, "二重起動");
+    EXPECT_EQ(box.text, "既に起動しています。\n二重起動しますか？  ※非推奨。データの上書き保存に注意！\n");
+    if (nAnswer == IDNO) {
+      EXPECT_EQ(second.WaitExit(), 0u);
+      EXPECT_FALSE(second.ShowedWindow());
+    } else {
+      EXPECT_NE(second.StageWindow(), nullptr);
+      EXPECT_EQ(second.CloseStageWindow(), 0u);
+    }
+  }
+  EXPECT_EQ(first.CloseStageWindow(), 0u);
+}
+
+TEST(EditorStart, MissingPicturesEndTheStartAndAMissingSoundDoesNot) {
+  struct MissingCase {
+    const char* pFile;
+    const char* pBox;  // null: the editor starts
+  };
+  const MissingCase cases[] = {
+      {"bmp\\Item.bmp", "bmp\\Item.bmp が読み込めません！"},
+      {"bmp\\plt\\Palette.bmp", "パレットの生成に失敗！\nbmp\\plt\\Palette.bmp が見つかりません！"},
+      {"bmp\\plt\\Palette2.bmp", "パレットの生成に失敗！\nbmp\\plt\\Palette2.bmp が見つかりません！"},
+      {"wave\\free.wav", nullptr},
+  };
+  for (const MissingCase& c : cases) {
+    SCOPED_TRACE(c.pFile);
+    SampleCopy project;
+    ASSERT_TRUE(fs::remove(project.Path() / c.pFile));
+    EditorProcess editor(project.Path());
+    if (c.pBox != nullptr) {
+      // The file's own box, then the project's.
+      ProcessBox box;
+      ASSERT_TRUE(editor.WaitBox(box, IDOK));
+      EXPECT_EQ(box.caption, "エラー");
+      EXPECT_EQ(box.text, c.pBox);
+      ASSERT_TRUE(editor.WaitBox(box, IDOK));
+      EXPECT_EQ(
+          box.text,
+          "プロジェクトのロードに失敗しました！フォルダやファイルの位置や名称が変更された可能性があります！");
+      EXPECT_EQ(editor.WaitExit(), 0u);
+      EXPECT_FALSE(editor.ShowedWindow());
+    } else {
+      ASSERT_NE(editor.StageWindow(), nullptr);
+      EXPECT_NE(project.Report().find("wave\\free.wav を開けません"), std::string::npos) << project.Report();
+      EXPECT_EQ(editor.CloseStageWindow(), 0u);
+    }
+  }
+}
+
+TEST(EditorStart, EscapeAsksAndTheEndKeepsNamesAndTheLastStage) {
+  SampleCopy project;
+  std::vector<cValInfo> vNames(12);
+  vNames[3].m_strName = "スコア";
+  ASSERT_TRUE(SaveGValInfo(vNames, g_DataPath[kPathGValInfo]));
+  cEditConfig config;
+  config.m_strLastStage = "data\\lumd\\c02-1.lumd_896";
+  fs::create_directory("e_data");
+  ASSERT_TRUE(config.Save(g_DataPath[kPathEditConfig]));
+
+  EditorProcess editor(project.Path());
+  HWND hFrame = editor.WaitWindow();
+  ASSERT_NE(hFrame, nullptr);
+  RECT rc = {};
+  GetWindowRect(hFrame, &rc);
+  EXPECT_EQ(rc.left, 9999);
+  EXPECT_EQ(rc.top, 9999);
+  ASSERT_NE(editor.StageWindow(), nullptr);
+  EXPECT_EQ(WindowTitle(editor.StageWindow()), std::string(kEditorTitle) + "  data\\lumd\\c02-1.lumd_896");
+
+  for (int nAnswer : {IDNO, IDYES}) {
+    SCOPED_TRACE(nAnswer);
+    PostMessageA(hFrame, WM_KEYDOWN, VK_ESCAPE, 0);
+    ProcessBox box;
+    ASSERT_TRUE(editor.WaitBox(box, nAnswer));
+    EXPECT_EQ(box.caption, "終了確認");
+    EXPECT_EQ(box.text, "終了しますか？\n");
+    // No: the editor runs on.
+    if (nAnswer == IDNO) {
+      EXPECT_EQ(editor.WaitExit(500), static_cast<DWORD>(STILL_ACTIVE));
+    }
+  }
+  EXPECT_EQ(editor.WaitExit(), 0u);
+
+  std::vector<cValInfo> vStored;
+  ASSERT_TRUE(LoadGValInfo(vStored, g_DataPath[kPathGValInfo]));
+  ASSERT_EQ(vStored.size(), 1000u);
+  EXPECT_EQ(vStored[3].m_strName, "スコア");
+  cEditConfig stored;
+  ASSERT_TRUE(stored.Load(g_DataPath[kPathEditConfig]));
+  EXPECT_EQ(stored.m_strLastStage, "data\\lumd\\c02-1.lumd_896");
+  EXPECT_EQ(stored.m_vWndPos[kWndStageEdit].m_bValid, 1);
+}
+
+}  // namespace

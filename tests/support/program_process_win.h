@@ -1,0 +1,71 @@
+// Runs one of the programs as a separate process on a project folder and
+// answers its boxes, for tests that drive the whole program under Wine.
+#pragma once
+
+#include <windows.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace qvtest {
+
+// A box of another process: its text and caption.
+struct ProcessBox {
+  std::string text;
+  std::string caption;
+};
+
+// The windows of the process of that class (visible ones only with
+// bVisibleOnly), in the system's order.
+std::vector<HWND> WindowsOfProcess(DWORD dwPid, const char* pClass, bool bVisibleOnly);
+std::string WindowTitle(HWND hWnd);
+
+class ProgramProcess {
+ public:
+  // Starts exe in dir with the command tail and the show command; its main
+  // window is the visible window of class pMainClass. With bBoxesOnly the
+  // waits for dialogs see message boxes only (a program whose main windows
+  // are dialogs themselves).
+  ProgramProcess(const std::filesystem::path& exe, const std::filesystem::path& dir, const std::string& tail,
+                 int nShow, const char* pMainClass, bool bBoxesOnly = false);
+  // Ends the process if it still runs.
+  ~ProgramProcess();
+  ProgramProcess(const ProgramProcess&) = delete;
+  ProgramProcess& operator=(const ProgramProcess&) = delete;
+
+  bool Started() const { return m_pi.hProcess != nullptr; }
+  // The visible main window once it shows, null when the process ended or
+  // the time ran out. Messages of this thread are served meanwhile.
+  HWND WaitWindow(DWORD dwTimeoutMs = 30000);
+  // A visible window of the process of that class whose title starts with
+  // strTitle, once it shows; null when none did in time.
+  HWND WaitWindowOf(const char* pClass, const std::string& strTitle, DWORD dwTimeoutMs = 30000);
+  // The next box the process shows, answered with nAnswer (a button id);
+  // false when none came.
+  bool WaitBox(ProcessBox& box, int nAnswer, DWORD dwTimeoutMs = 30000);
+  // The next dialog or box the process shows, left for the caller to
+  // answer; null when none came.
+  HWND WaitDialog(DWORD dwTimeoutMs = 30000);
+  // The exit code, or STILL_ACTIVE when the time ran out.
+  DWORD WaitExit(DWORD dwTimeoutMs = 30000);
+  // Closes the main window as its close box would and waits for the exit.
+  DWORD Close();
+  // Whether the process ever showed its main window while it was watched.
+  bool ShowedWindow() const { return m_bShowedWindow; }
+  DWORD Pid() const { return m_pi.dwProcessId; }
+
+ private:
+  HWND FindMainWindow();
+  // Serves messages until done() or the time runs out or the process ends.
+  template <class F>
+  bool WaitFor(F done, DWORD dwTimeoutMs);
+
+  PROCESS_INFORMATION m_pi = {};
+  std::string m_strMainClass;
+  bool m_bBoxesOnly;
+  bool m_bShowedWindow = false;
+  std::vector<HWND> m_vAnswered;
+};
+
+}  // namespace qvtest
