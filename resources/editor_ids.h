@@ -25,3 +25,6 @@
 #define IDC_STAGE_VIEW 1006
 #define IDC_SCROLL_H 1008
 #define IDC_SCROLL_V 1009
+
+// The page the property sheets' calibration measures.
+#define IDD_SHEET_SIZE 285

@@ -13,6 +13,7 @@
 #include "data_model/val_info.h"
 #include "editor/shell/frame_wnd_win.h"
 #include "editor/shell/project_load_win.h"
+#include "editor/shell/sheet_calibration_win.h"
 #include "editor/shell/stage_edit.h"
 #include "editor/shell/stage_edit_wnd_win.h"
 #include "framework/frame_timer.h"
@@ -144,6 +145,7 @@ bool EditorInit() {
   ReadSystemIni();
   StartSound();
   if (!CreateWindows()) return false;
+  if (g_pStageEditWnd != nullptr) CalibrateSheets(*g_pStageEditWnd, g_DataPath[kPathSheetSize]);
   Report("Sheet Rate = (%lf,%lf)", g_dSheetRateX, g_dSheetRateY);
   g_bInitDone = true;
   return true;

@@ -7,6 +7,7 @@
 #include "data_model/prj_option.h"
 #include "editor/shell/editor_app_win.h"
 #include "editor/shell/frame_wnd_win.h"
+#include "editor/shell/sheet_calibration_win.h"
 #include "editor/shell/stage_edit.h"
 #include "framework/main_window_win.h"
 #include "framework/report.h"
@@ -51,6 +52,7 @@ cStageEditWnd::cStageEditWnd(cWnd* pParent)
 }
 
 cStageEditWnd::~cStageEditWnd() {
+  SafeDelete(m_pSheetSizeSheet);
   // Here, not in the base: its WM_DESTROY still reaches this class.
   Destroy();
 }

@@ -8,6 +8,8 @@
 
 #include "framework/dlg_win.h"
 
+class cSheetSizeSheet;
+
 class cStageEditWnd : public cDlg {
  public:
   // Placed where it was last closed, else at (50, 50) with a 640 x 480 view.
@@ -25,6 +27,8 @@ class cStageEditWnd : public cDlg {
   LRESULT WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override;
   LRESULT OnInitDialog(WPARAM wParam, LPARAM lParam) override;
 
+  // The calibration sheet while it exists (the window list deletes it).
+  cSheetSizeSheet* m_pSheetSizeSheet = nullptr;
   // The user minimised the window; cleared when the editor is restored.
   bool m_bMinimized = false;
 

@@ -90,6 +90,10 @@ HWND ProgramProcess::WaitWindow(DWORD dwTimeoutMs) {
   return hWnd;
 }
 
+bool ProgramProcess::WaitUntil(const std::function<bool()>& done, DWORD dwTimeoutMs) {
+  return WaitFor(done, dwTimeoutMs);
+}
+
 HWND ProgramProcess::WaitWindowOf(const char* pClass, const std::string& strTitle, DWORD dwTimeoutMs) {
   HWND hFound = nullptr;
   WaitFor(

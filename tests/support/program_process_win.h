@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ class ProgramProcess {
   // The visible main window once it shows, null when the process ended or
   // the time ran out. Messages of this thread are served meanwhile.
   HWND WaitWindow(DWORD dwTimeoutMs = 30000);
+  // Serves this thread's messages until done() holds (true) or the time
+  // runs out or the process ends (done()'s last answer).
+  bool WaitUntil(const std::function<bool()>& done, DWORD dwTimeoutMs = 30000);
   // A visible window of the process of that class whose title starts with
   // strTitle, once it shows; null when none did in time.
   HWND WaitWindowOf(const char* pClass, const std::string& strTitle, DWORD dwTimeoutMs = 30000);

@@ -40,15 +40,24 @@ class SampleCopy {
 class EditorProcess : public ProgramProcess {
  public:
   explicit EditorProcess(const fs::path& dir)
-      : ProgramProcess(QV_EDITOR_EXE, dir, "", SW_SHOWNORMAL, kEditorClass, true) {}
-  // The stage editor window, once it shows.
-  HWND StageWindow() { return WaitWindowOf("#32770", kEditorTitle); }
+      : ProgramProcess(QV_EDITOR_EXE, dir, "", SW_SHOWNORMAL, kEditorClass, true),
+        m_Report(dir / "Report_Editor.txt") {}
+  // The stage editor window, once the start-up has ended: the report's
+  // last line of it is written.
+  HWND StageWindow() {
+    HWND hStage = WaitWindowOf("#32770", kEditorTitle);
+    WaitUntil([&] { return ReadTextFile(m_Report).find("Sheet Rate = (") != std::string::npos; });
+    return hStage;
+  }
   // Closes the stage editor window, which ends the editor.
   DWORD CloseStageWindow() {
     HWND hStage = StageWindow();
     if (hStage != nullptr) PostMessageA(hStage, WM_CLOSE, 0, 0);
     return WaitExit();
   }
+
+ private:
+  fs::path m_Report;
 };
 
 TEST(EditorStart, WithoutDataTheUserChoosesWhetherTheDefaultsAreCopied) {
