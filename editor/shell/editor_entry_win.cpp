@@ -8,6 +8,7 @@
 #include "editor/shell/frame_wnd_win.h"
 #include "framework/dlg_win.h"
 #include "framework/frame_timer.h"
+#include "framework/instance_mutex_win.h"
 #include "framework/path_util.h"
 #include "framework/platform.h"
 #include "framework/report.h"
@@ -32,25 +33,6 @@ void LeaveDevFolder() {
   if (!SetCurrentDirectoryA("..\\Game")) ErrLog("SetCurrentDirectory失敗？");
 }
 
-class cEditorMutex {
- public:
-  ~cEditorMutex() { Close(); }
-  // False when another editor holds it.
-  bool Create() {
-    m_hMutex = CreateMutexA(nullptr, FALSE, kMutexName);
-    return !(m_hMutex != nullptr && GetLastError() == ERROR_ALREADY_EXISTS);
-  }
-  void Close() {
-    if (m_hMutex == nullptr) return;
-    ReleaseMutex(m_hMutex);
-    CloseHandle(m_hMutex);
-    m_hMutex = nullptr;
-  }
-
- private:
-  HANDLE m_hMutex = nullptr;
-};
-
 }  // namespace
 
 int EditorMain(HINSTANCE hInst) {
@@ -65,7 +47,7 @@ int EditorMain(HINSTANCE hInst) {
   Report("App : ver %u", cSerial::kVersion);
   SysReport();
 
-  cEditorMutex mutex;
+  cInstanceMutex mutex(kMutexName);
   if (!mutex.Create() && MessageBoxA(nullptr, kTwiceText, kTwiceCaption, MB_YESNO) != IDYES) return 0;
   if (!RegisterEditorClass(hInst)) return 0;
   if (!EditorInit()) return 0;

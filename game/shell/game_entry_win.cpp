@@ -1,6 +1,7 @@
 #include "game/shell/game_entry_win.h"
 
 #include "data_model/serial.h"
+#include "framework/instance_mutex_win.h"
 #include "framework/main_window_win.h"
 #include "framework/path_util.h"
 #include "framework/report.h"
@@ -24,26 +25,6 @@ const DWORD kEndWaitMs = 500;
 const int kClientW = 640;
 const int kClientH = 480;
 const int kWindowPos = 100;
-
-// The mutex that marks the running instance.
-class cInstanceMutex {
- public:
-  ~cInstanceMutex() { Close(); }
-  // False when another instance holds it.
-  bool Create() {
-    m_hMutex = CreateMutexA(nullptr, FALSE, kMutexName);
-    return !(m_hMutex != nullptr && GetLastError() == ERROR_ALREADY_EXISTS);
-  }
-  void Close() {
-    if (m_hMutex == nullptr) return;
-    ReleaseMutex(m_hMutex);
-    CloseHandle(m_hMutex);
-    m_hMutex = nullptr;
-  }
-
- private:
-  HANDLE m_hMutex = nullptr;
-};
 
 // Another instance runs: ends it when the user asks to. False when this
 // start is to stop.
@@ -129,7 +110,7 @@ int GameMain(HINSTANCE hInst, const char* pCmdLine, int nCmdShow, const cGameIni
   // Boxes and dialogs of the main thread wait for the game threads to park.
   InstallGameModalGuard();
 
-  cInstanceMutex mutex;
+  cInstanceMutex mutex(kMutexName);
   if (!mutex.Create() && !EndRunningInstance()) return 0;
   if (!RegisterGameClass(hInst)) return 0;
 
