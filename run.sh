@@ -17,11 +17,13 @@ fi
 project=${1:-build/project}
 
 cmake --preset win64 >/dev/null
-cmake --build --preset win64 -j "$(nproc)" --target Quorvane Quorvane_Game default_template sample_project
+cmake --build --preset win64 -j "$(nproc)" --target Quorvane Quorvane_Game Vox default_template sample_project
 
 mkdir -p "$project"
 project=$(cd "$project" && pwd)
-cp "$root/build/win64/bin/Quorvane.exe" "$root/build/win64/bin/Quorvane_Game.exe" "$project/"
+# Both programs play their Ogg music through Vox.dll beside them.
+cp "$root/build/win64/bin/Quorvane.exe" "$root/build/win64/bin/Quorvane_Game.exe" "$root/build/win64/bin/Vox.dll" \
+  "$project/"
 # The templates of a new project; the project's own "data" is never replaced.
 rm -rf "$project/default"
 cp -R "$root/build/win64/bin/default" "$project/default"
