@@ -38,10 +38,13 @@ cPropSheet::~cPropSheet() {
   if (m_pSelf != nullptr && m_pWndList != nullptr && !m_pWndList->RemoveSheet(m_pSelf))
     ErrBox("ウインドウの破棄に失敗！");
   m_vPage.clear();
+  m_vWithSheet.clear();
 }
 
-void cPropSheet::AddPage(cDlg* pPage) {
-  if (pPage != nullptr) m_vPage.push_back(pPage);
+void cPropSheet::AddPage(cDlg* pPage, int bWithSheet) {
+  if (pPage == nullptr) return;
+  m_vPage.push_back(pPage);
+  m_vWithSheet.push_back(bWithSheet);
 }
 
 void cPropSheet::DestroySheetWindow() {
@@ -72,7 +75,7 @@ bool cPropSheet::MakePages(HINSTANCE hInst) {
     }
     PROPSHEETPAGEA psp = {};
     psp.dwSize = PROPSHEETPAGEA_V1_SIZE;
-    psp.dwFlags = PSP_DLGINDIRECT;
+    psp.dwFlags = PSP_DLGINDIRECT | (m_vWithSheet[i] ? PSP_PREMATURE : 0);
     psp.hInstance = hInst;
     psp.pResource = reinterpret_cast<const DLGTEMPLATE*>(v.data());
     psp.pfnDlgProc = cDlg::StaticPageProc;

@@ -53,8 +53,9 @@ class cPropSheet {
     m_pSelf = pSelf;
     if (m_pWndList != nullptr) m_pWndList->AddSheet(pSelf, &m_hSheetWnd, ppOwner);
   }
-  // Appends a page (tab order); null pages are left out.
-  void AddPage(cDlg* pPage);
+  // Appends a page (tab order); null pages are left out. bWithSheet: the
+  // page's window is made with the sheet's, not when it is first shown.
+  void AddPage(cDlg* pPage, int bWithSheet = 0);
 
   // Makes the pages from their scaled templates and creates the sheet.
   // Modeless: 1 when the sheet window exists; 0 after the error box
@@ -76,6 +77,7 @@ class cPropSheet {
   void* m_pSelf = nullptr;
   cWndList* m_pWndList = nullptr;
   std::vector<cDlg*> m_vPage;
+  std::vector<int> m_vWithSheet;
   std::vector<HPROPSHEETPAGE> m_vPageHandle;
   std::vector<std::vector<uint8_t>> m_vTemplate;
   HWND m_hSheetWnd = nullptr;

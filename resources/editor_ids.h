@@ -28,3 +28,9 @@
 
 // The page the property sheets' calibration measures.
 #define IDD_SHEET_SIZE 285
+
+// The character data sheet's pages.
+#define IDD_CHARA_PAGE1 140
+#define IDD_CHARA_PAGE2 200
+#define IDD_CHARA_PAGE3 143
+#define IDD_CHARA_PAGE4 201

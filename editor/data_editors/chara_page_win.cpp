@@ -1,0 +1,190 @@
+#include "editor/data_editors/chara_page_win.h"
+
+#include <commctrl.h>
+#include <prsht.h>
+
+#include "data_model/inherit.h"
+#include "editor/data_editors/add_wrap.h"
+#include "editor/data_editors/chara_sheet_win.h"
+#include "editor/data_editors/chara_store.h"
+#include "editor/data_editors/no_text_win.h"
+#include "editor/shell/stage_edit.h"
+
+cCharaPage::cCharaPage(WORD wTemplateId, cWnd* pParent, int nIndex, cWndList* pWndList)
+    : cDlg(wTemplateId, pParent, kWndPage, pWndList), m_nIndex(nIndex) {
+  if (g_StageEdit.m_pEditChara != nullptr) m_Copy = *g_StageEdit.m_pEditChara;
+  FitInheritFlags(m_Copy.m_bbInherit, cEdChara::kInheritGroups);
+}
+
+cCharaDataSheet* cCharaPage::Sheet() const {
+  return static_cast<cCharaDataSheet*>(m_pSheet);
+}
+
+std::vector<cEdChara>* cCharaPage::PltCopy() const {
+  cCharaDataSheet* pSheet = Sheet();
+  return pSheet != nullptr ? pSheet->PltCopy() : nullptr;
+}
+
+void cCharaPage::AddBinding(int nKind, WORD wId, std::function<void()> fnHandler) {
+  m_vBinding.push_back(CmdBinding{nKind, wId, std::move(fnHandler)});
+}
+
+void cCharaPage::AddGroup(WORD wCheckId, int nGroup, std::initializer_list<WORD> ids) {
+  m_vGroup.push_back(InheritGroup{wCheckId, nGroup, std::vector<WORD>(ids)});
+}
+
+void cCharaPage::BindInheritChecks() {
+  if (!m_vInherit.m_bCreated) m_vInherit.Resize(static_cast<int>(m_vGroup.size()));
+  FitInheritFlags(m_Copy.m_bbInherit, cEdChara::kInheritGroups);
+  for (size_t i = 0; i < m_vGroup.size() && static_cast<int>(i) < m_vInherit.Size(); ++i) {
+    SetCtrlDesc(m_vInherit.Desc(static_cast<int>(i)), m_vGroup[i].wCheckId,
+                &m_Copy.m_bbInherit[static_cast<size_t>(m_vGroup[i].nGroup)]);
+  }
+}
+
+cCtrl* cCharaPage::PageCtrl(WORD wId) {
+  for (cCtrl* p : m_vCtrl) {
+    if (p->m_wId == wId) return p;
+  }
+  return nullptr;
+}
+
+void cCharaPage::EnablePageCtrl(WORD wId, int bOn) {
+  if (cCtrl* p = PageCtrl(wId)) p->Enable(bOn);
+}
+
+int cCharaPage::RunBinding(WPARAM wParam) {
+  for (const CmdBinding& b : m_vBinding) {
+    if (!IsCtrlChange(b.nKind, b.wId, wParam)) continue;
+    if (b.fnHandler) b.fnHandler();
+    return 1;
+  }
+  return 0;
+}
+
+void cCharaPage::RunRefreshHandlers(WORD wExcept) {
+  for (size_t i = 0; i < m_vBinding.size(); ++i) {
+    const CmdBinding& b = m_vBinding[i];
+    if (b.nKind == kCtrlButton || b.wId == wExcept || !b.fnHandler) continue;
+    b.fnHandler();
+  }
+}
+
+int cCharaPage::IsGroupChecked(int nGroup) {
+  for (size_t i = 0; i < m_vGroup.size() && static_cast<int>(i) < m_vInherit.Size(); ++i) {
+    if (m_vGroup[i].nGroup == nGroup) return m_vInherit.At(static_cast<int>(i)).GetCheck();
+  }
+  return 0;
+}
+
+void cCharaPage::UpdateEnables() {
+  const int nFrom = g_StageEdit.g_nEditFrom;
+  const int bParent = ParentKindShown() != kParentNone;
+  for (size_t i = 0; i < m_vGroup.size() && static_cast<int>(i) < m_vInherit.Size(); ++i) {
+    const InheritGroup& g = m_vGroup[i];
+    // A placed character and the default record take their control from
+    // their palette entry.
+    const int bLocked = g.nGroup == 1 && (nFrom == kEditFromMap || nFrom == kEditFromDefault);
+    cCtrlCheckVal& check = m_vInherit.At(static_cast<int>(i));
+    check.Enable(bParent && !bLocked);
+    const int bOn = !check.GetCheck() && !bLocked && GroupCtrlsAllowed(g.nGroup);
+    for (WORD wId : g.vCtrlIds) EnablePageCtrl(wId, bOn);
+  }
+}
+
+void cCharaPage::PullInherit() {
+  CtrlsToData();
+  m_Copy.ApplyInherit();
+  UpdateCtrls();
+}
+
+void cCharaPage::OnInheritCheck(const InheritGroup& group) {
+  if (IsGroupChecked(group.nGroup)) PullInherit();
+  UpdateEnables();
+  RunRefreshHandlers();
+}
+
+void cCharaPage::ShowStepCtrls() {
+  const int nFrom = g_StageEdit.g_nEditFrom;
+  const int bPlt = nFrom == kEditFromStagePlt || nFrom == kEditFromCommonPlt;
+  for (WORD wId : {kIdCharaNo, kIdCharaPrev, kIdCharaNext}) {
+    if (cCtrl* p = PageCtrl(wId)) p->Show(bPlt);
+  }
+  ShowNo();
+}
+
+void cCharaPage::ShowNo() {
+  const int nFrom = g_StageEdit.g_nEditFrom;
+  if (nFrom != kEditFromStagePlt && nFrom != kEditFromCommonPlt) return;
+  if (cCtrl* p = PageCtrl(kIdCharaNo)) SetNoText(*p, g_StageEdit.m_nSelIndex);
+}
+
+void cCharaPage::Step(int nDelta) {
+  std::vector<cEdChara>* pPlt = PltCopy();
+  if (pPlt == nullptr || pPlt->size() < 2) return;
+  cStageEdit& edit = g_StageEdit;
+  CtrlsToData();
+  VecAt(*pPlt, edit.m_nSelIndex) = m_Copy;
+  edit.m_nSelIndex = AddWrap(edit.m_nSelIndex, nDelta, 1, static_cast<int>(pPlt->size()) - 1);
+  edit.m_pEditChara = &VecAt(*pPlt, edit.m_nSelIndex);
+  m_Copy = *edit.m_pEditChara;
+  Rebind();
+  UpdateCtrls();
+  UpdateEnables();
+  RunRefreshHandlers();
+  ShowNo();
+  Repaint();
+}
+
+void cCharaPage::OnSetActive() {
+  UpdateCtrls();
+  UpdateEnables();
+  RunRefreshHandlers();
+  ShowNo();
+}
+
+void cCharaPage::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (!CommandFilter(wParam)) return;
+  cDlg::OnCommand(wParam, lParam);
+  if (!m_bInit || m_bUpdating) {
+    RefreshLists();
+    return;
+  }
+  bool bDone = false;
+  for (const InheritGroup& g : m_vGroup) {
+    if (LOWORD(wParam) == g.wCheckId && IsCtrlChange(kCtrlCheckVal, g.wCheckId, wParam)) {
+      OnInheritCheck(g);
+      bDone = true;
+      break;
+    }
+  }
+  if (!bDone) OnPageCommand(wParam);
+  if (!bDone && m_bInit) RunBinding(wParam);
+  RefreshLists();
+  if (m_bInit && m_hSheet != nullptr)
+    SendMessageA(m_hSheet, PSM_CHANGED, reinterpret_cast<WPARAM>(m_hWnd), 0);
+}
+
+LRESULT cCharaPage::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
+  const LRESULT r = OnMessage(hWnd, uMsg, wParam, lParam);
+  if (uMsg == WM_NOTIFY && lParam != 0 && m_bInit) {
+    switch (reinterpret_cast<const NMHDR*>(lParam)->code) {
+      case static_cast<UINT>(PSN_KILLACTIVE):
+        CtrlsToData();
+        if (cCharaDataSheet* pSheet = Sheet()) pSheet->SyncPages(m_Copy, m_nIndex);
+        SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, FALSE);
+        return 1;
+      case static_cast<UINT>(PSN_SETACTIVE):
+        OnSetActive();
+        break;
+      case static_cast<UINT>(PSN_APPLY):
+        OnApply();
+        SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, PSNRET_NOERROR);
+        return 1;
+      case static_cast<UINT>(PSN_RESET):
+        OnReset();
+        break;
+    }
+  }
+  return r;
+}

@@ -1,0 +1,379 @@
+// The character data sheet with real windows on a fresh copy of the sample
+// project: opened from each origin as the editor opens it (modeless, the
+// window list routing its messages and deleting it once closed), driven
+// through messages to page 1's controls and the sheet's buttons, and the
+// records read back. The stage editor window's calls are recorded.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data_model/ed_palette.h"
+#include "data_model/ed_stage.h"
+#include "data_model/globals.h"
+#include "data_model/prj_option.h"
+#include "editor/data_editors/chara_base_page_win.h"
+#include "editor/data_editors/chara_sheet_win.h"
+#include "editor/shell/stage_edit.h"
+#include "tests/support/dlg_script_win.h"
+#include "tests/support/editor_project.h"
+#include "tests/support/editor_seams.h"
+#include "tests/support/platform_host.h"
+#include "tests/support/temp_dir.h"
+
+namespace qvtest {
+
+namespace {
+
+const int kStageEntries = 10;
+const int kCommonEntries = 6;
+const std::vector<int> kChecks = {1024, 1025, 1026, 1027, 1028, 1029, 1030, 1031, 1032};
+const std::vector<int> kAppearance = {1044, 1041, 1042, 1043, 1255, 1051};
+
+cEdChara Entry(const std::string& strName) {
+  cEdChara c;
+  c.m_strName = strName;
+  c.m_wGraphicNo = 1;
+  c.m_bbInherit.assign(cEdChara::kInheritGroups, 0);
+  c.m_vFlow.resize(1);
+  return c;
+}
+
+// A later page: the HP on template 9403.
+class HpPage : public cCharaPage {
+ public:
+  HpPage(WORD, cWnd* pParent, int nIndex, cWndList* pList) : cCharaPage(9403, pParent, nIndex, pList) {
+    m_vHp.Resize(1);
+    Rebind();
+  }
+  void Rebind() override {
+    SetCtrlDesc<int32_t>(m_vHp.Desc(0), 1100, &m_Copy.m_nHP, 1, 999999, 0, 1);
+    if (m_vHp.m_bCreated) ReattachCtrls(this, m_vHp);
+  }
+  LRESULT OnInitDialog(WPARAM wParam, LPARAM lParam) override {
+    cDlg::OnInitDialog(wParam, lParam);
+    CreateCtrls(this, m_vHp);
+    DataToCtrls();
+    m_bInit = 1;
+    return 0;
+  }
+  cCtrlSet<cCtrlEditVal<int32_t>> m_vHp;
+};
+
+cCharaPage* MakeHpPage(WORD wId, cWnd* pParent, int nIndex, cWndList* pList) {
+  return new HpPage(wId, pParent, nIndex, pList);
+}
+
+// The records as a file holds them, one after the other.
+std::string Bytes(std::vector<cEdChara> v) {
+  std::string str;
+  for (cEdChara& c : v) {
+    EXPECT_EQ(c.Save("record.bin"), 1);
+    str += ReadFileBytes("record.bin");
+  }
+  return str;
+}
+
+class CharaSheetTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_TAB_CLASSES | ICC_UPDOWN_CLASS};
+    InitCommonControlsEx(&icc);
+  }
+  void SetUp() override {
+    ASSERT_TRUE(project_.Loaded());
+    g_Stage.m_vChara.assign(1, cEdChara());
+    g_Stage.m_vChara[0].SetEmpty();
+    for (int i = 1; i < kStageEntries; ++i) g_Stage.m_vChara.push_back(Entry("S" + std::to_string(i)));
+    g_CommonPlt.m_vChara.assign(1, cEdChara());
+    g_CommonPlt.m_vChara[0].SetEmpty();
+    for (int i = 1; i < kCommonEntries; ++i) g_CommonPlt.m_vChara.push_back(Entry("C" + std::to_string(i)));
+    EditConfig.m_nCharaPage = 0;
+    g_StageEdit.g_bStageModified = 0;
+    g_StageEdit.g_bCommonPltModified = 0;
+    TakeShownBoxes();
+  }
+  void TearDown() override {
+    RegisterCharaPage(1, nullptr);
+    EXPECT_TRUE(TakeShownBoxes().empty());
+  }
+  // Opens the sheet on a record from an origin, page 1 playing the script
+  // (or a later page's template when given), and routes messages until
+  // the window list has deleted the closed sheet.
+  void Run(int nFrom, cEdChara* pRecord, int nSel, DlgScript script, int nTemplate = 140) {
+    g_StageEdit.g_nEditFrom = nFrom;
+    g_StageEdit.m_pEditChara = pRecord;
+    g_StageEdit.m_nSelIndex = nSel;
+    harness_.On(nTemplate, std::move(script));
+    pSheet_ = new cCharaDataSheet(1, nullptr, &wndList_, &pSheet_);
+    EXPECT_EQ(g_StageEdit.m_pCharaSheet, pSheet_);
+    ASSERT_EQ(pSheet_->Open(), 1);
+    EXPECT_EQ(GetWindowTextA(pSheet_->m_hSheetWnd, szTitle_, sizeof szTitle_) > 0, true);
+    const DWORD dwStart = GetTickCount();
+    while (pSheet_ != nullptr && GetTickCount() - dwStart < 10000) {
+      MSG msg;
+      while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (RouteDlgMsg(wndList_, &msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+      }
+      MSG idle = {};
+      RouteDlgMsg(wndList_, &idle);
+      if (pSheet_ != nullptr) MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+    if (pSheet_ != nullptr) {
+      ADD_FAILURE() << "the sheet stayed open";
+      delete pSheet_;
+      pSheet_ = nullptr;
+    }
+    EXPECT_EQ(g_StageEdit.m_pCharaSheet, nullptr);
+    EXPECT_EQ(harness_.Pending(), 0);
+  }
+
+  EditorProject project_{QV_SAMPLE_PROJECT};
+  DlgHarness harness_;
+  RecordingStageEditHost host_;
+  cWndList wndList_;
+  cCharaDataSheet* pSheet_ = nullptr;
+  char szTitle_[64] = {};
+};
+
+// What page 1 offers by origin: the parent palettes, the arrows and number
+// of palette entries, and the control group locked for a placed character
+// and the default record.
+TEST_F(CharaSheetTest, TheOriginShapesPageOne) {
+  struct Case {
+    int nFrom;
+    int nLabels;
+    bool bParentChoice;
+    bool bArrows;
+    bool bControl;
+  };
+  const Case aCase[] = {{0, 3, true, false, false},
+                        {1, 2, true, true, true},
+                        {2, 1, false, true, true},
+                        {3, 1, false, false, false}};
+  for (const Case& c : aCase) {
+    SCOPED_TRACE(c.nFrom);
+    cEdChara placed = Entry("P");
+    placed.m_byParentKind = 1;
+    placed.m_wParentIndex = 2;
+    cEdChara* pRecord = &placed;
+    if (c.nFrom == 1) pRecord = &g_Stage.m_vChara[5];
+    if (c.nFrom == 2) pRecord = &g_CommonPlt.m_vChara[5];
+    if (c.nFrom == 3) pRecord = &g_PrjOption.m_DefChara;
+    if (c.nFrom == 1) *pRecord = placed;
+    Run(c.nFrom, pRecord, 5,
+        DlgScript()
+            .Then([&](const DlgView& v) {
+              EXPECT_EQ(v.ComboItems(1268).size(), static_cast<size_t>(c.nLabels));
+              EXPECT_EQ(v.Enabled(1268), c.bParentChoice);
+              for (int nId : {1021, 1022, 1023}) EXPECT_EQ(v.Visible(nId), c.bArrows);
+              if (c.bArrows) {
+                EXPECT_EQ(v.Text(1023), "No.5");
+              }
+              EXPECT_EQ(v.Enabled(1256), c.bControl);
+              // Checks need a parent palette.
+              EXPECT_EQ(v.Enabled(1025), c.bControl && c.bParentChoice);
+              EXPECT_EQ(v.Enabled(1024), c.bParentChoice);
+              EXPECT_FALSE(v.Visible(1257));
+            })
+            .SheetButton(PSBTN_CANCEL));
+    EXPECT_STREQ(szTitle_, "キャラデータ");
+    EXPECT_EQ(host_.Take(), std::vector<std::string>{"ApplyCharaData"});
+  }
+}
+
+// "継承しない" clears every flag of the record, not only page 1's, and
+// disables the parent entry and the checks; OK on a placed character pushes
+// one undo step of the character layer, and so does each Apply.
+TEST_F(CharaSheetTest, NoParentClearsEveryFlag) {
+  cEdChara placed = Entry("P");
+  placed.m_byParentKind = 2;
+  placed.m_wParentIndex = 3;
+  placed.m_bbInherit.assign(cEdChara::kInheritGroups, 1);
+  Run(0, &placed, -1,
+      DlgScript()
+          .Then([](const DlgView& v) {
+            EXPECT_EQ(v.ComboSel(1269), 2);
+            EXPECT_EQ(v.Text(1002), "S3");
+            EXPECT_FALSE(v.Enabled(1002));
+          })
+          .SelectCombo(1268, 0)
+          .Then([](const DlgView& v) {
+            EXPECT_FALSE(v.Enabled(1269));
+            for (int nId : kChecks) {
+              EXPECT_FALSE(v.Enabled(nId)) << nId;
+              EXPECT_EQ(v.Checked(nId), 0) << nId;
+            }
+            EXPECT_TRUE(v.Enabled(1002));
+          })
+          .SheetButton(PSBTN_APPLYNOW)
+          .SetText(1002, "Applied")
+          .SheetButton(PSBTN_APPLYNOW)
+          .SheetButton(PSBTN_OK));
+  EXPECT_EQ(placed.m_byParentKind, 0);
+  EXPECT_EQ(placed.m_bbInherit, std::vector<uint8_t>(cEdChara::kInheritGroups, 0));
+  EXPECT_EQ(placed.m_strName, "Applied");
+  EXPECT_EQ(host_.Take(),
+            (std::vector<std::string>{"PushUndo 2", "PushUndo 2", "PushUndo 2", "ApplyCharaData"}));
+  EXPECT_EQ(g_StageEdit.g_bStageModified, 1);
+}
+
+// "コモンパレット" for a stage entry lists the common palette from entry 1;
+// a parent beyond the palette turns the choice back to "継承しない".
+TEST_F(CharaSheetTest, CommonParentList) {
+  Run(1, &g_Stage.m_vChara[4], 4,
+      DlgScript()
+          .SelectCombo(1268, 1)
+          .Then([](const DlgView& v) {
+            EXPECT_EQ(v.ComboItems(1269),
+                      (std::vector<std::string>{"001 C1", "002 C2", "003 C3", "004 C4", "005 C5"}));
+            EXPECT_TRUE(v.Enabled(1269));
+            EXPECT_TRUE(v.Enabled(1024));
+          })
+          .SheetButton(PSBTN_OK));
+  EXPECT_EQ(g_Stage.m_vChara[4].m_byParentKind, 1);
+  EXPECT_EQ(g_Stage.m_vChara[4].m_wParentIndex, 1);
+
+  g_CommonPlt.m_vChara.resize(1);
+  g_Stage.m_vChara[4].m_byParentKind = 0;
+  g_Stage.m_vChara[4].m_wParentIndex = 7;
+  Run(1, &g_Stage.m_vChara[4], 4,
+      DlgScript()
+          .SelectCombo(1268, 1)
+          .Then([](const DlgView& v) {
+            EXPECT_TRUE(v.ComboItems(1269).empty());
+            EXPECT_EQ(v.ComboSel(1268), 0);
+          })
+          .SheetButton(PSBTN_OK));
+  EXPECT_EQ(g_Stage.m_vChara[4].m_byParentKind, 0);
+}
+
+// Ticking a group pulls the parent's values in and locks them; the control
+// decides whether the appearance and the clones can be edited.
+TEST_F(CharaSheetTest, InheritanceAndControl) {
+  cEdChara& e = g_Stage.m_vChara[5];
+  e.m_byParentKind = 1;
+  e.m_wParentIndex = 2;
+  e.m_byControl = 1;
+  Run(1, &e, 5,
+      DlgScript()
+          .Click(1024)
+          .Then([](const DlgView& v) {
+            EXPECT_EQ(v.Text(1002), "C2");
+            EXPECT_FALSE(v.Enabled(1002));
+          })
+          .SelectCombo(1256, 0)
+          .Then([](const DlgView& v) {
+            for (int nId : kAppearance) EXPECT_FALSE(v.Enabled(nId)) << nId;
+            EXPECT_FALSE(v.Enabled(1259));
+          })
+          .SelectCombo(1256, 1)
+          .Then([](const DlgView& v) {
+            for (int nId : kAppearance) EXPECT_TRUE(v.Enabled(nId)) << nId;
+            EXPECT_TRUE(v.Enabled(1259));
+          })
+          .Click(1028)
+          .Click(1030)
+          .Then([](const DlgView& v) {
+            for (int nId : kAppearance) EXPECT_FALSE(v.Enabled(nId)) << nId;
+            EXPECT_FALSE(v.Enabled(1259));
+          })
+          .SheetButton(PSBTN_OK));
+  EXPECT_EQ(e.m_strName, "C2");
+  EXPECT_EQ(e.m_bbInherit[0], 1);
+  EXPECT_EQ(e.m_bbInherit[4], 1);
+  EXPECT_EQ(e.m_bbInherit[6], 1);
+}
+
+// The arrows wrap within entries 1 to 9; entries changed on the way are
+// stored together, and a placed character inheriting the name of one of
+// them shows the new name. Cancel stores none of them.
+TEST_F(CharaSheetTest, SteppingThroughThePalette) {
+  cEdChara& placed = g_Stage.m_vMapChara[0];
+  placed = Entry("P");
+  placed.m_byParentKind = 2;
+  placed.m_wParentIndex = 3;
+  placed.m_bbInherit[0] = 1;
+  const std::string strBefore = Bytes(g_Stage.m_vChara);
+  const DlgScript rename = DlgScript()
+                               .Click(1021)
+                               .Then([](const DlgView& v) {
+                                 EXPECT_EQ(v.Text(1023), "No.9");
+                                 EXPECT_EQ(v.Text(1002), "S9");
+                               })
+                               .Click(1022)
+                               .Then([](const DlgView& v) { EXPECT_EQ(v.Text(1023), "No.1"); })
+                               .Click(1022)
+                               .Click(1022)
+                               .SetText(1002, "Three")
+                               .Click(1022)
+                               .Then([](const DlgView& v) { EXPECT_EQ(v.Text(1023), "No.4"); })
+                               .SetText(1002, "Four");
+  Run(1, &g_Stage.m_vChara[1], 1, DlgScript(rename).SheetButton(PSBTN_CANCEL));
+  EXPECT_EQ(Bytes(g_Stage.m_vChara), strBefore);
+  EXPECT_EQ(g_StageEdit.g_bStageModified, 0);
+
+  Run(1, &g_Stage.m_vChara[1], 1, DlgScript(rename).SheetButton(PSBTN_OK));
+  EXPECT_EQ(g_Stage.m_vChara[3].m_strName, "Three");
+  EXPECT_EQ(g_Stage.m_vChara[4].m_strName, "Four");
+  EXPECT_EQ(g_Stage.m_vMapChara[0].m_strName, "Three");
+  EXPECT_EQ(g_StageEdit.m_nSelIndex, 4);
+  EXPECT_EQ(g_StageEdit.g_bStageModified, 1);
+  EXPECT_EQ(host_.Take(), (std::vector<std::string>{"ApplyCharaData", "ApplyCharaData"}));
+}
+
+// A common entry goes back into the common palette, and the stage's
+// heirs of it follow; the default record takes no undo step.
+TEST_F(CharaSheetTest, CommonEntryAndDefaultRecord) {
+  g_Stage.m_vChara[2].m_byParentKind = 1;
+  g_Stage.m_vChara[2].m_wParentIndex = 3;
+  g_Stage.m_vChara[2].m_bbInherit[0] = 1;
+  Run(2, &g_CommonPlt.m_vChara[3], 3, DlgScript().SetText(1002, "New").SheetButton(PSBTN_OK));
+  EXPECT_EQ(g_CommonPlt.m_vChara[3].m_strName, "New");
+  EXPECT_EQ(g_Stage.m_vChara[2].m_strName, "New");
+  EXPECT_EQ(g_StageEdit.g_bCommonPltModified, 1);
+  EXPECT_EQ(g_StageEdit.g_bStageModified, 0);
+
+  Run(3, &g_PrjOption.m_DefChara, -1, DlgScript().SetText(1261, "6").SheetButton(PSBTN_OK));
+  EXPECT_EQ(g_PrjOption.m_DefChara.m_byForce, 6);
+  EXPECT_EQ(host_.Take(), (std::vector<std::string>{"ApplyCharaData", "ApplyCharaData"}));
+}
+
+// Opened on a later page, the sheet still stores the record on OK and
+// tells the stage editor it closed; it reopens on the page it closed on,
+// as the editor's settings file keeps it.
+TEST_F(CharaSheetTest, ClosedOnALaterPage) {
+  RegisterCharaPage(1, &MakeHpPage);
+  EditConfig.m_nCharaPage = 1;
+  cEdChara placed = Entry("P");
+  placed.m_vFlow.clear();
+  Run(0, &placed, -1, DlgScript().SetText(1100, "77").SheetButton(PSBTN_OK), 9403);
+  EXPECT_EQ(placed.m_nHP, 77);
+  EXPECT_EQ(placed.m_vFlow.size(), 1u);
+  EXPECT_EQ(host_.Take(), (std::vector<std::string>{"PushUndo 2", "ApplyCharaData"}));
+
+  CreateDirectoryA("e_data", nullptr);
+  ASSERT_EQ(EditConfig.Save("e_data\\EditConfig.dat"), 1);
+  EditConfig.m_nCharaPage = 0;
+  ASSERT_EQ(EditConfig.Load("e_data\\EditConfig.dat"), 1);
+  EXPECT_EQ(EditConfig.m_nCharaPage, 1);
+  Run(0, &placed, -1, DlgScript().SheetPage(0).SheetButton(PSBTN_CANCEL), 9403);
+  EXPECT_EQ(EditConfig.m_nCharaPage, 0);
+  EXPECT_EQ(placed.m_nHP, 77);
+}
+
+// A record without flows gains one as its sheet opens, kept on Cancel.
+TEST_F(CharaSheetTest, OneFlowEvenWhenCancelled) {
+  cEdChara placed = Entry("P");
+  placed.m_vFlow.clear();
+  Run(0, &placed, -1, DlgScript().SetText(1002, "X").SheetButton(PSBTN_CANCEL));
+  EXPECT_EQ(placed.m_vFlow.size(), 1u);
+  EXPECT_EQ(placed.m_strName, "P");
+  EXPECT_EQ(host_.Take(), std::vector<std::string>{"ApplyCharaData"});
+}
+
+}  // namespace
+
+}  // namespace qvtest
