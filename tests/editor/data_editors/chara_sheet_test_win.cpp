@@ -8,13 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "data_model/database.h"
 #include "data_model/ed_palette.h"
 #include "data_model/ed_stage.h"
 #include "data_model/globals.h"
 #include "data_model/prj_option.h"
 #include "editor/data_editors/chara_base_page_win.h"
 #include "editor/data_editors/chara_sheet_win.h"
+#include "editor/shell/edit_sheets_win.h"
 #include "editor/shell/stage_edit.h"
+#include "framework/bmp_palette.h"
 #include "tests/support/dlg_script_win.h"
 #include "tests/support/editor_project.h"
 #include "tests/support/editor_seams.h"
@@ -62,6 +65,58 @@ class HpPage : public cCharaPage {
 
 cCharaPage* MakeHpPage(WORD wId, cWnd* pParent, int nIndex, cWndList* pList) {
   return new HpPage(wId, pParent, nIndex, pList);
+}
+
+// Notes the items of every pop-up menu that opens on this thread and
+// closes it again at once, through a window of its own.
+class MenuWatch {
+ public:
+  MenuWatch() {
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = [](HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) -> LRESULT {
+      if (uMsg == WM_APP) EndMenu();
+      return DefWindowProcA(hWnd, uMsg, wParam, lParam);
+    };
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "CharaSheetTestMenuEnd";
+    RegisterClassA(&wc);
+    s_hEnder =
+        CreateWindowA(wc.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
+    s_vvMenus.clear();
+    m_hHook = SetWindowsHookExA(WH_CALLWNDPROC, Hook, nullptr, GetCurrentThreadId());
+  }
+  ~MenuWatch() {
+    UnhookWindowsHookEx(m_hHook);
+    DestroyWindow(s_hEnder);
+  }
+  static std::vector<std::vector<UINT>> s_vvMenus;
+
+ private:
+  static LRESULT CALLBACK Hook(int nCode, WPARAM wParam, LPARAM lParam) {
+    const CWPSTRUCT* p = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (nCode == HC_ACTION && p->message == WM_INITMENUPOPUP) {
+      HMENU hMenu = reinterpret_cast<HMENU>(p->wParam);
+      std::vector<UINT> vIds;
+      for (int i = 0; i < GetMenuItemCount(hMenu); ++i) vIds.push_back(GetMenuItemID(hMenu, i));
+      s_vvMenus.push_back(vIds);
+      PostMessageA(s_hEnder, WM_APP, 0, 0);
+    }
+    return CallNextHookEx(nullptr, nCode, wParam, lParam);
+  }
+  HHOOK m_hHook = nullptr;
+  static HWND s_hEnder;
+};
+std::vector<std::vector<UINT>> MenuWatch::s_vvMenus;
+HWND MenuWatch::s_hEnder = nullptr;
+
+// The items of pop-up menu 115 as the resources hold them.
+std::vector<UINT> Menu115() {
+  HMENU hMenu = LoadMenuA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(115));
+  std::vector<UINT> vIds;
+  HMENU hSub = GetSubMenu(hMenu, 0);
+  for (int i = 0; i < GetMenuItemCount(hSub); ++i) vIds.push_back(GetMenuItemID(hSub, i));
+  DestroyMenu(hMenu);
+  return vIds;
 }
 
 // The records as a file holds them, one after the other.
@@ -372,6 +427,90 @@ TEST_F(CharaSheetTest, OneFlowEvenWhenCancelled) {
   EXPECT_EQ(placed.m_vFlow.size(), 1u);
   EXPECT_EQ(placed.m_strName, "P");
   EXPECT_EQ(host_.Take(), std::vector<std::string>{"ApplyCharaData"});
+}
+
+// A right click on a line of the appearance conditions selects it and
+// opens the list's pop-up menu there; conditions copied on the page stay
+// in the editor's clipboard after it closed.
+TEST_F(CharaSheetTest, RightClickOnACondition) {
+  cEdChara placed = Entry("P");
+  for (int i = 0; i < 3; ++i) {
+    cCond c;
+    c.m_byKind = kCondCommonVar;
+    c.m_nValue = i;
+    placed.m_vCond.push_back(c);
+  }
+  g_StageEdit.m_vCondClip.clear();
+  MenuWatch watch;
+  Run(0, &placed, -1,
+      DlgScript()
+          .Then([](const DlgView& v) {
+            RECT rc = {};
+            SendMessageA(v.Item(1044), LB_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&rc));
+            DlgStep step;
+            step.kind = DlgStep::kRightClick;
+            step.nId = 1044;
+            step.x = (rc.left + rc.right) / 2;
+            step.y = (rc.top + rc.bottom) / 2;
+            PlayDlgStep(v.Dlg(), step);
+          })
+          .Then([](const DlgView& v) {
+            EXPECT_EQ(v.ListSel(1044), std::vector<int>{2});
+            EXPECT_EQ(MenuWatch::s_vvMenus, std::vector<std::vector<UINT>>{Menu115()});
+          })
+          .Command(40039)
+          .SheetButton(PSBTN_CANCEL));
+  EXPECT_EQ(g_StageEdit.m_vCondClip, std::vector<cCond>{placed.m_vCond[2]});
+  g_StageEdit.m_vCondClip.clear();
+}
+
+// The picture follows the facing check at once, before OK, and the idle
+// step's repaint of the sheet draws it again.
+TEST_F(CharaSheetTest, ThePictureFacesAsTheCheckSays) {
+  ASSERT_TRUE(LoadProjectPalette("bmp\\plt\\Palette.bmp"));
+  SetTransIndex(g_ProjectPalette[0]);
+  SetMaskIndex(BmpColor{0, 0, 0, 0});
+  SetTransColor(g_ProjectPalette[0]);
+  ASSERT_TRUE(LoadEditSheets());
+  ASSERT_FALSE(g_Database.m_vAnimeSet.empty());
+  cEdChara placed = Entry("P");
+  placed.m_byGraphicKind = 1;
+  placed.m_wGraphicNo = 1;
+  placed.m_wAnimeSet = 0;
+  placed.m_bRight = 0;
+  std::vector<uint32_t> vLeft;
+  Run(0, &placed, -1,
+      DlgScript()
+          .Then([&](const DlgView& v) {
+            for (int y = 0; y < 32; ++y)
+              for (int x = 0; x < 32; ++x) vLeft.push_back(v.CanvasPixel(1060, x, y));
+          })
+          .Click(1052)
+          .Then([&](const DlgView& v) {
+            int nDiffer = 0;
+            for (int y = 0; y < 32; ++y) {
+              for (int x = 0; x < 32; ++x) {
+                EXPECT_EQ(v.CanvasPixel(1060, x, y), vLeft[static_cast<size_t>(y * 32 + 31 - x)])
+                    << x << "," << y;
+                nDiffer += v.CanvasPixel(1060, x, y) != vLeft[static_cast<size_t>(y * 32 + x)];
+              }
+            }
+            EXPECT_GT(nDiffer, 0);
+            // Wiped, then drawn again by the sheet's repaint.
+            const uint32_t nFacing = v.CanvasPixel(1060, 0, 0);
+            cCtrlCanvas* pCanvas = nullptr;
+            for (cCtrl* p : v.Object()->m_vCtrl) {
+              if (p->m_wId == 1060) pCanvas = static_cast<cCtrlCanvas*>(p);
+            }
+            ASSERT_NE(pCanvas, nullptr);
+            pCanvas->m_BackDC.Fill(RGB(1, 2, 3));
+            pSheet_->RefreshCurPage();
+            EXPECT_EQ(v.CanvasPixel(1060, 0, 0), nFacing);
+            EXPECT_EQ(v.CanvasPixel(1060, 31, 31), vLeft[static_cast<size_t>(31 * 32)]);
+          })
+          .SheetButton(PSBTN_CANCEL));
+  EXPECT_EQ(placed.m_bRight, 0);
+  for (cMemDC& dc : g_EditBmp) dc.Release();
 }
 
 }  // namespace
