@@ -165,6 +165,12 @@ LRESULT cCharaBasePage::OnInitDialog(WPARAM wParam, LPARAM lParam) {
 
 LRESULT cCharaBasePage::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
   const LRESULT r = cCharaPage::WndProc(hWnd, uMsg, wParam, lParam);
+  // The picture paints itself from the page's surface, after the page.
+  if (uMsg == WM_DRAWITEM && wParam == kIdCharaPicture) {
+    DrawPicture();
+    SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, TRUE);
+    return 1;
+  }
   m_Conds.OnMessage(uMsg, wParam, lParam);
   if (uMsg == WM_DESTROY) StageEditHost().ApplyCharaData();
   return r;

@@ -507,6 +507,18 @@ TEST_F(CharaSheetTest, ThePictureFacesAsTheCheckSays) {
             pSheet_->RefreshCurPage();
             EXPECT_EQ(v.CanvasPixel(1060, 0, 0), nFacing);
             EXPECT_EQ(v.CanvasPixel(1060, 31, 31), vLeft[static_cast<size_t>(31 * 32)]);
+            // A repaint of the page leaves the picture on the screen.
+            InvalidateRect(v.Dlg(), nullptr, TRUE);
+            UpdateWindow(v.Dlg());
+            HDC hDC = GetDC(v.Item(1060));
+            for (int y = 0; y < 32; y += 3) {
+              for (int x = 0; x < 32; x += 3) {
+                const COLORREF c = GetPixel(hDC, x, y);
+                EXPECT_EQ(GetRValue(c) << 16 | GetGValue(c) << 8 | GetBValue(c), v.CanvasPixel(1060, x, y))
+                    << x << "," << y;
+              }
+            }
+            ReleaseDC(v.Item(1060), hDC);
           })
           .SheetButton(PSBTN_CANCEL));
   EXPECT_EQ(placed.m_bRight, 0);
