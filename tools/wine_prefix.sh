@@ -5,9 +5,9 @@
 set -eu
 prefix=$(mkdir -p "$1" && cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
-# The marker holds the checksum of the settings applied, so a changed
-# settings file is applied again to an existing prefix.
-stamp=$(cksum <"$here/wine_prefix.reg")
+# The marker holds the checksum of the settings applied and of this script,
+# so changed settings are applied again to an existing prefix.
+stamp=$(cat "$here/wine_prefix.reg" "$here/wine_prefix.sh" | cksum)
 [ "$(cat "$prefix/.qv_ready" 2>/dev/null)" = "$stamp" ] && exit 0
 
 mkdir -p "$prefix"
@@ -23,4 +23,8 @@ export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
 iconv -f UTF-8 -t UTF-16 "$here/wine_prefix.reg" >"$prefix/qv_settings.reg"
 /usr/lib/wine/wine64 regedit /S "$prefix/qv_settings.reg" >/dev/null 2>&1
 /usr/lib/wine/wineserver -w
+# Wine draws the caption buttons with its own symbol font, Marlett (Debian's
+# fonts-wine), which it looks for only in the prefix: without it they show
+# as letters.
+cp /usr/share/wine/fonts/marlett.ttf "$prefix/drive_c/windows/Fonts/"
 echo "$stamp" >"$prefix/.qv_ready"
