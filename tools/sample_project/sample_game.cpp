@@ -137,6 +137,8 @@ void BuildSampleSystemData() {
   data.m_nChallengeWorlds = static_cast<uint32_t>(SampleStageFiles().size());
   for (size_t i = 0; i < SystemSounds().size(); ++i) data.m_strSound[i] = SystemSounds()[i].pFile;
   data.m_nnBgm = {kBgmTitle, kBgmWorldMap, kBgmChallenge, kBgmOption};
+  // Space opens the pause menu during play; Esc closes the game.
+  data.m_bSpacePause = 1;
 }
 
 void BuildSampleWorldMap() {

@@ -112,11 +112,14 @@ bool WriteMidiFiles(cFolderWriter& w) {
 }
 
 // "System.ini" with the keys and defaults of the system data, ended by the
-// "Exit" line the reader stops at.
+// "Exit" line the reader stops at; the sample opens in a window, which any
+// desktop can give it, where full screen needs a mode the desktop may lack.
 bool WriteSystemIni(cFolderWriter& w) {
   std::string text;
   for (const cSysOption& opt : g_SystemData.m_vIniOption) {
-    text += opt.m_strKey + "=" + (opt.m_bText ? opt.m_strDefault : std::to_string(opt.m_nDefault)) + "\r\n";
+    std::string value = opt.m_bText ? opt.m_strDefault : std::to_string(opt.m_nDefault);
+    if (opt.m_strKey == "WindowMode") value = "1";
+    text += opt.m_strKey + "=" + value + "\r\n";
   }
   text += "Exit\r\n";
   return w.Bytes(w.At("System.ini"), text);

@@ -1,7 +1,7 @@
 // The sample project as a whole: this build of the writer writes the bytes
 // the build ships (every configuration ships one sample), its templates are
 // the template folder's, and its "System.ini" holds the keys and defaults
-// of the system data, ending where the game's reader stops.
+// of the system data but a window, ending where the game's reader stops.
 #include "tools/sample_project/sample_project.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +45,7 @@ TEST_F(SampleProjectTest, ItsTemplatesAreTheTemplateFolder) {
   qvtest::ExpectSameFiles(templ, sample);
 }
 
+// The sample opens in a window; every other key keeps its default.
 TEST_F(SampleProjectTest, SystemIniHoldsTheKeysAndDefaultsOfTheSystemData) {
   cSystemData data;
   ASSERT_EQ(data.Load(qvtest::ProjectFile(qvtest::BuiltSample(), "data\\System.dat").string().c_str()), 1);
@@ -54,8 +55,9 @@ TEST_F(SampleProjectTest, SystemIniHoldsTheKeysAndDefaultsOfTheSystemData) {
         opt.m_strKey + "=" + (opt.m_bText ? opt.m_strDefault : std::to_string(opt.m_nDefault)) + "\r\n";
   }
   const std::string ini = qvtest::ReadFileBytes(qvtest::BuiltSample() / "System.ini");
-  EXPECT_EQ(ini, expected + "Exit\r\n");
-  EXPECT_EQ(ini.substr(0, 11), "Direct3D=2\r");
+  EXPECT_EQ(ini.substr(0, 26), "Direct3D=2\r\nWindowMode=1\r\n");
+  EXPECT_EQ(expected.substr(0, 26), "Direct3D=2\r\nWindowMode=0\r\n");
+  EXPECT_EQ(ini.substr(26), expected.substr(26) + "Exit\r\n");
 }
 
 // A second run writes over the first and leaves nothing of it behind.
