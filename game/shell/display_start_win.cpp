@@ -38,6 +38,18 @@ bool StartDisplay(HWND hWnd, int bDirect3D) {
                 bVSync, g_OffScreen, g_OffScreenInfo, kOffScreenCount, 0);
 }
 
+// The display with the asked back end, and with DirectDraw when Direct3D
+// cannot start.
+bool StartWithBackEnds(HWND hWnd, int bDirect3D, int nCmdShow) {
+  if (StartDisplay(hWnd, bDirect3D)) return true;
+  if (!bDirect3D) return false;
+  // No usable Direct3D: DirectDraw instead.
+  DDRelease();
+  g_SystemIni.Direct3D = 0;
+  ShowWindow(hWnd, g_bWindowMode ? nCmdShow : SW_SHOWMAXIMIZED);
+  return StartDisplay(hWnd, 0);
+}
+
 }  // namespace
 
 bool ChooseScreenMode(cStartArgs& args) {
@@ -76,15 +88,28 @@ bool LimitVideoStretch(cStartArgs&) {
 bool InitDisplay(cStartArgs& args) {
   HWND hWnd = WindowOf(args);
   const int bDirect3D = g_SystemIni.Direct3D != 0 ? 1 : 0;
-  if (StartDisplay(hWnd, bDirect3D)) return true;
-  if (bDirect3D) {
-    // No usable Direct3D: DirectDraw instead.
+  // A full-screen attempt leaves the window a bare popup over the screen.
+  const LONG nStyle = GetWindowLongA(hWnd, GWL_STYLE);
+  const LONG nExStyle = GetWindowLongA(hWnd, GWL_EXSTYLE);
+  if (StartWithBackEnds(hWnd, bDirect3D, args.nCmdShow)) return true;
+  if (!g_bWindowMode) {
+    // A desktop that cannot take the screen mode still gives the game a
+    // window of its own depth.
+    ReportErr("%s", kFullScreenRefusedLine);
     DDRelease();
-    g_SystemIni.Direct3D = 0;
-    ShowWindow(hWnd, g_bWindowMode ? args.nCmdShow : SW_SHOWMAXIMIZED);
-    if (StartDisplay(hWnd, 0)) return true;
+    g_bWindowMode = 1;
+    g_nScreenBpp = g_SystemIni.Bpp = DesktopBpp(hWnd);
+    g_SystemIni.Direct3D = bDirect3D;
+    ShowWindow(hWnd, SW_RESTORE);
+    SetWindowLongA(hWnd, GWL_STYLE, nStyle);
+    SetWindowLongA(hWnd, GWL_EXSTYLE, nExStyle);
+    SetWindowPos(hWnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_FRAMECHANGED);
+    g_GameWnd.SetViewSize(kScreenW, kScreenH);
+    g_GameWnd.CenterOnDesktop();
+    if (StartWithBackEnds(hWnd, bDirect3D, args.nCmdShow)) return true;
   }
   ReportErr("DDInit失敗");
+  ErrBoxText(kNoDisplayText);
   return false;
 }
 

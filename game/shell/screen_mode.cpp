@@ -3,6 +3,8 @@
 const char kScreenModeWindowDepthText[] =
     "画面モードが不正です！\nウインドウモードではSystem.iniの設定と画面の色の設定を合わせて下さい！";
 const char kScreenModeInvalidText[] = "画面モードが不正です！\nSystem.iniと画面の設定を見直して下さい！";
+const char kFullScreenRefusedLine[] = "全画面にできないため、ウインドウで起動します";
+const char kNoDisplayText[] = "画面を開始できませんでした。\n詳しくは Report_Game.txt をご覧下さい。";
 
 namespace {
 

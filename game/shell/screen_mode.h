@@ -36,3 +36,7 @@ cScreenMode ChooseScreenModeFor(const cScreenModeAsk& ask);
 // The texts of the two refusals.
 extern const char kScreenModeWindowDepthText[];
 extern const char kScreenModeInvalidText[];
+// The report line of a full screen that the display refused, after which
+// the game opens in a window, and the box of a display that could not start.
+extern const char kFullScreenRefusedLine[];
+extern const char kNoDisplayText[];

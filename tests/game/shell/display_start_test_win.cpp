@@ -120,6 +120,35 @@ TEST_F(DisplayStart, NoDisplayAtAllEndsTheStart) {
   SetWindowPos(g_GameWnd.m_hWnd, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED);
   EXPECT_FALSE(InitDisplay(args_));
   EXPECT_EQ(ReportCount("DDInit失敗"), 1);
+  // Never a silent end: the box points at the report.
+  const std::vector<ShownBox> boxes = TakeShownBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "画面を開始できませんでした。\n詳しくは Report_Game.txt をご覧下さい。");
+  EXPECT_EQ(boxes[0].caption, "エラー");
+}
+
+// A desktop that refuses the full-screen mode on both back ends (any but
+// 640x480 under Xvfb): the game opens in a window of the desktop's depth.
+TEST_F(DisplayStart, RefusedScreenModeOpensAWindow) {
+  if (OnFullScreenEntry()) GTEST_SKIP() << "this screen takes the full-screen mode";
+  SetIni(1, 0, 16, 1);
+  g_bWindowMode = 0;
+  g_nScreenBpp = 16;
+  ASSERT_TRUE(InitDisplay(args_));
+  EXPECT_EQ(ReportCount("全画面にできないため、ウインドウで起動します"), 1);
+  EXPECT_EQ(g_bWindowMode, 1);
+  EXPECT_EQ(g_nDDWindowMode, 1);
+  EXPECT_EQ(g_nScreenBpp, DesktopBpp());
+  EXPECT_EQ(g_nDDBpp, DesktopBpp());
+  ASSERT_TRUE(ShowMainWindow(args_));
+  EXPECT_TRUE(IsWindowVisible(g_GameWnd.m_hWnd));
+  EXPECT_FALSE(IsZoomed(g_GameWnd.m_hWnd));
+  RECT rc = {};
+  GetClientRect(g_GameWnd.m_hWnd, &rc);
+  EXPECT_EQ(rc.right, 640);
+  EXPECT_EQ(rc.bottom, 480);
+  ASSERT_TRUE(ReportDisplay(args_));
+  EXPECT_EQ(ReportCount("Mode : Window"), 1);
 }
 
 TEST_F(DisplayStart, FullScreenFallBackAndPresentMode) {
