@@ -61,7 +61,7 @@ bool RegisterGameClass(HINSTANCE hInst) {
   WNDCLASSEXA wc = {};
   wc.cbSize = sizeof(wc);
   wc.style = CS_OWNDC | CS_HREDRAW | CS_VREDRAW;
-  wc.lpfnWndProc = cWnd::StaticWndProc;
+  wc.lpfnWndProc = GameClassProc;
   wc.hInstance = hInst;
   wc.hIcon = g_hGameIcon;
   wc.hIconSm = g_hGameIconSmall;

@@ -205,6 +205,13 @@ LRESULT cGameWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
   return GameWndProc(hWnd, uMsg, wParam, lParam);
 }
 
+LRESULT CALLBACK GameClassProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
+  // Before start-up binds the window, the activation still counts: a
+  // question shown then activates the game, and no later change may follow.
+  if (uMsg == WM_ACTIVATEAPP && cWnd::FromHandle(hWnd) == nullptr) OnActivateApp(wParam);
+  return cWnd::StaticWndProc(hWnd, uMsg, wParam, lParam);
+}
+
 LRESULT CALLBACK GameWndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
   // The last message of a window must not bring back the handle WM_DESTROY cleared.
   if (uMsg != WM_NCDESTROY) g_GameWnd.m_hWnd = hWnd;

@@ -23,6 +23,9 @@ extern cGameWnd g_GameWnd;
 extern std::atomic<int> g_bActive;
 
 LRESULT CALLBACK GameWndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
+// The procedure of the window class: the window object's, which keeps the
+// activation also before the window is bound to it.
+LRESULT CALLBACK GameClassProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
 
 // Body of thGame: runs the frame steps while the game is active; returns 1
 // when asked to quit, or after a failed step (which closes the game).
