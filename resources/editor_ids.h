@@ -25,6 +25,11 @@
 #define IDC_STAGE_VIEW 1006
 #define IDC_SCROLL_H 1008
 #define IDC_SCROLL_V 1009
+// Its menu, tool bar, status bar and accelerator table.
+#define IDM_STAGE_EDIT 128
+#define IDC_STAGE_TOOLBAR 124
+#define IDC_STAGE_STATUS 1
+#define IDA_STAGE_EDIT 105
 
 // The page the property sheets' calibration measures.
 #define IDD_SHEET_SIZE 285

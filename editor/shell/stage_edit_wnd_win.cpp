@@ -1,8 +1,10 @@
 #include "editor/shell/stage_edit_wnd_win.h"
 
+#include <algorithm>
 #include <string>
 
 #include "data_model/data_path.h"
+#include "data_model/ed_stage.h"
 #include "data_model/globals.h"
 #include "data_model/prj_option.h"
 #include "editor/shell/editor_app_win.h"
@@ -48,7 +50,7 @@ cStageEditWnd::cStageEditWnd(cWnd* pParent)
   const cWindowPos& place = Placement();
   const bool bStored = place.m_bValid && place.m_nWidth > 0 && place.m_nHeight > 0;
   SetLayout(bStored ? place.m_nWidth : kViewW, bStored ? place.m_nHeight : kViewH, kMinViewW, kMinViewH,
-            kViewW, kViewH, kStyle, 0, 0, 0, 0, kScrollBoth);
+            kViewW, kViewH, kStyle, 1, 1, 1, 0, kScrollBoth);
 }
 
 cStageEditWnd::~cStageEditWnd() {
@@ -58,15 +60,65 @@ cStageEditWnd::~cStageEditWnd() {
 }
 
 LRESULT cStageEditWnd::OnInitDialog(WPARAM wParam, LPARAM lParam) {
+  // The bars first: the base lays the view out below and above them.
+  CreateBars();
   cDlg::OnInitDialog(wParam, lParam);
   HICON hIcon =
       static_cast<HICON>(LoadImageA(m_hInst, MAKEINTRESOURCEA(IDI_EDITOR), IMAGE_ICON,
                                     GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
   if (hIcon != nullptr) SendMessageA(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(hIcon));
   UpdateTitle();
+  UpdateStates();
+  OnSize();
+  CenterOnPlayer();
+  SetAccel(m_hWnd, IDA_STAGE_EDIT);
   DataToCtrls();
   m_bInit = 1;
   return 0;
+}
+
+void cStageEditWnd::CenterOnPlayer() {
+  int nX = 0, nY = 0;
+  if (!g_Stage.FindPlayer(nX, nY)) return;
+  // The view shows 20 x 15 cells. The far bound first, then 0: a stage
+  // smaller than the view would otherwise scroll to a negative cell.
+  m_nScrollX = std::max(0, std::min(nX - 10, g_Stage.m_nWidth - 20));
+  m_nScrollY = std::max(0, std::min(nY - 7, g_Stage.m_nHeight - 15));
+  SetScrollPos(m_ScrollH.m_hWnd, SB_CTL, m_nScrollX, TRUE);
+  SetScrollPos(m_ScrollV.m_hWnd, SB_CTL, m_nScrollY, TRUE);
+  ReadScrollPos();
+}
+
+void cStageEditWnd::OnSize() {
+  if (HWND hView = GetDlgItem(m_hWnd, IDC_STAGE_VIEW))
+    SetWindowPos(hView, nullptr, m_nViewX, m_nViewY, m_nViewW, m_nViewH, SWP_NOZORDER | SWP_NOACTIVATE);
+  const auto range = [](HWND hBar, int nCount, int nPage) {
+    if (hBar == nullptr) return;
+    SCROLLINFO si = {};
+    si.cbSize = sizeof(si);
+    si.fMask = SIF_RANGE | SIF_PAGE;
+    si.nMax = nCount - 1;
+    si.nPage = static_cast<UINT>(std::max(0, nPage));
+    SetScrollInfo(hBar, SB_CTL, &si, TRUE);
+  };
+  range(m_ScrollH.m_hWnd, g_Stage.m_nWidth, m_nViewW / 32);
+  range(m_ScrollV.m_hWnd, g_Stage.m_nHeight, m_nViewH / 32);
+  ReadScrollPos();
+}
+
+void cStageEditWnd::ReadScrollPos() {
+  if (m_ScrollH.m_hWnd != nullptr) m_nScrollX = GetScrollPos(m_ScrollH.m_hWnd, SB_CTL);
+  if (m_ScrollV.m_hWnd != nullptr) m_nScrollY = GetScrollPos(m_ScrollV.m_hWnd, SB_CTL);
+}
+
+void cStageEditWnd::PushUndo(int nMask) {
+  g_StageEdit.PushUndo(nMask);
+  UpdateUndoRedo();
+}
+
+void cStageEditWnd::ClearUndo() {
+  g_StageEdit.ClearHistory();
+  UpdateUndoRedo();
 }
 
 void cStageEditWnd::UpdateTitle() {
@@ -103,6 +155,13 @@ LRESULT cStageEditWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPara
   if (uMsg == WM_DESTROY) OnDestroy();
   const LRESULT r = OnMessage(hWnd, uMsg, wParam, lParam);
   switch (uMsg) {
+    case WM_SIZE:
+      OnSize();
+      return 1;
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+      ReadScrollPos();
+      return 1;
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) != SC_MINIMIZE) return 0;
       m_bMinimized = true;

@@ -1,5 +1,6 @@
 // The stage editor window: the modeless dialog the user works in, owned by
-// the frame window, with the map view and its scroll bars. It keeps its
+// the frame window, with its menu, tool bar, status bar, the map view and
+// its scroll bars. It routes the editor's commands, keeps its
 // placement in the editor configuration, hides itself and the other editor
 // windows when minimised, and ends the editor when closed.
 #pragma once
@@ -24,15 +25,47 @@ class cStageEditWnd : public cDlg {
   void ShowEditorWnds();
   void HideEditorWnds();
 
+  // Pushes an undo snapshot of the masked layers (1 blocks, 2 characters,
+  // 4 items) and updates undo and redo.
+  void PushUndo(int nMask);
+  void ClearUndo();
+  // Redraws the palette windows of the current kind.
+  void RefreshPalettes();
+
+  // Menu and tool-bar states from the editor state: the sets that need a
+  // stage, undo and redo from the counts, the palette kind, the view marks.
+  void UpdateStates();
+  void UpdateToolBar();
+  void UpdateMenu();
+  void UpdateUndoRedo();
+  void UpdatePltKind(int nKind);
+  void UpdateViewChecks();
+
+  void OnCommand(WPARAM wParam, LPARAM lParam) override;
   LRESULT WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override;
   LRESULT OnInitDialog(WPARAM wParam, LPARAM lParam) override;
 
   // The calibration sheet while it exists (the window list deletes it).
   cSheetSizeSheet* m_pSheetSizeSheet = nullptr;
+  // The map cell at the view's top-left corner.
+  int m_nScrollX = 0, m_nScrollY = 0;
   // The user minimised the window; cleared when the editor is restored.
   bool m_bMinimized = false;
 
  private:
+  void CreateBars();
+  // A strip's buttons; blank ones when the strip file is missing.
+  void AddStripButtons(const cToolButton* pButtons, int nCount, const char* pPath);
+  void CenterOnPlayer();
+  // Palette kind from a menu item or a tool bar button.
+  void SetKindCmd(int nKind);
+  // Asks, then empties the masked layers after an undo snapshot.
+  void ClearLayers(int nMask, const char* pQuestion);
+  void CloseStage();
+  // History sized for the stage, then the frame makes this window anew.
+  void AfterStageChange();
+  void OnSize();
+  void ReadScrollPos();
   void OnDestroy();
 };
 

@@ -92,7 +92,14 @@ std::string EditorSession::Report() const {
 SIZE StageViewSize(HWND hWnd) {
   RECT rc = {};
   GetClientRect(hWnd, &rc);
-  return SIZE{rc.right - GetSystemMetrics(SM_CXVSCROLL), rc.bottom - GetSystemMetrics(SM_CYHSCROLL)};
+  // Less the tool bar (124) and the status bar (1) where they are.
+  int nBars = 0;
+  for (int nId : {124, 1}) {
+    RECT rcBar = {};
+    if (HWND hBar = GetDlgItem(hWnd, nId); hBar != nullptr && GetWindowRect(hBar, &rcBar))
+      nBars += rcBar.bottom - rcBar.top;
+  }
+  return SIZE{rc.right - GetSystemMetrics(SM_CXVSCROLL), rc.bottom - GetSystemMetrics(SM_CYHSCROLL) - nBars};
 }
 
 }  // namespace qvtest
