@@ -11,6 +11,7 @@
 #include "editor/shell/frame_wnd_win.h"
 #include "editor/shell/sheet_calibration_win.h"
 #include "editor/shell/stage_edit.h"
+#include "editor/shell/stage_edit_cmd_ids.h"
 #include "framework/main_window_win.h"
 #include "framework/report.h"
 #include "framework/safe_delete.h"
@@ -161,6 +162,12 @@ LRESULT cStageEditWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPara
     case WM_HSCROLL:
     case WM_VSCROLL:
       ReadScrollPos();
+      return 1;
+    case WM_KEYDOWN:
+      // F7 tests the whole game; Space, which the palette windows pass
+      // on, steps the palette kind as the accelerator does.
+      if (wParam == VK_F7) SendMessageA(hWnd, WM_COMMAND, kAccTestPlayAll, 0);
+      if (wParam == VK_SPACE) SendMessageA(hWnd, WM_COMMAND, kAccNextKind, 0);
       return 1;
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) != SC_MINIMIZE) return 0;

@@ -180,6 +180,10 @@ TEST(StageEditWnd, PaletteKindAndViewToggles) {
   EXPECT_FALSE(ButtonPressed(40048));
   Command(40163);  // Space
   EXPECT_EQ(g_StageEdit.m_nPltKind, 2);
+  SendMessageA(StageWnd(), WM_KEYDOWN, VK_SPACE, 0);  // passed on by a palette
+  EXPECT_EQ(g_StageEdit.m_nPltKind, 0);
+  Command(40050);
+  EXPECT_EQ(g_StageEdit.m_nPltKind, 2);
   Command(40048);
   EXPECT_EQ(g_StageEdit.m_nPltKind, 0);
   EXPECT_TRUE(MenuChecked(40054));
