@@ -225,3 +225,27 @@ TEST(StageEditWnd, TableHoldsTheWindowsKeys) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StageEditWnd, ANarrowStageNeverScrollsToANegativeCell) {
+  qvtest::EditorSession editor;
+  WriteLastStage(kStage);
+  ASSERT_TRUE(editor.Start());
+  qvtest::TakeShownBoxes();
+  int nX = 0, nY = 0;
+  ASSERT_TRUE(g_Stage.FindPlayer(nX, nY));
+  const cEdChara player = static_cast<const cEdStage&>(g_Stage).CharaAt(nX, nY);
+  ASSERT_EQ(g_Stage.SetSize(15, 15, 0, 0), 1);
+  g_Stage.PutChara(14, 5, player);
+  ASSERT_TRUE(g_Stage.FindPlayer(nX, nY));
+  ASSERT_EQ(nX, 14);
+
+  SendMessageA(g_hFrameWnd, WM_USER, 1, 0);
+  ASSERT_NE(g_pStageEditWnd, nullptr);
+  EXPECT_EQ(g_pStageEditWnd->m_nScrollX, 0);
+  EXPECT_EQ(g_pStageEditWnd->m_nScrollY, 0);
+  EXPECT_EQ(editor.End(), 0);
+}
+
+}  // namespace
