@@ -55,6 +55,9 @@ cStageEditWnd::cStageEditWnd(cWnd* pParent)
 }
 
 cStageEditWnd::~cStageEditWnd() {
+  // First: a sheet the window list deletes later must find no window to
+  // call back into.
+  if (g_pStageEditWnd == this) g_pStageEditWnd = nullptr;
   SafeDelete(m_pSheetSizeSheet);
   // Here, not in the base: its WM_DESTROY still reaches this class.
   Destroy();
