@@ -1,12 +1,13 @@
 #!/bin/sh
 # Sourced by the scripts that need an X display: when none is set, starts a
 # private Xvfb and exports DISPLAY; the caller's exit stops it. QV_XVFB_SCREEN
-# gives its screen as WIDTHxHEIGHTxDEPTH (1280x1024x24 when unset).
+# gives its screen as WIDTHxHEIGHTxDEPTH (1280x1024x24 when unset);
+# QV_XVFB_FBDIR, when set, a folder where Xvfb keeps its screen as a file.
 # Xvfb picks a free display number itself and writes it once it accepts
 # connections, so scripts started side by side never share a server.
 if [ -z "${DISPLAY:-}" ]; then
   qv_xvfb_out=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 "${QV_XVFB_SCREEN:-1280x1024x24}" -nolisten tcp \
+  Xvfb -displayfd 3 -screen 0 "${QV_XVFB_SCREEN:-1280x1024x24}" ${QV_XVFB_FBDIR:+-fbdir "$QV_XVFB_FBDIR"} -nolisten tcp \
     3>"$qv_xvfb_out" >/dev/null 2>&1 &
   qv_xvfb_pid=$!
   qv_xvfb_n=""

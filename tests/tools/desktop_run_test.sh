@@ -33,9 +33,11 @@ wait_for() {
 }
 
 # shot <name>: the whole screen into <case>/<name>.png, whose path is $shot.
+# It is read from the file Xvfb keeps the screen in (in xwd's format):
+# reading the root window leaves Wine's message boxes black.
 shot() {
   shot="$case/$1.png"
-  xwd -root -silent | convert xwd:- "$shot"
+  convert "xwd:$case/fb/Xvfb_screen0" "$shot"
 }
 
 # The game's visible windows, "x y width height" a line, the largest first.
@@ -88,8 +90,21 @@ shows() {
   done
 }
 
+# The screen file holds the pointer too: it goes off the compared rows, but
+# stays over the game's window (its caption, or the picture's last row in
+# full screen), where the X screen sends the keys.
+park_pointer() {
+  find_picture || return 0
+  if [ "$py" -gt "$wy" ]; then
+    xdotool mousemove $((wx + 40)) $((wy + 3))
+  else
+    xdotool mousemove $((px + 2)) $((py + 479))
+  fi
+}
+
 # press <key>: held for a few frames, then let go.
 press() {
+  park_pointer
   xdotool keydown "$1"
   sleep 0.25
   xdotool keyup "$1"
@@ -118,6 +133,8 @@ new_case() {
   "$root/tools/lay_project.sh" "$bin" "$case/project"
   unset DISPLAY
   QV_XVFB_SCREEN=$2
+  QV_XVFB_FBDIR="$case/fb"
+  mkdir -p "$QV_XVFB_FBDIR"
   . "$root/tools/xvfb.sh"
   [ -n "${DISPLAY:-}" ] || fail "no Xvfb of $2"
   prefix="${stem}_$2"
@@ -247,8 +264,29 @@ case_refused() {
   wait_for 5 game_ended || fail "Esc on the title did not end the game"
 }
 
+# A box of the game (no Vox.dll beside it) is painted: its text, right of
+# its icon and above its button, differs from its background; Return
+# closes it and the title follows.
+case_box() {
+  new_case box 1024x768x24
+  rm "$case/project/Vox.dll"
+  start_game
+  answer_question
+  wait_for 30 find_window 2 || fail "no box"
+  inked() {
+    shot 2-box
+    find_window 2
+    convert "$shot" -crop "$((ww - 60))x$((wh - 70))+$((wx + 50))+$((wy + 28))" +repage "$case/text.png"
+    n=$(convert "$case/text.png" -format %c histogram:info:- | sort -rn | tail -n +2 | awk '{n += $1} END {print n + 0}')
+    [ "$n" -gt 20 ]
+  }
+  wait_for 10 inked || fail "the box's text is not painted"
+  press Return
+  expect_title 3-title
+}
+
 # The cases named, or all.
-for c in ${4:-case_window case_full_screen case_refused}; do
+for c in ${4:-case_window case_full_screen case_refused case_box}; do
   echo "== $c"
   ("$c") || fail "$c"
 done
