@@ -19,6 +19,7 @@
 
 #include "data_model/ed_chara.h"
 #include "game/graphics/draw_sink.h"
+#include "game/objects/chara_list.h"
 #include "game/objects/effect_state.h"
 #include "game/objects/flow_run.h"
 #include "game/objects/obj.h"
@@ -356,9 +357,9 @@ class cCharaBase : public cObj {
   // Taken out of every relation and list but the character list during a
   // walk over it; destroyed by the walk's sweep (MarkCharaErased).
   int32_t m_bErased = 0;
-  int32_t m_nSight = 0;      // dots
-  cHitBox m_HitChara;        // "対キャラ"
-  cHitBox m_HitShot;         // "対ショット"
+  int32_t m_nSight = 0;  // dots
+  cHitBox m_HitChara;    // "対キャラ"
+  cHitBox m_HitShot;     // "対ショット"
   // Walks over the runs under way (flow frame, triggers, a start before the
   // stage) and the flow changes waiting for the last one to end.
   int32_t m_nRunWalk = 0;
@@ -404,8 +405,7 @@ class cCharaBase : public cObj {
 // Removes a character for good from a character list of the scene (stage
 // set-up): unlinked, out of its collision group's list, destroyed; the
 // position after it.
-std::list<cCharaBase*>::iterator EraseChara(std::list<cCharaBase*>& list,
-                                            std::list<cCharaBase*>::iterator it);
+cCharaList::iterator EraseChara(cCharaList& list, cCharaList::iterator it);
 
 // Removal during a walk over g_CharaList: the character is unlinked, taken
 // out of its collision group's list and marked (m_bErased); the walks pass

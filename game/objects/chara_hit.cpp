@@ -181,8 +181,7 @@ int cCharaBase::Defeat() {
   return 0;
 }
 
-std::list<cCharaBase*>::iterator EraseChara(std::list<cCharaBase*>& list,
-                                            std::list<cCharaBase*>::iterator it) {
+cCharaList::iterator EraseChara(cCharaList& list, cCharaList::iterator it) {
   cCharaBase* pChara = *it;
   pChara->Unlink();
   cStageWorld& world = World();

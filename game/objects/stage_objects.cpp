@@ -1,5 +1,5 @@
 #include "game/objects/stage_objects.h"
 
-std::list<cCharaBase*> g_CharaList;
+cCharaList g_CharaList;
 std::list<cItem*> g_ItemList;
 int32_t g_Score = 0;

@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <list>
 
+#include "game/objects/chara_list.h"
+
 class cCharaBase;
 class cItem;
 
 // The characters (cChara; never the players), in creation order.
-extern std::list<cCharaBase*> g_CharaList;
+extern cCharaList g_CharaList;
 extern std::list<cItem*> g_ItemList;
 // The score of the play, 0 to 999999.
 extern int32_t g_Score;

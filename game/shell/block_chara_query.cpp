@@ -25,7 +25,7 @@ cBodyRect RideBox(const cCharaBase& chara) {
 namespace blockchara {
 
 cCharaBase* FirstIn(const cCharaBase& self, const cBodyRect& box, int32_t nExclude) {
-  for (cCharaBase* p : g_CharaList) {
+  for (cCharaBase* p : g_CharaList.Blocks()) {
     if (Acts(*p, &self) && p->m_nSerial != nExclude && Overlap(box, BoxOf(*p))) return p;
   }
   return nullptr;
@@ -33,7 +33,7 @@ cCharaBase* FirstIn(const cCharaBase& self, const cBodyRect& box, int32_t nExclu
 
 std::vector<cCharaBase*> Candidates(const cCharaBase& self) {
   std::vector<cCharaBase*> v;
-  for (cCharaBase* p : g_CharaList) {
+  for (cCharaBase* p : g_CharaList.Blocks()) {
     if (Acts(*p, &self)) v.push_back(p);
   }
   return v;
@@ -41,7 +41,7 @@ std::vector<cCharaBase*> Candidates(const cCharaBase& self) {
 
 cCharaBase* FindBySerial(int32_t nSerial, const cCharaBase& self) {
   if (nSerial == kNone) return nullptr;
-  for (cCharaBase* p : g_CharaList) {
+  for (cCharaBase* p : g_CharaList.Blocks()) {
     if (p->m_nSerial == nSerial) return Acts(*p, &self) ? p : nullptr;
   }
   return nullptr;
@@ -74,7 +74,7 @@ int cSceneStage::IsCrushed(cCharaBase& chara, const cBodyRect& entry) {
     const cBodyRect a = corners(now, i);
     const cBodyRect b = corners(entry, i);
     bool bCovered = false;
-    for (cCharaBase* p : g_CharaList) {
+    for (cCharaBase* p : g_CharaList.Blocks()) {
       if (!Acts(*p, &chara)) continue;
       const cBodyRect box = BoxOf(*p);
       if (Overlap(a, box) || Overlap(b, box)) {
@@ -118,7 +118,7 @@ int cSceneStage::CarryRider(cCharaBase& chara) {
 void cSceneStage::RepushFromBlockCharas(cCharaBase& chara, int bVertical) {
   const cBodyRect box = BoxOf(chara);
   cPush up, down;  // vertical: push down, land; horizontal: push right, push left
-  for (cCharaBase* p : g_CharaList) {
+  for (cCharaBase* p : g_CharaList.Blocks()) {
     if (!Acts(*p, &chara)) continue;
     const cBodyRect cand = BoxOf(*p);
     if (!Overlap(box, cand)) continue;

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "data_model/system_items.h"
+#include "game/objects/chara_list.h"
 #include "game/objects/effect_state.h"
 #include "game/objects/stage_world.h"
 #include "game/shell/scene.h"
@@ -297,7 +298,7 @@ class cSceneStage : public cScene, public cStageWorld, public IStageServices {
   // stage_summon.cpp) ---
   // The character(s) of a placed character cell (cx, cy of the stage
   // proper), holding a copy of pHeldItem when given; *pCounter numbers them.
-  void PlaceChara(std::list<cCharaBase*>& list, int cx, int cy, int32_t* pCounter, const cEdChara& entry,
+  void PlaceChara(cCharaList& list, int cx, int cy, int32_t* pCounter, const cEdChara& entry,
                   const cItem* pHeldItem);
   void PlaceItem(std::list<cItem*>& list, int cx, int cy, int32_t* pCounter, const cEdItem& entry);
   // 1 when the block just put at map cell (bx, by) must be taken back (an

@@ -26,8 +26,8 @@ void MoveByCloneOffset(cChara& chara, const cEdChara& entry, int nClone, int bMo
 
 }  // namespace
 
-void cSceneStage::PlaceChara(std::list<cCharaBase*>& list, int cx, int cy, int32_t* pCounter,
-                             const cEdChara& entry, const cItem* pHeldItem) {
+void cSceneStage::PlaceChara(cCharaList& list, int cx, int cy, int32_t* pCounter, const cEdChara& entry,
+                             const cItem* pHeldItem) {
   cEdChara copy = entry;
   const int nClones = copy.m_byCloneNum;
   for (int i = 0; i <= nClones; ++i) {

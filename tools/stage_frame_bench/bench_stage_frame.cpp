@@ -1,13 +1,15 @@
 // bench_stage_frame: how long one drawn frame of the stress stage takes
 // through the native stage harness (start-up, scene manager, stage scene,
-// drawing into a sink that holds every picture but keeps no pixels). A
-// 512 x 512 stage with a floor under every second row, 1000 enemies whose
-// flows walk to and fro, 2000 shots kept topped up and hit-test level 10
-// is written into a fresh sample project and played from its start; the
-// frames of play are timed. Prints the mean and the largest milliseconds
-// per frame, against the 16.67 ms of a frame at 60 fps.
+// drawing into a sink that holds every picture but keeps no pixels), at
+// several character counts. A 512 x 512 stage with a floor under every
+// second row, enemies (500 to a row) whose flows walk to and fro, 2000
+// shots kept topped up and hit-test level 10 is written into a fresh
+// sample project and played from its start; the frames of play are timed.
+// Prints a row per count with the mean and the largest milliseconds per
+// frame and their growth against the 1000 row, against the 16.67 ms of a
+// frame at 60 fps.
 //
-//   bench_stage_frame [frames] [shots]
+//   bench_stage_frame [frames] [shots] [counts...]   (300, 2000, 250 1000 4000 16000)
 //
 // Take its figures from an optimised native build:
 //   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -19,6 +21,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "data_model/cmd_kind.h"
 #include "data_model/ed_shot.h"
@@ -30,6 +33,7 @@
 #include "game/objects/shot.h"
 #include "game/objects/stage_objects.h"
 #include "game/shell/scene_stage.h"
+#include "tools/bench_rows.h"
 #include "tools/bench_util.h"
 #include "tools/sample_project/flow_builders.h"
 #include "tools/sample_project/sample_project.h"
@@ -74,7 +78,7 @@ cEdChara Chara(int nControl) {
   return c;
 }
 
-bool WriteStressStage() {
+bool WriteStressStage(int nCharas) {
   cEdStage s;
   s.Init();
   if (!s.SetSize(cEdStage::kMaxSize, cEdStage::kMaxSize, 0, 0)) return false;
@@ -91,44 +95,29 @@ bool WriteStressStage() {
   enemy.m_vFlow = {Flow("往復", kTriggerAlways,
                         {Move(kCmdMoveLine, 10, kDirLeft, 10), CharaCommand(kCmdWait, 2),
                          Move(kCmdMoveLine, 10, kDirRight, 10)})};
-  for (int i = 0; i < 1000; ++i) s.PutChara(1 + i % 500, 1 + 2 * (i / 500), enemy);
+  for (int i = 0; i < nCharas && 1 + 2 * (i / 500) < s.m_nHeight; ++i)
+    s.PutChara(1 + i % 500, 1 + 2 * (i / 500), enemy);
   s.Validate();
   return SaveStageFileWithBackup(s, kStressStage) != 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const int nFrames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 600;
-  const size_t nShots = argc > 2 ? static_cast<size_t>(std::max(0, std::atoi(argv[2]))) : 2000;
-  std::error_code ec;
-  const fs::path folder = fs::temp_directory_path() / ("bench_stage_frame_" + std::to_string(::getpid()));
-  fs::create_directories(folder, ec);
-  const fs::path previous = fs::current_path();
-  fs::current_path(folder);
-  std::string strFailed;
-  if (!WriteSampleProject(".", strFailed)) {
-    std::fprintf(stderr, "cannot write the sample project: %s\n", strFailed.c_str());
-    return 1;
-  }
-  fs::current_path(kSampleFolder);
-  if (!WriteStressStage()) {
+// The stress stage of the project in the current folder played for
+// nFrames frames of play.
+bool PlayRow(int nCharas, int nFrames, size_t nShots, bench::cCountRow& row, double& dCalls) {
+  if (!WriteStressStage(nCharas)) {
     std::fprintf(stderr, "cannot write the stress stage\n");
-    return 1;
+    return false;
   }
-
   cRunScript script;
   std::string strError;
   // The frames of play after the banners count; the caller stops the run.
   const std::string strScript = std::string("seed 1\nstage ") + kStressStage + "\nstop frame 100000";
-  if (!ParseRunScript(strScript, script, strError)) return 1;
+  if (!ParseRunScript(strScript, script, strError)) return false;
   cCountingSink sink;
   double dTotal = 0.0;
-  double dMax = 0.0;
   int nTimed = 0;
-  int32_t nLastPlay = 0;
-  size_t nCharas = 0;
   int64_t nCalls = 0;
+  int32_t nLastPlay = 0;
   auto last = bench::Clock::now();
   cHarnessOptions options;
   options.pDraw = &sink;
@@ -141,11 +130,11 @@ int main(int argc, char** argv) {
       nLastPlay = pScene->m_nFrameNo;
       if (nLastPlay > 1) {
         dTotal += dMs;
-        dMax = std::max(dMax, dMs);
+        row.dMax = std::max(row.dMax, dMs);
         ++nTimed;
         nCalls += sink.m_nCalls;
       }
-      nCharas = g_CharaList.size();
+      row.nPlaced = static_cast<int>(g_CharaList.size());
     }
     sink.m_nCalls = 0;
     if (pScene != nullptr && pScene->m_nPhase == cSceneStage::kPhasePlay && !g_CharaList.empty()) {
@@ -157,15 +146,45 @@ int main(int argc, char** argv) {
     return nTimed < nFrames;
   };
   const cHarnessRun run = RunStageHarness(script, options);
-  fs::current_path(previous);
-  fs::remove_all(folder, ec);
   if (nTimed < nFrames) {
     std::fprintf(stderr, "only %d frames of play (%s)\n", nTimed, run.strEnd.c_str());
+    return false;
+  }
+  row.nCount = nCharas;
+  row.dMean = dTotal / nTimed;
+  dCalls = static_cast<double>(nCalls) / nTimed;
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int nFrames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 300;
+  const size_t nShots = argc > 2 ? static_cast<size_t>(std::max(0, std::atoi(argv[2]))) : 2000;
+  std::error_code ec;
+  const fs::path folder = fs::temp_directory_path() / ("bench_stage_frame_" + std::to_string(::getpid()));
+  fs::create_directories(folder, ec);
+  const fs::path previous = fs::current_path();
+  fs::current_path(folder);
+  std::string strFailed;
+  if (!WriteSampleProject(".", strFailed)) {
+    std::fprintf(stderr, "cannot write the sample project: %s\n", strFailed.c_str());
     return 1;
   }
-  std::printf(
-      "stage frame of 512 x 512 blocks, %zu characters, %zu shots, hit level 10, drawn: "
-      "mean %.3f ms, max %.3f ms over %d frames, %.0f draw calls a frame (a frame: 16.67 ms)\n",
-      nCharas, nShots, dTotal / nTimed, dMax, nTimed, static_cast<double>(nCalls) / nTimed);
-  return 0;
+  fs::current_path(kSampleFolder);
+  std::printf("drawn stage frame of 512 x 512 blocks, %zu shots, hit-test level 10, %d frames a row\n",
+              nShots, nFrames);
+  std::vector<bench::cCountRow> vRows;
+  bool bDone = true;
+  for (const int nCharas : bench::CountsFrom(argc, argv, 3)) {
+    bench::cCountRow row;
+    double dCalls = 0.0;
+    if (!(bDone = PlayRow(nCharas, nFrames, nShots, row, dCalls))) break;
+    std::printf("%d characters: %.0f draw calls a frame\n", nCharas, dCalls);
+    vRows.push_back(row);
+  }
+  fs::current_path(previous);
+  fs::remove_all(folder, ec);
+  bench::PrintCountRows(vRows);
+  return bDone ? 0 : 1;
 }

@@ -196,7 +196,7 @@ TEST_F(CharaHitTest, DefeatScoresDropsAndUnlinks) {
 
 TEST_F(CharaHitTest, EraseAndRidersOfAGoneCharacter) {
   cTestChara& rider = Add(0);
-  std::list<cCharaBase*> scene;
+  cCharaList scene;
   auto* p = new cChara();
   cEdChara e = FakeEntry(1, 2);
   p->Setup(77, e, nullptr, 0.0, 0.0, 0);
