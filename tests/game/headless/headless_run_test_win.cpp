@@ -125,19 +125,19 @@ TEST_F(HeadlessRunTest, SameScriptSameDigest) {
 
 // A box or dialog the game shows is answered with its default button and
 // logged: without "System.ini" the defaults ask for the drawing mode (Start
-// keeps Direct3D) and for full screen, which this screen cannot give, and
-// the start ends without a frame and without a wait.
+// keeps Direct3D) and for full screen, which this screen cannot give, so
+// the game opens in a window instead and plays.
 TEST_F(HeadlessRunTest, BoxesAreAnsweredAndLogged) {
   fs::remove("project/System.ini");
   const cGameRun run = RunGameScript(QV_GAME_EXE, "project", "stop frame 1", "results");
   EXPECT_EQ(run.dwExit, 0u);
-  EXPECT_EQ(run.strEnd, "closed");
+  EXPECT_EQ(run.strEnd, "stop frame 1");
   ASSERT_EQ(run.vBoxes.size(), 2u);
   EXPECT_EQ(run.vBoxes[0], "エラー\tSystem.ini の読み込みに失敗しました！\t1");
   // The drawing-mode question carries the game's title.
   EXPECT_EQ(run.vBoxes[1].substr(run.vBoxes[1].find('\t')), "\t\t1000");
   EXPECT_EQ(ReadFileBytes("project/user_data/Boot.dat").substr(8, 8), std::string("\1\0\0\0\0\0\0\0", 8));
-  EXPECT_TRUE(run.vDigest.empty());
+  EXPECT_FALSE(run.vDigest.empty());
 }
 
 TEST_F(HeadlessRunTest, ABadScriptRunsNothing) {
