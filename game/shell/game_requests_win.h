@@ -47,8 +47,7 @@ class cMusicPort {
 };
 
 // What the main window's requests and its close reach in the other parts
-// of the game. Each part supplies its own calls (game_wnd_host_win.cpp
-// holds the program's); until it has, the default here stands. Tests put
+// of the game (game_wnd_host_win.cpp holds the program's). Tests put
 // fakes in its place.
 class cGameWndHost {
  public:

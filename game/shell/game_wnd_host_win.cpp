@@ -1,10 +1,9 @@
-// What the main window reaches in the other parts of the game. The parts
-// that are not written yet answer as if they had nothing to offer: no
-// dialog to show, nothing to restore. Each part puts its own call in here
-// when it lands.
+// What the main window reaches in the other parts of the game: the
+// program's own answers to its requests and its close.
 #include <new>
 
 #include "framework/wnd_list_win.h"
+#include "game/graphics/dd_restore_win.h"
 #include "game/records/replay_file.h"
 #include "game/records/replay_input.h"
 #include "game/records/save_data.h"
@@ -78,5 +77,8 @@ cMusicPort* cGameWndHost::Music() {
   return GameMusic();
 }
 
-// Device loss and restore.
-void cGameWndHost::RestoreDevice() {}
+// Device loss and restore. A device that cannot be reset yet stays lost:
+// the next present that finds it so asks again.
+void cGameWndHost::RestoreDevice() {
+  DDRestoreSurface();
+}
