@@ -28,7 +28,7 @@ void PaintBackground(cWorldMapCanvas& canvas, const cWorldSheetSizes& sheets, in
   uint32_t rgb = 0;
   if (g_WorldMap.m_nBackColor < 256) {
     const BmpColor& c = g_ProjectPalette[g_WorldMap.m_nBackColor];
-    rgb = WorldRgb(c.r, c.g, c.b);
+    rgb = PackRgb(c.r, c.g, c.b);
   }
   canvas.Fill(rgb);
   if (!g_WorldMap.m_bBackImage) return;

@@ -8,16 +8,12 @@
 #include <cstdint>
 #include <string>
 
-// A colour as the Windows interface packs it: 0x00bbggrr.
-constexpr uint32_t WorldRgb(int r, int g, int b) {
-  return static_cast<uint32_t>(r & 255) | static_cast<uint32_t>(g & 255) << 8 |
-         static_cast<uint32_t>(b & 255) << 16;
-}
+#include "framework/pack_rgb.h"
 
-const uint32_t kWorldGridRgb = WorldRgb(255, 255, 255);
-const uint32_t kWorldMarkerRgb = WorldRgb(255, 255, 0);
-const uint32_t kWorldBrushRgb = WorldRgb(128, 0, 255);
-const uint32_t kWorldDragRgb = WorldRgb(255, 0, 128);
+const uint32_t kWorldGridRgb = PackRgb(255, 255, 255);
+const uint32_t kWorldMarkerRgb = PackRgb(255, 255, 0);
+const uint32_t kWorldBrushRgb = PackRgb(128, 0, 255);
+const uint32_t kWorldDragRgb = PackRgb(255, 0, 128);
 // A marker is a shrunk event cell, drawn at this offset in its map cell.
 const int kWorldMarkerSize = 16;
 const int kWorldMarkerDx = 15;

@@ -3,6 +3,7 @@
 #include "editor/shell/world_map_paint.h"
 
 #include "framework/bmp_palette.h"
+#include "tests/editor/shell/step_recorder.h"
 #include "tests/editor/shell/world_map_edit_fixture.h"
 
 namespace {
@@ -10,7 +11,7 @@ namespace {
 using qvtest::WorldMapEditTest;
 using Steps = std::vector<std::string>;
 
-class cCanvasRecorder : public cWorldMapCanvas {
+class cCanvasRecorder : public cWorldMapCanvas, public qvtest::cStepRecorder {
  public:
   void Fill(uint32_t rgb) override { Add("fill %06x", rgb); }
   void BackImage(int x, int y, int w, int h, int sx, int sy) override {
@@ -24,23 +25,6 @@ class cCanvasRecorder : public cWorldMapCanvas {
   void Grid(int w, int h, uint32_t rgb) override { Add("grid %dx%d %06x", w, h, rgb); }
   void Frame(int x, int y, int w, int h, int nWidth, uint32_t rgb) override {
     Add("frame %d,%d %dx%d %d %06x", x, y, w, h, nWidth, rgb);
-  }
-  // The steps whose text starts with strKind.
-  Steps Of(const std::string& strKind) const {
-    Steps v;
-    for (const std::string& s : m_vSteps) {
-      if (s.compare(0, strKind.size(), strKind) == 0) v.push_back(s);
-    }
-    return v;
-  }
-  Steps m_vSteps;
-
- private:
-  template <class... A>
-  void Add(const char* pFormat, A... args) {
-    char sz[128];
-    snprintf(sz, sizeof(sz), pFormat, args...);
-    m_vSteps.push_back(sz);
   }
 };
 
