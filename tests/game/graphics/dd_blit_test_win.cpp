@@ -37,13 +37,19 @@ TEST_F(DDBlitTest, FillsBlitsPixelsAndCirclesClipped) {
   EXPECT_EQ(p[0], kRed);
   EXPECT_EQ(p[1], 0u);
   EXPECT_FALSE(DDBlt(&a, 40, 0, 8, 8, &b, 0, 0, 0));
-  // Pixels and circles: only points inside are drawn.
+  // Pixels and circles in palette colour 1: only points inside are drawn.
+  const PALETTEENTRY kept = g_Palette[1];
+  const uint32_t dwColour = TestColour(g_nDDBpp);
+  g_Palette[1] = PALETTEENTRY{static_cast<BYTE>(dwColour >> 16), static_cast<BYTE>(dwColour >> 8),
+                              static_cast<BYTE>(dwColour), 0};
+  const uint32_t kOne = PalNumToRGB(1);
+  EXPECT_EQ(kOne, g_nDDBpp == 32 ? dwColour : g_nDDBpp == 16 ? PackColour(g_PixelLayout, dwColour) : 1u);
   EXPECT_TRUE(DDClearRGB(&a, 0));
   EXPECT_FALSE(DDPset(&a, -1, 0, 1));
   EXPECT_TRUE(DDCircle(&a, 0, 8, 1, 1));
   p = ReadPixels(a);
-  const uint32_t kOne = PalNumToRGB(1);
   EXPECT_EQ(p[8 * 32 + 1], kOne);
+  EXPECT_EQ(p[8 * 32 + 2], 0u);
   EXPECT_EQ(p[7 * 32 + 0], kOne);
   EXPECT_EQ(p[9 * 32 + 0], kOne);
   EXPECT_EQ(PalNumToRGB(256), 0u);
@@ -56,6 +62,7 @@ TEST_F(DDBlitTest, FillsBlitsPixelsAndCirclesClipped) {
   DrawSink().FillRect(BackBufferSurface(), -5, 0, 10, 1, 1);
   EXPECT_EQ(SurfacePixel(g_BackBuffer.lpDDS->lpSurface, 4, 0), kOne);
   EXPECT_EQ(SurfacePixel(g_BackBuffer.lpDDS->lpSurface, 5, 0), 0u);
+  g_Palette[1] = kept;
   DDReleaseSurface(&a);
   DDReleaseSurface(&b);
   DDRelease();
