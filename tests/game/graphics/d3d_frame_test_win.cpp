@@ -4,8 +4,11 @@
 #include <d3d9.h>
 
 #include "game/graphics/d3d_frame_win.h"
+#include "game/graphics/d3d_scene_win.h"
 #include "game/graphics/dd_display_win.h"
+#include "game/graphics/dd_draw_win.h"
 #include "game/graphics/dd_surface_win.h"
+#include "game/graphics/frame_fps.h"
 #include "tests/game/graphics/offscreen_fixture_win.h"
 
 namespace {
@@ -72,15 +75,40 @@ TEST_F(D3DFrame, PerDrawSettingsReset) {
   EXPECT_EQ(lpDTCon->nAlphaOp, 2);
 }
 
+// Frames at the game's rate in a window. With vertical sync off the frame
+// timer holds each frame until it is due, so 31 frames at 60 per second
+// take at least half a second; with it on the present leaves the pacing to
+// the device and the timer is not asked. (A window under Xvfb cannot get
+// the 60 Hz display that the start asks for with vertical sync, so the
+// setting is switched on the started display.) Either way the frames,
+// drawn into the virtual back buffer, reach the screen.
 TEST_F(D3DFrame, PresentsInAWindow) {
   if (!StartDirect3D()) GTEST_SKIP() << "no Direct3D on this desktop";
   const int32_t bKept = g_bDDVSync;
+  POINT pt = {320, 240};
+  ClientToScreen(hWnd_, &pt);
   for (const int bVSync : {1, 0}) {
+    SCOPED_TRACE(bVSync);
     g_bDDVSync = bVSync;
+    FrameFpsState() = cFpsDebug();
+    const uint32_t dwColour = bVSync ? TestColour(DesktopBpp()) : 0xFFFFFFu;
     D3DSetVirBack(1);
-    EXPECT_EQ(D3DPresent(0, 0, 0), 1) << bVSync;
-    EXPECT_EQ(lpDTCon->bSceneOpen, 0);
+    const DWORD dwStart = GetTickCount();
+    for (int i = 0; i < 31; ++i) {
+      ASSERT_EQ(D3DBeginScene(), 1);
+      DDClearRGB(&g_BackBuffer, 0xFF000000u | (i == 30 ? dwColour : 0));
+      ASSERT_EQ(D3DPresent(60, 0, 0), 1) << i;
+      EXPECT_EQ(lpDTCon->bSceneOpen, 0);
+    }
+    const DWORD dwTook = GetTickCount() - dwStart;
     D3DSetVirBack(0);
+    ExpectOnScreen(pt.x, pt.y, dwColour);
+    if (bVSync) {
+      EXPECT_EQ(FrameFpsState().m_nFrameCt_OneSec, 0u);
+    } else {
+      EXPECT_EQ(FrameFpsState().m_nFrameCt_OneSec, 31u);
+      EXPECT_GE(dwTook, 490u);
+    }
   }
   g_bDDVSync = bKept;
 }
