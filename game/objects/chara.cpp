@@ -229,18 +229,11 @@ void cChara::DrawItemIcon(const cSurfaceRef& target) {
   if (!m_DropItem.m_bPlaced || !IsOnScreen() || m_Entry.m_bTransparent || m_DropItem.m_Item.m_bTransparent)
     return;
   if (m_nIconTimer >= kIconHidden) {
+    // The item's own 16 x 16 icon, centred over the cell and above its top.
     const cEdItem& item = m_DropItem.m_Item;
-    GraphicCell cell;
-    const int32_t nFrame = m_DropItem.m_Anime.Seq.GetFrame();
-    if (cell.Resolve(GraphicCell::kUseItem, item.m_byGraphicKind, item.m_wGraphicNo, item.m_wFrame,
-                     &m_DropItem, nFrame < 0 ? 0 : nFrame)) {
-      const int32_t nW = m_DropItem.m_nCellW;
-      const int32_t nH = m_DropItem.m_nCellH;
-      const int x = m_rcScreen.nLeft + m_nCellW / 2 - nW / 4;
-      const int y = m_rcScreen.nTop - nH / 2;
-      DrawSink().BltStretch(target, x, y, nW / 2, nH / 2, cell.m_StretchSurface, cell.m_nSrcX, cell.m_nSrcY,
-                            cell.CellSize(), cell.CellSize(), 1);
-    }
+    const int x = m_rcScreen.nLeft + m_nCellW / 2 - m_DropItem.m_nCellW / 4;
+    const int y = m_rcScreen.nTop - m_DropItem.m_nCellH / 2;
+    DrawGraphicIcon(target, x, y, item.m_byGraphicKind, item.m_wGraphicNo, item.m_wFrame);
   }
   if (++m_nIconTimer >= kIconPeriod) m_nIconTimer = 0;
 }

@@ -202,10 +202,7 @@ int cMsgObj::Update(const cSurfaceRef& target, int bPaused) {
   }
   const int rise = (kPopupFrames - m_nRemain) / 4;
   if (s.nKind == kCell) {
-    GraphicCell cell;
-    if (cell.Resolve(GraphicCell::kUsePlain, s.nCell[0], s.nCell[1], s.nCell[2], nullptr, 0))
-      sink.BltStretch(target, x, y - rise, kIconSize, kIconSize, cell.m_StretchSurface, cell.m_nSrcX,
-                      cell.m_nSrcY, cell.CellSize(), cell.CellSize(), 1);
+    DrawGraphicIcon(target, x, y - rise, s.nCell[0], s.nCell[1], s.nCell[2]);
   } else {
     sink.Blt(target, x, y - rise, kIconSize, kIconSize, OffScreenSurface(kOffScreenAccessory), 0, 48, 1);
   }

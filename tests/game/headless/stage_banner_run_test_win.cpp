@@ -169,12 +169,12 @@ TEST_F(StageBannerRun, TheClearBannerSlidesInAndStands) {
   stage.Validate();
   ASSERT_EQ(SaveStageFileWithBackup(stage, "project\\data\\lumd\\goal.lumd"), 1);
   // Golden digests per back end: the taken goal's picture above the hero is
-  // its cell stretched to half size, which the two sample apart by a dot.
+  // its 16 x 16 icon as it stands, so the two agree.
   const struct {
     const char* pIni;
     uint64_t qwSliding, qwStanding;
-  } kBackEnds[] = {{kDirect3D, 0x5200c351be7c5325u, 0xaf371a5d82d198d5u},
-                   {kDirectDraw, 0xa486effec0193f44u, 0xb25c22c8f880caacu}};
+  } kBackEnds[] = {{kDirect3D, 0xd429dfb6fef51aecu, 0x3487bec8c4789a34u},
+                   {kDirectDraw, 0xd429dfb6fef51aecu, 0x3487bec8c4789a34u}};
   for (const auto& b : kBackEnds) {
     const char* pIni = b.pIni;
     SCOPED_TRACE(pIni);

@@ -227,6 +227,11 @@ TEST_F(CharaTest, TheItemIconShowsInTheLast32FramesOf96) {
       EXPECT_EQ(vDrawnAt.front(), 64u);
       EXPECT_EQ(vDrawnAt[31], 95u);
       EXPECT_EQ(vDrawnAt[32], 160u);
+      // Item 1's 16 x 16 icon from the icon sheet, centred over the cell
+      // and above its top.
+      const cDotRect& rc = c.m_rcScreen;
+      EXPECT_EQ(sink.m_vCall.back(), "blt back " + std::to_string(rc.nLeft + 8) + " " +
+                                         std::to_string(rc.nTop - 16) + " 16 16 off42 0 16 t1");
     }
   }
 }

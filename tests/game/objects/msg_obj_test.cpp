@@ -293,10 +293,11 @@ TEST_F(MsgObjTest, TheItemPopupRisesAboveTheTaker) {
     strLast = sink_.m_vCall.back();
   }
   EXPECT_EQ(nFrames, 30);
-  EXPECT_EQ(strFirst.substr(0, strFirst.find(" off")),
-            "stretch back " + std::to_string(rc.nLeft + 8) + " " + std::to_string(rc.nTop - 16) + " 16 16");
-  EXPECT_EQ(strLast.substr(0, strLast.find(" off")), "stretch back " + std::to_string(rc.nLeft + 8) + " " +
-                                                         std::to_string(rc.nTop - 16 - 7) + " 16 16");
+  // Item 3's 16 x 16 icon from the icon sheet, as it stands.
+  EXPECT_EQ(strFirst, "blt back " + std::to_string(rc.nLeft + 8) + " " + std::to_string(rc.nTop - 16) +
+                          " 16 16 off42 0 48 t1");
+  EXPECT_EQ(strLast, "blt back " + std::to_string(rc.nLeft + 8) + " " + std::to_string(rc.nTop - 16 - 7) +
+                         " 16 16 off42 0 48 t1");
   EXPECT_EQ(FindCharaBySerial(pHero->m_nSerial), pHero);
   EXPECT_EQ(FindCharaBySerial(12345), nullptr);
 }
