@@ -62,6 +62,8 @@ FILE* PlatformOpenFile(const char* pPath, const char* pMode) { return std::fopen
 
 bool PlatformReplaceFile(const char* pFrom, const char* pTo) {
   std::string strFrom = ToHost(pFrom), strTo = ToHost(pTo);
+  struct stat stTo;
+  if (::stat(strTo.c_str(), &stTo) == 0 && !(stTo.st_mode & S_IWUSR)) return false;
   int fd = ::open(strFrom.c_str(), O_RDONLY);
   if (fd < 0) return false;
   bool bSynced = ::fsync(fd) == 0;

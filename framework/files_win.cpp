@@ -10,6 +10,12 @@
 FILE* PlatformOpenFile(const char* pPath, const char* pMode) { return std::fopen(pPath, pMode); }
 
 bool PlatformReplaceFile(const char* pFrom, const char* pTo) {
+  // A read-only file is never replaced (Wine would replace it).
+  const DWORD dwTo = GetFileAttributesA(pTo);
+  if (dwTo != INVALID_FILE_ATTRIBUTES && (dwTo & FILE_ATTRIBUTE_READONLY)) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return false;
+  }
   // The new contents reach the disk before the name moves over the old file.
   HANDLE h = CreateFileA(pFrom, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) return false;
@@ -20,6 +26,9 @@ bool PlatformReplaceFile(const char* pFrom, const char* pTo) {
 
 bool PlatformCopyFile(const char* pFrom, const char* pTo) {
   if (!CopyFileA(pFrom, pTo, FALSE)) return false;
+  // The copy of a read-only file is a working file: it can be written to
+  // and removed again.
+  SetFileAttributesA(pTo, FILE_ATTRIBUTE_NORMAL);
   HANDLE h = CreateFileA(pTo, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) return false;
   bool bFlushed = FlushFileBuffers(h) != 0;

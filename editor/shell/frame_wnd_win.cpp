@@ -84,12 +84,17 @@ void cFrameWnd::RecreateStageEditWnd(int nCode) {
   SafeDelete(m_pStageEditWnd);
   if (nCode != 1) return;
   // The new window opens on the same stage: only the edit state's tools,
-  // brushes and selection start again.
+  // brushes and selection start again. The modified flags stay, so that
+  // unsaved work (a loaded stage palette, a changed common palette or world
+  // map) is still offered for saving.
   const std::string strPath = g_StageEdit.m_strStagePath;
-  const int32_t bOpen = g_StageEdit.g_bStageOpen;
+  int32_t* const pKept[] = {&g_StageEdit.g_bStageOpen, &g_StageEdit.g_bStageModified,
+                            &g_StageEdit.g_bCommonPltModified, &g_StageEdit.g_bWorldMapModified};
+  int32_t nKept[4];
+  for (int i = 0; i < 4; ++i) nKept[i] = *pKept[i];
   g_StageEdit.Init();
   g_StageEdit.m_strStagePath = strPath;
-  g_StageEdit.g_bStageOpen = bOpen;
+  for (int i = 0; i < 4; ++i) *pKept[i] = nKept[i];
   g_MenuCursor.m_pTop->nColumn = 0;
   g_MenuCursor.m_pTop->nRow = 0;
   CreateStageEditWnd();
@@ -142,7 +147,10 @@ LRESULT cFrameWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_CLOSE:
       // A close the program forces (a fatal check) asks nothing.
-      if (wParam == kForcedClose || ConfirmQuit(hWnd, false)) DestroyWindow(hWnd);
+      // Esc: a quit the user confirms, then unsaved work is saved or given up.
+      if (wParam == kForcedClose ||
+          (ConfirmQuit(hWnd, false) && (g_pStageEditWnd == nullptr || g_pStageEditWnd->ConfirmSave())))
+        DestroyWindow(hWnd);
       return 0;
     case WM_ACTIVATEAPP:
       OnActivateApp(wParam, lParam);

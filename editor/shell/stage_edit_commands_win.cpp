@@ -57,6 +57,7 @@ void cStageEditWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (!CommandFilter(wParam)) return;
   cDlg::OnCommand(wParam, lParam);
   const WORD wId = LOWORD(wParam);
+  if (OnFileCommand(wId)) return;
   if (const ClearCmd* pClear = FindClearCmd(wId)) {
     ClearLayers(pClear->nMask, pClear->pQuestion);
     return;
@@ -108,9 +109,6 @@ void cStageEditWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
       if (!StageOpen()) return;
       g_StageEdit.NextPltKind();
       SetFocus(m_hWnd);
-      return;
-    case kCmdCloseStage:
-      CloseStage();
       return;
   }
 }

@@ -179,7 +179,9 @@ LRESULT cStageEditWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPara
       if (g_hFrameWnd != nullptr) ShowWindow(g_hFrameWnd, SW_MINIMIZE);
       return 1;
     case WM_CLOSE:
-      // Closing the stage editor window ends the editor.
+      // Closing the stage editor window ends the editor, once unsaved work
+      // is saved or given up.
+      if (!ConfirmSave()) return 1;
       Close(0);
       if (g_hMainWnd != nullptr) DestroyWindow(g_hMainWnd);
       return 1;

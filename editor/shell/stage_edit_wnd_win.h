@@ -41,6 +41,27 @@ class cStageEditWnd : public cDlg {
   void UpdatePltKind(int nKind);
   void UpdateViewChecks();
 
+  // The stage and stage palette files. Each is false when the user
+  // cancelled or the file could not be read or written; then the open
+  // stage, its flags and its files stay as they were.
+  bool OpenStage();
+  // The open once the file is chosen (a path as the dialog gives it).
+  bool OpenStageFile(const char* pChosen);
+  // bOverwrite: the overwrite-save commands and test play write the open
+  // file in place (nothing when unchanged) and propose this version's name
+  // for an older file; without it the user names a new file.
+  bool SaveStage(bool bOverwrite);
+  // Offers to save a modified stage and common palette: false when the user
+  // cancelled or a chosen save failed.
+  bool ConfirmSave();
+  // Warns when the stage's file is gone (renamed or deleted in a dialog).
+  void CheckStageFileExists();
+  bool LoadStagePalette();
+  bool SaveStagePalette();
+  // "data\\CommonPalette.tosva"; a box names it when it cannot be written,
+  // and the modified flag then stays.
+  bool SaveCommonPalette();
+
   void OnCommand(WPARAM wParam, LPARAM lParam) override;
   LRESULT WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override;
   LRESULT OnInitDialog(WPARAM wParam, LPARAM lParam) override;
@@ -62,6 +83,8 @@ class cStageEditWnd : public cDlg {
   // Asks, then empties the masked layers after an undo snapshot.
   void ClearLayers(int nMask, const char* pQuestion);
   void CloseStage();
+  // The file commands; false for any other command.
+  bool OnFileCommand(WORD wId);
   // History sized for the stage, then the frame makes this window anew.
   void AfterStageChange();
   void OnSize();

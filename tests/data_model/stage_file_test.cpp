@@ -157,6 +157,20 @@ TEST_F(StageFileTest, TheCopyIsWrittenBesideItsPlaceAndStaleTemporaryFilesGo) {
   EXPECT_FALSE(PlatformExists((kCopy + std::string(".qvtmp")).c_str()));
 }
 
+TEST_F(StageFileTest, AReadOnlyStageFileStaysAndNoTemporaryFileIsLeft) {
+  WriteFileBytes(kStageHost, MarkedFile(896, 1));
+  ASSERT_EQ(chmod(kStageHost, 0444), 0);
+  cMarked stage;
+  stage.m_nValue = 5;
+  EXPECT_EQ(SaveStageFileWithBackup(stage, kStage), 0);
+  EXPECT_EQ(ReadFileBytes(kStageHost), MarkedFile(896, 1));
+  EXPECT_FALSE(PlatformExists((kStage + std::string(".qvtmp")).c_str()));
+  EXPECT_FALSE(PlatformExists((kCopy + std::string(".qvtmp")).c_str()));
+  ASSERT_EQ(chmod(kStageHost, 0644), 0);
+  EXPECT_EQ(SaveStageFileWithBackup(stage, kStage), 1);
+  EXPECT_EQ(ReadFileBytes(kStageHost), MarkedFile(896, 5));
+}
+
 // A folder on another file system than the current folder, or none.
 std::string OtherVolumeFolder() {
   struct stat here, there;

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <deque>
 #include <mutex>
 #include <thread>
 
@@ -16,6 +17,7 @@ namespace {
 std::mutex g_lock;
 std::vector<qvtest::ShownBox> g_boxes;
 std::atomic<int> g_answer{QV_IDOK};
+std::deque<int> g_queued;  // under g_lock
 std::atomic<int> g_posted{0};
 std::atomic<int> g_destroyed{0};
 
@@ -45,11 +47,15 @@ BOOL CALLBACK AnswerBox(HWND hWnd, LPARAM) {
   }
   g_answered.push_back(hWnd);
   HWND hText = GetDlgItem(hWnd, 0xFFFF);  // the message text of a message box
+  int nAnswer = g_answer.load();
   {
     std::lock_guard<std::mutex> hold(g_lock);
     g_boxes.push_back({hText ? WindowText(hText) : std::string(), WindowText(hWnd), 0});
+    if (!g_queued.empty()) {
+      nAnswer = g_queued.front();
+      g_queued.pop_front();
+    }
   }
-  int nAnswer = g_answer.load();
   HWND hButton = GetDlgItem(hWnd, nAnswer);
   if (hButton == nullptr) hButton = GetDlgItem(hWnd, IDOK);
   if (hButton == nullptr) hButton = GetDlgItem(hWnd, IDYES);
@@ -116,6 +122,11 @@ std::vector<ShownBox> TakeShownBoxes() {
 }
 
 void SetBoxAnswer(int answer) { g_answer = answer; }
+
+void SetBoxAnswers(const std::vector<int>& answers) {
+  std::lock_guard<std::mutex> hold(g_lock);
+  g_queued.assign(answers.begin(), answers.end());
+}
 
 CloseCounts TakeCloseCounts() {
   MSG msg;

@@ -49,7 +49,7 @@ BOOL CALLBACK FindChildText(HWND hWnd, LPARAM lParam) {
 }  // namespace
 
 std::thread DriveFileDialog(const char* pTitle, std::string strName, int nButton, std::string strShown,
-                            int nShownWaitMs) {
+                            int nShownWaitMs, std::string* pSeenName) {
   return std::thread([=] {
     FindInfo info = {pTitle, pTitle == nullptr, nullptr};
     for (int i = 0; i < 1000 && info.hFound == nullptr; ++i) {
@@ -66,15 +66,18 @@ std::thread DriveFileDialog(const char* pTitle, std::string strName, int nButton
       nSteady = shown.bFound ? nSteady + 1 : 0;
       Sleep(20);
     }
-    if (!strName.empty()) {
-      HWND hEdit = GetDlgItem(info.hFound, edt1);
-      if (hEdit == nullptr) {
-        HWND hCombo = GetDlgItem(info.hFound, cmb13);
-        hEdit = hCombo ? FindWindowExA(hCombo, nullptr, "Edit", nullptr) : nullptr;
-        if (hEdit == nullptr) hEdit = hCombo;
-      }
-      SendMessageA(hEdit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(strName.c_str()));
+    HWND hEdit = GetDlgItem(info.hFound, edt1);
+    if (hEdit == nullptr) {
+      HWND hCombo = GetDlgItem(info.hFound, cmb13);
+      hEdit = hCombo ? FindWindowExA(hCombo, nullptr, "Edit", nullptr) : nullptr;
+      if (hEdit == nullptr) hEdit = hCombo;
     }
+    if (pSeenName != nullptr) {
+      char szSeen[MAX_PATH] = {};
+      if (hEdit != nullptr) GetWindowTextA(hEdit, szSeen, sizeof(szSeen));
+      *pSeenName = szSeen;
+    }
+    if (!strName.empty()) SendMessageA(hEdit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(strName.c_str()));
     PostMessageA(info.hFound, WM_COMMAND, MAKEWPARAM(nButton, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(info.hFound, nButton)));
   });

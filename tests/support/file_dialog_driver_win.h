@@ -12,8 +12,10 @@ namespace qvtest {
 // browser by its tree) and, when strShown is given, for a child showing
 // that text (the browser's status line names the selected folder once it is
 // selected); then types strName into its file name field when given, and
-// presses nButton. Join the thread after the dialog returned.
+// presses nButton. With pSeenName, the file name field's text as the
+// dialog proposed it is stored there first. Join the thread after the
+// dialog returned.
 std::thread DriveFileDialog(const char* pTitle, std::string strName, int nButton, std::string strShown = "",
-                            int nShownWaitMs = 20000);
+                            int nShownWaitMs = 20000, std::string* pSeenName = nullptr);
 
 }  // namespace qvtest

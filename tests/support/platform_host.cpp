@@ -1,5 +1,6 @@
 #include "tests/support/platform_host.h"
 
+#include <deque>
 #include <mutex>
 
 #include "framework/platform.h"
@@ -8,13 +9,17 @@ namespace {
 std::mutex g_lock;
 std::vector<qvtest::ShownBox> g_boxes;
 int g_answer = QV_IDOK;
+std::deque<int> g_queued;
 qvtest::CloseCounts g_close;
 }  // namespace
 
 int PlatformMsgBox(const char* text, const char* caption, unsigned type) {
   std::lock_guard<std::mutex> hold(g_lock);
   g_boxes.push_back({text ? text : "", caption ? caption : "", type});
-  return g_answer;
+  if (g_queued.empty()) return g_answer;
+  const int answer = g_queued.front();
+  g_queued.pop_front();
+  return answer;
 }
 
 int PlatformMsgBoxOwned(void*, const char* text, const char* caption, unsigned type) {
@@ -44,6 +49,11 @@ std::vector<ShownBox> TakeShownBoxes() {
 void SetBoxAnswer(int answer) {
   std::lock_guard<std::mutex> hold(g_lock);
   g_answer = answer;
+}
+
+void SetBoxAnswers(const std::vector<int>& answers) {
+  std::lock_guard<std::mutex> hold(g_lock);
+  g_queued.assign(answers.begin(), answers.end());
 }
 
 CloseCounts TakeCloseCounts() {

@@ -17,6 +17,9 @@ struct ShownBox {
 std::vector<ShownBox> TakeShownBoxes();
 // The button every following box answers with (QV_IDOK by default).
 void SetBoxAnswer(int answer);
+// The buttons the next boxes answer with, one each in order; the boxes
+// after them answer as SetBoxAnswer says.
+void SetBoxAnswers(const std::vector<int>& answers);
 // How often the main window was asked to close since the last call.
 int TakeCloseRequests();
 

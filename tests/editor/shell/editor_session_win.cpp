@@ -1,6 +1,10 @@
 #include "tests/editor/shell/editor_session_win.h"
 
+#include <gtest/gtest.h>
+
+#include "data_model/data_path.h"
 #include "data_model/ed_stage.h"
+#include "data_model/edit_config.h"
 #include "data_model/globals.h"
 #include "editor/shell/editor_app_win.h"
 #include "editor/shell/frame_wnd_win.h"
@@ -87,6 +91,13 @@ int EditorSession::End() {
 
 std::string EditorSession::Report() const {
   return ReadFileBytes(m_Dir.path() / kReport);
+}
+
+void WriteLastStage(const std::string& strPath) {
+  cEditConfig config;
+  config.m_strLastStage = strPath;
+  CreateDirectoryA("e_data", nullptr);
+  ASSERT_TRUE(config.Save(g_DataPath[kPathEditConfig]));
 }
 
 SIZE StageViewSize(HWND hWnd) {

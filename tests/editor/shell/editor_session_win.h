@@ -39,6 +39,9 @@ class EditorSession {
   bool m_bEnded = false;
 };
 
+// The stage the next start reopens, stored in a fresh "e_data\\EditConfig.dat".
+void WriteLastStage(const std::string& strPath);
+
 // The stage editor window's view size as its window now measures.
 SIZE StageViewSize(HWND hWnd);
 

@@ -23,14 +23,6 @@ using namespace qvtest;
 
 const char kStage[] = "data\\lumd\\c01-1.lumd_896";
 
-// The editor configuration a start will read: the last stage named.
-void WriteLastStage(const std::string& strPath) {
-  cEditConfig config;
-  config.m_strLastStage = strPath;
-  CreateDirectoryA("e_data", nullptr);
-  ASSERT_TRUE(config.Save(g_DataPath[kPathEditConfig]));
-}
-
 POINT Corner(HWND hWnd) {
   RECT rc = {};
   GetWindowRect(hWnd, &rc);

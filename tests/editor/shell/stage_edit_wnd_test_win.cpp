@@ -69,13 +69,6 @@ int CountPlacedBlocks() {
   return n;
 }
 
-void WriteLastStage(const std::string& strPath) {
-  cEditConfig config;
-  config.m_strLastStage = strPath;
-  CreateDirectoryA("e_data", nullptr);
-  ASSERT_TRUE(config.Save(g_DataPath[kPathEditConfig]));
-}
-
 TEST(StageEditWnd, WithoutAStageOnlySetAIsUsable) {
   EditorSession editor;
   ASSERT_TRUE(editor.Start());
