@@ -52,7 +52,7 @@ bool cMciSound::ChangeSound(int nSlot, const char* pType, const char* pPath) {
   if (pType == nullptr) pType = "";
   if (std::strcmp(pType, kSequencer) != 0) {
     sSlot& slot = m_vSlots[static_cast<size_t>(nSlot)];
-    if (slot.wDevice != 0 && mciSendCommandA(slot.wDevice, MCI_CLOSE, MCI_WAIT, 0) != 0) {
+    if (slot.wDevice != 0 && m_pfnSend(slot.wDevice, MCI_CLOSE, MCI_WAIT, 0) != 0) {
       ErrLogF("MCI_CLOSE失敗！ %d", nSlot);
     }
     slot = sSlot();
@@ -82,8 +82,8 @@ void cMciSound::Play(HWND hWnd, int nSlot, uint32_t bNotify, uint32_t bNoFrom, u
     parms.dwFrom = nFrom;
     dwFlags |= MCI_FROM;
   }
-  mciSendCommandA(m_vSlots[static_cast<size_t>(nSlot)].wDevice, MCI_PLAY, dwFlags,
-                  reinterpret_cast<DWORD_PTR>(&parms));
+  m_pfnSend(m_vSlots[static_cast<size_t>(nSlot)].wDevice, MCI_PLAY, dwFlags,
+            reinterpret_cast<DWORD_PTR>(&parms));
   m_nPlaying = nSlot;
 }
 
@@ -94,16 +94,16 @@ void cMciSound::Stop(uint32_t bPause) {
   if (nSlot < 0 || static_cast<size_t>(nSlot) >= m_vSlots.size()) return;
   const MCIDEVICEID wDevice = m_vSlots[static_cast<size_t>(nSlot)].wDevice;
   if (bPause) {
-    mciSendCommandA(wDevice, MCI_PAUSE, MCI_WAIT, 0);
+    m_pfnSend(wDevice, MCI_PAUSE, MCI_WAIT, 0);
     return;
   }
-  const MCIERROR mr = mciSendCommandA(wDevice, MCI_STOP, MCI_WAIT, 0);
+  const MCIERROR mr = m_pfnSend(wDevice, MCI_STOP, MCI_WAIT, 0);
   if (mr == 0) {
     ErrLogF("Stop成功！ mr = %8x stop =%d", static_cast<unsigned>(mr), nSlot);
   } else {
     ErrLogF("Stop失敗！ mr = %8x stop =%d", static_cast<unsigned>(mr), nSlot);
   }
-  mciSendCommandA(wDevice, MCI_SEEK, MCI_WAIT | MCI_SEEK_TO_START, 0);
+  m_pfnSend(wDevice, MCI_SEEK, MCI_WAIT | MCI_SEEK_TO_START, 0);
 }
 
 void cMciSound::CloseAll() {
@@ -153,8 +153,8 @@ bool cMciSound::OpenSlot(sSlot& slot) {
   MCI_OPEN_PARMSA parms = {};
   parms.lpstrDeviceType = slot.strType.c_str();
   parms.lpstrElementName = slot.strPath.c_str();
-  if (mciSendCommandA(0, MCI_OPEN, MCI_WAIT | MCI_OPEN_TYPE | MCI_OPEN_ELEMENT,
-                      reinterpret_cast<DWORD_PTR>(&parms)) != 0) {
+  if (m_pfnSend(0, MCI_OPEN, MCI_WAIT | MCI_OPEN_TYPE | MCI_OPEN_ELEMENT,
+                reinterpret_cast<DWORD_PTR>(&parms)) != 0) {
     slot.wDevice = 0;
     return false;
   }
@@ -163,6 +163,6 @@ bool cMciSound::OpenSlot(sSlot& slot) {
 }
 
 void cMciSound::CloseSlot(sSlot& slot) {
-  if (slot.wDevice != 0) mciSendCommandA(slot.wDevice, MCI_CLOSE, MCI_WAIT, 0);
+  if (slot.wDevice != 0) m_pfnSend(slot.wDevice, MCI_CLOSE, MCI_WAIT, 0);
   slot.wDevice = 0;
 }

@@ -13,9 +13,13 @@
 #include <string>
 #include <vector>
 
+// How a player sends its MCI commands: the system's mciSendCommandA, or a
+// test's recording device.
+typedef MCIERROR(WINAPI* MciSendFn)(MCIDEVICEID wDevice, UINT uMsg, DWORD_PTR dwFlags, DWORD_PTR dwParam);
+
 class cMciSound {
  public:
-  cMciSound() = default;
+  explicit cMciSound(MciSendFn pfnSend = mciSendCommandA) : m_pfnSend(pfnSend) {}
   ~cMciSound();
   cMciSound(const cMciSound&) = delete;
   cMciSound& operator=(const cMciSound&) = delete;
@@ -64,6 +68,7 @@ class cMciSound {
   bool OpenSlot(sSlot& slot);
   void CloseSlot(sSlot& slot);
 
+  MciSendFn m_pfnSend;
   uint32_t m_bEnabled = 0;
   std::vector<sSlot> m_vSlots;
   int m_nPlaying = -1;

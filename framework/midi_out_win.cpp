@@ -6,6 +6,7 @@
 
 #include <map>
 
+#include "framework/midi_device_win.h"
 #include "framework/report.h"
 
 namespace {
@@ -15,15 +16,15 @@ const int kPostTries = 2000;
 
 class cMidiOutWin : public iMidiOut {
  public:
+  cMidiOutWin() : m_Device(MidiDevice()) {}
   ~cMidiOutWin() override { Close(); }
 
   uint32_t Open(iMidiOutSink& sink) override {
     // Without an output the mapper cannot open: that open is not tried,
     // since Wine's winmm keeps damage from a failed one.
-    if (midiOutGetNumDevs() == 0) return MIDIERR_NODEVICE;
+    if (m_Device.NumDevs() == 0) return MIDIERR_NODEVICE;
     if (!m_thread.Start(sink)) return MMSYSERR_NOMEM;
-    UINT nDevice = MIDI_MAPPER;
-    const MMRESULT r = midiStreamOpen(&m_hStream, &nDevice, 1, m_thread.ThreadId(), 0, CALLBACK_THREAD);
+    const MMRESULT r = m_Device.Open(&m_hStream, m_thread.ThreadId());
     if (r != MMSYSERR_NOERROR) {
       m_hStream = nullptr;
       m_thread.End();
@@ -32,10 +33,7 @@ class cMidiOutWin : public iMidiOut {
   }
 
   uint32_t SetTimeDivision(uint32_t dwDivision) override {
-    MIDIPROPTIMEDIV prop;
-    prop.cbStruct = sizeof(prop);
-    prop.dwTimeDiv = dwDivision;
-    return midiStreamProperty(m_hStream, reinterpret_cast<LPBYTE>(&prop), MIDIPROP_SET | MIDIPROP_TIMEDIV);
+    return m_Device.SetTimeDivision(m_hStream, dwDivision);
   }
 
   uint32_t Prepare(sMidiBuffer& buffer) override {
@@ -49,12 +47,10 @@ class cMidiOutWin : public iMidiOut {
     h.lpNext = nullptr;
     h.reserved = 0;
     h.dwOffset = 0;
-    return midiOutPrepareHeader(Out(), &h, sizeof(h));
+    return m_Device.Prepare(m_hStream, &h);
   }
 
-  uint32_t Out(sMidiBuffer& buffer) override {
-    return midiStreamOut(m_hStream, &m_headers[buffer.nIndex], sizeof(MIDIHDR));
-  }
+  uint32_t Out(sMidiBuffer& buffer) override { return m_Device.Out(m_hStream, &m_headers[buffer.nIndex]); }
 
   bool InQueue(const sMidiBuffer& buffer) override {
     auto it = m_headers.find(buffer.nIndex);
@@ -62,20 +58,20 @@ class cMidiOutWin : public iMidiOut {
     return it != m_headers.end() && (static_cast<volatile DWORD&>(it->second.dwFlags) & MHDR_INQUEUE) != 0;
   }
 
-  uint32_t Restart() override { return midiStreamRestart(m_hStream); }
-  uint32_t Pause() override { return midiStreamPause(m_hStream); }
-  uint32_t Stop() override { return midiStreamStop(m_hStream); }
-  uint32_t Reset() override { return midiOutReset(Out()); }
+  uint32_t Restart() override { return m_Device.Restart(m_hStream); }
+  uint32_t Pause() override { return m_Device.Pause(m_hStream); }
+  uint32_t Stop() override { return m_Device.Stop(m_hStream); }
+  uint32_t Reset() override { return m_Device.Reset(m_hStream); }
 
   uint32_t Unprepare(sMidiBuffer& buffer) override {
     auto it = m_headers.find(buffer.nIndex);
     if (it == m_headers.end()) return MMSYSERR_NOERROR;  // never prepared
-    return midiOutUnprepareHeader(Out(), &it->second, sizeof(MIDIHDR));
+    return m_Device.Unprepare(m_hStream, &it->second);
   }
 
   uint32_t Close() override {
     MMRESULT r = MMSYSERR_NOERROR;
-    if (m_hStream != nullptr) r = midiStreamClose(m_hStream);
+    if (m_hStream != nullptr) r = m_Device.Close(m_hStream);
     m_hStream = nullptr;
     m_thread.End();
     return r;
@@ -83,7 +79,7 @@ class cMidiOutWin : public iMidiOut {
 
   std::string ErrorText(uint32_t dwError) override {
     char szText[MAXERRORLENGTH + 1] = {};
-    if (midiOutGetErrorTextA(dwError, szText, sizeof(szText)) != MMSYSERR_NOERROR) {
+    if (m_Device.ErrorText(dwError, szText, sizeof(szText)) != MMSYSERR_NOERROR) {
       std::string str;
       return StrFormat(str, "MIDI error %u", dwError);
     }
@@ -91,8 +87,7 @@ class cMidiOutWin : public iMidiOut {
   }
 
  private:
-  HMIDIOUT Out() const { return reinterpret_cast<HMIDIOUT>(m_hStream); }
-
+  iMidiDevice& m_Device;  // the device when the output was made, for its whole life
   HMIDISTRM m_hStream = nullptr;
   // By buffer index; a map keeps every header where the stream saw it.
   std::map<int, MIDIHDR> m_headers;

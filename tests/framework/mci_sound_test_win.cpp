@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "framework/mci_sound_win.h"
 #include "framework/report.h"
@@ -17,6 +20,54 @@
 namespace {
 
 using namespace qvtest;
+
+// A recording MCI for machines without a MIDI output: it opens sequencers
+// of its own (when bSequencer), sends everything else on to the system, and
+// notes every command.
+struct sFakeMci {
+  bool bSequencer = true;
+  MCIDEVICEID wNext = 0x7F00;
+  std::vector<MCIDEVICEID> vSequencers;
+  std::vector<std::string> vCalls;
+};
+sFakeMci g_FakeMci;
+
+bool IsFakeSequencer(MCIDEVICEID wDevice) {
+  return std::find(g_FakeMci.vSequencers.begin(), g_FakeMci.vSequencers.end(), wDevice) !=
+         g_FakeMci.vSequencers.end();
+}
+
+MCIERROR WINAPI FakeMciSend(MCIDEVICEID wDevice, UINT uMsg, DWORD_PTR dwFlags, DWORD_PTR dwParam) {
+  if (uMsg == MCI_OPEN) {
+    MCI_OPEN_PARMSA* pParms = reinterpret_cast<MCI_OPEN_PARMSA*>(dwParam);
+    const std::string strType = pParms->lpstrDeviceType;
+    g_FakeMci.vCalls.push_back("open " + strType + " " + pParms->lpstrElementName);
+    if (strType != "sequencer") return mciSendCommandA(wDevice, uMsg, dwFlags, dwParam);
+    if (!g_FakeMci.bSequencer) return MCIERR_SEQ_NOMIDIPRESENT;
+    pParms->wDeviceID = g_FakeMci.wNext++;
+    g_FakeMci.vSequencers.push_back(pParms->wDeviceID);
+    return 0;
+  }
+  const bool bSequencer = IsFakeSequencer(wDevice);
+  const char* pName = uMsg == MCI_PLAY    ? "play"
+                      : uMsg == MCI_STOP  ? "stop"
+                      : uMsg == MCI_PAUSE ? "pause"
+                      : uMsg == MCI_SEEK  ? "seek"
+                      : uMsg == MCI_CLOSE ? "close"
+                                          : "other";
+  std::string strCall = std::string(pName) + (bSequencer ? " sequencer" : " wave");
+  if (uMsg == MCI_PLAY) {
+    const MCI_PLAY_PARMS* pParms = reinterpret_cast<const MCI_PLAY_PARMS*>(dwParam);
+    if (dwFlags & MCI_NOTIFY) strCall += " notify";
+    if (dwFlags & MCI_FROM) strCall += " from " + std::to_string(pParms->dwFrom);
+  }
+  g_FakeMci.vCalls.push_back(strCall);
+  if (!bSequencer) return mciSendCommandA(wDevice, uMsg, dwFlags, dwParam);
+  if (uMsg == MCI_CLOSE)
+    g_FakeMci.vSequencers.erase(
+        std::find(g_FakeMci.vSequencers.begin(), g_FakeMci.vSequencers.end(), wDevice));
+  return 0;
+}
 
 class MciSoundTest : public ::testing::Test {
  protected:
@@ -29,6 +80,7 @@ class MciSoundTest : public ::testing::Test {
     CopyFileA(SampleFile("bgm/Title.mid").c_str(), "Title.MID", FALSE);
     ErrLogSet(1, "errlog.txt");
     TakeCloseRequests();
+    g_FakeMci = sFakeMci();
   }
   void TearDown() override {
     mci_.Term();
@@ -37,7 +89,7 @@ class MciSoundTest : public ::testing::Test {
   std::string ErrLines() { return ReadTextFile(dir_.path() / "errlog.txt"); }
 
   TempDir dir_;
-  cMciSound mci_;
+  cMciSound mci_{FakeMciSend};
 };
 
 TEST_F(MciSoundTest, PlaysWavFilesOneAfterTheOther) {
@@ -90,25 +142,44 @@ TEST_F(MciSoundTest, RefusesWhatItCannotPlay) {
 }
 
 // A MIDI file takes the one sequencer: every device is closed first (and
-// counts as closed). Without a MIDI output it plays nothing.
+// counts as closed). It plays from the start, telling the window when it is
+// done; the next sound stops and rewinds it. Without a MIDI output it plays
+// nothing.
 TEST_F(MciSoundTest, AMidiFileClosesEveryDeviceAndLeavesTheCallersPath) {
-  mci_.Init();
-  const char* const paths[] = {"wave\\free.wav", "wave\\Coin.wav", nullptr};
-  ASSERT_TRUE(mci_.Open("waveaudio", paths));
-  ASSERT_NE(mci_.DeviceId(1), 0u);
-  char szPath[MAX_PATH] = "Title.MID";
-  const int nPlayed = mci_.PlayFile(nullptr, 0, szPath, 0);
-  EXPECT_STREQ(szPath, "Title.MID");
-  EXPECT_EQ(mci_.DeviceId(1), 0u);
-  if (nPlayed == 1) {
-    EXPECT_NE(mci_.DeviceId(0), 0u);
-    EXPECT_EQ(mci_.PlayingSlot(), 0);
-  } else {
-    EXPECT_EQ(mci_.DeviceId(0), 0u);
-    EXPECT_NE(ErrLines().find("ChangeSound失敗！ Title.mid"), std::string::npos) << ErrLines();
+  for (bool bOutput : {true, false}) {
+    SCOPED_TRACE(bOutput);
+    g_FakeMci = sFakeMci();
+    g_FakeMci.bSequencer = bOutput;
+    mci_.Init();
+    const char* const paths[] = {"wave\\free.wav", "wave\\Coin.wav", nullptr};
+    ASSERT_TRUE(mci_.Open("waveaudio", paths));
+    ASSERT_NE(mci_.DeviceId(1), 0u);
+    g_FakeMci.vCalls.clear();
+    char szPath[MAX_PATH] = "Title.MID";
+    EXPECT_EQ(mci_.PlayFile(nullptr, 0, szPath, 0), bOutput ? 1 : 0);
+    EXPECT_STREQ(szPath, "Title.MID");
+    EXPECT_EQ(mci_.DeviceId(1), 0u);
+    std::vector<std::string> opened = {"close wave", "close wave", "open sequencer Title.mid"};
+    if (bOutput) {
+      EXPECT_TRUE(IsFakeSequencer(mci_.DeviceId(0)));
+      EXPECT_EQ(mci_.PlayingSlot(), 0);
+      opened.push_back("play sequencer notify from 0");
+    } else {
+      EXPECT_EQ(mci_.DeviceId(0), 0u);
+      EXPECT_EQ(mci_.PlayingSlot(), -1);
+      EXPECT_NE(ErrLines().find("ChangeSound失敗！ Title.mid"), std::string::npos) << ErrLines();
+    }
+    EXPECT_EQ(g_FakeMci.vCalls, opened);
+    // The wave device opens again afterwards; a sequencer that played is
+    // stopped and rewound first.
+    g_FakeMci.vCalls.clear();
+    EXPECT_EQ(mci_.PlayFile(nullptr, 1, "wave\\Coin.wav", 0), 1);
+    std::vector<std::string> next = {"open waveaudio wave\\Coin.wav", "play wave from 0"};
+    if (bOutput) next.insert(next.begin(), {"stop sequencer", "seek sequencer"});
+    EXPECT_EQ(g_FakeMci.vCalls, next);
+    mci_.Term();
+    EXPECT_TRUE(g_FakeMci.vSequencers.empty());
   }
-  // The wave device opens again afterwards.
-  EXPECT_EQ(mci_.PlayFile(nullptr, 1, "wave\\Coin.wav", 0), 1);
 }
 
 TEST_F(MciSoundTest, DoesNothingUntilInitAndAfterTerm) {

@@ -7,12 +7,14 @@
 #include <mmsystem.h>
 #include <tlhelp32.h>
 
+#include <memory>
 #include <set>
 #include <vector>
 
 #include "framework/midi_out_win.h"
 #include "framework/midi_stream_table.h"
 #include "framework/report.h"
+#include "tests/support/fake_midi_device_win.h"
 #include "tests/support/hex_fixture.h"
 #include "tests/support/temp_dir.h"
 
@@ -60,39 +62,86 @@ class MidiStreamWinTest : public ::testing::Test {
   TempDir dir_;
 };
 
+// The piece's program change and note on as stream records play them.
+const uint32_t kProgram = 0x000005C0;
+const uint32_t kNoteOn = 0x00403C90;
+
 TEST_F(MidiStreamWinTest, PlaysOrFailsCleanlyAndLeavesNoThread) {
-  const std::set<DWORD> before = Threads();
-  ASSERT_FALSE(before.empty());
-  cMidiStreamTable table;
-  table.SetChannels(1);
-  const int nPlayed = table.Play(0, "format1.mid", 1);
-  ASSERT_NE(table.At(0), nullptr);
-  if (nPlayed == 1) {
-    EXPECT_EQ(table.At(0)->State(), cMidiStream::kPlaying);
-    EXPECT_FALSE(NewThreads(before).empty());  // the message thread, and the system's own
-    table.Stop(1);
-    EXPECT_EQ(table.At(0)->State(), cMidiStream::kPaused);
-    table.Stop(0);
-    EXPECT_EQ(table.At(0)->State(), cMidiStream::kStopped);
-    EXPECT_EQ(ReportLines(), "");
-  } else {
-    EXPECT_FALSE(table.At(0)->IsOpen());
-    EXPECT_EQ(ReportLines().rfind("Midi format1.mid Open ", 0), 0u) << ReportLines();
+  // On a device with an output, on one without, and on the system's (which
+  // has one or not).
+  for (int nDevice : {1, 0, -1}) {
+    SCOPED_TRACE(nDevice);
+    ASSERT_EQ(ReportCreate("report.txt"), 1);
+    std::unique_ptr<cFakeMidiDevice> pFake;
+    if (nDevice >= 0) pFake.reset(new cFakeMidiDevice(static_cast<UINT>(nDevice)));
+    const std::set<DWORD> before = Threads();
+    ASSERT_FALSE(before.empty());
+    cMidiStreamTable table;
+    table.SetChannels(1);
+    const int nPlayed = table.Play(0, "format1.mid", 1);
+    ASSERT_NE(table.At(0), nullptr);
+    if (nDevice >= 0) {
+      EXPECT_EQ(nPlayed, nDevice);
+    }
+    if (nPlayed == 1) {
+      EXPECT_EQ(table.At(0)->State(), cMidiStream::kPlaying);
+      EXPECT_FALSE(NewThreads(before).empty());  // the message thread, and the stream's own
+      if (pFake) {
+        // Looped: the piece plays again from its start.
+        EXPECT_TRUE(pFake->WaitPlayed(kNoteOn, 3));
+        EXPECT_EQ(pFake->OpenStreams(), 1);
+      }
+      table.Stop(1);
+      EXPECT_EQ(table.At(0)->State(), cMidiStream::kPaused);
+      table.Stop(0);
+      EXPECT_EQ(table.At(0)->State(), cMidiStream::kStopped);
+      if (pFake) {
+        // Nothing plays after the stop.
+        const size_t nPlayedRecords = pFake->Played().size();
+        Sleep(50);
+        EXPECT_EQ(pFake->Played().size(), nPlayedRecords);
+        std::vector<std::string> calls = pFake->TakeCalls();
+        ASSERT_GE(calls.size(), 5u);
+        EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 5),
+                  (std::vector<std::string>{"Open", "TimeDiv 480", "Prepare 0", "Out 0", "Restart"}));
+        // Paused, then stopped with the start waiting in the stream.
+        const std::string strNext = calls.back().substr(4);
+        EXPECT_EQ(std::vector<std::string>(calls.end() - 4, calls.end()),
+                  (std::vector<std::string>{"Pause", "Stop", "Prepare " + strNext, "Out " + strNext}));
+      }
+      EXPECT_EQ(ReportLines(), "");
+    } else {
+      EXPECT_FALSE(table.At(0)->IsOpen());
+      EXPECT_EQ(ReportLines().rfind("Midi format1.mid Open ", 0), 0u) << ReportLines();
+    }
+    table.Clear();
+    EXPECT_EQ(NewThreads(before), std::vector<DWORD>{});
+    if (pFake) {
+      EXPECT_EQ(pFake->OpenStreams(), 0);
+      if (nPlayed == 1) {
+        const std::vector<std::string> calls = pFake->TakeCalls();
+        EXPECT_EQ(calls, (std::vector<std::string>{"Reset", "Unprepare 0", "Unprepare 1", "Close"}));
+      }
+    }
   }
-  table.Clear();
-  EXPECT_EQ(NewThreads(before), std::vector<DWORD>{});
 }
 
+// A hundred plays, each stopped or paused at once, on the recording device:
+// each plays its start, and none leaves a thread or a stream open.
 TEST_F(MidiStreamWinTest, AHundredPlaysAndStopsLeaveNoThread) {
+  cFakeMidiDevice device;
   const std::set<DWORD> before = Threads();
   cMidiStreamTable table;
   table.SetChannels(1);
   for (int i = 0; i < 100; ++i) {
-    table.Play(0, "format1.mid", i % 2);
+    ASSERT_EQ(table.Play(0, "format1.mid", i % 2), 1) << i;
+    ASSERT_TRUE(device.WaitPlayed(kProgram, i + 1)) << i;
     table.Stop(i % 3 == 0 ? 1 : 0);
   }
   table.Clear();
+  EXPECT_EQ(device.OpenStreams(), 0);
   EXPECT_EQ(NewThreads(before), std::vector<DWORD>{});
+  EXPECT_EQ(ReportLines(), "");
 }
 
 // Records what the message thread hands on.

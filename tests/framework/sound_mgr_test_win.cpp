@@ -5,13 +5,16 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "framework/ggs4_win.h"
 #include "framework/midi_player_win.h"
+#include "framework/midi_records.h"
 #include "framework/sound_mgr.h"
 #include "framework/vox_player_win.h"
 #include "tests/framework/music_libs_win.h"
+#include "tests/support/fake_midi_device_win.h"
 #include "tests/support/platform_host.h"
 #include "tests/support/temp_dir.h"
 
@@ -117,13 +120,15 @@ TEST_F(SoundMgrWinTest, AMissingOggLibraryIsToldOnceAndMidiStillPlays) {
 }
 
 // Both programs' music: our own Vox.dll plays the sample project's Ogg
-// music by slot, looped, and stops it; without a MIDI output (as here) the
-// own MIDI player plays nothing and all music stops.
+// music by slot, looped, and stops it; the own MIDI player plays the
+// sample's MIDI music on the MIDI output (a recording device here, which
+// every machine has) in its place, loops it, and a stop silences all.
 TEST(SoundMgrOwnLibraryTest, PlaysLoopsAndStopsTheSampleMusicBySlot) {
   cGGS4::Unload();
   TempDir dir;  // gives the current folder back afterwards
   ASSERT_TRUE(SetCurrentDirectoryA(QV_SAMPLE_PROJECT));
   for (cMusicSlots slots : {cMusicSlots::Game(), cMusicSlots::Editor()}) {
+    cFakeMidiDevice device;
     std::unique_ptr<cSoundMgr> pMgr = MakeMgr(Widen(QV_VOX_DLL), Widen("no\\GuruGuruSMF4.dll"));
     ASSERT_EQ(pMgr->Init(1, slots.Ogg(), slots.Midi(), slots.Count(), 0), 1);
     EXPECT_FALSE(pMgr->UsesMidiLib());
@@ -135,10 +140,24 @@ TEST(SoundMgrOwnLibraryTest, PlaysLoopsAndStopsTheSampleMusicBySlot) {
     ASSERT_EQ(pMgr->SetSlot(0, "bgm\\Stage.ogg", 70), 1);
     EXPECT_EQ(pMgr->Play(0, 0, 1, 1), 1);
     pMgr->Stop();
+    EXPECT_TRUE(device.TakeCalls().empty());
     ASSERT_EQ(pMgr->SetSlot(0, "bgm\\Stage.mid", 70), 1);
-    EXPECT_EQ(pMgr->Play(0, 0, 1, 1), 0);
-    EXPECT_EQ(pMgr->ChannelKind(0), cSoundMgr::kNone);
+    EXPECT_EQ(pMgr->Play(0, 0, 1, 1), 1);
+    EXPECT_EQ(pMgr->ChannelKind(0), cSoundMgr::kMidi);
+    // Looped: the piece's end comes twice.
+    EXPECT_TRUE(device.WaitPlayed(midirec::kEndWord, 2));
+    pMgr->Stop();
+    const size_t nPlayed = device.Played().size();
+    Sleep(50);
+    EXPECT_EQ(device.Played().size(), nPlayed);
+    std::vector<std::string> calls = device.TakeCalls();
+    ASSERT_GE(calls.size(), 5u);
+    EXPECT_EQ(calls[0], "Open");
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "Restart"), calls.end());
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "Stop"),
+              std::count(calls.begin(), calls.end(), "Restart"));
     pMgr->Term();
+    EXPECT_EQ(device.OpenStreams(), 0);
   }
   EXPECT_TRUE(TakeShownBoxes().empty());
 }
