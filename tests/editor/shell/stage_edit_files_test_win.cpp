@@ -321,6 +321,16 @@ TEST_F(StageFiles, AStagePaletteGoesOutAndComesBack) {
   EXPECT_TRUE(Same(ReadFileBytes("data\\kavr\\P.kavr"), palette));
   EXPECT_EQ(g_StageEdit.g_bStageModified, 0);
   EXPECT_TRUE(BoxTexts().empty());
+  // A palette file that cannot be written says so.
+  CreateDirectoryA("data\\kavr\\Q.kavr.qvtmp", nullptr);
+  WriteFileBytes("data\\kavr\\Q.kavr.qvtmp\\x", "x");
+  std::thread driver = DriveFileDialog(kSaveTitle, "Q", IDOK);
+  EXPECT_FALSE(g_pStageEditWnd->SaveStagePalette());
+  driver.join();
+  std::vector<std::string> failed = BoxTexts();
+  ASSERT_EQ(failed.size(), 1u);
+  EXPECT_NE(failed[0].find("Q.kavr の保存に失敗しました！"), std::string::npos) << failed[0];
+  EXPECT_FALSE(fs::exists("data\\kavr\\Q.kavr"));
 
   // A cancelled load changes nothing.
   g_Stage.m_vChara.pop_back();
