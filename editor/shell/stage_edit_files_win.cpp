@@ -184,9 +184,10 @@ bool cStageEditWnd::LoadStagePalette() {
   // The stage's palettes change only when the whole file was good.
   if (!g_Stage.LoadPalette(szFile, 0)) {
     if (cSerial::m_bNewerFile) {
-      ErrBoxOwned(m_hWnd,
-                  "%s の読み込みに失敗しました！\n実行ファイル(.exe)より上位のバージョンのファイルは使用できません。",
-                  szFile);
+      ErrBoxOwned(
+          m_hWnd,
+          "%s の読み込みに失敗しました！\n実行ファイル(.exe)より上位のバージョンのファイルは使用できません。",
+          szFile);
     } else {
       ErrBoxOwned(m_hWnd, "%s の読み込みに失敗しました！", szFile);
     }

@@ -163,9 +163,10 @@ int main(int argc, char** argv) {
       dSave = std::min(dSave, Seconds(t));
     }
     const double dOpenMb = PeakOf("open", c.pPath), dLoadMb = PeakOf("load", c.pPath);
-    std::printf("%-13s %9.4f %9.4f %9.4f %9.4f %6.2f   %9.4f %9.4f %6.2f   %9.1f %9.1f %6.2f\n", c.pName, dOpen,
-                open.dFile, open.dWindow, dLoad, dOpen / dLoad, dSave, dPlainSave, dSave / dPlainSave, Mb(static_cast<uint64_t>(dOpenMb)),
-                Mb(static_cast<uint64_t>(dLoadMb)), dLoadMb > 0 ? dOpenMb / dLoadMb : 0.0);
+    std::printf("%-13s %9.4f %9.4f %9.4f %9.4f %6.2f   %9.4f %9.4f %6.2f   %9.1f %9.1f %6.2f\n", c.pName,
+                dOpen, open.dFile, open.dWindow, dLoad, dOpen / dLoad, dSave, dPlainSave, dSave / dPlainSave,
+                Mb(static_cast<uint64_t>(dOpenMb)), Mb(static_cast<uint64_t>(dLoadMb)),
+                dLoadMb > 0 ? dOpenMb / dLoadMb : 0.0);
   }
   std::printf("goals: time ratios <= 1.30, memory ratio <= 1.20 (open less the frame's %.0f ms pause)\n",
               kRecreatePause * 1000);
