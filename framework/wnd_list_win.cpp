@@ -95,3 +95,15 @@ int RouteDlgMsg(cWndList& list, MSG* pMsg) {
   }
   return 0;
 }
+
+bool DeleteListedSheet(cWndList& list, void* pOwnerSlot) {
+  for (const cWndList::Sheet& s : list.m_vSheet) {
+    if (s.pOwnerSlot != pOwnerSlot) continue;
+    // The sheet's destructor takes it off the list.
+    const cWndList::Sheet listed = s;
+    if (*listed.phSheetWnd != nullptr && IsWindow(*listed.phSheetWnd)) DestroyWindow(*listed.phSheetWnd);
+    listed.pfnDelete(listed.pOwnerSlot);
+    return true;
+  }
+  return false;
+}

@@ -46,3 +46,7 @@ void ShowWndList(cWndList& list, int bShow);
 void EnableWndList(cWndList& list, int bEnable);
 // 1 when the message was consumed.
 int RouteDlgMsg(cWndList& list, MSG* pMsg);
+// Deletes at once the listed sheet held in the owner's member pOwnerSlot
+// (its window first), as the routing does once the user closed it: for an
+// owner going away before its sheets. False when none is listed there.
+bool DeleteListedSheet(cWndList& list, void* pOwnerSlot);

@@ -84,7 +84,10 @@ bool CreateWindows() {
   g_FrameWnd.Init(&g_WndList);
   g_FrameWnd.CreateStageEditWnd();
   g_pStageEditWnd = g_FrameWnd.m_pStageEditWnd;
-  if (g_pStageEditWnd != nullptr) SetFocus(g_pStageEditWnd->m_hWnd);
+  if (g_pStageEditWnd != nullptr) {
+    g_pStageEditWnd->CreatePaletteWnds();
+    SetFocus(g_pStageEditWnd->m_hWnd);
+  }
   return true;
 }
 

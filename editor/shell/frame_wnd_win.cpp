@@ -99,7 +99,9 @@ void cFrameWnd::RecreateStageEditWnd(int nCode) {
   g_MenuCursor.m_pTop->nRow = 0;
   CreateStageEditWnd();
   g_pStageEditWnd = m_pStageEditWnd;
-  if (m_pStageEditWnd != nullptr) SetFocus(m_pStageEditWnd->m_hWnd);
+  if (m_pStageEditWnd == nullptr) return;
+  m_pStageEditWnd->CreatePaletteWnds();
+  SetFocus(m_pStageEditWnd->m_hWnd);
 }
 
 void cFrameWnd::RestoreEditor() {

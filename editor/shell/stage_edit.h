@@ -92,6 +92,7 @@ class cStageEdit {
 
   // The window that hears palette-kind changes; null tells nobody.
   void SetPltKindView(cPltKindView* pView) { m_pPltKindView = pView; }
+  cPltKindView* GetPltKindView() const { return m_pPltKindView; }
 
   // Kind to return to := nKind, then SwitchPltKind.
   void SetPltKind(int nKind);

@@ -58,6 +58,7 @@ void cStageEditWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   cDlg::OnCommand(wParam, lParam);
   const WORD wId = LOWORD(wParam);
   if (OnFileCommand(wId)) return;
+  if (OpenerCommand(wId)) return;
   if (const ClearCmd* pClear = FindClearCmd(wId)) {
     ClearLayers(pClear->nMask, pClear->pQuestion);
     return;
@@ -115,10 +116,8 @@ void cStageEditWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 void cStageEditWnd::SetKindCmd(int nKind) {
   if (!StageOpen()) return;
+  // The edit state tells this window, which shows the kind.
   g_StageEdit.SetPltKind(nKind);
-  // The edit state tells this window only while it listens; the marks
-  // follow here as well.
-  UpdatePltKind(g_StageEdit.m_nPltKind);
   SetFocus(m_hWnd);
 }
 
@@ -150,9 +149,4 @@ void cStageEditWnd::AfterStageChange() {
   g_StageEdit.ResizeHistory(g_Stage.m_nUndoSteps, g_Stage.m_nPitch, g_Stage.m_nHeight);
   UpdateUndoRedo();
   if (g_hFrameWnd != nullptr) PostMessageA(g_hFrameWnd, WM_USER, 1, 0);
-}
-
-void cStageEditWnd::RefreshPalettes() {
-  // The palette windows come later; the map view is drawn again.
-  InvalidateRect(m_hWnd, nullptr, FALSE);
 }

@@ -10,6 +10,7 @@
 #include "editor/shell/editor_app_win.h"
 #include "editor/shell/frame_wnd_win.h"
 #include "editor/shell/sheet_calibration_win.h"
+#include "editor/shell/side_wnd_win.h"
 #include "editor/shell/stage_edit.h"
 #include "editor/shell/stage_edit_cmd_ids.h"
 #include "framework/main_window_win.h"
@@ -47,7 +48,11 @@ int PlaceY() {
 
 cStageEditWnd::cStageEditWnd(cWnd* pParent)
     : cDlg(IDD_STAGE_EDIT, pParent, kWndDialog, &g_WndList, PlaceX(), PlaceY()) {
+  InstallMapTools();
   g_nCurEditor = 0;
+  // Palette-kind changes and the data editors' calls reach this window.
+  g_StageEdit.SetPltKindView(this);
+  SetStageEditHost(this);
   const cWindowPos& place = Placement();
   const bool bStored = place.m_bValid && place.m_nWidth > 0 && place.m_nHeight > 0;
   SetLayout(bStored ? place.m_nWidth : kViewW, bStored ? place.m_nHeight : kViewH, kMinViewW, kMinViewH,
@@ -58,7 +63,25 @@ cStageEditWnd::~cStageEditWnd() {
   // First: a sheet the window list deletes later must find no window to
   // call back into.
   if (g_pStageEditWnd == this) g_pStageEditWnd = nullptr;
+  if (g_StageEdit.GetPltKindView() == this) g_StageEdit.SetPltKindView(nullptr);
+  if (&StageEditHost() == this) SetStageEditHost(nullptr);
+  SafeDelete(m_pNewStageDlg);
+  SafeDelete(m_pCharaGroupWnd);
+  SafeDelete(m_pCommonBlockPlt);
+  SafeDelete(m_pCommonCharaPlt);
+  SafeDelete(m_pCommonItemPlt);
+  SafeDelete(m_pStageBlockPlt);
+  SafeDelete(m_pStageCharaPlt);
+  SafeDelete(m_pStageItemPlt);
+  SafeDelete(m_pWorldMapEditWnd);
+  SafeDelete(m_pBmpConvertDlg);
   SafeDelete(m_pSheetSizeSheet);
+  // The sheets the window list deletes once closed: one still open would
+  // later clear a member of this deleted object. They go now, and their
+  // pages find no current window to call into.
+  for (void* pSlot : {static_cast<void*>(&m_pStageSettingSheet), static_cast<void*>(&m_pSystemSheet),
+                      static_cast<void*>(&m_pPrjOptionSheet)})
+    DeleteListedSheet(g_WndList, pSlot);
   // Here, not in the base: its WM_DESTROY still reaches this class.
   Destroy();
 }
@@ -135,14 +158,6 @@ void cStageEditWnd::UpdateTitle() {
   if (m_hWnd != nullptr) SetWindowTextA(m_hWnd, strTitle.c_str());
 }
 
-void cStageEditWnd::ShowEditorWnds() {
-  ShowWindow(m_hWnd, SW_SHOW);
-}
-
-void cStageEditWnd::HideEditorWnds() {
-  ShowWindow(m_hWnd, SW_HIDE);
-}
-
 void cStageEditWnd::OnDestroy() {
   RECT rc;
   if (!IsIconic(m_hWnd) && ::GetWindowRect(m_hWnd, &rc)) {
@@ -158,6 +173,13 @@ LRESULT cStageEditWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPara
   // The handle, before the base processing of WM_DESTROY lets it go.
   if (uMsg == WM_DESTROY) OnDestroy();
   const LRESULT r = OnMessage(hWnd, uMsg, wParam, lParam);
+  const LRESULT rOwn = OwnMessage(hWnd, uMsg, wParam, r);
+  // The map view shows what a handled message changed.
+  if (rOwn != 0 && hWnd == m_hWnd && uMsg != WM_PAINT) Repaint();
+  return rOwn;
+}
+
+LRESULT cStageEditWnd::OwnMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LRESULT rBase) {
   switch (uMsg) {
     case WM_SIZE:
       OnSize();
@@ -166,11 +188,28 @@ LRESULT cStageEditWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPara
     case WM_VSCROLL:
       ReadScrollPos();
       return 1;
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_RBUTTONDBLCLK:
+      OnMouse(uMsg);
+      return 1;
+    case WM_MOUSEWHEEL:
+      OnWheel(wParam);
+      return 1;
     case WM_KEYDOWN:
       // F7 tests the whole game; Space, which the palette windows pass
       // on, steps the palette kind as the accelerator does.
-      if (wParam == VK_F7) SendMessageA(hWnd, WM_COMMAND, kAccTestPlayAll, 0);
-      if (wParam == VK_SPACE) SendMessageA(hWnd, WM_COMMAND, kAccNextKind, 0);
+      if (wParam == VK_F7) {
+        SendMessageA(hWnd, WM_COMMAND, kAccTestPlayAll, 0);
+      } else if (wParam == VK_SPACE) {
+        SendMessageA(hWnd, WM_COMMAND, kAccNextKind, 0);
+      } else {
+        OnKeyDown(wParam);
+      }
       return 1;
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) != SC_MINIMIZE) return 0;
@@ -185,6 +224,9 @@ LRESULT cStageEditWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPara
       Close(0);
       if (g_hMainWnd != nullptr) DestroyWindow(g_hMainWnd);
       return 1;
+    case WM_DESTROY:
+    case WM_NCDESTROY:
+      return 0;
   }
-  return r != 0 ? 1 : 0;
+  return rBase != 0 ? 1 : 0;
 }

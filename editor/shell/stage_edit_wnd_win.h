@@ -1,18 +1,37 @@
 // The stage editor window: the modeless dialog the user works in, owned by
 // the frame window, with its menu, tool bar, status bar, the map view and
-// its scroll bars. It routes the editor's commands, keeps its
-// placement in the editor configuration, hides itself and the other editor
-// windows when minimised, and ends the editor when closed.
+// its scroll bars. It owns the palette windows and the other editors it
+// opens, routes the editor's commands, takes the data editors' returns
+// (iStageEditHost) and the palette-kind changes of the edit state
+// (cPltKindView), keeps its placement in the editor configuration, hides
+// itself and the other editor windows when minimised, and ends the editor
+// when closed.
+//
+// The map view (mouse, wheel, keys, idle, painting and the map tools) is
+// one set of members whose bodies live in stage_map_view_win.cpp.
 #pragma once
 
 #include <windows.h>
 
+#include <cstdint>
+
+#include "data_model/ed_block.h"
+#include "data_model/ed_chara.h"
+#include "data_model/ed_item.h"
+#include "editor/shell/stage_edit.h"
+#include "editor/shell/stage_edit_host.h"
 #include "framework/dlg_win.h"
+#include "framework/thread_win.h"
 
+class cPropSheet;
 class cSheetSizeSheet;
+class cSideWnd;
 
-class cStageEditWnd : public cDlg {
+class cStageEditWnd : public cDlg, public iStageEditHost, public cPltKindView {
  public:
+  // A map tool's handler of a mouse message.
+  using MapTool = void (cStageEditWnd::*)(UINT uMsg);
+
   // Placed where it was last closed, else at (50, 50) with a 640 x 480 view.
   explicit cStageEditWnd(cWnd* pParent);
   // Its owned windows go first, then its own window.
@@ -20,17 +39,50 @@ class cStageEditWnd : public cDlg {
 
   // "クォルヴェイン", and the stage path after two blanks when there is one.
   void UpdateTitle();
-  // Shows this window (and, once they exist, the palette windows of the
-  // current palette kind).
+
+  // --- Palette windows and the group window (records 1..7 of EditConfig) ---
+  // Makes them anew, each shown when a stage is open, the current kind is
+  // its kind and its visible flag is set.
+  void CreatePaletteWnds();
+  // The window of a placement record 1..7, or null.
+  cSideWnd*& SideWnd(int nWnd);
+  // Only with a stage open: the other kinds' windows hidden, the kind's
+  // shown by their flags.
+  void ShowBlockPalettes();
+  void ShowCharaPalettes();
+  void ShowItemPalettes();
+  // This window, and the palette windows of the current kind by their
+  // flags (none without a stage).
   void ShowEditorWnds();
   void HideEditorWnds();
-
-  // Pushes an undo snapshot of the masked layers (1 blocks, 2 characters,
-  // 4 items) and updates undo and redo.
-  void PushUndo(int nMask);
-  void ClearUndo();
   // Redraws the palette windows of the current kind.
   void RefreshPalettes();
+
+  // --- iStageEditHost ---
+  // Pushes an undo snapshot of the masked layers (1 blocks, 2 characters,
+  // 4 items) and updates undo and redo.
+  void PushUndo(int nMask) override;
+  // A data editor closed: its origin (g_nEditFrom) decides what follows.
+  void ApplyBlockData() override;
+  void ApplyCharaData() override;
+  void ApplyItemData() override;
+  void OnDatabaseChanged() override;
+  void Repaint() override;
+  void ForwardCommand(uint16_t wId) override;
+  void OnSpaceKey() override;
+
+  // --- Returns of the other editors ---
+  void OnStageSettingsApplied();
+  void OnWorldMapClosed();
+  void OnSystemSheetClosed();
+  void OnPrjOptionClosed();
+
+  void ClearUndo();
+
+  // --- cPltKindView ---
+  void ShowPltKind(int nKind) override;
+  void SyncPenButtons(int nKind) override;
+  void SyncClickButtons(int nKind) override;
 
   // Menu and tool-bar states from the editor state: the sets that need a
   // stage, undo and redo from the counts, the palette kind, the view marks.
@@ -61,15 +113,56 @@ class cStageEditWnd : public cDlg {
   // "data\\CommonPalette.tosva"; a box names it when it cannot be written,
   // and the modified flag then stays.
   bool SaveCommonPalette();
+  // --- Map view (stage_map_view_win.cpp) ---
+  // WM_MOUSEMOVE .. WM_RBUTTONDBLCLK, after the base has read the mouse.
+  void OnMouse(UINT uMsg);
+  // Every WM_KEYDOWN but F7 and Space, which the window procedure turns
+  // into commands 40133 and 40163.
+  void OnKeyDown(WPARAM wKey);
+  void OnWheel(WPARAM wParam);
+  void OnIdle() override;
+  // Draws the map into the view control; also outside WM_PAINT.
+  void OnPaint() override;
+  // Reads both scroll bars back into m_nScrollX and m_nScrollY.
+  void ReadScrollPos();
 
   void OnCommand(WPARAM wParam, LPARAM lParam) override;
   LRESULT WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override;
   LRESULT OnInitDialog(WPARAM wParam, LPARAM lParam) override;
 
+  // Owned windows: deleted with this window, except the sheets and the
+  // database window, which the window list deletes once they are closed.
+  // Until their parts exist they are held by their base classes.
+  cDlg* m_pNewStageDlg = nullptr;
+  cSideWnd* m_pCommonBlockPlt = nullptr;
+  cSideWnd* m_pCommonCharaPlt = nullptr;
+  cSideWnd* m_pCommonItemPlt = nullptr;
+  cSideWnd* m_pStageBlockPlt = nullptr;
+  cSideWnd* m_pStageCharaPlt = nullptr;
+  cSideWnd* m_pStageItemPlt = nullptr;
+  cSideWnd* m_pCharaGroupWnd = nullptr;
+  cDlg* m_pWorldMapEditWnd = nullptr;
+  cPropSheet* m_pStageSettingSheet = nullptr;
+  cDlg* m_pStageOptionDlg = nullptr;
+  cDlg* m_pDatabaseDlg = nullptr;
+  cPropSheet* m_pSystemSheet = nullptr;
+  cPropSheet* m_pPrjOptionSheet = nullptr;
+  cDlg* m_pBmpConvertDlg = nullptr;
   // The calibration sheet while it exists (the window list deletes it).
   cSheetSizeSheet* m_pSheetSizeSheet = nullptr;
+  // The map tools 0..4: normal, line, rectangle, fill, edit parameters.
+  MapTool m_pfnTool[5] = {};
   // The map cell at the view's top-left corner.
   int m_nScrollX = 0, m_nScrollY = 0;
+  // Never started; ended with the window.
+  cThread m_Thread;
+  // What the start cell of a fill held before the fill.
+  cEdBlock m_FillBlock;
+  cEdChara m_FillChara;
+  cEdItem m_FillItem;
+  // Owned while a fill runs.
+  uint32_t* m_pFillVisited = nullptr;
+  int m_nFillDepth = 0;
   // The user minimised the window; cleared when the editor is restored.
   bool m_bMinimized = false;
 
@@ -78,6 +171,8 @@ class cStageEditWnd : public cDlg {
   // A strip's buttons; blank ones when the strip file is missing.
   void AddStripButtons(const cToolButton* pButtons, int nCount, const char* pPath);
   void CenterOnPlayer();
+  // Fills m_pfnTool (stage_map_view_win.cpp).
+  void InstallMapTools();
   // Palette kind from a menu item or a tool bar button.
   void SetKindCmd(int nKind);
   // Asks, then empties the masked layers after an undo snapshot.
@@ -87,9 +182,19 @@ class cStageEditWnd : public cDlg {
   bool OnFileCommand(WORD wId);
   // History sized for the stage, then the frame makes this window anew.
   void AfterStageChange();
+  // The palette windows of one kind (0..2) shown by their flags, the
+  // others hidden.
+  void ShowKindWnds(int nKind);
+  // After a data editor of a kind closed.
+  void ApplyData(int nKind);
+  // The openers of the other editors' windows.
+  bool OpenerCommand(WORD wId);
   void OnSize();
-  void ReadScrollPos();
   void OnDestroy();
+  // The window procedure's own part: 1 for what it handled.
+  LRESULT OwnMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LRESULT rBase);
+
+  // --- Map view members (stage_map_view_win.cpp) ---
 };
 
 // The current stage editor window, null while none exists.
