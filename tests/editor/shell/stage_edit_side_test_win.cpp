@@ -181,6 +181,9 @@ TEST(StageEditSide, WindowsFollowTheKindAndTheirFlags) {
   editor.Pump(300);
   ASSERT_NE(g_pStageEditWnd, nullptr);
   EXPECT_EQ(g_StageEdit.g_bStageOpen, 0);
+  char szTitle[256] = {};
+  GetWindowTextA(StageWnd(), szTitle, sizeof(szTitle));
+  EXPECT_EQ(std::string(szTitle), "クォルヴェイン");
   for (int nWnd : kAllSide) EXPECT_NE(Side(nWnd), nullptr) << nWnd;
   EXPECT_TRUE(Shown().empty());
   g_pStageEditWnd->ShowEditorWnds();
