@@ -3,6 +3,7 @@
 #include <new>
 #include <string>
 
+#include "data_model/ed_stage.h"
 #include "editor/shell/editor_app_win.h"
 #include "editor/shell/stage_edit.h"
 #include "editor/shell/stage_edit_wnd_win.h"
@@ -129,8 +130,21 @@ void cFrameWnd::OnActivateApp(WPARAM wParam, LPARAM lParam) {
   }
 }
 
-LRESULT cFrameWnd::OnCopyData(WPARAM, LPARAM) {
+LRESULT cFrameWnd::OnCopyData(WPARAM, LPARAM lParam) {
+  const COPYDATASTRUCT* pData = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+  // The start needs nothing; the end gives the editor back its history.
+  if (pData != nullptr && pData->dwData == TESTPLAY_END) OnTestPlayEnd();
   return TRUE;
+}
+
+void cFrameWnd::OnTestPlayEnd() {
+  if (!g_StageEdit.m_strStagePath.empty())
+    g_StageEdit.ResizeHistory(g_Stage.m_nUndoSteps, g_Stage.m_nPitch, g_Stage.m_nHeight);
+  if (m_pStageEditWnd != nullptr && m_pStageEditWnd->m_hWnd != nullptr) {
+    m_pStageEditWnd->UpdateUndoRedo();
+    SetActiveWindow(m_pStageEditWnd->m_hWnd);
+  }
+  g_bTestPlay = false;
 }
 
 LRESULT cFrameWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {

@@ -37,6 +37,9 @@ class cFrameWnd : public cWnd {
   void OnActivateApp(WPARAM wParam, LPARAM lParam);
   // The game's test-play messages.
   LRESULT OnCopyData(WPARAM wParam, LPARAM lParam);
+  // The game's end of a test play: the history sized again for the stage,
+  // the stage editor window active, no test play running.
+  void OnTestPlayEnd();
 };
 
 extern cFrameWnd g_FrameWnd;

@@ -13,6 +13,7 @@
 #include "editor/shell/stage_edit.h"
 #include "editor/shell/stage_edit_wnd_win.h"
 #include "framework/menu_cursor.h"
+#include "framework/test_play_msg.h"
 #include "tests/editor/shell/editor_session_win.h"
 #include "tests/support/platform_host.h"
 #include "tests/support/program_process_win.h"
@@ -122,6 +123,36 @@ TEST(FrameWnd, RecreatingKeepsTheStageAndResetsTheTools) {
   // Any other code only takes the window away.
   SendMessageA(g_hFrameWnd, WM_USER, 0, 0);
   EXPECT_EQ(g_FrameWnd.m_pStageEditWnd, nullptr);
+}
+
+// The game's messages: its start changes nothing, its end gives the editor
+// back the history that test play left off.
+TEST(FrameWnd, TheGamesEndGivesTheHistoryBack) {
+  EditorSession editor;
+  WriteLastStage(kStage);
+  ASSERT_TRUE(editor.Start());
+  TakeShownBoxes();
+  g_bTestPlay = true;
+  g_pStageEditWnd->ClearUndo();
+  g_pStageEditWnd->PushUndo(1);
+  EXPECT_EQ(g_StageEdit.m_nUndoCount, 0);
+  const auto send = [](uintptr_t dwCode) {
+    int32_t nValue = 1;
+    COPYDATASTRUCT cds = {dwCode, sizeof(nValue), &nValue};
+    return SendMessageA(g_hFrameWnd, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds));
+  };
+  EXPECT_EQ(send(TESTPLAY_START), TRUE);
+  EXPECT_TRUE(g_bTestPlay);
+  EXPECT_EQ(send(7), TRUE);
+  EXPECT_TRUE(g_bTestPlay);
+  SetActiveWindow(g_hFrameWnd);
+  EXPECT_EQ(send(TESTPLAY_END), TRUE);
+  EXPECT_FALSE(g_bTestPlay);
+  EXPECT_EQ(GetActiveWindow(), g_pStageEditWnd->m_hWnd);
+  g_pStageEditWnd->PushUndo(1);
+  EXPECT_EQ(g_StageEdit.m_nUndoCount, 1);
+  EXPECT_TRUE(SendMessageA(GetDlgItem(g_pStageEditWnd->m_hWnd, 124), TB_ISBUTTONENABLED, 40052, 0) != 0);
+  EXPECT_EQ(editor.End(), 0);
 }
 
 TEST(FrameWnd, ALastStageCutShortOpensAnEmptyStage) {
