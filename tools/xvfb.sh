@@ -4,7 +4,9 @@
 # gives its screen as WIDTHxHEIGHTxDEPTH (1280x1024x24 when unset);
 # QV_XVFB_FBDIR, when set, a folder where Xvfb keeps its screen as a file.
 # Xvfb picks a free display number itself and writes it once it accepts
-# connections, so scripts started side by side never share a server.
+# connections, so scripts started side by side never share a server. A
+# screen started here is exported as QV_TEST_SCREEN: tests know then that
+# Direct3D, DirectDraw and the depth are those of this Xvfb.
 if [ -z "${DISPLAY:-}" ]; then
   qv_xvfb_out=$(mktemp)
   Xvfb -displayfd 3 -screen 0 "${QV_XVFB_SCREEN:-1280x1024x24}" ${QV_XVFB_FBDIR:+-fbdir "$QV_XVFB_FBDIR"} -nolisten tcp \
@@ -20,6 +22,7 @@ if [ -z "${DISPLAY:-}" ]; then
   rm -f "$qv_xvfb_out"
   if [ -n "$qv_xvfb_n" ]; then
     export DISPLAY=":$qv_xvfb_n"
+    export QV_TEST_SCREEN="${QV_XVFB_SCREEN:-1280x1024x24}"
     trap 'kill $qv_xvfb_pid 2>/dev/null' EXIT
     trap 'kill $qv_xvfb_pid 2>/dev/null; exit 130' INT TERM
   else

@@ -79,7 +79,7 @@ class D3DBlit : public OffscreenTest {
 };
 
 TEST_F(D3DBlit, SpritesFillsAndBlendsOnATexture) {
-  if (!StartDirect3D()) GTEST_SKIP() << "no Direct3D on this desktop";
+  if (!StartDirect3D()) QV_DISPLAY_MISSING("Direct3D");
   SetColours();
   LoadSprite([](int32_t x, int32_t y) { return static_cast<uint32_t>(x * 0x200000 + 0x8000 + y * 0x40); });
   ASSERT_TRUE(DDCreateSurface(&dst_, 48, 16, 1, kDDMemVideo, DTMEMORYTYPE_VIDEO_RT, 0, 0));
@@ -161,7 +161,7 @@ TEST_F(D3DBlit, SpritesFillsAndBlendsOnATexture) {
 }
 
 TEST_F(D3DBlit, TheBackBufferThroughTheDrawSink) {
-  if (!StartDirect3D()) GTEST_SKIP() << "no Direct3D on this desktop";
+  if (!StartDirect3D()) QV_DISPLAY_MISSING("Direct3D");
   SetColours();
   ASSERT_TRUE(Load({45}));
   // The display's sink draws onto the named surfaces.
@@ -212,7 +212,7 @@ TEST_F(D3DBlit, TheBackBufferThroughTheDrawSink) {
 }
 
 TEST_F(D3DBlit, AFrameAfterAFailedResetDrawsNothing) {
-  if (!StartDirect3D()) GTEST_SKIP() << "no Direct3D on this desktop";
+  if (!StartDirect3D()) QV_DISPLAY_MISSING("Direct3D");
   SetColours();
   LoadSprite([](int32_t, int32_t) { return 0xFF0000u; });
   ASSERT_TRUE(DDCreateSurface(&dst_, 48, 16, 1, kDDMemVideo, DTMEMORYTYPE_VIDEO_RT, 0, 0));
@@ -248,7 +248,7 @@ void DrawScene(DDSURFACEDATA& dst, std::array<DDSURFACEDATA, 4>& tex) {
 }
 
 TEST_F(D3DBlit, BatchesDrawWhatSingleDrawsDraw) {
-  if (!StartDirect3D()) GTEST_SKIP() << "no Direct3D on this desktop";
+  if (!StartDirect3D()) QV_DISPLAY_MISSING("Direct3D");
   SetColours();
   for (int k = 0; k < 4; ++k)
     LoadPicture(more_[k], 8, 4, [k](int32_t x, int32_t y) {
@@ -292,7 +292,7 @@ TEST_F(D3DBlit, BatchesDrawWhatSingleDrawsDraw) {
 }
 
 TEST_F(D3DBlit, TheFrameStatisticsInDigitText) {
-  if (!StartDirect3D()) GTEST_SKIP() << "no Direct3D on this desktop";
+  if (!StartDirect3D()) QV_DISPLAY_MISSING("Direct3D");
   SetColours();
   // A font picture of 8x16 cells, each of a colour of its own.
   LoadPicture(spr_, 128, 160, [](int32_t x, int32_t y) {
@@ -304,7 +304,7 @@ TEST_F(D3DBlit, TheFrameStatisticsInDigitText) {
   DDClear(&g_BackBuffer, 6);
   while (!FrameFpsDebug(60, 1, &spr_)) Sleep(1);
   D3DEndScene();
-  if (lpDTCon->fmtBack != D3DFMT_X8R8G8B8) GTEST_SKIP() << "colours read back at 32 bits only";
+  if (lpDTCon->fmtBack != D3DFMT_X8R8G8B8) QV_DISPLAY_MISSING("32-bit back buffer to read colours back");
   // "FPS-Ave ...\ndwTime_OneSec ...": F P on the first line at y 16, d w
   // on the second.
   EXPECT_EQ(BackBufferPixel(4, 24), cell(6, 4));

@@ -18,7 +18,7 @@ using namespace qvtest;
 class D3DFrame : public OffscreenTest {};
 
 TEST_F(D3DFrame, VirtualBackBufferRedirectsOnlyTheBackBuffer) {
-  if (!StartDirect3D()) GTEST_SKIP() << "no Direct3D on this desktop";
+  if (!StartDirect3D()) QV_DISPLAY_MISSING("Direct3D");
   DDSURFACEDATA* lpSD = &g_BackBuffer;
   EXPECT_EQ(D3DVirBackSD(lpSD), 0);
   EXPECT_EQ(lpSD, &g_BackBuffer);
@@ -46,7 +46,7 @@ TEST_F(D3DFrame, VirtualBackBufferRedirectsOnlyTheBackBuffer) {
 }
 
 TEST_F(D3DFrame, MirrorsFollowTheirSource) {
-  if (!StartDirect3D()) GTEST_SKIP() << "no Direct3D on this desktop";
+  if (!StartDirect3D()) QV_DISPLAY_MISSING("Direct3D");
   DDSURFACEDATA source = {}, twin = {};
   twin.lpMirrorSD = &source;
   DDSURFACEDATA* lpSD = &twin;
@@ -60,7 +60,7 @@ TEST_F(D3DFrame, MirrorsFollowTheirSource) {
 }
 
 TEST_F(D3DFrame, PerDrawSettingsReset) {
-  if (!StartDirect3D()) GTEST_SKIP() << "no Direct3D on this desktop";
+  if (!StartDirect3D()) QV_DISPLAY_MISSING("Direct3D");
   D3DSetBlendMode(0x80FF0000);
   D3DSetColorOp(D3DTOP_ADD);
   D3DSetFilter(D3DTOP_DISABLE);
@@ -83,7 +83,7 @@ TEST_F(D3DFrame, PerDrawSettingsReset) {
 // setting is switched on the started display.) Either way the frames,
 // drawn into the virtual back buffer, reach the screen.
 TEST_F(D3DFrame, PresentsInAWindow) {
-  if (!StartDirect3D()) GTEST_SKIP() << "no Direct3D on this desktop";
+  if (!StartDirect3D()) QV_DISPLAY_MISSING("Direct3D");
   const int32_t bKept = g_bDDVSync;
   POINT pt = {320, 240};
   ClientToScreen(hWnd_, &pt);
@@ -114,7 +114,7 @@ TEST_F(D3DFrame, PresentsInAWindow) {
 }
 
 TEST_F(D3DFrame, NeutralWithoutDirect3D) {
-  if (!StartDirectDraw()) GTEST_SKIP() << "no DirectDraw on this desktop";
+  if (!StartDirectDraw()) QV_DISPLAY_MISSING("DirectDraw");
   ASSERT_EQ(lpDTCon, nullptr);
   D3DSetVirBack(1);
   DDSURFACEDATA* lpSD = &g_BackBuffer;

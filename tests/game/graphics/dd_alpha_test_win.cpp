@@ -71,7 +71,7 @@ int Tolerance() {
 }
 
 TEST_F(DDAlpha, Direct3DQuads) {
-  if (!StartDirect3D()) GTEST_SKIP() << "no Direct3D on this desktop";
+  if (!StartDirect3D()) QV_DISPLAY_MISSING("Direct3D");
   MakeSurfaces(DTMEMORYTYPE_VIDEO_RT);
   struct Case {
     int nAlpha, nWeightSrc;
@@ -100,7 +100,7 @@ TEST_F(DDAlpha, Direct3DQuads) {
 }
 
 TEST_F(DDAlpha, Direct3DSystemSourceTakesTheSoftwareHalfBlend) {
-  if (!StartDirect3D()) GTEST_SKIP() << "no Direct3D on this desktop";
+  if (!StartDirect3D()) QV_DISPLAY_MISSING("Direct3D");
   MakeSurfaces(DTMEMORYTYPE_SYSTEM);
   // The software form ignores nAlpha: always the half.
   EXPECT_TRUE(DDBltAlpha(&dst_, 0, 0, 32, 32, &src_, 0, 0, 1, g_HalfBlendTable, 0));
@@ -108,7 +108,7 @@ TEST_F(DDAlpha, Direct3DSystemSourceTakesTheSoftwareHalfBlend) {
 }
 
 TEST_F(DDAlpha, Direct3DScreenColour) {
-  if (!StartDirect3D()) GTEST_SKIP() << "no Direct3D on this desktop";
+  if (!StartDirect3D()) QV_DISPLAY_MISSING("Direct3D");
   DDClearRGB(&g_BackBuffer, 0xFF0000FF);
   EXPECT_EQ(DDChangeColor(&g_BackBuffer, 0, 0, 640, 480, 255, 0xFF, 0, 0), 1);
   D3DEndScene();
@@ -121,7 +121,7 @@ TEST_F(DDAlpha, Direct3DScreenColour) {
 
 TEST_F(DDAlpha, DirectDraw) {
   ASSERT_TRUE(StartDirectDraw());
-  if (g_nDDBpp != 16 && g_nDDBpp != 32) GTEST_SKIP() << "no 8-bit blend check at " << g_nDDBpp << " bpp";
+  if (g_nDDBpp != 16 && g_nDDBpp != 32) QV_DISPLAY_MISSING("blend check at " << g_nDDBpp << " bpp");
   MakeSurfaces(DTMEMORYTYPE_VIDEO_RT);
   EXPECT_TRUE(DDBltHalf(&dst_, 0, 0, 32, 32, &src_, 0, 0, 1, g_HalfBlendTable));
   ExpectMix(At(), kSrc, kDst, 128, Tolerance(), "DDBltHalf");

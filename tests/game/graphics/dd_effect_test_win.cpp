@@ -75,7 +75,7 @@ class cSingleBlits : public cEffectBlitSink {
 };
 
 TEST_F(DDEffect, Direct3DFadeOutFrames) {
-  if (!StartDirect3D()) GTEST_SKIP() << "no Direct3D on this desktop";
+  if (!StartDirect3D()) QV_DISPLAY_MISSING("Direct3D");
   const int kExpect[] = {255, 220, 127, 0};
   for (int i = 0; i < 4; ++i) {
     DDClearRGB(&g_BackBuffer, 0xFFFFFFFF);
@@ -92,7 +92,8 @@ TEST_F(DDEffect, Direct3DFadeOutFrames) {
 
 TEST_F(DDEffect, DirectDrawFadeOutBlendsTheKeptPicture) {
   ASSERT_TRUE(StartDirectDraw());
-  if (g_nDDBpp != 16 && g_nDDBpp != 32) GTEST_SKIP() << "the palette fades at " << g_nDDBpp << " bpp";
+  if (g_nDDBpp != 16 && g_nDDBpp != 32)
+    QV_DISPLAY_MISSING("fade out at " << g_nDDBpp << " bpp (the palette fades there)");
   const uint32_t kColour = 0xC06020;
   const DDPIXELLAYOUT& l = g_PixelLayout;
   const int kFactor[] = {256, 221, 127, 0};
@@ -118,7 +119,7 @@ TEST_F(DDEffect, DirectDrawFadeOutBlendsTheKeptPicture) {
 }
 
 TEST_F(DDEffect, WaveBatchedEqualsSingleBlits) {
-  if (!StartDirect3D()) GTEST_SKIP() << "no Direct3D on this desktop";
+  if (!StartDirect3D()) QV_DISPLAY_MISSING("Direct3D");
   LoadPicture();
   MakeTargets();
   for (int bVertical : {0, 1}) {
@@ -163,7 +164,7 @@ void ExpectFilters(DDSURFACEDATA& pic, DDSURFACEDATA& a, DDSURFACEDATA& b) {
 }
 
 TEST_F(DDEffect, BlurAndMosaicDirect3D) {
-  if (!StartDirect3D()) GTEST_SKIP() << "no Direct3D on this desktop";
+  if (!StartDirect3D()) QV_DISPLAY_MISSING("Direct3D");
   LoadPicture();
   MakeTargets();
   ExpectFilters(pic_, a_, b_);

@@ -48,7 +48,7 @@ class Restore : public OffscreenTest {
 };
 
 TEST_F(Restore, Direct3DResetMakesTheSurfacesAgain) {
-  if (!StartDirect3D()) GTEST_SKIP() << "no Direct3D on this desktop";
+  if (!StartDirect3D()) QV_DISPLAY_MISSING("Direct3D");
   std::vector<std::string> fontLog;
   FakeFont font(fontLog);
   DDSURFACEDATA sys = {}, twin = {};
@@ -89,7 +89,7 @@ TEST_F(Restore, Direct3DResetMakesTheSurfacesAgain) {
 }
 
 TEST_F(Restore, AFailedResetLeavesNothingToCrashOn) {
-  if (!StartDirect3D()) GTEST_SKIP() << "no Direct3D on this desktop";
+  if (!StartDirect3D()) QV_DISPLAY_MISSING("Direct3D");
   // A device that is not lost refuses the reset: everything in video
   // memory is gone and stays so until the next restore.
   EXPECT_EQ(DDRestoreSurface(), 0);
@@ -106,7 +106,7 @@ TEST_F(Restore, AFailedResetLeavesNothingToCrashOn) {
 }
 
 TEST_F(Restore, DirectDrawNothingLostDoesNothing) {
-  if (!StartDirectDraw()) GTEST_SKIP() << "no DirectDraw";
+  if (!StartDirectDraw()) QV_DISPLAY_MISSING("DirectDraw");
   std::vector<std::string> fontLog;
   FakeFont font(fontLog);
   EXPECT_TRUE(DDRestore());
@@ -116,7 +116,7 @@ TEST_F(Restore, DirectDrawNothingLostDoesNothing) {
 
 TEST_F(Restore, LockWritesThroughARenderTarget) {
   if (!OnOwnScreen()) GTEST_SKIP() << "reads pixels on a screen of its own";
-  if (!StartDirect3D()) GTEST_SKIP() << "no Direct3D on this desktop";
+  if (!StartDirect3D()) QV_DISPLAY_MISSING("Direct3D");
   DDSURFACEDATA rt = {};
   ASSERT_TRUE(DDCreateSurface(&rt, 16, 16, 0, kDDMemVideo, DTMEMORYTYPE_VIDEO_RT, 0, 0));
   ASSERT_EQ(rt.lpDT->bRenderTarget, 1);
@@ -139,7 +139,7 @@ TEST_F(Restore, LockWritesThroughARenderTarget) {
 }
 
 TEST_F(Restore, LockOnDirectDrawAndFailedLocks) {
-  if (!StartDirectDraw()) GTEST_SKIP() << "no DirectDraw";
+  if (!StartDirectDraw()) QV_DISPLAY_MISSING("DirectDraw");
   {
     cSDLock lock(&g_BackBuffer);
     ASSERT_TRUE(lock.IsLocked());

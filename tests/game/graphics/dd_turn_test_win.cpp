@@ -67,7 +67,7 @@ void ExpectNear(const std::vector<uint32_t>& got, const std::vector<uint32_t>& w
 }
 
 TEST_F(DDTurn, QuadTurnMatchesTheSoftwareTurn) {
-  if (!StartDirect3D()) GTEST_SKIP() << "no Direct3D on this desktop";
+  if (!StartDirect3D()) QV_DISPLAY_MISSING("Direct3D");
   MakeSurfaces();
   for (int nAngle : {0, 90, 180}) {
     SCOPED_TRACE(nAngle);
@@ -103,7 +103,7 @@ class cSingleBlits : public cEffectBlitSink {
 };
 
 TEST_F(DDTurn, CircleBatchedEqualsSingleStrips) {
-  if (!StartDirect3D()) GTEST_SKIP() << "no Direct3D on this desktop";
+  if (!StartDirect3D()) QV_DISPLAY_MISSING("Direct3D");
   MakeSurfaces();
   for (int nLineH : {1, 4}) {
     ClearTargets();
@@ -132,7 +132,7 @@ void ExpectLens(DDSURFACEDATA& dest, DDSURFACEDATA& src) {
 }
 
 TEST_F(DDTurn, LensDirect3D) {
-  if (!StartDirect3D()) GTEST_SKIP() << "no Direct3D on this desktop";
+  if (!StartDirect3D()) QV_DISPLAY_MISSING("Direct3D");
   MakeSurfaces();
   ExpectLens(a_, quadSrc_);
 }

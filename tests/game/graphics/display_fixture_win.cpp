@@ -95,6 +95,29 @@ bool FullScreenPossible() {
   return bPossible;
 }
 
+bool OnTestScreen() {
+  char szScreen[32] = {};
+  return GetEnvironmentVariableA("QV_TEST_SCREEN", szScreen, sizeof(szScreen)) != 0;
+}
+
+bool CanRenderTo(D3DFORMAT fmt) {
+  IDirect3D9* pD3D = Direct3DCreate9(D3D_SDK_VERSION);
+  if (pD3D == nullptr) return false;
+  D3DDISPLAYMODE mode = {};
+  pD3D->GetAdapterDisplayMode(D3DADAPTER_DEFAULT, &mode);
+  const bool bCan =
+      pD3D->CheckDeviceFormat(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, mode.Format, D3DUSAGE_RENDERTARGET,
+                              D3DRTYPE_SURFACE, fmt) == D3D_OK &&
+      pD3D->CheckDeviceType(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, mode.Format, fmt, TRUE) == D3D_OK;
+  pD3D->Release();
+  return bCan;
+}
+
+int Direct3DWindowBpp() {
+  const int nBpp = DesktopBpp();
+  return nBpp == 16 && !CanRenderTo(D3DFMT_A1R5G5B5) ? 32 : nBpp;
+}
+
 bool SameLayout(const DDPIXELLAYOUT& a, const DDPIXELLAYOUT& b) {
   return a.nShiftR == b.nShiftR && a.nShiftG == b.nShiftG && a.nShiftB == b.nShiftB &&
          a.nShiftA == b.nShiftA && a.nMaxR == b.nMaxR && a.nMaxG == b.nMaxG && a.nMaxB == b.nMaxB &&

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 // After windows.h.
+#include <d3d9.h>
 #include <ddraw.h>
 
 #include <string>
@@ -44,6 +45,27 @@ bool FullScreenPossible();
 // True on an X screen of this test program's own (tools/wine_run_screen.sh),
 // where no other program's window covers the screen or takes the focus.
 bool OnOwnScreen();
+
+// True on a screen that ./test.sh started (tools/xvfb.sh), where Direct3D,
+// DirectDraw and the depth are known to be there.
+bool OnTestScreen();
+// The display the test needs (a kind, a depth) is not there: on a test
+// screen that fails the test, elsewhere it is skipped.
+#define QV_DISPLAY_MISSING(what)                                                  \
+  do {                                                                            \
+    if (::qvtest::OnTestScreen()) FAIL() << "no " << what << " on a test screen"; \
+    GTEST_SKIP() << "no " << what << " here";                                     \
+  } while (0)
+
+// Whether the adapter can render into a back buffer of this format in a
+// window on the desktop (Wine's software renderer has no 5-5-5 render
+// targets).
+bool CanRenderTo(D3DFORMAT fmt);
+// The depth at which the Direct3D window tests start the display: the
+// desktop's, or 32 bits on a 16-bit desktop whose adapter cannot render
+// the 16-bit window's A1R5G5B5 (Wine's software renderer): there the
+// Direct3D paths still run on that desktop.
+int Direct3DWindowBpp();
 
 bool SameLayout(const DDPIXELLAYOUT& a, const DDPIXELLAYOUT& b);
 // Everything DDInit made is gone and nothing points at it.

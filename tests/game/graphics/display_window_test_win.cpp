@@ -19,21 +19,6 @@ namespace {
 
 using namespace qvtest;
 
-// Whether the adapter can render into a back buffer of this format on the
-// desktop (Wine's software renderer has no 5-5-5 render targets).
-bool CanRenderTo(D3DFORMAT fmt) {
-  IDirect3D9* pD3D = Direct3DCreate9(D3D_SDK_VERSION);
-  if (pD3D == nullptr) return false;
-  D3DDISPLAYMODE mode = {};
-  pD3D->GetAdapterDisplayMode(D3DADAPTER_DEFAULT, &mode);
-  const bool bCan =
-      pD3D->CheckDeviceFormat(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, mode.Format, D3DUSAGE_RENDERTARGET,
-                              D3DRTYPE_SURFACE, fmt) == D3D_OK &&
-      pD3D->CheckDeviceType(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, mode.Format, fmt, TRUE) == D3D_OK;
-  pD3D->Release();
-  return bCan;
-}
-
 class DisplayWindow : public DisplayTest {};
 
 TEST_F(DisplayWindow, Direct3DAtTheDesktopDepth) {
@@ -346,9 +331,7 @@ TEST_F(DisplayWindow, BoxesGiveTheButtonChosen) {
 }
 
 TEST_F(DisplayWindow, VerticalSyncAsksFor60Hz) {
-  const int nBpp = DesktopBpp();
-  if (nBpp == 16 && !CanRenderTo(D3DFMT_A1R5G5B5)) GTEST_SKIP() << "no Direct3D window at 16 bits here";
-  ASSERT_TRUE(Init(1, nBpp, 1, 1));
+  ASSERT_TRUE(Init(1, Direct3DWindowBpp(), 1, 1));
   std::vector<std::string> lines = ReportLines();
   std::smatch m;
   int nRate = -1;

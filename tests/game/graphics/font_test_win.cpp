@@ -94,7 +94,7 @@ class FontTest : public OffscreenTest {
   }
 
   void RunTextCells(int bDirect3D) {
-    if (!Start(bDirect3D)) GTEST_SKIP() << "no display of this kind on this desktop";
+    if (!Start(bDirect3D)) QV_DISPLAY_MISSING((bDirect3D ? "Direct3D" : "DirectDraw"));
     MakeSurface(64, 16);
     Clear();
     std::vector<bool> want = {true, true, false, false};

@@ -41,7 +41,7 @@ bool Near(uint32_t a, uint32_t b) {
 class OffscreenD3D : public OffscreenTest {};
 
 TEST_F(OffscreenD3D, TheSheetsLoadByEntry) {
-  if (!StartDirect3D()) GTEST_SKIP() << "no Direct3D on this desktop";
+  if (!StartDirect3D()) QV_DISPLAY_MISSING("Direct3D");
   const BmpImage block = DecodeFile("bmp/Block.bmp");
   ASSERT_FALSE(block.vTable.empty());
   // The transparent colour: palette colour 0; new render targets start as
@@ -141,7 +141,7 @@ TEST_F(OffscreenD3D, TheSheetsLoadByEntry) {
 }
 
 TEST_F(OffscreenD3D, EmptySurfaceOnPowerOfTwoTextures) {
-  if (!StartDirect3D()) GTEST_SKIP() << "no Direct3D on this desktop";
+  if (!StartDirect3D()) QV_DISPLAY_MISSING("Direct3D");
   lpDTCon->bPow2Tex = 1;
   DDSurfaceVec v;
   DDBmpInfoVec info;
@@ -166,7 +166,7 @@ TEST_F(OffscreenD3D, EmptySurfaceOnPowerOfTwoTextures) {
 }
 
 TEST_F(OffscreenD3D, RenderTargetThatRunsOutOfVideoMemory) {
-  if (!StartDirect3D()) GTEST_SKIP() << "no Direct3D on this desktop";
+  if (!StartDirect3D()) QV_DISPLAY_MISSING("Direct3D");
   DDSURFACEDATA sd = {};
   ASSERT_TRUE(DDCreateSurface(&sd, 64, 48, 1, kDDMemVideo, DTMEMORYTYPE_VIDEO_RT, 0, 0));
   DTDATA& dt = *sd.lpDT;
@@ -222,7 +222,7 @@ TEST_F(OffscreenD3D, RenderTargetThatRunsOutOfVideoMemory) {
 }
 
 TEST_F(OffscreenD3D, RenderTargetsAndMirrors) {
-  if (!StartDirect3D()) GTEST_SKIP() << "no Direct3D on this desktop";
+  if (!StartDirect3D()) QV_DISPLAY_MISSING("Direct3D");
   EXPECT_EQ(D3DSetRenderTarget(0, &g_WorkSD), 1);
   EXPECT_EQ(D3DSetRenderTarget(0, nullptr), 0);
   DDSURFACEDATA zero = {};
@@ -264,7 +264,7 @@ TEST_F(OffscreenD3D, RenderTargetsAndMirrors) {
 }
 
 TEST_F(OffscreenD3D, OnlyColourKeyedPicturesHaveSeeThroughTexels) {
-  if (!StartDirect3D()) GTEST_SKIP() << "no Direct3D on this desktop";
+  if (!StartDirect3D()) QV_DISPLAY_MISSING("Direct3D");
   lpDTCon->rgbTransmit = RGBTRIPLE{255, 0, 255};
   lpDTCon->rgbTransmit16 = RGBTRIPLE{255, 0, 255};
   BmpSpec spec;
@@ -286,7 +286,7 @@ TEST_F(OffscreenD3D, OnlyColourKeyedPicturesHaveSeeThroughTexels) {
 }
 
 TEST_F(OffscreenD3D, MissingPicturesAndTheSizeProbe) {
-  if (!StartDirect3D()) GTEST_SKIP() << "no Direct3D on this desktop";
+  if (!StartDirect3D()) QV_DISPLAY_MISSING("Direct3D");
   std::remove("bmp/Character2.bmp");
   std::remove("bmp/Shot.bmp");
   // An optional picture: nothing loaded, no box.

@@ -34,7 +34,7 @@ void OffscreenTest::TearDown() {
 }
 
 bool OffscreenTest::StartDirect3D() {
-  if (Init(1, DesktopBpp(), 1)) return true;
+  if (Init(1, Direct3DWindowBpp(), 1)) return true;
   DDRelease();
   return false;
 }

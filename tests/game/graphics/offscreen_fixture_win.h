@@ -20,8 +20,8 @@ class OffscreenTest : public DisplayTest {
   void SetUp() override;
   void TearDown() override;
 
-  // The display in a window at the desktop's depth: false when Direct3D
-  // cannot run on this desktop (a 16-bit one under Wine).
+  // The display in a window: Direct3D at Direct3DWindowBpp, DirectDraw at
+  // the desktop's depth. False when it does not start.
   bool StartDirect3D();
   bool StartDirectDraw();
   // Loads these entries of the off-screen table.

@@ -97,7 +97,7 @@ class ShotDraw : public OffscreenTest {
 };
 
 TEST_F(ShotDraw, AShotCellOnDirect3D) {
-  if (!StartDirect3D()) GTEST_SKIP() << "no Direct3D on this desktop";
+  if (!StartDirect3D()) QV_DISPLAY_MISSING("Direct3D");
   DrawAndCompare(true);
 }
 

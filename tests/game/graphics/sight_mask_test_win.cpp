@@ -19,7 +19,7 @@ class SightMaskDraw : public OffscreenTest, public ::testing::WithParamInterface
  protected:
   void Start() {
     if (GetParam()) {
-      if (!StartDirect3D()) GTEST_SKIP() << "no Direct3D on this desktop";
+      if (!StartDirect3D()) QV_DISPLAY_MISSING("Direct3D");
     } else {
       ASSERT_TRUE(StartDirectDraw());
     }

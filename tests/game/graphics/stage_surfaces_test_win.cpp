@@ -15,7 +15,7 @@ class StageSurfaces : public OffscreenTest, public ::testing::WithParamInterface
 
 TEST_P(StageSurfaces, MadeFilledReleasedAndGoneWithTheDisplay) {
   if (GetParam()) {
-    if (!StartDirect3D()) GTEST_SKIP() << "no Direct3D on this desktop";
+    if (!StartDirect3D()) QV_DISPLAY_MISSING("Direct3D");
   } else {
     ASSERT_TRUE(StartDirectDraw());
   }

@@ -179,14 +179,14 @@ class EffectDisplay : public OffscreenTest {
 };
 
 TEST_F(EffectDisplay, Direct3DEffectsAndMessageWindow) {
-  if (!StartDirect3D()) GTEST_SKIP() << "no Direct3D on this desktop";
-  if (g_nDDBpp != 32) GTEST_SKIP() << "golden values of 32-bit displays";
+  if (!StartDirect3D()) QV_DISPLAY_MISSING("Direct3D");
+  if (g_nDDBpp != 32) QV_DISPLAY_MISSING("32-bit display (the golden values are of one)");
   Compare(0, Run(true));
 }
 
 TEST_F(EffectDisplay, DirectDrawEffectsAndMessageWindow) {
   ASSERT_TRUE(StartDirectDraw());
-  if (g_nDDBpp != 32) GTEST_SKIP() << "golden values of 32-bit displays";
+  if (g_nDDBpp != 32) QV_DISPLAY_MISSING("32-bit display (the golden values are of one)");
   Compare(1, Run(false));
 }
 

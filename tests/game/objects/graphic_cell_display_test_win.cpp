@@ -57,7 +57,7 @@ TEST_F(GraphicCellDisplay, BlockAndCharacterCellsReachTheBackBuffer) {
     SCOPED_TRACE(bDirect3D);
     if (bDirect3D ? !StartDirect3D() : !StartDirectDraw()) continue;
     ++nRuns;
-    if (g_nDDBpp != 32) GTEST_SKIP() << "read back on 32-bit displays";
+    if (g_nDDBpp != 32) QV_DISPLAY_MISSING("32-bit display to read back");
     ASSERT_TRUE(Load({2, 4, 5, 43}));
     if (bDirect3D) InitSurfaceTable();
     DDClear(&g_BackBuffer, 0);

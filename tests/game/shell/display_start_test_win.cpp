@@ -12,6 +12,7 @@
 #include "game/shell/game_init.h"
 #include "game/shell/game_window_win.h"
 #include "game/shell/screen_mode.h"
+#include "tests/game/graphics/display_fixture_win.h"
 #include "tests/game/shell/display_start_fixture_win.h"
 #include "tests/support/platform_host.h"
 
@@ -63,7 +64,7 @@ TEST_F(DisplayStart, Direct3DInAWindow) {
   SetIni(1, 1, nBpp, 0);
   ASSERT_TRUE(ChooseScreenMode(args_));
   ASSERT_TRUE(InitDisplay(args_));
-  if (lpDTCon == nullptr) GTEST_SKIP() << "no Direct3D window at " << nBpp << " bits here";
+  if (lpDTCon == nullptr) QV_DISPLAY_MISSING("Direct3D window at " << nBpp << " bits");
   ASSERT_TRUE(InitTextureErrorText(args_));
   EXPECT_EQ(lpDTCon->strTexErrMsg,
             "テクスチャの作成に失敗しました！\nビデオカードの性能が十分ではないかもしれません。\nSystem."

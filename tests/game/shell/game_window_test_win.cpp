@@ -14,6 +14,7 @@
 #include "game/shell/game_init.h"
 #include "game/shell/game_window_win.h"
 #include "game/shell/window_data.h"
+#include "tests/game/graphics/display_fixture_win.h"
 #include "tests/game/shell/game_process_win.h"
 #include "tests/game/shell/game_window_fixture_win.h"
 #include "tests/support/platform_host.h"
@@ -265,7 +266,7 @@ TEST_F(GameWindow, TheSizeMenuOfADirect3DWindow) {
   const int nBpp = GetDeviceCaps(hDC, BITSPIXEL);
   ReleaseDC(nullptr, hDC);
   if (!DDInit(1, hWnd_, 640, 480, nBpp, 0, 1, 1, 60, 0, g_OffScreen, g_OffScreenInfo, kOffScreenCount, 0))
-    GTEST_SKIP() << "no Direct3D window here";
+    QV_DISPLAY_MISSING("Direct3D window");
   SendMessageA(hWnd_, WM_NULL, 0, 0);
   HMENU hMenu = GetSystemMenu(hWnd_, FALSE);
   RECT rcWork;

@@ -23,6 +23,7 @@
 #include "game/shell/flash_colors.h"
 #include "game/shell/game_init.h"
 #include "game/shell/palette_variant.h"
+#include "tests/game/graphics/display_fixture_win.h"
 #include "tests/game/shell/display_start_fixture_win.h"
 #include "tests/game/shell/game_process_win.h"
 #include "tests/support/platform_host.h"
@@ -97,8 +98,8 @@ class PaletteStart : public DisplayStart {
 
 TEST_F(PaletteStart, Direct3DInAWindow) {
   const int nBpp = DesktopBpp();
-  if (nBpp != 32 && nBpp != 16) GTEST_SKIP() << "Direct3D windows need a 16- or 32-bit desktop";
-  if (!Init(1, nBpp, 1)) GTEST_SKIP() << "no Direct3D here";
+  if (nBpp != 32 && nBpp != 16) QV_DISPLAY_MISSING("16- or 32-bit desktop for a Direct3D window");
+  if (!Init(1, nBpp, 1)) QV_DISPLAY_MISSING("Direct3D window");
   ASSERT_TRUE(LoadPalette(args_));
   ExpectPictureColours(nBpp == 32 ? 0 : 8);
   EXPECT_EQ(lpDTCon->dwTransTex, 0u);

@@ -102,7 +102,7 @@ class SwingDraw : public OffscreenTest, public ::testing::WithParamInterface<int
 
 TEST_P(SwingDraw, TheSampleSlashReadsBackFromItsFacingsPicture) {
   if (D3D()) {
-    if (!StartDirect3D()) GTEST_SKIP() << "no Direct3D on this desktop";
+    if (!StartDirect3D()) QV_DISPLAY_MISSING("Direct3D");
   } else {
     ASSERT_TRUE(StartDirectDraw());
   }
