@@ -76,14 +76,21 @@ int RouteDlgMsg(cWndList& list, MSG* pMsg) {
       if (TranslateAcceleratorA(pWnd->m_hWnd, a.hAccel, pMsg)) return 1;
     }
   }
-  for (const cWndList::Sheet& s : list.m_vSheet) {
-    HWND hSheet = *s.phSheetWnd;
-    if (hSheet == nullptr || CurrentPage(hSheet) != nullptr) continue;
-    // The user closed the sheet; its destructor takes it off the list.
-    const cWndList::Sheet closed = s;
-    DestroyWindow(hSheet);
-    closed.pfnDelete(closed.pOwnerSlot);
-    return 1;
+  // Sheets the user closed go, one at a time (each destructor takes its
+  // sheet off the list). The message itself is routed on: dropping it would
+  // lose whatever it carried, a posted command of the editor too.
+  bool bClosed = true;
+  while (bClosed) {
+    bClosed = false;
+    for (const cWndList::Sheet& s : list.m_vSheet) {
+      HWND hSheet = *s.phSheetWnd;
+      if (hSheet == nullptr || CurrentPage(hSheet) != nullptr) continue;
+      const cWndList::Sheet closed = s;
+      DestroyWindow(hSheet);
+      closed.pfnDelete(closed.pOwnerSlot);
+      bClosed = true;
+      break;
+    }
   }
   for (cWnd* pWnd : list.m_vWnd) {
     if (pWnd->m_hWnd != nullptr && IsDialogMessageA(pWnd->m_hWnd, pMsg)) return 1;

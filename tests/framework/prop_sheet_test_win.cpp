@@ -194,7 +194,7 @@ TEST_F(PropSheetTest, ThreePagesOpenScaledSwitchAndCloseByTheCloseBox) {
   EXPECT_TRUE(PumpUntil([&] { return CurrentPage(hSheet) == nullptr; }, 2000));
   EXPECT_NE(pSheet, nullptr);
   MSG msg = {nullptr, WM_NULL, 0, 0, 0, {0, 0}};
-  EXPECT_EQ(RouteDlgMsg(list_, &msg), 1);
+  EXPECT_EQ(RouteDlgMsg(list_, &msg), 0);  // routed on, taken by none
   EXPECT_EQ(pSheet, nullptr);
   EXPECT_EQ(g_nSheetsDeleted, 2);
   EXPECT_EQ(GuardPage::nDeleted, 6);

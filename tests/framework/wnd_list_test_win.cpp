@@ -110,14 +110,16 @@ TEST(WndListTest, HidesDisablesAndDeletesClosedSheets) {
   EXPECT_TRUE(IsWindowEnabled(h));
   EXPECT_TRUE(IsWindowEnabled(hSheet));
 
-  // While open the sheet stays; closed, the next routed message deletes it.
+  // While open the sheet stays; closed, the next routed message deletes it
+  // and is routed on.
   MSG msg = {nullptr, WM_NULL, 0, 0, 0, {0, 0}};  // a thread message: no dialog takes it
   EXPECT_EQ(RouteDlgMsg(list, &msg), 0);
   EXPECT_NE(pSheet, nullptr);
   SendMessageA(hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
   PumpUntil([&] { return SendMessageA(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0) == 0; }, 2000);
   g_nSheetsDeleted = 0;
-  EXPECT_EQ(RouteDlgMsg(list, &msg), 1);
+  // The message goes on: no dialog takes it.
+  EXPECT_EQ(RouteDlgMsg(list, &msg), 0);
   EXPECT_EQ(pSheet, nullptr);
   EXPECT_EQ(g_nSheetsDeleted, 1);
   EXPECT_TRUE(list.m_vSheet.empty());

@@ -173,12 +173,14 @@ TEST(StageEditSide, WindowsFollowTheKindAndTheirFlags) {
   SendMessageA(Side(kWndStageChara), WM_CLOSE, 0, 0);
   EXPECT_TRUE(IsWindowVisible(Side(kWndStageChara)));
 
-  // Closing an unchanged stage: the window made anew, its windows with it,
-  // none shown.
-  g_StageEdit.g_bStageModified = 0;
-  g_StageEdit.g_bCommonPltModified = 0;
+  // Closing the stage, its changes given up: the window made anew, its
+  // windows with it, none shown. (The frame's order to make it anew is the
+  // first message routed after the start-up's calibration sheet closed.)
+  SetBoxAnswer(IDNO);
   Command(40130);
   editor.Pump(300);
+  SetBoxAnswer(IDOK);
+  EXPECT_EQ(TakeShownBoxes().size(), 1u);  // the question to save
   ASSERT_NE(g_pStageEditWnd, nullptr);
   EXPECT_EQ(g_StageEdit.g_bStageOpen, 0);
   char szTitle[256] = {};
