@@ -195,6 +195,8 @@ class cStageEditWnd : public cDlg, public iStageEditHost, public cPltKindView {
   LRESULT OwnMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LRESULT rBase);
 
   // --- Map view members (stage_map_view_win.cpp) ---
+  // The map cursor from the mouse as last read.
+  void UpdateMapCursor();
 };
 
 // The current stage editor window, null while none exists.

@@ -1,16 +1,177 @@
 // The stage editor window's map view: the mouse, wheel and keys of the map,
-// its idle step and its painting, and the map tools. Until the map tools
-// are built the view takes no input and the view control paints itself.
+// its idle step and its painting. The map tools themselves work over the
+// stage in cStageMapEdit (editor/shell/stage_map_edit.h); this file reads
+// the window's mouse, keys and scroll bars for them and draws the view.
+#include <algorithm>
+#include <string>
+
 #include "editor/shell/stage_edit_wnd_win.h"
+#include "editor/shell/stage_map_canvas_win.h"
+#include "editor/shell/stage_map_edit.h"
+#include "editor/shell/stage_map_paint.h"
+#include "editor/shell/stage_map_sheets_win.h"
+#include "framework/wnd_list_win.h"
+#include "resources/editor_ids.h"
 
-void cStageEditWnd::InstallMapTools() {}
+namespace {
 
-void cStageEditWnd::OnMouse(UINT) {}
+// What the map tools ask of the window.
+class cWndMapHost : public cStageMapHost {
+ public:
+  explicit cWndMapHost(cStageEditWnd& wnd) : m_Wnd(wnd) {}
+  void PushUndo(int nMask) override { m_Wnd.PushUndo(nMask); }
+  void RefreshPalettes() override { m_Wnd.RefreshPalettes(); }
+  void SetWaitCursor(int bWait) override { SetCursor(LoadCursorA(nullptr, bWait ? IDC_WAIT : IDC_ARROW)); }
+  void OpenDataSheet(int nKind) override {
+    EnableWndList(g_WndList, 0);
+    // Without a sheet to close, nothing would enable the windows again.
+    if (!OpenMapSheet(nKind, &m_Wnd)) EnableWndList(g_WndList, 1);
+  }
 
-void cStageEditWnd::OnKeyDown(WPARAM) {}
+ private:
+  cStageEditWnd& m_Wnd;
+};
 
-void cStageEditWnd::OnWheel(WPARAM) {}
+int MapMessage(UINT uMsg) {
+  switch (uMsg) {
+    case WM_LBUTTONDOWN:
+      return kStageLButtonDown;
+    case WM_LBUTTONUP:
+      return kStageLButtonUp;
+    case WM_LBUTTONDBLCLK:
+      return kStageLButtonDblClk;
+    case WM_RBUTTONDOWN:
+      return kStageRButtonDown;
+    case WM_RBUTTONUP:
+      return kStageRButtonUp;
+    case WM_RBUTTONDBLCLK:
+      return kStageRButtonDblClk;
+  }
+  return kStageMouseMove;
+}
 
-void cStageEditWnd::OnIdle() {}
+const char kViewProcProp[] = "QV_MAP_VIEW_PROC";
 
-void cStageEditWnd::OnPaint() {}
+// The view control's procedure: it paints nothing itself (the window draws
+// the map into it) and hands the mouse to the window, in the window's
+// coordinates, as if the control were not there.
+LRESULT CALLBACK ViewProc(HWND hView, UINT uMsg, WPARAM wParam, LPARAM lParam) {
+  const WNDPROC pfnOld = reinterpret_cast<WNDPROC>(GetPropA(hView, kViewProcProp));
+  HWND hOwner = GetParent(hView);
+  // WM_MOUSEMOVE to WM_RBUTTONDBLCLK.
+  if (uMsg >= WM_MOUSEMOVE && uMsg <= WM_RBUTTONDBLCLK) {
+    POINT pt = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+    MapWindowPoints(hView, hOwner, &pt, 1);
+    return SendMessageA(hOwner, uMsg, wParam, MAKELPARAM(pt.x, pt.y));
+  }
+  switch (uMsg) {
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      BeginPaint(hView, &ps);
+      EndPaint(hView, &ps);
+      if (g_pStageEditWnd != nullptr && g_pStageEditWnd->m_hWnd == hOwner) g_pStageEditWnd->OnPaint();
+      return 0;
+    }
+    case WM_NCDESTROY:
+      RemovePropA(hView, kViewProcProp);
+      SetWindowLongPtrA(hView, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(pfnOld));
+      break;
+  }
+  return pfnOld != nullptr ? CallWindowProcA(pfnOld, hView, uMsg, wParam, lParam)
+                           : DefWindowProcA(hView, uMsg, wParam, lParam);
+}
+
+// Puts ViewProc in place once.
+void AttachView(HWND hView) {
+  if (hView == nullptr || GetPropA(hView, kViewProcProp) != nullptr) return;
+  const LONG_PTR pfnOld = GetWindowLongPtrA(hView, GWLP_WNDPROC);
+  SetPropA(hView, kViewProcProp, reinterpret_cast<HANDLE>(pfnOld));
+  SetWindowLongPtrA(hView, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ViewProc));
+}
+
+int ShiftHeld() {
+  return GetKeyState(VK_SHIFT) < 0 ? 1 : 0;
+}
+
+}  // namespace
+
+void cStageEditWnd::InstallMapTools() {
+  // The tools' table lives with the tools (cStageMapEdit), which need no
+  // window; the window's own table stays empty.
+}
+
+void cStageEditWnd::UpdateMapCursor() {
+  cStageMapEdit::UpdateCursorCell(m_Mouse.nX, m_Mouse.nY, m_nViewW, m_nViewH, m_nScrollX, m_nScrollY);
+}
+
+void cStageEditWnd::OnMouse(UINT uMsg) {
+  if (!g_StageEdit.g_bStageOpen) return;
+  // The base read the mouse only inside the view; the position is needed
+  // wherever the message came from.
+  GetCursorPos(1, kMouseDown);
+  UpdateMapCursor();
+  cWndMapHost host(*this);
+  cStageMapEdit(host).OnMouse(MapMessage(uMsg), m_Mouse.bLDown, ShiftHeld());
+  if (uMsg == WM_LBUTTONDOWN || uMsg == WM_RBUTTONDOWN) SetFocus(m_hWnd);
+}
+
+void cStageEditWnd::OnKeyDown(WPARAM wKey) {
+  if (!g_StageEdit.g_bStageOpen) return;
+  cWndMapHost host(*this);
+  cStageMapEdit(host).OnKeyDown(static_cast<int>(wKey), ShiftHeld());
+}
+
+void cStageEditWnd::OnWheel(WPARAM wParam) {
+  if (!g_StageEdit.g_bStageOpen) return;
+  int nDx = 0, nDy = 0;
+  const int bCtrl = (LOWORD(wParam) & MK_CONTROL) != 0;
+  cStageMapEdit::WheelScroll(static_cast<uint32_t>(wParam), g_Stage.m_nWheelDir, bCtrl, nDx, nDy);
+  if (nDx != 0 && m_ScrollH.m_hWnd != nullptr) m_ScrollH.SetPos(m_ScrollH.GetPos() + nDx);
+  if (nDy != 0 && m_ScrollV.m_hWnd != nullptr) m_ScrollV.SetPos(m_ScrollV.GetPos() + nDy);
+  ReadScrollPos();
+}
+
+void cStageEditWnd::OnIdle() {
+  if (m_hWnd == nullptr || !g_StageEdit.g_bStageOpen || !g_StageEdit.m_bSelecting) return;
+  GetCursorPos(1, kMouseAll);
+  if (m_Mouse.nX >= 0 && m_Mouse.nX < m_nViewW && m_Mouse.nY >= 0 && m_Mouse.nY < m_nViewH) return;
+  UpdateMapCursor();
+  cStageButtons b;
+  b.bLDown = m_Mouse.bLDown;
+  b.bLPressed = m_Mouse.bLPressed;
+  b.bLReleased = m_Mouse.bLReleased;
+  b.bRDown = m_Mouse.bRDown;
+  b.bRPressed = m_Mouse.bRPressed;
+  b.bRReleased = m_Mouse.bRReleased;
+  cWndMapHost host(*this);
+  if (cStageMapEdit(host).OnDragOutside(b, ShiftHeld())) {
+    int nX = m_nScrollX, nY = m_nScrollY;
+    if (AutoScroll(nX, nY)) ReadScrollPos();
+  }
+  OnPaint();
+}
+
+void cStageEditWnd::OnPaint() {
+  if (m_hWnd == nullptr) return;
+  HWND hView = GetDlgItem(m_hWnd, IDC_STAGE_VIEW);
+  AttachView(hView);
+  if (!m_bInit || hView == nullptr || m_nViewW <= 0 || m_nViewH <= 0) return;
+  // One surface as large as the view can grow.
+  if (m_BackDC.m_hDC == nullptr || m_BackDC.m_nWidth < m_nViewW || m_BackDC.m_nHeight < m_nViewH) {
+    m_BackDC.Release();
+    if (!m_BackDC.CreateDib(std::max(m_nViewW, GetMaxClientWidth()), std::max(m_nViewH, GetMaxClientHeight()),
+                            32, 0))
+      return;
+  }
+  cMemDCStageCanvas canvas(m_BackDC);
+  const std::string strStatus =
+      PaintStageMap(canvas, m_nViewW, m_nViewH, m_nScrollX, m_nScrollY, ShiftHeld(), m_Mouse.bLDown);
+  if (HDC hDC = GetDC(hView)) {
+    BitBlt(hDC, 0, 0, m_nViewW, m_nViewH, m_BackDC.m_hDC, 0, 0, SRCCOPY);
+    ReleaseDC(hView, hDC);
+  }
+  if (!strStatus.empty() && m_hStatusBar != nullptr)
+    SendMessageA(m_hStatusBar, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>(strStatus.c_str()));
+}

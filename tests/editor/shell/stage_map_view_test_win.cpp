@@ -1,0 +1,205 @@
+// The stage editor window's map view on an editor started in the test
+// process: its painting read back pixel by pixel, and its mouse.
+#include <gtest/gtest.h>
+#include <windows.h>
+// windows.h first
+#include <commctrl.h>
+
+#include <string>
+#include <vector>
+
+#include "data_model/data_path.h"
+#include "data_model/ed_stage.h"
+#include "data_model/edit_config.h"
+#include "editor/shell/data_graphic_win.h"
+#include "editor/shell/stage_edit.h"
+#include "editor/shell/stage_edit_wnd_win.h"
+#include "editor/shell/stage_map_sheets_win.h"
+#include "framework/menu_cursor.h"
+#include "resources/editor_ids.h"
+#include "tests/editor/shell/editor_session_win.h"
+#include "tests/support/platform_host.h"
+
+namespace {
+
+using namespace qvtest;
+
+const char kStage[] = "data\\lumd\\c01-1.lumd_896";
+
+struct Rgb {
+  int r, g, b;
+  bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
+};
+
+std::ostream& operator<<(std::ostream& os, const Rgb& c) {
+  return os << "(" << c.r << "," << c.g << "," << c.b << ")";
+}
+
+Rgb PixelAt(const cMemDC& dc, int x, int y) {
+  const uint8_t* p = dc.View().At(x, y);
+  return Rgb{p[2], p[1], p[0]};
+}
+
+// The editor on the sample stage, made a 20 x 15 stage with nothing placed,
+// scrolled to its top-left corner.
+class StageMapView : public ::testing::Test {
+ protected:
+  // The session made the project's copy the current folder: it opens the
+  // sample stage as the last one edited.
+  void SetUp() override {
+    cEditConfig config;
+    config.m_strLastStage = kStage;
+    CreateDirectoryA("e_data", nullptr);
+    ASSERT_TRUE(config.Save(g_DataPath[kPathEditConfig]));
+  }
+  bool Open() {
+    if (!editor_.Start() || g_pStageEditWnd == nullptr || !g_StageEdit.g_bStageOpen) return false;
+    TakeShownBoxes();
+    g_Stage.SetSize(20, 15, 0, 0);
+    g_Stage.ResetBlockList(g_Stage.m_nPitch * g_Stage.m_nHeight);
+    g_Stage.ResetCharaList(g_Stage.m_nPitch * g_Stage.m_nHeight);
+    g_Stage.ResetItemList(g_Stage.m_nPitch * g_Stage.m_nHeight);
+    for (int32_t& b : g_Stage.m_bScrollLimit) b = 0;
+    g_pStageEditWnd->m_ScrollH.SetPos(0);
+    g_pStageEditWnd->m_ScrollV.SetPos(0);
+    g_pStageEditWnd->ReadScrollPos();
+    *g_MenuCursor.m_pTop = cCursorRec{};
+    return true;
+  }
+  EditorSession editor_;
+};
+
+TEST_F(StageMapView, PaintShowsRecordsGridCentreAndLimitLinesAndTheCursorCell) {
+  ASSERT_TRUE(Open());
+  cStageEditWnd& wnd = *g_pStageEditWnd;
+  ASSERT_GE(wnd.m_nViewW, 640);
+  cEdBlock block;
+  block.m_wGraphicNo = 1;
+  cEdChara chara;
+  chara.m_wGraphicNo = 1;
+  chara.m_bRight = 1;
+  cEdItem item;
+  item.m_wGraphicNo = 1;
+  g_Stage.BlockAt(0, 0) = block;
+  g_Stage.CharaAt(1, 0) = chara;
+  g_Stage.ItemAt(2, 0) = item;
+  g_Stage.m_bScrollLimit[0] = 1;
+  g_Stage.m_nLimitLeft = 2;
+  wnd.OnPaint();
+  GdiFlush();
+  const cMemDC& dc = wnd.m_BackDC;
+  ASSERT_NE(dc.m_pBits, nullptr);
+
+  // Each record's cell holds what its graphic draws alone on black.
+  for (int nCell = 0; nCell < 3; ++nCell) {
+    cMemDC want;
+    ASSERT_TRUE(want.CreateDib(32, 32, 32, 0));
+    want.Fill(RGB(0, 0, 0));
+    if (nCell == 0) DrawBlockGraphic(want, 0, 0, block, 0);
+    if (nCell == 1) DrawCharaGraphic(want, 0, 0, chara, 0);
+    if (nCell == 2) DrawItemGraphic(want, 0, 0, item, 1);
+    GdiFlush();
+    int nLit = 0, nWrong = 0, nLowerLeft = 0;
+    // Inside the grid lines and the cursor's outline.
+    for (int y = 2; y < 30; ++y) {
+      for (int x = 2; x < 30; ++x) {
+        const Rgb got = PixelAt(dc, nCell * 32 + x, y);
+        nWrong += !(got == PixelAt(want, x, y));
+        nLit += !(got == Rgb{0, 0, 0});
+        if (nCell == 2 && (x < 16 || y >= 16)) nLowerLeft += !(got == Rgb{0, 0, 0});
+      }
+    }
+    EXPECT_EQ(nWrong, 0) << "cell " << nCell;
+    EXPECT_GT(nLit, 0) << "cell " << nCell;
+    EXPECT_EQ(nLowerLeft, 0) << "the item stays in its top-right quarter";
+  }
+  EXPECT_EQ(PixelAt(dc, 32 * 5, 100), (Rgb{255, 255, 255}));  // grid
+  EXPECT_EQ(PixelAt(dc, 304, 100), (Rgb{255, 64, 32}));       // centre line
+  EXPECT_EQ(PixelAt(dc, 100, 256), (Rgb{255, 64, 32}));
+  EXPECT_EQ(PixelAt(dc, 63, 100), (Rgb{32, 255, 64}));  // left limit at 2
+  EXPECT_EQ(PixelAt(dc, 100, 100), (Rgb{0, 0, 0}));
+  char szStatus[64] = {};
+  SendMessageA(GetDlgItem(wnd.m_hWnd, 1), SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(szStatus));
+  EXPECT_STREQ(szStatus, "座標 (0,0)");
+  EXPECT_EQ(editor_.End(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The screen point of a cell's centre in the view (scrolled to 0, 0).
+POINT CellOnScreen(int x, int y) {
+  POINT pt = {x * 32 + 16, y * 32 + 16};
+  ClientToScreen(GetDlgItem(g_pStageEditWnd->m_hWnd, IDC_STAGE_VIEW), &pt);
+  return pt;
+}
+
+void Click(POINT pt, DWORD dwDown, DWORD dwUp, int nTimes) {
+  SetCursorPos(pt.x, pt.y);
+  for (int i = 0; i < nTimes; ++i) {
+    INPUT in[2] = {};
+    in[0].type = in[1].type = INPUT_MOUSE;
+    in[0].mi.dwFlags = dwDown;
+    in[1].mi.dwFlags = dwUp;
+    SendInput(2, in, sizeof(INPUT));
+  }
+}
+
+struct SheetCall {
+  int nKind;
+  const cEdChara* pRecord;
+};
+std::vector<SheetCall> g_vSheetCalls;
+
+// Stands for the character sheet: records the call as the sheet finds the
+// edit state.
+int RecordCharaSheet(cWnd*) {
+  g_vSheetCalls.push_back({g_StageEdit.m_nPltKind, g_StageEdit.m_pEditChara});
+  return 1;
+}
+
+TEST_F(StageMapView, ClicksStampTheBrushAndARightDoubleClickOpensTheCharactersSheet) {
+  ASSERT_TRUE(Open());
+  cStageEditWnd& wnd = *g_pStageEditWnd;
+  HWND hWnd = wnd.m_hWnd;
+  ShowWindow(hWnd, SW_SHOW);
+  SetForegroundWindow(hWnd);
+  editor_.Pump(200);
+  cEdBlock block;
+  block.m_wGraphicNo = 1;
+  g_StageEdit.m_vBrushBlock = {block};
+  g_StageEdit.m_nBrushW = g_StageEdit.m_nBrushH = 1;
+
+  Click(CellOnScreen(3, 2), MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, 1);
+  editor_.Pump(300);
+  EXPECT_EQ(g_Stage.BlockAt(3, 2).m_wGraphicNo, 1);
+  EXPECT_EQ(g_StageEdit.g_bStageModified, 1);
+  GdiFlush();
+  int nLit = 0;
+  for (int y = 2; y < 30; ++y) {
+    for (int x = 2; x < 30; ++x) nLit += !(PixelAt(wnd.m_BackDC, 96 + x, 64 + y) == Rgb{0, 0, 0});
+  }
+  EXPECT_GT(nLit, 0) << "the view was painted again";
+
+  const MapSheetOpener pfnOld = SetMapSheetOpener(1, &RecordCharaSheet);
+  cEdChara chara;
+  chara.m_wGraphicNo = 1;
+  g_Stage.CharaAt(5, 5) = chara;
+  g_vSheetCalls.clear();
+  Click(CellOnScreen(5, 5), MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP, 2);
+  editor_.Pump(300);
+  ASSERT_EQ(g_vSheetCalls.size(), 1u);
+  EXPECT_EQ(g_vSheetCalls[0].nKind, 1);
+  EXPECT_EQ(g_vSheetCalls[0].pRecord, &g_Stage.CharaAt(5, 5));
+  EXPECT_EQ(g_StageEdit.m_nPltKind, 1);
+  EXPECT_EQ(g_StageEdit.g_nEditFrom, 0);
+  // The sheet closes: the kind goes back.
+  wnd.ApplyCharaData();
+  EXPECT_EQ(g_StageEdit.m_nPltKind, 0);
+  EXPECT_TRUE(IsWindowEnabled(hWnd));
+  SetMapSheetOpener(1, pfnOld);
+  EXPECT_EQ(editor_.End(), 0);
+}
+
+}  // namespace
