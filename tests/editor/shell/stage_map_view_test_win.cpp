@@ -113,8 +113,9 @@ TEST_F(StageMapView, PaintShowsRecordsGridCentreAndLimitLinesAndTheCursorCell) {
     EXPECT_GT(nLit, 0) << "cell " << nCell;
     EXPECT_EQ(nLowerLeft, 0) << "the item stays in its top-right quarter";
   }
-  EXPECT_EQ(PixelAt(dc, 32 * 5, 100), (Rgb{255, 255, 255}));  // grid
-  EXPECT_EQ(PixelAt(dc, 304, 100), (Rgb{255, 64, 32}));       // centre line
+  EXPECT_EQ(PixelAt(dc, 32, 100), (Rgb{255, 255, 255}));  // grid
+  EXPECT_EQ(PixelAt(dc, 32 * 5, 100), (Rgb{255, 255, 255}));
+  EXPECT_EQ(PixelAt(dc, 304, 100), (Rgb{255, 64, 32}));  // centre line
   EXPECT_EQ(PixelAt(dc, 100, 256), (Rgb{255, 64, 32}));
   EXPECT_EQ(PixelAt(dc, 63, 100), (Rgb{32, 255, 64}));  // left limit at 2
   EXPECT_EQ(PixelAt(dc, 100, 100), (Rgb{0, 0, 0}));
