@@ -57,7 +57,7 @@ void cStageEditWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (!CommandFilter(wParam)) return;
   cDlg::OnCommand(wParam, lParam);
   const WORD wId = LOWORD(wParam);
-  if (OnFileCommand(wId)) return;
+  if (OnFileCommand(wId) || OnTestPlayCommand(wId)) return;
   if (OpenerCommand(wId)) return;
   if (const ClearCmd* pClear = FindClearCmd(wId)) {
     ClearLayers(pClear->nMask, pClear->pQuestion);

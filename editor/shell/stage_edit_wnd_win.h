@@ -126,6 +126,10 @@ class cStageEditWnd : public cDlg, public iStageEditHost, public cPltKindView {
   // Reads both scroll bars back into m_nScrollX and m_nScrollY.
   void ReadScrollPos();
 
+  // Test play of the open stage (0) or of the whole game (1): false when
+  // the game was not started.
+  bool TestPlay(int nKind);
+
   void OnCommand(WPARAM wParam, LPARAM lParam) override;
   LRESULT WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override;
   LRESULT OnInitDialog(WPARAM wParam, LPARAM lParam) override;
@@ -180,6 +184,7 @@ class cStageEditWnd : public cDlg, public iStageEditHost, public cPltKindView {
   void CloseStage();
   // The file commands; false for any other command.
   bool OnFileCommand(WORD wId);
+  bool OnTestPlayCommand(WORD wId);
   // History sized for the stage, then the frame makes this window anew.
   void AfterStageChange();
   // The palette windows of one kind (0..2) shown by their flags, the
@@ -198,6 +203,9 @@ class cStageEditWnd : public cDlg, public iStageEditHost, public cPltKindView {
   // The map cursor from the mouse as last read.
   void UpdateMapCursor();
 };
+
+// When the last test play was started (PlatformMilliseconds).
+extern uint32_t g_dwTestPlayLaunch;
 
 // The current stage editor window, null while none exists.
 extern cStageEditWnd* g_pStageEditWnd;
