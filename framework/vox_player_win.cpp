@@ -62,6 +62,9 @@ int cVoxPlayer::Play(int nChannel, const sOggSlot* pSlot, uint32_t bLoop, uint32
   Stop();
   pVox->Reset();
   if (!pVox->Open(pSlot->strPath)) {
+    // Missing, damaged, or more than the player will decode: silence, and
+    // a line that says which file.
+    Report("%s : oggの読み込みに失敗", pSlot->strPath);
     m_nPlaying = -1;
     return 0;
   }

@@ -27,6 +27,7 @@ bool cVoxDecoder::Open(std::vector<uint8_t> vBytes) {
   if (!VorbisHeadersWhole(vBytes.data(), vBytes.size())) return false;
   m_vBytes = std::move(vBytes);
   int nError = 0;
+  m_pArena->Reset(m_vBytes.size());
   cVorbisArenaScope scope(*m_pArena);
   m_pVorbis = stb_vorbis_open_memory(m_vBytes.data(), static_cast<int>(m_vBytes.size()), &nError, nullptr);
   if (m_pVorbis == nullptr) {

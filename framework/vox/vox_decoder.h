@@ -22,7 +22,9 @@ class cVoxDecoder {
   cVoxDecoder& operator=(const cVoxDecoder&) = delete;
 
   // Takes the bytes of a file: true when they begin an Ogg Vorbis stream
-  // that decodes; otherwise the decoder is left closed.
+  // that decodes; otherwise the decoder is left closed. The decoder's
+  // memory is held to a budget from the file's size: a stream that would
+  // need more is refused.
   bool Open(std::vector<uint8_t> vBytes);
   // Reads a whole file and opens it: false when it cannot be read or is
   // not a stream that decodes.
@@ -33,6 +35,8 @@ class cVoxDecoder {
 
   int Channels() const { return m_nChannels; }  // 1 or 2
   int Rate() const { return m_nRate; }
+  // The most memory the decoder held at once since the last Open.
+  size_t PeakMemory() const { return m_pArena->PeakBytes(); }
 
   // Decodes up to nFrames frames into p (Channels() samples each): the
   // number decoded, 0 at the end of the stream or at a packet that does not

@@ -29,6 +29,7 @@ sOggSlot Slot(const char* pPath, uint32_t nVolume) {
 class VoxPlayerTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ReportCreate("report.txt");
     WriteFileBytes(dir_.path() / "a.ogg", "stand-in");
     TakeShownBoxes();
     TakeCloseRequests();
@@ -89,6 +90,8 @@ TEST_F(VoxPlayerTest, AFileThatFailsStopsTheMusicAndAnEmptySlotChangesNothing) {
   EXPECT_EQ(player_.Play(0, &missing, 1, 100), 0);
   EXPECT_EQ(player_.PlayingChannel(), -1);
   EXPECT_EQ(fake_.TakeLog(), (Lines{"1 Stop", "1 Reset", "1 Open missing.ogg"}));
+  // The report names the file that could not be played.
+  EXPECT_NE(ReadFileBytes("report.txt").find("missing.ogg : oggの読み込みに失敗"), std::string::npos);
 }
 
 // A channel outside the objects is refused and reported; what plays goes

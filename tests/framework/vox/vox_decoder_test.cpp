@@ -1,13 +1,15 @@
 // The Ogg player's decoder gives the PCM that stb_vorbis gives on its own,
 // from the start again after a rewind, and refuses what is not a stream
-// it can play.
+// it can play, within a memory budget from the file's size.
 #include "framework/vox/vox_decoder.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "framework/vox/vorbis_headers.h"
 #include "tests/framework/vox/vox_fixture.h"
+#include "tests/support/hex_fixture.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -136,6 +138,27 @@ TEST(VoxDecoderTest, AStreamCutShortEnds) {
   EXPECT_LT(v.size(), pcm.vSamples.size());
   EXPECT_GT(v.size(), 1000u);
   EXPECT_TRUE(std::equal(v.begin(), v.begin() + static_cast<ptrdiff_t>(v.size() / 2), pcm.vSamples.begin()));
+}
+
+// A setup header of a few bytes can declare codebooks of millions of
+// entries; building them would take seconds and gigabytes each. The
+// headers before it pass the check: the memory budget refuses it at the
+// first codebook that would go past it.
+TEST(VoxDecoderTest, CodebooksNoFileOfThatSizeNeedsAreRefusedWithinTheBudget) {
+  const std::string ogg = HexFixture("vox/codebooks_too_large.ogg.hex");
+  ASSERT_EQ(ogg.size(), 209u);
+  const std::vector<uint8_t> vBytes(ogg.begin(), ogg.end());
+  ASSERT_TRUE(VorbisHeadersWhole(vBytes.data(), vBytes.size()));
+  cVoxDecoder d;
+  EXPECT_FALSE(d.Open(vBytes));
+  EXPECT_FALSE(d.IsOpen());
+  EXPECT_GT(d.PeakMemory(), 0u);
+  EXPECT_LE(d.PeakMemory(), cVorbisArena::kBudgetPerByte * ogg.size() + cVorbisArena::kBudgetFloor);
+  // Music as the encoder makes it stays far below its budget.
+  for (const char* pName : {"mono.ogg", "stereo.ogg", "three.ogg"}) {
+    ASSERT_TRUE(d.OpenFile(VoxMusic(pName).c_str())) << pName;
+    EXPECT_LT(d.PeakMemory(), 4u << 20) << pName;
+  }
 }
 
 }  // namespace
