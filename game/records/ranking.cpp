@@ -4,6 +4,7 @@
 #include "data_model/globals.h"
 #include "data_model/system_data.h"
 #include "framework/guarded_access.h"
+#include "framework/mb_text.h"
 #include "framework/path_util.h"
 #include "game/records/save_data.h"
 
@@ -31,6 +32,15 @@ int StepGenre(int nGameType, int nGenre, int nDir, int64_t nSteps, int nUsed) {
 
 }  // namespace
 
+void CutRankName(std::string& strName, size_t nBytes) {
+  strName.resize(MbPrefixBytes(strName, nBytes));
+  // A lead byte that lost its trail byte is no character.
+  if (strName.empty()) return;
+  const size_t nLast = MbPrevChar(strName, strName.size());
+  if (nLast + 1 == strName.size() && IsCp932Lead(static_cast<unsigned char>(strName[nLast])))
+    strName.pop_back();
+}
+
 void cRankEntry::Regist(uint32_t) {
   ResetRegist();
   RegistInt(&m_bUsed);
@@ -50,6 +60,8 @@ void cRanking::Regist(uint32_t) {
 void cRanking::Read(cSerialFile* fp) {
   cSerial::Read(fp);
   ReadVector(m_vEntry, fp);
+  // A damaged file's names would be drawn whole every frame.
+  for (cRankEntry& e : m_vEntry) CutRankName(e.m_strName, kRankNameBytes);
 }
 
 void cRanking::Write(cSerialFile* fp) {

@@ -17,6 +17,13 @@
 
 #include "data_model/serial.h"
 
+// A ranking name holds at most this many bytes: what the name entry gives.
+const int kRankNameBytes = 3;
+
+// Cuts the name to whole characters within nBytes bytes: a double-byte
+// character that would lose its trail byte goes whole.
+void CutRankName(std::string& strName, size_t nBytes);
+
 class cRankEntry : public cSerial {
  public:
   SERIAL_RECORD(cRankEntry)
@@ -40,6 +47,7 @@ class cRanking : public cSerial {
   void Write(cSerialFile* fp) override;
 
   int32_t m_nOrder = 1;  // 1 higher values first, 0 lower first
+  // Names read longer than the name entry gives are cut to kRankNameBytes.
   std::vector<cRankEntry> m_vEntry;
 };
 

@@ -19,6 +19,9 @@ const int kTermGenre = 5;
 const int kTermGenreHint = 25;
 // Places a clear time takes on the board and in the status box.
 const int kTimeWidth = 8;
+// The board's name column: from x + 64 to the values at x + 144.
+const int kNameX = 64;
+const int kNameBytes = (144 - kNameX) / (kCell / 2);
 
 // Font 16 gives a byte of code page 932 text half a cell: a double-byte
 // character fills a whole one.
@@ -86,7 +89,9 @@ void DrawRanking(const cRanking& list, const cSurfaceRef& target, int x, int y, 
     if (!e.m_bUsed) continue;
     const int nTop = y + kCell * (static_cast<int>(r) + 1);
     sink.DrawText(target, kFont16, x + 16, nTop, Decimal(static_cast<int32_t>(r) + 1));
-    sink.DrawText(target, kFont16, x + 64, nTop, e.m_strName);
+    std::string strName = e.m_strName;
+    CutRankName(strName, kNameBytes);
+    sink.DrawText(target, kFont16, x + kNameX, nTop, strName);
     if (bTime)
       sink.DrawText(target, kFont16, x + 144, nTop, FormatTime(e.m_nValue));
     else  // right-aligned: the last digit in column nWidth + 8

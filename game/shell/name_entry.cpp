@@ -1,6 +1,5 @@
 #include "game/shell/name_entry.h"
 
-#include "framework/mb_text.h"
 #include "game/records/game_option.h"
 #include "game/shell/scene_mgr.h"
 
@@ -12,12 +11,7 @@ const int32_t kTitleChoiceOptions = 5;
 }  // namespace
 
 void LimitRankName(std::string& strName) {
-  strName.resize(MbPrefixBytes(strName, kRankNameBytes));
-  // A lead byte that lost its trail byte is no character.
-  if (strName.empty()) return;
-  const size_t nLast = MbPrevChar(strName, strName.size());
-  if (nLast + 1 == strName.size() && IsCp932Lead(static_cast<unsigned char>(strName[nLast])))
-    strName.pop_back();
+  CutRankName(strName, kRankNameBytes);
 }
 
 std::string* NameEntryTarget() {

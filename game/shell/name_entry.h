@@ -4,11 +4,10 @@
 
 #include <string>
 
-// A ranking name holds at most this many bytes.
-const int kRankNameBytes = 3;
+#include "game/records/ranking.h"
 
-// Cuts the name to whole characters within kRankNameBytes bytes: a
-// double-byte character that would lose its trail byte goes whole.
+// Cuts the name to whole characters within kRankNameBytes bytes
+// (CutRankName).
 void LimitRankName(std::string& strName);
 
 // The string the dialog edits: the options' fixed name when the options

@@ -106,9 +106,10 @@ TEST_F(RankingTest, FileLayout) {
   }
   EXPECT_EQ(ReadFileBytes(kFile), SetFile(896, vLists));
 
+  // Read back, the name keeps what the name entry could have given.
   cRankingSet back;
   ASSERT_EQ(Load(back), 1);
-  ExpectNormal(back, {{{"Hero", 500}}, {}, {{"", 6543}}}, "back");
+  ExpectNormal(back, {{{"Her", 500}}, {}, {{"", 6543}}}, "back");
 }
 
 TEST_F(RankingTest, OldFileWithThreeLists) {
@@ -161,6 +162,17 @@ TEST_F(RankingTest, DamagedFilesGiveDefaults) {
   cRankingSet set;
   EXPECT_EQ(Load(set), 0);
   EXPECT_EQ(SaveRanking(set, 0, "data\\lumd\\w1.", 0, 0), 0);
+}
+
+// Names come from the name entry, three bytes at most: longer ones in a
+// damaged file are cut as they are read, never in a double-byte character.
+TEST_F(RankingTest, LongNamesAreCutOnReading) {
+  const std::string kMegabyte(1 << 20, 'A');
+  WriteFileBytes(kFile, SetFile(896, {List(1, {Entry(1, 9, kMegabyte), Entry(1, 8, "表示"),
+                                               Entry(1, 7, "a表"), Entry(1, 6, "ab表"), Entry(1, 5, "")})}));
+  cRankingSet set;
+  ASSERT_EQ(Load(set), 1);
+  ExpectNormal(set, {{{"AAA", 9}, {"表", 8}, {"a表", 7}, {"ab", 6}, {"", 5}}}, "cut");
 }
 
 TEST_F(RankingTest, FileNames) {
@@ -244,6 +256,20 @@ TEST_F(RankingTest, Board) {
             (Calls{"frame back f1 11 21 270 350", "text back f1 10 20 Ranking     クリア時間",
                    "text back f1 26 36 1", "text back f1 74 36 Dee", "text back f1 154 36 01:05.43",
                    "text back f1 46 356 Vキーでジャンルの切り替え"}));
+
+  // Whatever a name holds, the board draws what fits its column (80 dots,
+  // ten bytes), whole characters only.
+  const struct {
+    const char* pName;
+    const char* pDrawn;
+  } kNames[] = {{"ABCDEFGHIJKLMNOP", "ABCDEFGHIJ"}, {"ABCDEFGHI表", "ABCDEFGHI"}, {"表示表示表示", "表示表示表"}};
+  for (const auto& n : kNames) {
+    list.m_vEntry[0].m_strName = n.pName;
+    sink.m_vCall.clear();
+    DrawRanking(list, BackBufferSurface(), 0, 0, 0, -1, cBoardView());
+    EXPECT_EQ(sink.m_vCall.at(3), std::string("text back f1 64 16 ") + n.pDrawn) << n.pName;
+  }
+
   g_SystemData.m_bSymbol = 1;
   sink.m_vCall.clear();
   DrawRankingOf(set, BackBufferSurface(), 0, 0, 4, -1, view);
