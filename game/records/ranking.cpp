@@ -6,6 +6,7 @@
 #include "framework/guarded_access.h"
 #include "framework/mb_text.h"
 #include "framework/path_util.h"
+#include "framework/report.h"
 #include "game/records/save_data.h"
 
 cRankingSet g_RankingSet;
@@ -137,7 +138,10 @@ int SaveRanking(cRankingSet& set, int nGameType, const std::string& strStageName
                 int32_t nStagePart) {
   std::string strPath;
   if (!RankingFileName(strPath, nGameType, strStageName, nWorldPart, nStagePart)) return 0;
-  return set.Save(strPath.c_str());
+  if (set.Save(strPath.c_str())) return 1;
+  // A folder that cannot be written fails before the serializer says why.
+  ReportErr("%s : ランキングを保存できませんでした", strPath.c_str());
+  return 0;
 }
 
 int RankingPos(const cRanking& list, int32_t nValue) {

@@ -91,7 +91,8 @@ int RankingFileName(std::string& strOut, int nGameType, const std::string& strSt
 // (missing or damaged file).
 int LoadRanking(cRankingSet& set, int nGameType, const std::string& strStageName, int32_t nWorldPart,
                 int32_t nStagePart);
-// Writes it: 1, or 0 with any previous file left as it was.
+// Writes it: 1, or 0 with any previous file left as it was and a report
+// line naming the file.
 int SaveRanking(cRankingSet& set, int nGameType, const std::string& strStageName, int32_t nWorldPart,
                 int32_t nStagePart);
 

@@ -32,8 +32,10 @@ void cSceneStage::EnterRanking() {
   for (size_t k = 0; k < nLists && k < m_RankValue.size(); ++k) {
     if (m_RankPos[k] != -1) AddRankingEntry(vList[k], m_strRankName, m_RankValue[k]);
   }
-  SaveRanking(g_RankingSet, g_SceneMgr.g_nGameMode, progress.m_strRankName, progress.m_nWorldPart,
-              progress.m_nStagePart);
+  // The board still shows the entry; the Error sound tells it was not kept.
+  if (!SaveRanking(g_RankingSet, g_SceneMgr.g_nGameMode, progress.m_strRankName, progress.m_nWorldPart,
+                   progress.m_nStagePart))
+    PlaySE(kSeError);
   m_bRankDone = 1;
   StageHost().RunRankingLoop(*this);
 }

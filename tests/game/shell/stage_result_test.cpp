@@ -311,6 +311,28 @@ TEST_F(StageResultTest, TheRankingEntryTakesTheNameByTheRegistrationMode) {
   }
 }
 
+// A ranking file that cannot be written (here its folder is a file) is
+// told: a report line naming it and the Error sound; the board still shows
+// the entry.
+TEST_F(StageResultTest, ARankingThatCannotBeSavedIsReportedWithTheErrorSound) {
+  RankEverything();
+  WriteFileBytes("user_data/story", "not a folder");
+  g_SaveData.RecordStage("data\\lumd\\s.lumd_896", 0, 0, 0);
+  g_GameOption.m_nRankMode = cGameOption::kRankAutoFixed;
+  g_GameOption.m_strRankName = "FIX";
+  scene_.m_bRankQualifies = 1;
+  scene_.m_RankPos = {0, -1, -1, -1, -1};
+  scene_.m_RankValue = {900, 1, 2, 3, 4};
+  scene_.EnterRanking();
+  EXPECT_EQ(sound_.m_vPlayed, (std::vector<int>{kSeRankingEntry, kSeError}));
+  EXPECT_EQ(host_.nRankingLoops, 1);
+  EXPECT_EQ(g_RankingSet.m_vList[0].m_vEntry[0].m_strName, "FIX");
+  std::string strFile;
+  ASSERT_EQ(RankingFileName(strFile, 0, g_SaveData.m_strRankName, 0, 0), 1);
+  EXPECT_NE(ReadFileBytes("report.txt").find(strFile + " : ランキングを保存できませんでした"), std::string::npos)
+      << ReadFileBytes("report.txt");
+}
+
 TEST_F(StageResultTest, TheRankingEntryNeedsTheSwitchAPlaceAndTheListsItHas) {
   RankEverything();
   scene_.m_RankPos = {0, 0, 0, 0, 0};
