@@ -65,6 +65,13 @@ void cInput::ResetKeyHistories() {
   for (cKeyHistory& h : m_ButtonHist) h.Clear();
 }
 
+void cInput::ResetAll() {
+  ClearRings();
+  ResetKeyHistories();
+  Reset();
+  ClearButtons();
+}
+
 void cInput::SetRepeat(uint32_t dwDelay, uint32_t dwInterval) {
   m_dwRepeatDelay = dwDelay;
   m_dwRepeatInterval = dwInterval;

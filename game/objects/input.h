@@ -69,6 +69,9 @@ class cInput {
   void ClearRings();
   // Every condition history back to 32 runs {0, 0}.
   void ResetKeyHistories();
+  // All four above: what a stage's start finds, so that a restart and a
+  // replay's playback begin from the same record as a fresh start.
+  void ResetAll();
   void SetRepeat(uint32_t dwDelay, uint32_t dwInterval);
   // Joystick button i of the fixed mapping is joystick button bit i.
   void InitPadBits();

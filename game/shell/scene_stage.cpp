@@ -199,6 +199,13 @@ void cSceneStage::StartBanner() {
 void cSceneStage::PlayFrame() {
   if (m_bSetupFailed) return;
   SweepFinished();
+  if (m_bDeathEnded) {
+    // The hero's death ended in the last frame's drawing; this frame
+    // restarts (or leaves for a menu) and draws nothing.
+    m_bDeathEnded = 0;
+    HeroDeathEnded();
+    return;
+  }
   Play();
 }
 

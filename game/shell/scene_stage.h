@@ -73,7 +73,7 @@ class cSceneStage : public cScene, public cStageWorld, public IStageServices {
   // --- Phases 1 to 6 (0 and 7 are FadeIn and Leave) ---
   void StartBanner();
   // The play frame: first the sweep of what frozen drawing marked, then
-  // Play.
+  // what follows a death that ended in the last frame, else Play.
   void PlayFrame();
   void PauseMenu();
   void Result();
@@ -334,6 +334,9 @@ class cSceneStage : public cScene, public cStageWorld, public IStageServices {
   int32_t m_bSetupFailed = 0;
   // The close request was passed on to the main window.
   int32_t m_bClosePosted = 0;
+  // The hero's death animation ended in the play frame's drawing: the next
+  // play frame decides what follows (HeroDeathEnded).
+  int32_t m_bDeathEnded = 0;
   // The play state's digest (PlayFrameDigest) at the end of the last play
   // frame, in the builds that make the tests: the native scenarios compare
   // runs by it.

@@ -121,8 +121,8 @@ void cSceneStage::DrawCharas(int nDepth, int bFreeze) {
   for (auto it = g_CharaList.begin(); it != g_CharaList.end();) {
     cCharaBase* pChara = *it;
     // A character whose death ended in a frozen frame waits for the sweep.
-    if (!InDepth(pChara->m_Entry.m_byZ, nDepth) || (pChara->m_bDead && pChara->m_bRemoveReq) || pChara->m_bErased ||
-        !DrawChara(static_cast<cChara&>(*pChara), bFreeze)) {
+    if (!InDepth(pChara->m_Entry.m_byZ, nDepth) || (pChara->m_bDead && pChara->m_bRemoveReq) ||
+        pChara->m_bErased || !DrawChara(static_cast<cChara&>(*pChara), bFreeze)) {
       ++it;
       continue;
     }
@@ -146,8 +146,10 @@ void cSceneStage::DrawHero(int bFreeze) {
     return;
   }
   // What follows the death changes the whole stage: only the play phase's
-  // own frame on the game-loop thread decides it.
-  if (DrawDying(hero, bFreeze) && !bFreeze && m_nPhase == kPhasePlay) HeroDeathEnded();
+  // own frame decides it, and it happens before the next frame, not in the
+  // middle of this drawing, which would step the new objects once more than
+  // a fresh start does.
+  if (DrawDying(hero, bFreeze) && !bFreeze && m_nPhase == kPhasePlay) m_bDeathEnded = 1;
 }
 
 void cSceneStage::HeroDeathEnded() {

@@ -143,6 +143,7 @@ void ResetPaletteInForce() {
 void cSceneStage::SetStage(int bReload, int bStartMusic) {
   ErrLogF("In SetStage bLoadStage = %d", bReload);
   m_nFrameNo = 0;
+  m_bDeathEnded = 0;
   m_bSetupFailed = 0;
   cEdStage& stage = g_StageDoc;
   const bool bPlayback = g_SceneMgr.g_nTitleChoice == 4;
@@ -193,6 +194,9 @@ void cSceneStage::SetStage(int bReload, int bStartMusic) {
   m_nNextCharaNo = 0;
   m_nNextItemNo = 0;
   m_nNextObjNo = 0;
+  // Shots are numbered from 0 in every play too, so that a restart numbers
+  // them as a fresh start and a replay do.
+  m_nNextShotNo = 0;
   stage.SetHitLevel(stage.m_nHitLevel);
   TakeStageValues(stage);
   m_pStagePlt = &stage;
@@ -327,7 +331,7 @@ void cSceneStage::SetStage(int bReload, int bStartMusic) {
   g_Score = 0;
   if (bPlayback || (g_bFromEditor && g_bFreeStage)) g_SaveData.ClearResults();
   g_SaveData.KeepStageStart();
-  for (cInput& input : g_vInput) input.Reset();
+  for (cInput& input : g_vInput) input.ResetAll();
   g_MenuCursor.Reset();
   EveryNFrames(0, stage.m_nFrameRate);
 

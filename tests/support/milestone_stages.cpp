@@ -12,6 +12,7 @@ namespace qvtest {
 
 const char kMilestoneStageA[] = "data\\lumd\\ms_a.lumd_896";
 const char kMilestoneStageB[] = "data\\lumd\\ms_b.lumd_896";
+const char kMilestoneStageC[] = "data\\lumd\\ms_c.lumd_896";
 const int64_t kMilestoneEndFrame[2] = {159, 352};
 const uint64_t kMilestoneDigest[2] = {0xa5dfea77b7f86adeu, 0x3fba9e62f79e63e4u};
 
@@ -97,11 +98,12 @@ void MilestoneFloor(cEdStage& stage, int nWidth, int nRow) {
 }
 
 void BuildMilestoneStage(int nStage, cEdStage& stage) {
-  const int nWidth = nStage == 0 ? 20 : 24;
+  const int nWidth = nStage == 1 ? 24 : 20;
   const int nHeight = 8;
   stage.Init();
   stage.SetSize(nWidth, nHeight, 0, 0);
-  stage.m_strName = nStage == 0 ? "テストA" : "テストB";
+  const char* const kNames[] = {"テストA", "テストB", "テストC"};
+  stage.m_strName = kNames[nStage];
   MilestoneFloor(stage, nWidth, 6);
   if (nStage == 0) {
     stage.PutChara(1, 5,
@@ -109,17 +111,30 @@ void BuildMilestoneStage(int nStage, cEdStage& stage) {
     stage.ItemAt(8, 5) = Goal(100);
     return;
   }
-  stage.PutChara(
-      1, 5,
+  if (nStage == 1) {
+    stage.PutChara(
+        1, 5,
+        MilestoneHero({KeyFlow("ショット", kKeyZ, false, {Shot(1, 80, 0)}),
+                       KeyFlow("右へ歩く", kKeyRight, true, {Move(kCmdMoveLine, 1, kDirRight, 30)})}));
+    stage.PutChara(8, 5, Enemy());
+    stage.ItemAt(14, 5) = Goal(0);
+    return;
+  }
+  // The pit: no floor under the first three columns.
+  for (int x = 0; x < 3; ++x) stage.BlockAt(x, 6) = cEdBlock();
+  cEdChara hero =
       MilestoneHero({KeyFlow("ショット", kKeyZ, false, {Shot(1, 80, 0)}),
-                     KeyFlow("右へ歩く", kKeyRight, true, {Move(kCmdMoveLine, 1, kDirRight, 30)})}));
-  stage.PutChara(8, 5, Enemy());
-  stage.ItemAt(14, 5) = Goal(0);
+                     KeyFlow("左へ歩く", kKeyLeft, true, {Move(kCmdMoveLine, 1, kDirLeft, 30)}),
+                     KeyFlow("右へ歩く", kKeyRight, true, {Move(kCmdMoveLine, 1, kDirRight, 30)})});
+  hero.m_nHP = 1;
+  stage.PutChara(5, 5, hero);
+  stage.PutChara(13, 5, Enemy());
+  stage.ItemAt(17, 5) = Goal(0);
 }
 
 int WriteMilestoneStages() {
-  const char* const kFiles[] = {kMilestoneStageA, kMilestoneStageB};
-  for (int i = 0; i < 2; ++i) {
+  const char* const kFiles[] = {kMilestoneStageA, kMilestoneStageB, kMilestoneStageC};
+  for (int i = 0; i < 3; ++i) {
     cEdStage stage;
     BuildMilestoneStage(i, stage);
     stage.Validate();

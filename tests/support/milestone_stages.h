@@ -9,6 +9,9 @@
 // defeats an enemy whose flow waits, shoots and counts C1 up by a code
 // statement, and whose death flow shows a message without a pause; the hero
 // then walks right (held by the script) into the clearing item.
+// Stage C: B's enemy and goal with a pit behind the hero, who has 1 HP and
+// walks either way while its key is held: a play dies in the pit, by the
+// enemy's shot, or shoots first and clears.
 #pragma once
 
 #include <cstdint>
@@ -25,15 +28,16 @@ namespace qvtest {
 // Their files, relative to the project folder.
 extern const char kMilestoneStageA[];  // "data\\lumd\\ms_a.lumd_896"
 extern const char kMilestoneStageB[];
+extern const char kMilestoneStageC[];
 
 // Their hero: the player, facing right, with 5 HP and the given flows.
 cEdChara MilestoneHero(std::vector<cEdFlow> vFlow);
 // A floor of solid blocks along row nRow, nWidth wide.
 void MilestoneFloor(cEdStage& stage, int nWidth, int nRow);
 
-// Stage i (0 A, 1 B) into a stage document.
+// Stage i (0 A, 1 B, 2 C) into a stage document.
 void BuildMilestoneStage(int nStage, cEdStage& stage);
-// Writes both stage files into the current folder's project: 1, or 0.
+// Writes the three stage files into the current folder's project: 1, or 0.
 int WriteMilestoneStages();
 // The run script that plays stage i to its end (results into the current
 // folder).

@@ -2,13 +2,9 @@
 // harness on a fresh sample project: where they end, their golden digests
 // runs alike, and the replay of B round trip.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "data_model/data_path.h"
 #include "data_model/system_data.h"
@@ -20,6 +16,7 @@
 #include "game/records/save_data.h"
 #include "game/shell/scene_mgr.h"
 #include "game/shell/scene_stage.h"
+#include "tests/support/child_run_posix.h"
 #include "tests/support/milestone_stages.h"
 #include "tests/support/temp_dir.h"
 #include "tools/sample_project/sample_project.h"
@@ -112,67 +109,31 @@ TEST_F(MilestoneRunTest, StageBDefeatsTheEnemyWithItsMessageShownWithoutAPause) 
   EXPECT_GE(nMessageFrames, 120);       // two seconds
 }
 
-// A run in a process of its own, forked before the recording ran here, so
-// that nothing the recording left in memory reaches it: it waits for the
-// word, runs and hands its digest lines back through a file.
-class cChildRun {
- public:
-  explicit cChildRun(const std::string& strScript) {
-    if (pipe(m_nPipe) != 0) return;
-    std::fflush(nullptr);
-    m_Pid = fork();
-    if (m_Pid != 0) return;
-    char c = 0;
-    if (read(m_nPipe[0], &c, 1) != 1) _exit(2);
-    cRunScript script;
-    std::string strError;
-    if (!ParseRunScript(strScript, script, strError)) _exit(3);
-    const cHarnessRun run = RunStageHarness(script);
-    FILE* f = std::fopen(kOut, "wb");
-    if (f == nullptr) _exit(4);
-    std::fprintf(f, "%s\n", run.strEnd.c_str());
-    for (const std::string& s : run.vDigest) std::fprintf(f, "%s\n", s.c_str());
-    std::fclose(f);
-    _exit(0);
-  }
-  // A child never asked to run ends without running.
-  ~cChildRun() {
-    if (m_nPipe[1] >= 0) close(m_nPipe[1]);
-    if (m_nPipe[0] >= 0) close(m_nPipe[0]);
-    if (m_Pid > 0) waitpid(m_Pid, nullptr, 0);
-  }
-  // Lets the child run and waits for it.
-  cHarnessRun Run() {
-    cHarnessRun run;
-    if (m_Pid <= 0 || write(m_nPipe[1], "r", 1) != 1) return run;
-    int nStatus = 0;
-    EXPECT_EQ(waitpid(m_Pid, &nStatus, 0), m_Pid);
-    m_Pid = -1;
-    EXPECT_TRUE(WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0) << nStatus;
-    std::ifstream in(kOut);
-    std::getline(in, run.strEnd);
-    for (std::string s; std::getline(in, s);) run.vDigest.push_back(s);
-    return run;
-  }
-
- private:
-  static constexpr const char* kOut = "child_digest.txt";
-  int m_nPipe[2] = {-1, -1};
-  pid_t m_Pid = -1;
-};
+// The run of a script in a child process: its end, then its digest lines.
+std::vector<std::string> ChildLines(const std::string& strScript) {
+  cRunScript script;
+  std::string strError;
+  if (!ParseRunScript(strScript, script, strError)) return {"error " + strError};
+  const cHarnessRun run = RunStageHarness(script);
+  std::vector<std::string> v = {run.strEnd};
+  v.insert(v.end(), run.vDigest.begin(), run.vDigest.end());
+  return v;
+}
 
 // Run B recording and saving its replay at the end; the replay played back
 // in a fresh process gives the same play frames (the play-state digests of every frame of
 // play, the last holding the frame number) and ends with the stage's end.
 TEST_F(MilestoneRunTest, TheReplayOfStageBPlaysTheSameFrames) {
-  cChildRun child(MilestoneReplayScript("user_data\\welm\\b.welm_896"));
+  cChildRun child([] { return ChildLines(MilestoneReplayScript("user_data\\welm\\b.welm_896")); });
   const cHarnessRun recorded = Run(MilestoneScript(1) + "save-replay user_data\\welm\\b.welm_896\n");
   EXPECT_EQ(recorded.strEnd, "stop stage-end");
-  const cHarnessRun played = child.Run();
-  EXPECT_EQ(played.strEnd, "stop stage-end");
+  std::vector<std::string> played = child.Run();
+  ASSERT_FALSE(played.empty());
+  EXPECT_EQ(played[0], "stop stage-end");
+  played.erase(played.begin());
   const std::vector<std::string> v = PlayFrames(recorded.vDigest);
   EXPECT_GT(v.size(), 100u);
-  EXPECT_EQ(PlayFrames(played.vDigest), v);
+  EXPECT_EQ(PlayFrames(played), v);
   // A replay that cannot be written ends the run with the reason.
   EXPECT_EQ(Run(MilestoneScript(0) + "save-replay no such folder\\a.welm_896\n").strEnd,
             "error cannot write the replay no such folder\\a.welm_896");

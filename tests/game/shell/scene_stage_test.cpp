@@ -506,7 +506,12 @@ TEST_F(StageSceneTest, TheEndOfTheHerosDeath) {
     scene_.Draw(0, 1, 0, 1);
     EXPECT_EQ(scene_.m_nPhase, cSceneStage::kPhasePlay);
     EXPECT_TRUE(Has("dying 1 1"));
+    // The play frame's drawing only notes the end; the next play frame,
+    // before anything else, decides.
     scene_.Draw(0, 0, 1, 1);
+    EXPECT_EQ(scene_.m_nPhase, cSceneStage::kPhasePlay);
+    EXPECT_EQ(Count("SetStage 1 0") + Count("SetStage 1 1"), 0);
+    scene_.PlayFrame();
     EXPECT_EQ(scene_.m_nPhase, c.nPhase);
     EXPECT_EQ(Count("SetStage 1 0") + Count("SetStage 1 1"), c.pSetStage ? 1 : 0);
     if (c.pSetStage) {
