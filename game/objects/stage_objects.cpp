@@ -2,4 +2,3 @@
 
 cCharaList g_CharaList;
 std::list<cItem*> g_ItemList;
-int32_t g_Score = 0;

@@ -14,5 +14,3 @@ class cItem;
 // The characters (cChara; never the players), in creation order.
 extern cCharaList g_CharaList;
 extern std::list<cItem*> g_ItemList;
-// The score of the play, 0 to 999999.
-extern int32_t g_Score;

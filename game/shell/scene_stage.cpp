@@ -448,7 +448,6 @@ void cSceneStage::Leave() {
 void cSceneStage::ResetPlay() {
   const int bPlayback = Playback();
   cSaveData& progress = g_SaveData;
-  g_Score = 0;
   progress.m_nScore = 0;
   m_StartPos = cStartPos();
   m_ScrollX.m_dPos = 0.0;

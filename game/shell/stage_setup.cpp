@@ -330,7 +330,6 @@ void cSceneStage::SetStage(int bReload, int bStartMusic) {
   // 21. Score, progress snapshot, input and frame counter.
   // The play's score is the progress record's: a restart and a replay's
   // second loop begin from 0 as the first entry does.
-  g_Score = 0;
   g_SaveData.m_nScore = 0;
   if (bPlayback || (g_bFromEditor && g_bFreeStage)) g_SaveData.ClearResults();
   g_SaveData.KeepStageStart();

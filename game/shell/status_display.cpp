@@ -83,7 +83,7 @@ void cSceneStage::DrawStatusDisplay() {
         sink.DrawText(back, kFont16, xValue, kItemY, strPrefix + Number(g_SaveData.m_nTotalScore));
         break;
       case 1:
-        sink.DrawText(back, kFont16, xValue, kItemY, strPrefix + Number(g_Score));
+        sink.DrawText(back, kFont16, xValue, kItemY, strPrefix + Number(g_SaveData.m_nScore));
         break;
       case 2:
       case 3: {

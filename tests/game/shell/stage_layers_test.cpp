@@ -193,7 +193,8 @@ class StageLayersTest : public ::testing::Test {
     g_StageDoc = cEdStage();
     g_Database = cDatabase();
     g_PlayerList.clear();
-    g_Score = 0;
+    g_SaveData.m_nScore = 0;
+    g_SaveData.m_nTotalScore = 0;
     SetStageHost(&host_);
     g_pSceneStage = &scene_;
   }
@@ -246,6 +247,26 @@ TEST_F(StageLayersTest, StatusBarWithOnlyTheLivesCentresThem) {
   lives.m_bShow = 0;
   scene_.DrawStatusDisplay();
   EXPECT_TRUE(Calls().empty());
+}
+
+TEST_F(StageLayersTest, StatusBarShowsTheWorldAndStageScoresOfTheProgressRecord) {
+  scene_.m_bShowStatus = 1;
+  for (cSysParam& p : g_SystemData.m_vStatus) p.m_bShow = 0;
+  for (int i = 0; i < 2; ++i) {
+    cSysParam& score = g_SystemData.m_vStatus[static_cast<size_t>(i)];
+    score.m_bShow = 1;
+    score.m_bShowSymbol = 0;
+    score.m_strText = i == 0 ? "W" : "S";
+    score.m_nDigits = 6;
+  }
+  g_SaveData.m_nTotalScore = 4321;
+  // What defeats and score commands add to.
+  g_SaveData.m_nScore = 250;
+  scene_.DrawStatusDisplay();
+  Log v = Calls();
+  ASSERT_EQ(v.size(), 3u);
+  EXPECT_EQ(v[1].substr(v[1].rfind(' ') + 1), "W4321");
+  EXPECT_EQ(v[2].substr(v[2].rfind(' ') + 1), "S250");
 }
 
 TEST_F(StageLayersTest, StatusBarsOfTheHero) {
