@@ -106,9 +106,6 @@ void CalibrateSheets(cStageEditWnd& owner, const char* pPath) {
   const bool bMeasured = owner.m_pSheetSizeSheet->Calibrate();
   if (owner.m_pSheetSizeSheet->m_hSheetWnd != nullptr) {
     SendMessageA(owner.m_pSheetSizeSheet->m_hSheetWnd, WM_CLOSE, 0, 0);
-    // The routing takes the message on which it deletes a closed sheet:
-    // this one, rather than the user's first.
-    PostMessageA(owner.m_hWnd, WM_NULL, 0, 0);
   }
   // No sheet, no measurement: the next start tries again.
   if (!bMeasured) return;
