@@ -52,13 +52,32 @@ void cSerialFile::StartReading() {
   t_pReading = this;
 }
 
+namespace {
+
+const char kTempExt[] = "qvtmp";
+const char kShortTempName[] = "~qvsave.tmp";
+
+}  // namespace
+
 // A short name in the same folder when the target's own name leaves no room.
 std::string cSerialFile::TempPathFor(const char* pPath) {
-  std::string strTmp = std::string(pPath) + ".qvtmp";
+  std::string strTmp = std::string(pPath) + "." + kTempExt;
   if (strTmp.size() < kMaxPath) return strTmp;
   std::string strFolder = pPath;
   CutFileName(strFolder);
-  return strFolder + "~qvsave.tmp";
+  return strFolder + kShortTempName;
+}
+
+void cSerialFile::RemoveLeftovers(const char* pFolder) {
+  std::string strFolder = pFolder != nullptr ? pFolder : "";
+  const std::vector<size_t> vSep = PathSeparators(strFolder);
+  if (!vSep.empty() && vSep.back() + 1 == strFolder.size()) strFolder.pop_back();
+  const std::string strPrefix = strFolder.empty() ? "" : strFolder + "\\";
+  std::vector<std::string> vNames;
+  PlatformFindFiles(strFolder.empty() ? "." : strFolder.c_str(), kTempExt, vNames);
+  vNames.push_back(kShortTempName);
+  // Folders of such a name stay: removing a file never removes one.
+  for (const std::string& strName : vNames) PlatformRemoveFile((strPrefix + strName).c_str());
 }
 
 cSerialFile* cSerialFile::OpenFileWrite(const char* pPath) {

@@ -137,6 +137,11 @@ class cSerialFile {
   // The temporary file a save of pPath writes before it replaces pPath:
   // beside it, so that the final move stays on one volume.
   static std::string TempPathFor(const char* pPath);
+  // Removes the temporary files saves killed during their write left in a
+  // folder ("" the current one). A file saved under a new name each time,
+  // such as a replay, would otherwise leave its own for good, and the file
+  // dialogs would list it.
+  static void RemoveLeftovers(const char* pFolder);
 
   // Nesting of records inside records (flows in commands in flows ...).
   // Enter() fails and marks the file bad beyond a fixed depth, so a damaged

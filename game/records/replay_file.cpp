@@ -48,6 +48,11 @@ std::string ReplayExt() {
 }
 
 int ReplaySave(const char* pPath, cEdStage& doc, cEdStage& run, cReplayInput& rec, cSaveData& snapshot) {
+  // Each replay has a name of its own: what killed saves left beside it
+  // goes first, as the stage saver does with its own.
+  std::string strFolder = pPath != nullptr ? pPath : "";
+  CutFileName(strFolder);
+  cSerialFile::RemoveLeftovers(strFolder.c_str());
   cSerialFile* fp = cSerial::OpenWrite(pPath);
   if (fp == nullptr) return 0;
   doc.WriteDense(fp, run);

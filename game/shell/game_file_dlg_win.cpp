@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "data_model/serial_file.h"
 #include "framework/file_dialog_win.h"
 #include "framework/system_ini.h"
 #include "game/shell/game_dialogs_win.h"
@@ -16,6 +17,9 @@ LRESULT cGameFileDlg::OnInitDialog(WPARAM wParam, LPARAM lParam) {
   char szFile[MAX_PATH] = {};
   int nChosen = 0;
   if (GameFileTexts(m_nFileKind, g_SystemIni.English != 0, texts)) {
+    // Killed saves' temporary files would be listed as the files they
+    // were meant to become.
+    cSerialFile::RemoveLeftovers(texts.pInitDir);
     if (texts.bSave) {
       // A proposed name too long for the dialog is not proposed.
       if (m_pPath != nullptr && m_pPath->size() < sizeof(szFile))

@@ -1,9 +1,12 @@
 // The record byte format, versions, arrays and the process-wide switches.
 #include "data_model/serial.h"
+#include "data_model/serial_file.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "framework/report.h"
 #include "tests/data_model/sample_records.h"
@@ -24,6 +27,26 @@ class SerialTest : public ::testing::Test {
   void TearDown() override { cSerial::SetSerialVersion(896, 0); }
   TempDir dir_;
 };
+
+// What saves killed during their write left goes; everything else in the
+// folder stays, folders of such a name too.
+TEST_F(SerialTest, RemoveLeftoversTakesOnlyWhatKilledSavesLeft) {
+  namespace fs = std::filesystem;
+  fs::create_directories("user_data/welm/sub.qvtmp");
+  for (const char* pName : {"r.welm_896.qvtmp", "~qvsave.tmp", "r.welm_896", "s.qvtmpx", "t.qvtmp.dat"})
+    qvtest::WriteFileBytes(std::string("user_data/welm/") + pName, "x");
+  qvtest::WriteFileBytes("here.dat.qvtmp", "x");
+  cSerialFile::RemoveLeftovers("user_data\\welm\\");
+  std::vector<std::string> vLeft;
+  for (const fs::directory_entry& e : fs::directory_iterator("user_data/welm"))
+    vLeft.push_back(e.path().filename().string());
+  std::sort(vLeft.begin(), vLeft.end());
+  EXPECT_EQ(vLeft, (std::vector<std::string>{"r.welm_896", "s.qvtmpx", "sub.qvtmp", "t.qvtmp.dat"}));
+  EXPECT_TRUE(fs::exists("here.dat.qvtmp"));
+  cSerialFile::RemoveLeftovers("");  // the current folder
+  EXPECT_FALSE(fs::exists("here.dat.qvtmp"));
+  cSerialFile::RemoveLeftovers("no\\such\\folder");
+}
 
 TEST_F(SerialTest, RecordBytes) {
   cEmpty empty;

@@ -123,6 +123,17 @@ TEST_F(ReplayFileTest, SavedBytesAndLoadBack) {
   EXPECT_EQ(t.rec.Play(wDir, wButton), 1);
 }
 
+// A replay saved under a new name each time removes what killed saves
+// left in its folder.
+TEST_F(ReplayFileTest, TheSaveRemovesLeftoversOfKilledSaves) {
+  WriteFileBytes("user_data/welm/old__2026__12_14__09_05.welm_896.qvtmp", "partial");
+  WriteFileBytes("user_data/welm/kept.welm_896", "whole");
+  ASSERT_EQ(ReplaySave(kPath, *doc_, *run_, rec_, snap_), 1);
+  EXPECT_FALSE(PlatformExists("user_data\\welm\\old__2026__12_14__09_05.welm_896.qvtmp"));
+  EXPECT_EQ(ReadFileBytes("user_data/welm/kept.welm_896"), "whole");
+  EXPECT_EQ(Differ(ReadFileBytes(kFile), Fixture()), std::string::npos);
+}
+
 TEST_F(ReplayFileTest, FailedSaveKeepsTheFile) {
   WriteFileBytes(kFile, "old");
   ASSERT_TRUE(PlatformRemoveTree("user_data\\welm"));

@@ -177,8 +177,9 @@ class GameDialogs : public GameWindowTest {
   int bOldWindowMode_ = 1;
 };
 
+// What killed saves left ("*.qvtmp") is removed before the list is made.
 TEST_F(GameDialogs, TheStageDialogListsStagesAndReplaysAndGivesTheChosenPath) {
-  for (const char* pName : {"a.lumd_896", "b.welm_896", "c.txt", "d.lumd"})
+  for (const char* pName : {"a.lumd_896", "b.welm_896", "c.txt", "d.lumd", "a.lumd_896.qvtmp"})
     WriteFileBytes(std::string("data/lumd/") + pName, "x");
   std::string strFolder;
   std::vector<std::string> vListed;
@@ -194,11 +195,13 @@ TEST_F(GameDialogs, TheStageDialogListsStagesAndReplaysAndGivesTheChosenPath) {
   EXPECT_EQ(Lower(strFolder), Lower(Absolute("data\\lumd")));
   EXPECT_EQ(vListed, (std::vector<std::string>{"a.lumd_896", "b.welm_896"}));
   EXPECT_EQ(Lower(strPath), Lower(Absolute("data\\lumd\\a.lumd_896")));
+  EXPECT_FALSE(fs::exists("data/lumd/a.lumd_896.qvtmp"));
 }
 
 TEST_F(GameDialogs, ACancelledOpenGivesAnEmptyPathAndZero) {
   g_SystemIni.English = 1;
   WriteFileBytes("user_data/welm/r.welm_896", "x");
+  WriteFileBytes("user_data/welm/s__2026__12_15__01_00.welm_896.qvtmp", "partial");
   std::string strFolder;
   std::vector<std::string> vListed;
   std::thread driver = Drive(Titled("load replay file"), [&](HWND h) {
@@ -211,6 +214,7 @@ TEST_F(GameDialogs, ACancelledOpenGivesAnEmptyPathAndZero) {
   driver.join();
   EXPECT_EQ(Lower(strFolder), Lower(Absolute("user_data\\welm")));
   EXPECT_EQ(vListed, std::vector<std::string>{"r.welm_896"});
+  EXPECT_FALSE(fs::exists("user_data/welm/s__2026__12_15__01_00.welm_896.qvtmp"));
   EXPECT_EQ(strPath, "");
 }
 
