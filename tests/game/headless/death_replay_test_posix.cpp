@@ -19,6 +19,7 @@
 #include "game/shell/scene_stage.h"
 #include "game/shell/stage_load.h"
 #include "tests/support/child_run_posix.h"
+#include "tests/support/milestone_project_test.h"
 #include "tests/support/milestone_stages.h"
 #include "tests/support/temp_dir.h"
 #include "tools/sample_project/sample_project.h"
@@ -77,18 +78,7 @@ std::vector<std::string> PlayBack(const std::string& strReplay, size_t nLoops) {
   return v;
 }
 
-class DeathReplayTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string strFailed;
-    ASSERT_EQ(WriteSampleProject(".", strFailed), 1) << strFailed;
-    std::filesystem::current_path(kSampleFolder);
-    ASSERT_EQ(WriteMilestoneStages(), 1);
-  }
-  void TearDown() override { std::filesystem::current_path(dir_.path()); }
-
-  TempDir dir_;
-};
+class DeathReplayTest : public MilestoneProjectTest {};
 
 TEST_F(DeathReplayTest, EveryAttemptReplaysFrameForFrameAcrossDeaths) {
   // The replays that end in a death run out and start again: two loops.

@@ -17,6 +17,7 @@
 #include "game/shell/scene_mgr.h"
 #include "game/shell/scene_stage.h"
 #include "tests/support/child_run_posix.h"
+#include "tests/support/milestone_project_test.h"
 #include "tests/support/milestone_stages.h"
 #include "tests/support/temp_dir.h"
 #include "tools/sample_project/sample_project.h"
@@ -24,24 +25,14 @@
 namespace qvtest {
 namespace {
 
-class MilestoneRunTest : public ::testing::Test {
+class MilestoneRunTest : public MilestoneProjectTest {
  protected:
-  void SetUp() override {
-    std::string strFailed;
-    ASSERT_EQ(WriteSampleProject(".", strFailed), 1) << strFailed;
-    std::filesystem::current_path(kSampleFolder);
-    ASSERT_EQ(WriteMilestoneStages(), 1);
-  }
-  void TearDown() override { std::filesystem::current_path(dir_.path()); }
-
   static cHarnessRun Run(const std::string& strScript) {
     cRunScript script;
     std::string strError;
     EXPECT_TRUE(ParseRunScript(strScript, script, strError)) << strError;
     return RunStageHarness(script);
   }
-
-  TempDir dir_;
 };
 
 TEST_F(MilestoneRunTest, BothStagesEndAtTheirGoldenFramesWithTheGoldenDigests) {
