@@ -18,6 +18,9 @@
 #define IDD_COND_STAGE_VAR 197
 #define IDD_COND_CHARA_VAR 218
 
+// The key condition dialog of the flow page.
+#define IDD_KEY_COND 204
+
 // The editor's icon, and the stage editor window with its view (an empty
 // static) and the scroll bars the framework makes for it.
 #define IDI_EDITOR 103
