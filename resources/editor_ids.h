@@ -42,3 +42,7 @@
 #define IDD_CHARA_PAGE2 200
 #define IDD_CHARA_PAGE3 143
 #define IDD_CHARA_PAGE4 201
+
+// The chip picker: its view is an owner-drawn static.
+#define IDD_CHIP_PICK 276
+#define IDC_CHIP_VIEW 1006
