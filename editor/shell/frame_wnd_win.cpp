@@ -7,6 +7,7 @@
 #include "editor/shell/editor_app_win.h"
 #include "editor/shell/stage_edit.h"
 #include "editor/shell/stage_edit_wnd_win.h"
+#include "editor/shell/test_play_win.h"
 #include "framework/file_dialog_win.h"
 #include "framework/main_window_win.h"
 #include "framework/menu_cursor.h"
@@ -132,9 +133,16 @@ void cFrameWnd::OnActivateApp(WPARAM wParam, LPARAM lParam) {
 
 LRESULT cFrameWnd::OnCopyData(WPARAM, LPARAM lParam) {
   const COPYDATASTRUCT* pData = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
-  // The start needs nothing; the end gives the editor back its history.
-  if (pData != nullptr && pData->dwData == TESTPLAY_END) OnTestPlayEnd();
+  // The start needs nothing; the end gives the editor back its history,
+  // once per launch: the game's process end may come as well.
+  if (pData != nullptr && pData->dwData == TESTPLAY_END && g_bTestPlay) OnTestPlayEnd();
   return TRUE;
+}
+
+void cFrameWnd::OnGameEnded(WPARAM wLaunch) {
+  // A game that ended without its message (a crash, a kill) ends the test
+  // play all the same.
+  if (TakeGameEnd(wLaunch) && g_bTestPlay) OnTestPlayEnd();
 }
 
 void cFrameWnd::OnTestPlayEnd() {
@@ -155,6 +163,7 @@ LRESULT cFrameWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_DESTROY:
       g_thStageLoad.Exit();
+      StopGameWaiter();
       // The stage editor window, which this window owns, is gone already.
       SafeDelete(m_pStageEditWnd);
       if (g_hMainWnd == hWnd) g_hMainWnd = nullptr;
@@ -182,6 +191,9 @@ LRESULT cFrameWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_USER:
       RecreateStageEditWnd(static_cast<int>(wParam));
+      return 0;
+    case kMsgGameEnded:
+      OnGameEnded(wParam);
       return 0;
     case WM_MOVE:
     case WM_MOUSEMOVE:

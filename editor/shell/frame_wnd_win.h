@@ -40,6 +40,8 @@ class cFrameWnd : public cWnd {
   // The game's end of a test play: the history sized again for the stage,
   // the stage editor window active, no test play running.
   void OnTestPlayEnd();
+  // The test-play game's process has ended (launch number wLaunch).
+  void OnGameEnded(WPARAM wLaunch);
 };
 
 extern cFrameWnd g_FrameWnd;

@@ -204,8 +204,5 @@ class cStageEditWnd : public cDlg, public iStageEditHost, public cPltKindView {
   void UpdateMapCursor();
 };
 
-// When the last test play was started (PlatformMilliseconds).
-extern uint32_t g_dwTestPlayLaunch;
-
 // The current stage editor window, null while none exists.
 extern cStageEditWnd* g_pStageEditWnd;

@@ -152,6 +152,10 @@ TEST(FrameWnd, TheGamesEndGivesTheHistoryBack) {
   g_pStageEditWnd->PushUndo(1);
   EXPECT_EQ(g_StageEdit.m_nUndoCount, 1);
   EXPECT_TRUE(SendMessageA(GetDlgItem(g_pStageEditWnd->m_hWnd, 124), TB_ISBUTTONENABLED, 40052, 0) != 0);
+  // An end with no test play running (a second one, a game started by
+  // hand) leaves the history alone.
+  EXPECT_EQ(send(TESTPLAY_END), TRUE);
+  EXPECT_EQ(g_StageEdit.m_nUndoCount, 1);
   EXPECT_EQ(editor.End(), 0);
 }
 

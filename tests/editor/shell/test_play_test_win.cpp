@@ -1,6 +1,7 @@
 // Test play refused before the game starts: no game program, a stage never
-// saved, no player, a common palette that cannot be written, a second
-// request while the game runs. None of these cases starts a program.
+// saved, no player, a common palette that cannot be written. None of these
+// cases starts a program (the second request while a game runs is tried
+// with a game started, test_play_launch_test_win.cpp).
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -11,7 +12,6 @@
 #include "data_model/prj_option.h"
 #include "editor/shell/stage_edit.h"
 #include "editor/shell/stage_edit_wnd_win.h"
-#include "framework/platform.h"
 #include "tests/editor/shell/editor_session_win.h"
 #include "tests/support/platform_host.h"
 #include "tests/support/temp_dir.h"
@@ -102,23 +102,6 @@ TEST_F(TestPlayRefused, EachRefusalHasItsBoxAndEndsTheTestPlay) {
     g_PrjOption.m_bAutoGamePath = 1;
     g_StageEdit.m_strStagePath = strPath;
   }
-}
-
-TEST_F(TestPlayRefused, ASecondRequestWhileTheGameRunsWaitsThreeSecondsBeforeItsBox) {
-  g_bTestPlay = true;
-  g_dwTestPlayLaunch = PlatformMilliseconds();
-  Command(40131);
-  EXPECT_TRUE(BoxTexts().empty());
-  EXPECT_TRUE(g_bTestPlay);
-  g_dwTestPlayLaunch = PlatformMilliseconds() - 3000;
-  Command(40133);
-  const std::vector<std::string> boxes = BoxTexts();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(
-      boxes[0],
-      "エラー: 二重起動はできません！\n二重起動でないのにこのエラーが出る場合はエディタープログラムとゲームプ"
-      "ログラムのバージョンが合っていない可能性があります。");
-  EXPECT_TRUE(g_bTestPlay);
 }
 
 }  // namespace

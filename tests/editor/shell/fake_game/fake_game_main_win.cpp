@@ -1,0 +1,55 @@
+// A stand-in for the game program in test-play tests: it carries string 1
+// "GAME", writes to "fake_game.txt" in its current folder its own file name,
+// command tail, show command and process id, then does what the variable
+// QV_FAKE_GAME says: "end" sends the editor the start and end messages,
+// anything else sends nothing; "crash" ends the process abnormally. While
+// the event "QvFakeGameGo" exists it waits for it before it ends.
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "framework/test_play_msg.h"
+
+namespace {
+
+void SendToEditor(ULONG_PTR dwData, int32_t nValue) {
+  HWND hEditor = FindWindowA(kEditorClass, kEditorTitle);
+  if (hEditor == nullptr) return;
+  COPYDATASTRUCT cds = {dwData, sizeof(nValue), &nValue};
+  SendMessageA(hEditor, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds));
+}
+
+// Written whole under another name first: the test never reads half a file.
+bool WriteRecord(const char* pTail, int nCmdShow) {
+  char szModule[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, szModule, sizeof(szModule));
+  const char* pName = std::strrchr(szModule, '\\');
+  pName = pName != nullptr ? pName + 1 : szModule;
+  FILE* f = std::fopen("fake_game.tmp", "wb");
+  if (f == nullptr) return false;
+  std::fprintf(f, "program=%s\ntail=%s\nshow=%d\npid=%lu\n", pName, pTail, nCmdShow,
+               static_cast<unsigned long>(GetCurrentProcessId()));
+  if (std::fclose(f) != 0) return false;
+  return MoveFileExA("fake_game.tmp", "fake_game.txt", MOVEFILE_REPLACE_EXISTING) != 0;
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR lpCmdLine, int nCmdShow) {
+  char szMode[16] = {};
+  GetEnvironmentVariableA("QV_FAKE_GAME", szMode, sizeof(szMode));
+  if (!WriteRecord(lpCmdLine, nCmdShow)) return 2;
+  if (std::strcmp(szMode, "end") == 0) {
+    SendToEditor(TESTPLAY_START, 1);
+    SendToEditor(TESTPLAY_END, 1);
+  }
+  HANDLE hGo = OpenEventA(SYNCHRONIZE, FALSE, "QvFakeGameGo");
+  if (hGo != nullptr) {
+    WaitForSingleObject(hGo, 60000);
+    CloseHandle(hGo);
+  }
+  // As a crash looks from outside: no message, the code of an access fault.
+  if (std::strcmp(szMode, "crash") == 0) TerminateProcess(GetCurrentProcess(), 0xC0000005);
+  return 0;
+}
