@@ -11,12 +11,13 @@
 #define IDC_CMD_KIND_FIRST 1267
 #define IDC_CMD_KIND_LAST 1312
 
-// The condition kind chooser: seven buttons, 1267..1273, and the variable
-// conditions' dialogs.
+// The condition kind chooser: seven buttons, 1267..1273, and the kinds'
+// dialogs.
 #define IDD_COND_KIND 170
 #define IDD_COND_COMMON_VAR 196
 #define IDD_COND_STAGE_VAR 197
 #define IDD_COND_CHARA_VAR 218
+#define IDD_COND_STATUS 269
 
 // The key condition dialog of the flow page.
 #define IDD_KEY_COND 204

@@ -32,6 +32,12 @@ int cCondDlg::OnOkCancel(WPARAM wParam) {
   return 0;
 }
 
+void cCondDlg::EnableItem(WORD wId, int bOn) {
+  for (cCtrl* p : m_vCtrl) {
+    if (p->m_wId == wId) p->Enable(bOn);
+  }
+}
+
 void cCondDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (!CommandFilter(wParam)) return;
   cDlg::OnCommand(wParam, lParam);

@@ -62,16 +62,21 @@ void cCondDlg_VarBase::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (m_pNames != nullptr && LOWORD(wParam) == kIdRename && HIWORD(wParam) == BN_CLICKED) RenameVar();
 }
 
-void cCondDlg_VarBase::RenameVar() {
-  cCtrlCombo<int16_t>* pCombo = FindCtrl(m_vCombo16, m_wVarId);
+int RenameSelectedVar(cDlg* pOwner, cWndList* pWndList, cCtrlCombo<int16_t>* pCombo,
+                      std::vector<cValInfo>* pNames) {
   const int nVar = pCombo != nullptr ? pCombo->GetSel() : 0;
-  if (m_pNames == nullptr || nVar < 1 || static_cast<size_t>(nVar) >= m_pNames->size()) {
+  if (pNames == nullptr || nVar < 1 || static_cast<size_t>(nVar) >= pNames->size()) {
     MessageBeep(0);
-    return;
+    return 0;
   }
-  std::string strName = (*m_pNames)[static_cast<size_t>(nVar)].m_strName;
-  if (!RunTextDlg(this, m_pWndList, &strName, kVarNameBytes, 0, "変数名の入力", pCombo, 1)) return;
-  (*m_pNames)[static_cast<size_t>(nVar)].m_strName = strName;
+  std::string strName = (*pNames)[static_cast<size_t>(nVar)].m_strName;
+  if (!RunTextDlg(pOwner, pWndList, &strName, kVarNameBytes, 0, "変数名の入力", pCombo, 1)) return 0;
+  (*pNames)[static_cast<size_t>(nVar)].m_strName = strName;
+  return 1;
+}
+
+void cCondDlg_VarBase::RenameVar() {
+  if (!RenameSelectedVar(this, m_pWndList, FindCtrl(m_vCombo16, m_wVarId), m_pNames)) return;
   SetComboDataList(m_vCombo16, m_wVarId, m_vVarNames, *m_pNames);
   SaveNames();
 }

@@ -20,6 +20,12 @@
 #include "editor/flow_editors/cond_dlg_win.h"
 #include "framework/ctrl_set_win.h"
 
+// Asks for a new name of the variable selected in the combo box (position
+// p is variable p + 1) and writes it into the table: 1 when renamed; a
+// beep and 0 when nothing is selected, 0 when the input was cancelled.
+int RenameSelectedVar(cDlg* pOwner, cWndList* pWndList, cCtrlCombo<int16_t>* pCombo,
+                      std::vector<cValInfo>* pNames);
+
 class cCondDlg_VarBase : public cCondDlg {
  public:
   // The variable combo's id and its names: a name table (common or stage
