@@ -18,6 +18,9 @@
 #define IDD_COND_STAGE_VAR 197
 #define IDD_COND_CHARA_VAR 218
 #define IDD_COND_STATUS 269
+#define IDD_COND_STATUS2 274
+#define IDD_COND_STATUS3 275
+#define IDD_COND_DISTANCE 219
 
 // The key condition dialog of the flow page.
 #define IDD_KEY_COND 204

@@ -6,6 +6,7 @@
 #include "data_model/ed_stage.h"
 #include "data_model/globals.h"
 #include "editor/data_editors/cond_list_win.h"
+#include "editor/data_editors/cond_text.h"
 #include "editor/shell/stage_edit.h"
 #include "framework/prop_sheet_win.h"
 #include "tests/support/dlg_script_win.h"
@@ -209,6 +210,44 @@ TEST_F(CondListTest, InsertThroughTheChooser) {
   vWant.push_back(Var(kCondCommonVar, 1, 0, 0));
   EXPECT_EQ(vConds, vWant);
   EXPECT_EQ(Opened(170), 4);
+}
+
+// Each status and distance kind, inserted and confirmed in its dialog,
+// shows the line the condition text gives for what was stored.
+TEST_F(CondListTest, StatusAndDistanceLines) {
+  struct Case {
+    int nButton, nTemplate;
+    DlgScript dialog;
+    const char* pLine;
+  };
+  const Case cases[] = {
+      {1270, 269, DlgScript().SelectCombo(1401, 1).SetText(1403, "50").Click(1175).SelectCombo(1407, 2).Ok(),
+       "ステータス条件 ： 主人公 の HP が 50% 以上"},
+      {1271, 274, DlgScript().SelectCombo(1173, 2).SelectCombo(1397, 3).Ok(),
+       "ステータス条件2 ： 主人公 の 飛行 が ON (ブロックに当たると即死) である"},
+      {1272, 275, DlgScript().SelectCombo(11174, 1).SelectCombo(1173, 3).SelectCombo(1048, 1).Ok(),
+       "ステータス条件3 ： ターゲット1 が 画面内にいる でないなら"},
+      {1273, 219, DlgScript().SetText(1183, "12").SelectCombo(1048, 1).Ok(),
+       "距離条件 ： 主人公 が 横 12 外"},
+  };
+  std::vector<cCond> vConds;
+  DlgScript page;
+  for (const Case& c : cases) {
+    harness_.On(170, DlgScript().Click(c.nButton));
+    harness_.On(c.nTemplate, c.dialog);
+    page.SelectRows(kIdCondList, {0}).Click(kIdCondInsert).Then([&](const DlgView& v) {
+      const std::vector<cCond>& vWork = pSheet_->m_pPage->m_Conds.Work();
+      ASSERT_FALSE(vWork.empty());
+      std::string strLine;
+      FormatCondText(strLine, 0, vWork[0]);
+      EXPECT_EQ(strLine, c.pLine);
+      EXPECT_EQ(v.ListRows(kIdCondList).at(0), strLine);
+    });
+  }
+  Run(vConds, 0, page.SheetButton(PSBTN_OK));
+  ASSERT_EQ(vConds.size(), 4u);
+  EXPECT_EQ(vConds[0].m_byKind, kCondDistance);
+  EXPECT_EQ(vConds[3].m_byKind, kCondStatus);
 }
 
 // A full list refuses the insert before any chooser opens.
