@@ -18,6 +18,7 @@
 #include "editor/shell/edit_sheets_win.h"
 #include "editor/shell/stage_edit.h"
 #include "framework/bmp_palette.h"
+#include "tests/editor/data_editors/chara_sheet_fixture_win.h"
 #include "tests/support/dlg_script_win.h"
 #include "tests/support/editor_project.h"
 #include "tests/support/editor_seams.h"
@@ -28,19 +29,8 @@ namespace qvtest {
 
 namespace {
 
-const int kStageEntries = 10;
-const int kCommonEntries = 6;
 const std::vector<int> kChecks = {1024, 1025, 1026, 1027, 1028, 1029, 1030, 1031, 1032};
 const std::vector<int> kAppearance = {1044, 1041, 1042, 1043, 1255, 1051};
-
-cEdChara Entry(const std::string& strName) {
-  cEdChara c;
-  c.m_strName = strName;
-  c.m_wGraphicNo = 1;
-  c.m_bbInherit.assign(cEdChara::kInheritGroups, 0);
-  c.m_vFlow.resize(1);
-  return c;
-}
 
 // A later page: the HP on template 9403.
 class HpPage : public cCharaPage {
@@ -129,68 +119,12 @@ std::string Bytes(std::vector<cEdChara> v) {
   return str;
 }
 
-class CharaSheetTest : public ::testing::Test {
+class CharaSheetTest : public CharaSheetFixture {
  protected:
-  static void SetUpTestSuite() {
-    INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_TAB_CLASSES | ICC_UPDOWN_CLASS};
-    InitCommonControlsEx(&icc);
-  }
-  void SetUp() override {
-    ASSERT_TRUE(project_.Loaded());
-    g_Stage.m_vChara.assign(1, cEdChara());
-    g_Stage.m_vChara[0].SetEmpty();
-    for (int i = 1; i < kStageEntries; ++i) g_Stage.m_vChara.push_back(Entry("S" + std::to_string(i)));
-    g_CommonPlt.m_vChara.assign(1, cEdChara());
-    g_CommonPlt.m_vChara[0].SetEmpty();
-    for (int i = 1; i < kCommonEntries; ++i) g_CommonPlt.m_vChara.push_back(Entry("C" + std::to_string(i)));
-    EditConfig.m_nCharaPage = 0;
-    g_StageEdit.g_bStageModified = 0;
-    g_StageEdit.g_bCommonPltModified = 0;
-    TakeShownBoxes();
-  }
   void TearDown() override {
     RegisterCharaPage(1, nullptr);
-    EXPECT_TRUE(TakeShownBoxes().empty());
+    CharaSheetFixture::TearDown();
   }
-  // Opens the sheet on a record from an origin, page 1 playing the script
-  // (or a later page's template when given), and routes messages until
-  // the window list has deleted the closed sheet.
-  void Run(int nFrom, cEdChara* pRecord, int nSel, DlgScript script, int nTemplate = 140) {
-    g_StageEdit.g_nEditFrom = nFrom;
-    g_StageEdit.m_pEditChara = pRecord;
-    g_StageEdit.m_nSelIndex = nSel;
-    harness_.On(nTemplate, std::move(script));
-    pSheet_ = new cCharaDataSheet(1, nullptr, &wndList_, &pSheet_);
-    EXPECT_EQ(g_StageEdit.m_pCharaSheet, pSheet_);
-    ASSERT_EQ(pSheet_->Open(), 1);
-    EXPECT_EQ(GetWindowTextA(pSheet_->m_hSheetWnd, szTitle_, sizeof szTitle_) > 0, true);
-    const DWORD dwStart = GetTickCount();
-    while (pSheet_ != nullptr && GetTickCount() - dwStart < 10000) {
-      MSG msg;
-      while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (RouteDlgMsg(wndList_, &msg)) continue;
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-      }
-      MSG idle = {};
-      RouteDlgMsg(wndList_, &idle);
-      if (pSheet_ != nullptr) MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    }
-    if (pSheet_ != nullptr) {
-      ADD_FAILURE() << "the sheet stayed open";
-      delete pSheet_;
-      pSheet_ = nullptr;
-    }
-    EXPECT_EQ(g_StageEdit.m_pCharaSheet, nullptr);
-    EXPECT_EQ(harness_.Pending(), 0);
-  }
-
-  EditorProject project_{QV_SAMPLE_PROJECT};
-  DlgHarness harness_;
-  RecordingStageEditHost host_;
-  cWndList wndList_;
-  cCharaDataSheet* pSheet_ = nullptr;
-  char szTitle_[64] = {};
 };
 
 // What page 1 offers by origin: the parent palettes, the arrows and number
@@ -467,11 +401,7 @@ TEST_F(CharaSheetTest, RightClickOnACondition) {
 // The picture follows the facing check at once, before OK, and the idle
 // step's repaint of the sheet draws it again.
 TEST_F(CharaSheetTest, ThePictureFacesAsTheCheckSays) {
-  ASSERT_TRUE(LoadProjectPalette("bmp\\plt\\Palette.bmp"));
-  SetTransIndex(g_ProjectPalette[0]);
-  SetMaskIndex(BmpColor{0, 0, 0, 0});
-  SetTransColor(g_ProjectPalette[0]);
-  ASSERT_TRUE(LoadEditSheets());
+  ASSERT_TRUE(LoadPictureSheets());
   ASSERT_FALSE(g_Database.m_vAnimeSet.empty());
   cEdChara placed = Entry("P");
   placed.m_byGraphicKind = 1;

@@ -8,7 +8,7 @@
 #include "editor/data_editors/chip_pick_dlg_win.h"
 #include "editor/data_editors/graphic_numbers.h"
 #include "editor/shell/edit_sheets_win.h"
-#include "framework/bmp_palette.h"
+#include "tests/editor/data_editors/chara_sheet_fixture_win.h"
 #include "tests/support/dlg_script_win.h"
 #include "tests/support/editor_project.h"
 #include "tests/support/input_win.h"
@@ -82,11 +82,7 @@ class ChipPickTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(project_.Loaded());
-    ASSERT_TRUE(LoadProjectPalette("bmp\\plt\\Palette.bmp"));
-    SetTransIndex(g_ProjectPalette[0]);
-    SetMaskIndex(BmpColor{0, 0, 0, 0});
-    SetTransColor(g_ProjectPalette[0]);
-    ASSERT_TRUE(LoadEditSheets());
+    ASSERT_TRUE(LoadPictureSheets());
     TakeShownBoxes();
   }
   void TearDown() override {

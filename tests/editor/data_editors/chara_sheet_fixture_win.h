@@ -1,0 +1,112 @@
+// The character data sheet with real windows on a fresh copy of the sample
+// project: a stage palette of ten entries "S1".."S9" and a common palette
+// of six "C1".."C5"; Run opens the sheet as the editor opens it (modeless,
+// the window list routing its messages and deleting it once closed), the
+// page of a template playing a script, and returns once the sheet is gone.
+// The stage editor window's calls are recorded.
+#pragma once
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data_model/ed_palette.h"
+#include "data_model/ed_stage.h"
+#include "data_model/globals.h"
+#include "editor/data_editors/chara_sheet_win.h"
+#include "editor/shell/edit_sheets_win.h"
+#include "editor/shell/stage_edit.h"
+#include "framework/bmp_palette.h"
+#include "framework/wnd_list_win.h"
+#include "tests/support/dlg_script_win.h"
+#include "tests/support/editor_project.h"
+#include "tests/support/editor_seams.h"
+#include "tests/support/platform_host.h"
+
+namespace qvtest {
+
+inline const int kStageEntries = 10;
+inline const int kCommonEntries = 6;
+
+inline cEdChara Entry(const std::string& strName) {
+  cEdChara c;
+  c.m_strName = strName;
+  c.m_wGraphicNo = 1;
+  c.m_bbInherit.assign(cEdChara::kInheritGroups, 0);
+  c.m_vFlow.resize(1);
+  return c;
+}
+
+// The palette and the picture sheets the pictures are drawn from.
+inline bool LoadPictureSheets() {
+  if (!LoadProjectPalette("bmp\\plt\\Palette.bmp")) return false;
+  SetTransIndex(g_ProjectPalette[0]);
+  SetMaskIndex(BmpColor{0, 0, 0, 0});
+  SetTransColor(g_ProjectPalette[0]);
+  return LoadEditSheets();
+}
+
+class CharaSheetFixture : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_TAB_CLASSES | ICC_UPDOWN_CLASS};
+    InitCommonControlsEx(&icc);
+  }
+  void SetUp() override {
+    ASSERT_TRUE(project_.Loaded());
+    g_Stage.m_vChara.assign(1, cEdChara());
+    g_Stage.m_vChara[0].SetEmpty();
+    for (int i = 1; i < kStageEntries; ++i) g_Stage.m_vChara.push_back(Entry("S" + std::to_string(i)));
+    g_CommonPlt.m_vChara.assign(1, cEdChara());
+    g_CommonPlt.m_vChara[0].SetEmpty();
+    for (int i = 1; i < kCommonEntries; ++i) g_CommonPlt.m_vChara.push_back(Entry("C" + std::to_string(i)));
+    EditConfig.m_nCharaPage = 0;
+    g_StageEdit.g_bStageModified = 0;
+    g_StageEdit.g_bCommonPltModified = 0;
+    TakeShownBoxes();
+  }
+  void TearDown() override { EXPECT_TRUE(TakeShownBoxes().empty()); }
+  // Opens the sheet on a record from an origin, page 1 playing the script
+  // (or a later page's template when given), and routes messages until
+  // the window list has deleted the closed sheet.
+  void Run(int nFrom, cEdChara* pRecord, int nSel, DlgScript script, int nTemplate = 140) {
+    g_StageEdit.g_nEditFrom = nFrom;
+    g_StageEdit.m_pEditChara = pRecord;
+    g_StageEdit.m_nSelIndex = nSel;
+    harness_.On(nTemplate, std::move(script));
+    pSheet_ = new cCharaDataSheet(1, nullptr, &wndList_, &pSheet_);
+    EXPECT_EQ(g_StageEdit.m_pCharaSheet, pSheet_);
+    ASSERT_EQ(pSheet_->Open(), 1);
+    EXPECT_EQ(GetWindowTextA(pSheet_->m_hSheetWnd, szTitle_, sizeof szTitle_) > 0, true);
+    const DWORD dwStart = GetTickCount();
+    while (pSheet_ != nullptr && GetTickCount() - dwStart < 10000) {
+      MSG msg;
+      while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (RouteDlgMsg(wndList_, &msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+      }
+      MSG idle = {};
+      RouteDlgMsg(wndList_, &idle);
+      if (pSheet_ != nullptr) MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+    if (pSheet_ != nullptr) {
+      ADD_FAILURE() << "the sheet stayed open";
+      delete pSheet_;
+      pSheet_ = nullptr;
+    }
+    EXPECT_EQ(g_StageEdit.m_pCharaSheet, nullptr);
+    EXPECT_EQ(harness_.Pending(), 0);
+  }
+
+  EditorProject project_{QV_SAMPLE_PROJECT};
+  DlgHarness harness_;
+  RecordingStageEditHost host_;
+  cWndList wndList_;
+  cCharaDataSheet* pSheet_ = nullptr;
+  char szTitle_[64] = {};
+};
+
+}  // namespace qvtest
