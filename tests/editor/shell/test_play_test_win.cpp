@@ -217,18 +217,22 @@ TEST_F(TestPlay, TheGameStartsOnWhatWasSaved) {
 
 // The game's message, its process end or both: the test play ends once.
 // After the message the history takes edits again, and the process end
-// that follows does not empty it a second time.
+// that follows does not empty it a second time. A game killed from outside
+// ends it as well.
 TEST_F(TestPlay, TheEndIsLearntOnceWithOrWithoutTheGamesMessage) {
   HoldGames();
   struct Case {
     const char* pMode;
     bool bSendsEnd;
+    bool bKilled;
   };
-  const Case cases[] = {{"end", true}, {"exit", false}, {"crash", false}};
+  const Case cases[] = {
+      {"end", true, false}, {"exit", false, false}, {"crash", false, false}, {"wait", false, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pMode);
     SetEnvironmentVariableA("QV_FAKE_GAME", c.pMode);
-    EXPECT_EQ(Launch(40060)["tail"], kStage);
+    std::map<std::string, std::string> rec = Launch(40060);
+    EXPECT_EQ(rec["tail"], kStage);
     if (c.bSendsEnd) {
       EXPECT_TRUE(PumpUntil([] { return !g_bTestPlay; }));
     } else {
@@ -238,7 +242,15 @@ TEST_F(TestPlay, TheEndIsLearntOnceWithOrWithoutTheGamesMessage) {
     EXPECT_TRUE(IsGameWatched());
     g_pStageEditWnd->PushUndo(1);
     EXPECT_EQ(g_StageEdit.m_nUndoCount, c.bSendsEnd ? 1 : 0);
-    EXPECT_TRUE(Release());
+    if (c.bKilled) {
+      HANDLE hGame = OpenProcess(PROCESS_TERMINATE, FALSE, std::stoul(rec["pid"]));
+      ASSERT_NE(hGame, nullptr);
+      EXPECT_TRUE(TerminateProcess(hGame, 1));
+      CloseHandle(hGame);
+      EXPECT_TRUE(PumpUntil([] { return !IsGameWatched(); }));
+    } else {
+      EXPECT_TRUE(Release());
+    }
     EXPECT_FALSE(g_bTestPlay);
     if (!c.bSendsEnd) g_pStageEditWnd->PushUndo(1);
     EXPECT_EQ(g_StageEdit.m_nUndoCount, 1);
