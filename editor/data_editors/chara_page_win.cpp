@@ -10,9 +10,10 @@
 #include "editor/data_editors/no_text_win.h"
 #include "editor/shell/stage_edit.h"
 
-cCharaPage::cCharaPage(WORD wTemplateId, cWnd* pParent, int nIndex, cWndList* pWndList)
-    : cDlg(wTemplateId, pParent, kWndPage, pWndList), m_nIndex(nIndex) {
-  if (g_StageEdit.m_pEditChara != nullptr) m_Copy = *g_StageEdit.m_pEditChara;
+cCharaPage::cCharaPage(WORD wTemplateId, cWnd* pParent, int nIndex, cWndList* pWndList, int nKind)
+    : cDlg(wTemplateId, pParent, nKind, pWndList), m_nIndex(nIndex) {
+  // A page run as a dialog of its own edits no character of a sheet.
+  if (nKind == kWndPage && g_StageEdit.m_pEditChara != nullptr) m_Copy = *g_StageEdit.m_pEditChara;
   FitInheritFlags(m_Copy.m_bbInherit, cEdChara::kInheritGroups);
 }
 

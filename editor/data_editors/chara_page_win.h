@@ -47,8 +47,9 @@ struct InheritGroup {
 class cCharaPage : public cDlg {
  public:
   // nIndex: the page's place in the sheet, 0..3. The copy is taken from
-  // g_StageEdit.m_pEditChara.
-  cCharaPage(WORD wTemplateId, cWnd* pParent, int nIndex, cWndList* pWndList);
+  // g_StageEdit.m_pEditChara. nKind kWndDialog: a page also run as a
+  // modal dialog of its own.
+  cCharaPage(WORD wTemplateId, cWnd* pParent, int nIndex, cWndList* pWndList, int nKind = kWndPage);
 
   void OnCommand(WPARAM wParam, LPARAM lParam) override;
   LRESULT WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override;

@@ -2,5 +2,5 @@
 // editor program (the sheet shows the pages registered for it).
 #pragma once
 
-// Pages 2 (display and state) and 3 (abilities).
+// Pages 2 (display and state), 3 (abilities) and 4 (flows).
 void InstallCharaPages();

@@ -24,6 +24,7 @@
 #include "tests/support/editor_project.h"
 #include "tests/support/editor_seams.h"
 #include "tests/support/platform_host.h"
+#include "tests/support/temp_dir.h"
 
 namespace qvtest {
 
@@ -37,6 +38,16 @@ inline cEdChara Entry(const std::string& strName) {
   c.m_bbInherit.assign(cEdChara::kInheritGroups, 0);
   c.m_vFlow.resize(1);
   return c;
+}
+
+// The records as a file holds them, one after the other.
+inline std::string Bytes(std::vector<cEdChara> v) {
+  std::string str;
+  for (cEdChara& c : v) {
+    EXPECT_EQ(c.Save("record.bin"), 1);
+    str += ReadFileBytes("record.bin");
+  }
+  return str;
 }
 
 // The palette and the picture sheets the pictures are drawn from.

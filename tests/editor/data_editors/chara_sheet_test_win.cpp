@@ -109,16 +109,6 @@ std::vector<UINT> Menu115() {
   return vIds;
 }
 
-// The records as a file holds them, one after the other.
-std::string Bytes(std::vector<cEdChara> v) {
-  std::string str;
-  for (cEdChara& c : v) {
-    EXPECT_EQ(c.Save("record.bin"), 1);
-    str += ReadFileBytes("record.bin");
-  }
-  return str;
-}
-
 class CharaSheetTest : public CharaSheetFixture {
  protected:
   void TearDown() override {
