@@ -29,6 +29,10 @@ int PlayPickedSound(HWND hWnd, cCtrlSet<cCtrlCombo<short>>& set, WORD wId) {
   return PlayPicked(hWnd, set, wId);
 }
 
+int PlayPickedSound(HWND hWnd, cCtrlSet<cCtrlCombo<unsigned short>>& set, WORD wId) {
+  return PlayPicked(hWnd, set, wId);
+}
+
 int PlayPickedSound(HWND hWnd, cCtrlSet<cCtrlCombo<int>>& set, WORD wId) {
   return PlayPicked(hWnd, set, wId);
 }

@@ -25,6 +25,7 @@ void SetComboDataList(cCtrlSet<cCtrlCombo<T>>& set, WORD wId, std::vector<std::s
 // the start), hWnd getting its notifications: 1 when it started, 0 for
 // entry 0 ("なし") or an entry outside the Sound list, or with the box
 // "読み込み失敗！" when the file does not play. For combo boxes of 16-bit
-// and of 32-bit values.
+// and of 32-bit values (the command records keep the Sound index unsigned).
 int PlayPickedSound(HWND hWnd, cCtrlSet<cCtrlCombo<short>>& set, WORD wId);
+int PlayPickedSound(HWND hWnd, cCtrlSet<cCtrlCombo<unsigned short>>& set, WORD wId);
 int PlayPickedSound(HWND hWnd, cCtrlSet<cCtrlCombo<int>>& set, WORD wId);

@@ -25,6 +25,19 @@
 // The key condition dialog of the flow page.
 #define IDD_KEY_COND 204
 
+// The parameter dialogs of the wait, movement, direction change and jump
+// commands (kinds 1 to 10; kinds 7 and 8 share one class).
+#define IDD_CMD_WAIT 207
+#define IDD_CMD_MOVE_LINE 208
+#define IDD_CMD_MOVE_TURN 259
+#define IDD_CMD_MOVE_CIRCLE 260
+#define IDD_CMD_MOVE_CHARGE 261
+#define IDD_CMD_MOVE_HOMING 214
+#define IDD_CMD_MOVE_AVOID 262
+#define IDD_CMD_MOVE_CANCEL 273
+#define IDD_CMD_DIRECTION 263
+#define IDD_CMD_JUMP 243
+
 // The editor's icon, and the stage editor window with its view (an empty
 // static) and the scroll bars the framework makes for it.
 #define IDI_EDITOR 103

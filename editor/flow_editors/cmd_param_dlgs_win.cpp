@@ -1,7 +1,19 @@
 // The editor's parameter dialogs by template. A dialog family adds its
 // templates here.
+#include "editor/flow_editors/cmd_move_dlg_win.h"
 #include "editor/flow_editors/cmd_param_dlg_win.h"
+#include "editor/flow_editors/cmd_turn_jump_dlg_win.h"
+#include "resources/editor_ids.h"
 
 void AddEditorCmdParamDlgs(cDlgRegistry<CmdLauncher>& reg) {
-  (void)reg;
+  reg.Register(IDD_CMD_WAIT, &OpenCmdParamDlg<cCmdParamDlg_Wait>);
+  reg.Register(IDD_CMD_MOVE_LINE, &OpenCmdParamDlg<cCmdParamDlg_MoveLine>);
+  reg.Register(IDD_CMD_MOVE_TURN, &OpenCmdParamDlg<cCmdParamDlg_MoveTurn>);
+  reg.Register(IDD_CMD_MOVE_CIRCLE, &OpenCmdParamDlg<cCmdParamDlg_MoveCircle>);
+  reg.Register(IDD_CMD_MOVE_CHARGE, &OpenCmdParamDlg<cCmdParamDlg_MoveCharge>);
+  reg.Register(IDD_CMD_MOVE_HOMING, &OpenCmdParamDlg<cCmdParamDlg_MoveHoming>);
+  reg.Register(IDD_CMD_MOVE_AVOID, &OpenCmdParamDlg<cCmdParamDlg_MoveAvoid>);
+  reg.Register(IDD_CMD_MOVE_CANCEL, &OpenCmdParamDlg<cCmdParamDlg_MoveAvoid>);
+  reg.Register(IDD_CMD_DIRECTION, &OpenCmdParamDlg<cCmdParamDlg_Direction>);
+  reg.Register(IDD_CMD_JUMP, &OpenCmdParamDlg<cCmdParamDlg_Jump>);
 }

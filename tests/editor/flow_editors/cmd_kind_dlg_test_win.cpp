@@ -22,18 +22,8 @@ bool TestParamDlg::s_bRefuseOk = false;
 
 namespace {
 
-class CmdKindDlgTest : public ::testing::Test {
+class CmdKindDlgTest : public OpenerTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(project_.Loaded());
-    ASSERT_EQ(opener_.Create(0, 1), 1);
-    opener_.Move(100, 100);
-    TakeShownBoxes();
-  }
-  void TearDown() override {
-    opener_.Destroy();
-    EXPECT_TRUE(TakeShownBoxes().empty());
-  }
   // A command as the list holds it, shown in the list.
   int AddCmd(const cEdCmd& cmd) {
     opener_.m_vCmd.push_back(cmd);
@@ -56,10 +46,6 @@ class CmdKindDlgTest : public ::testing::Test {
     for (const DlgHarness::Seen& s : harness_.SeenDialogs()) n += s.nTemplate == nTemplate;
     return n;
   }
-
-  EditorProject project_{QV_SAMPLE_PROJECT};
-  OpenerDlg opener_;
-  DlgHarness harness_;
 };
 
 // Inserting: the 39 kinds on their buttons, the six spare ones hidden; a

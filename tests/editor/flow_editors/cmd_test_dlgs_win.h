@@ -1,8 +1,10 @@
 // Dialogs of the chooser tests: the page that opens the chooser on a
 // command list, and a parameter dialog registered in place of a kind's
-// own (template 9207 whatever template it is opened for).
+// own (template 9207 whatever template it is opened for); the fixture that
+// shows the page on a fresh copy of the sample project.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <string>
@@ -15,6 +17,9 @@
 #include "framework/ctrl_list_win.h"
 #include "framework/ctrl_set_win.h"
 #include "framework/wnd_list_win.h"
+#include "tests/support/dlg_script_win.h"
+#include "tests/support/editor_project.h"
+#include "tests/support/platform_host.h"
 
 namespace qvtest {
 
@@ -75,6 +80,26 @@ class OpenerDlg : public cDlg {
   cCtrlSet<cCtrlList<cEdCmd>> m_vList;
   cWndList m_WndList;
   bool m_bChooserRuns = false;
+};
+
+// The opener shown on a fresh copy of the sample project; no message box
+// may be left unread at the end.
+class OpenerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(project_.Loaded());
+    ASSERT_EQ(opener_.Create(0, 1), 1);
+    opener_.Move(100, 100);
+    TakeShownBoxes();
+  }
+  void TearDown() override {
+    opener_.Destroy();
+    EXPECT_TRUE(TakeShownBoxes().empty());
+  }
+
+  EditorProject project_{QV_SAMPLE_PROJECT};
+  OpenerDlg opener_;
+  DlgHarness harness_;
 };
 
 // Stands in for a kind's parameter dialog: 1117 parallel, 1113 time

@@ -1,0 +1,146 @@
+#include "editor/flow_editors/cmd_ctrl_dlg_win.h"
+
+#include "data_model/database.h"
+#include "framework/db_pickers_win.h"
+
+namespace {
+
+// A new entry at the end of the set, its description to fill.
+template <class C>
+typename C::Desc& NewDesc(cCtrlSet<C>& set) {
+  set.Resize(set.Size() + 1);
+  return set.Desc(set.Size() - 1);
+}
+
+template <class C>
+C* Lookup(cCtrlSet<C>& set, WORD wId) {
+  for (auto& p : set.m_v) {
+    if (p->desc.wId == wId) return &p->ctrl;
+  }
+  return nullptr;
+}
+
+const int kDbDigits = 2;
+const uint16_t kTimeMax = 9999;
+const int16_t kTimeCloneMax = 500;
+
+}  // namespace
+
+cCmdCtrlDlg::cCmdCtrlDlg(WORD wTemplateId, cWnd* pParent, int nKind, const CmdEditCtx* pCtx,
+                         cWndList* pWndList, const cCtrl* pAnchor, int nAnchorMode)
+    : cCmdParamDlg(wTemplateId, pParent, nKind, pCtx, pWndList, pAnchor, nAnchorMode) {}
+
+cCmdCtrlDlg::~cCmdCtrlDlg() = default;
+
+void cCmdCtrlDlg::AddParallelTime() {
+  cEdCmd& cmd = Cmd();
+  AddCheck(1117, &cmd.m_bParallel);
+  AddTime(1113, &cmd.m_wTime, 1, kTimeMax, 1114);
+  AddEdit(1115, &cmd.m_sTimeClone, -kTimeCloneMax, kTimeCloneMax, 1116);
+}
+
+void cCmdCtrlDlg::AddTime(WORD wId, uint16_t* pVal, uint16_t wMin, uint16_t wMax, WORD wSpinId) {
+  SetCtrlDesc<unsigned short>(NewDesc(m_vTime), wId, pVal, wMin, wMax, wSpinId, 1);
+}
+
+void cCmdCtrlDlg::AddEdit(WORD wId, int16_t* pVal, int16_t sMin, int16_t sMax, WORD wSpinId) {
+  SetCtrlDesc<short>(NewDesc(m_vEdit), wId, pVal, sMin, sMax, wSpinId, 1);
+}
+
+void cCmdCtrlDlg::AddEdit(WORD wId, int32_t* pVal, int32_t nMin, int32_t nMax, WORD wSpinId) {
+  SetCtrlDesc<int>(NewDesc(m_vEditInt), wId, pVal, nMin, nMax, wSpinId, 1);
+}
+
+void cCmdCtrlDlg::AddEdit(WORD wId, double* pVal, double dMin, double dMax, WORD wSpinId, double dStep) {
+  SetCtrlDesc<double>(NewDesc(m_vEditDouble), wId, pVal, dMin, dMax, wSpinId, dStep);
+}
+
+void cCmdCtrlDlg::AddCheck(WORD wId, uint8_t* pVal) {
+  SetCtrlDesc(NewDesc(m_vCheck), wId, pVal);
+}
+
+void cCmdCtrlDlg::AddCombo(WORD wId, uint8_t* pVal, const cLabelTable& labels) {
+  SetCtrlDesc<unsigned char>(NewDesc(m_vCombo), wId, pVal, labels, 0);
+}
+
+void cCmdCtrlDlg::AddCombo(WORD wId, int32_t* pVal, const cLabelTable& labels) {
+  SetCtrlDesc<int>(NewDesc(m_vComboInt), wId, pVal, labels, 0);
+}
+
+void cCmdCtrlDlg::AddAnimeList(WORD wId, uint16_t* pVal) {
+  MakeDbNumNameList(m_vAnimeNames, g_Database.m_vAnime, "なし（変更しない）", 0, kDbDigits, 0);
+  SetCtrlDesc<unsigned short>(NewDesc(m_vDbList), wId, pVal, &m_vAnimeNames, 0);
+}
+
+void cCmdCtrlDlg::AddSoundList(WORD wId, uint16_t* pVal) {
+  MakeDbNumNameList(m_vSoundNames, g_Database.m_vSound, "なし", 0, kDbDigits, 0);
+  SetCtrlDesc<unsigned short>(NewDesc(m_vDbList), wId, pVal, &m_vSoundNames, 0);
+  m_wSoundId = wId;
+}
+
+void cCmdCtrlDlg::AddText(WORD wId) {
+  SetCtrlDesc(NewDesc(m_vText), wId);
+}
+
+LRESULT cCmdCtrlDlg::OnInitDialog(WPARAM wParam, LPARAM lParam) {
+  cCmdParamDlg::OnInitDialog(wParam, lParam);
+  CreateCtrls(this, m_vTime);
+  CreateCtrls(this, m_vEdit);
+  CreateCtrls(this, m_vEditInt);
+  CreateCtrls(this, m_vEditDouble);
+  CreateCtrls(this, m_vCheck);
+  CreateCtrls(this, m_vCombo);
+  CreateCtrls(this, m_vComboInt);
+  CreateCtrls(this, m_vDbList);
+  CreateCtrls(this, m_vText);
+  DataToCtrls();
+  UpdateEnable();
+  m_bInit = 1;
+  return 0;
+}
+
+void cCmdCtrlDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (m_bInit && m_wSoundId != 0 && LOWORD(wParam) == m_wSoundId && HIWORD(wParam) == CBN_SELCHANGE)
+    PlayPickedSound(m_hWnd, m_vDbList, m_wSoundId);
+  cCmdParamDlg::OnCommand(wParam, lParam);
+}
+
+cCtrl* cCmdCtrlDlg::CtrlById(WORD wId) {
+  for (cCtrl* p : m_vCtrl) {
+    if (p != nullptr && p->m_wId == wId) return p;
+  }
+  return nullptr;
+}
+
+void cCmdCtrlDlg::EnableIds(std::initializer_list<WORD> ids, int bOn) {
+  for (WORD wId : ids) {
+    if (cCtrl* p = CtrlById(wId)) p->Enable(bOn);
+  }
+}
+
+int cCmdCtrlDlg::SelOf(WORD wId) {
+  if (auto* p = Lookup(m_vCombo, wId)) return p->GetSel();
+  if (auto* p = Lookup(m_vComboInt, wId)) return p->GetSel();
+  if (auto* p = Lookup(m_vDbList, wId)) return p->GetSel();
+  return 0;
+}
+
+int cCmdCtrlDlg::CheckOf(WORD wId) {
+  auto* p = Lookup(m_vCheck, wId);
+  return p != nullptr ? p->GetCheck() : 0;
+}
+
+int32_t cCmdCtrlDlg::ValueOf(WORD wId) {
+  if (auto* p = Lookup(m_vTime, wId)) return p->ParseText();
+  if (auto* p = Lookup(m_vEdit, wId)) return p->ParseText();
+  if (auto* p = Lookup(m_vEditInt, wId)) return p->ParseText();
+  return 0;
+}
+
+void cCmdCtrlDlg::UncheckId(WORD wId) {
+  if (auto* p = Lookup(m_vCheck, wId)) p->SetCheck(0);
+}
+
+void cCmdCtrlDlg::SetTextOf(WORD wId, const std::string& strText) {
+  if (auto* p = Lookup(m_vText, wId)) p->SetText(strText.c_str());
+}

@@ -1,0 +1,72 @@
+// A parameter dialog made of typed control sets: the base of the movement,
+// direction change and jump dialogs. A derived constructor adds its
+// controls (bound to the command, its parameters or its movement part);
+// OnInitDialog creates the sets in the order edit-value controls (16-bit,
+// integer, double), check boxes, label combo boxes, the database lists,
+// static texts, then shows the values, runs UpdateEnable and marks the
+// dialog initialised. The enable rules read the controls by id.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "data_model/label_table.h"
+#include "editor/flow_editors/cmd_param_dlg_win.h"
+#include "framework/ctrl_set_win.h"
+
+class cCmdCtrlDlg : public cCmdParamDlg {
+ public:
+  cCmdCtrlDlg(WORD wTemplateId, cWnd* pParent, int nKind, const CmdEditCtx* pCtx, cWndList* pWndList,
+              const cCtrl* pAnchor, int nAnchorMode);
+  ~cCmdCtrlDlg() override;
+
+  LRESULT OnInitDialog(WPARAM wParam, LPARAM lParam) override;
+  // The base's routing; a pick in the Sound list plays the sound at once.
+  void OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+ protected:
+  // 1117 "並列実行", 1113 the time (1..9999) and 1115 its clone
+  // increment (-500..500), which most kinds show.
+  void AddParallelTime();
+  // Controls of the constructor, one id each; every spin step is 1.
+  void AddTime(WORD wId, uint16_t* pVal, uint16_t wMin, uint16_t wMax, WORD wSpinId);
+  void AddEdit(WORD wId, int16_t* pVal, int16_t sMin, int16_t sMax, WORD wSpinId);
+  void AddEdit(WORD wId, int32_t* pVal, int32_t nMin, int32_t nMax, WORD wSpinId);
+  void AddEdit(WORD wId, double* pVal, double dMin, double dMax, WORD wSpinId, double dStep);
+  void AddCheck(WORD wId, uint8_t* pVal);
+  void AddCombo(WORD wId, uint8_t* pVal, const cLabelTable& labels);
+  void AddCombo(WORD wId, int32_t* pVal, const cLabelTable& labels);
+  // The Anime list ("なし（変更しない）" first) and the Sound list ("なし"
+  // first) of the database, the index stored.
+  void AddAnimeList(WORD wId, uint16_t* pVal);
+  void AddSoundList(WORD wId, uint16_t* pVal);
+  void AddText(WORD wId);
+
+  // The control with the id, or null.
+  cCtrl* CtrlById(WORD wId);
+  void EnableIds(std::initializer_list<WORD> ids, int bOn);
+  // What the controls show now: a combo box's selected value, a check
+  // box's state, an edit's value within its limits (0 for an unknown id).
+  int SelOf(WORD wId);
+  int CheckOf(WORD wId);
+  int32_t ValueOf(WORD wId);
+  void UncheckId(WORD wId);
+  void SetTextOf(WORD wId, const std::string& strText);
+
+  cCtrlSet<cCtrlEditVal<unsigned short>> m_vTime;
+  cCtrlSet<cCtrlEditVal<short>> m_vEdit;
+  cCtrlSet<cCtrlEditVal<int>> m_vEditInt;
+  cCtrlSet<cCtrlEditVal<double>> m_vEditDouble;
+  cCtrlSet<cCtrlCheckVal> m_vCheck;
+  cCtrlSet<cCtrlCombo<unsigned char>> m_vCombo;
+  cCtrlSet<cCtrlCombo<int>> m_vComboInt;
+  cCtrlSet<cCtrlCombo<unsigned short>> m_vDbList;
+  cCtrlSet<cCtrlStatic> m_vText;
+  std::vector<std::string> m_vAnimeNames;
+  std::vector<std::string> m_vSoundNames;
+  WORD m_wSoundId = 0;  // the Sound list, 0 none
+};
