@@ -5,9 +5,7 @@
 #include "data_model/database.h"
 #include "data_model/globals.h"
 #include "data_model/palette_labels.h"
-#include "editor/shell/data_graphic_win.h"
 #include "framework/db_pickers.h"
-#include "resources/editor_ids.h"
 
 namespace {
 
@@ -16,7 +14,6 @@ WORD SpinOf(WORD wEdit) {
 }
 
 const int kPictureSize = 32;
-const COLORREF kPictureBack = RGB(0, 0, 0);
 const int32_t kBigLimit = 999999;
 
 }  // namespace
@@ -43,8 +40,7 @@ cCharaAbilityPage::cCharaAbilityPage(WORD wTemplateId, cWnd* pParent, int nIndex
   AddGroup(1035, 34, {kIdAbilityScore});
   AddGroup(11036, 35, {kIdAbilityHoldItem});
 
-  AddBinding(kCtrlButton, kIdCharaPrev, [this] { Step(-1); });
-  AddBinding(kCtrlButton, kIdCharaNext, [this] { Step(1); });
+  DescribeStepCtrls({});
   AddBinding(kCtrlCombo, kIdAbilityActRange, nullptr);
   AddBinding(kCtrlCheckVal, kIdAbilityGroup, [this] { OnGroup(); });
   AddBinding(kCtrlCheckVal, kIdAbilityHoldItem, nullptr);
@@ -57,11 +53,6 @@ cCharaAbilityPage::cCharaAbilityPage(WORD wTemplateId, cWnd* pParent, int nIndex
   m_vCombo8.Resize(3);
   m_vCombo16.Resize(1);
   m_vCanvas.Resize(1);
-  m_vButton.Resize(2);
-  m_vStatic.Resize(1);
-  SetCtrlDesc(m_vButton.Desc(0), kIdCharaPrev);
-  SetCtrlDesc(m_vButton.Desc(1), kIdCharaNext);
-  SetCtrlDesc(m_vStatic.Desc(0), kIdCharaNo);
   SetCtrlDesc(m_vCanvas.Desc(0), kIdAbilityPicture, kPictureSize, kPictureSize, -1, -1);
   Rebind();
 }
@@ -107,8 +98,7 @@ void cCharaAbilityPage::Rebind() {
 }
 
 LRESULT cCharaAbilityPage::OnInitDialog(WPARAM wParam, LPARAM lParam) {
-  cDlg::OnInitDialog(wParam, lParam);
-  if (HWND hHolder = GetDlgItem(m_hWnd, IDC_FOCUS_HOLDER)) ShowWindow(hHolder, SW_HIDE);
+  BeginInitDialog(wParam, lParam);
   CreateCtrls(this, m_vEdit32);
   CreateCtrls(this, m_vEditU16);
   CreateCtrls(this, m_vEdit8);
@@ -120,22 +110,8 @@ LRESULT cCharaAbilityPage::OnInitDialog(WPARAM wParam, LPARAM lParam) {
   CreateCtrls(this, m_vButton);
   CreateCtrls(this, m_vStatic);
   CreateCtrls(this, m_vCanvas);
-  ShowStepCtrls();
-  DataToCtrls();
-  UpdateEnables();
-  RunRefreshHandlers();
-  m_bInit = 1;
+  EndInitDialog();
   return 0;
-}
-
-LRESULT cCharaAbilityPage::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
-  const LRESULT r = cCharaPage::WndProc(hWnd, uMsg, wParam, lParam);
-  if (uMsg == WM_DRAWITEM && wParam == kIdAbilityPicture) {
-    DrawPicture();
-    SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, TRUE);
-    return 1;
-  }
-  return r;
 }
 
 int cCharaAbilityPage::GroupCtrlsAllowed(int nGroup) {
@@ -150,14 +126,6 @@ void cCharaAbilityPage::OnGroup() {
   EnablePageCtrl(kIdAbilityGroupNo, pGroup->GetCheck());
 }
 
-void cCharaAbilityPage::DrawPicture() {
-  cCtrlCanvas* pCanvas = FindCtrl(m_vCanvas, kIdAbilityPicture);
-  if (pCanvas == nullptr || pCanvas->m_hWnd == nullptr) return;
-  pCanvas->m_BackDC.Fill(kPictureBack);
-  DrawCharaGraphic(pCanvas->m_BackDC, 0, 0, m_Copy, 0);
-  pCanvas->Flip();
-}
-
 void cCharaAbilityPage::OnPaint() {
-  DrawPicture();
+  DrawRecord(FindCtrl(m_vCanvas, kIdAbilityPicture), m_Copy);
 }

@@ -36,7 +36,6 @@ class cCharaAbilityPage : public cCharaPage {
   cCharaAbilityPage(WORD wTemplateId, cWnd* pParent, int nIndex, cWndList* pWndList);
 
   LRESULT OnInitDialog(WPARAM wParam, LPARAM lParam) override;
-  LRESULT WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override;
   void OnPaint() override;
   void Rebind() override;
   int GroupCtrlsAllowed(int nGroup) override;
@@ -44,7 +43,6 @@ class cCharaAbilityPage : public cCharaPage {
  private:
   // Check 1180: the group number only while there is a group.
   void OnGroup();
-  void DrawPicture();
 
   std::vector<std::string> m_vEffectNames;
   cCtrlSet<cCtrlEditVal<int32_t>> m_vEdit32;

@@ -9,7 +9,6 @@
 #include "data_model/palette_labels.h"
 #include "editor/data_editors/chara_sheet_win.h"
 #include "editor/data_editors/chara_store.h"
-#include "editor/shell/data_graphic_win.h"
 #include "editor/shell/stage_edit.h"
 #include "editor/shell/stage_edit_host.h"
 #include "framework/db_pickers.h"
@@ -25,7 +24,6 @@ WORD SpinOf(WORD wEdit) {
 const int kNameChars = 20;
 const int16_t kOffsetLimit = 640;
 const int kPictureSize = 32;
-const COLORREF kPictureBack = RGB(0, 0, 0);
 
 const cLabelTable& ParentLabels(int nFrom) {
   if (nFrom == kEditFromMap) return g_strInheritPlt;
@@ -58,8 +56,7 @@ cCharaBasePage::cCharaBasePage(WORD wTemplateId, cWnd* pParent, int nIndex, cWnd
   AddGroup(1031, 7, {kIdCharaOfsX, kIdCharaOfsXClone, kIdCharaFlipX});
   AddGroup(1032, 8, {kIdCharaOfsY, kIdCharaOfsYClone, kIdCharaFlipY});
 
-  AddBinding(kCtrlButton, kIdCharaPrev, [this] { Step(-1); });
-  AddBinding(kCtrlButton, kIdCharaNext, [this] { Step(1); });
+  DescribeStepCtrls({kIdCondInsert, kIdCondEdit, kIdCondDelete});
   AddBinding(kCtrlCombo, kIdCharaParentKind, [this] { OnParentKind(); });
   AddBinding(kCtrlCombo, kIdCharaParentNo, [this] { OnParentNo(); });
   AddBinding(kCtrlCombo, kIdCharaControl, [this] {
@@ -75,14 +72,6 @@ cCharaBasePage::cCharaBasePage(WORD wTemplateId, cWnd* pParent, int nIndex, cWnd
   m_vEdit16.Resize(4);
   m_vCheck.Resize(4);
   m_vCanvas.Resize(1);
-  m_vButton.Resize(5);
-  m_vStatic.Resize(1);
-  SetCtrlDesc(m_vButton.Desc(0), kIdCharaPrev);
-  SetCtrlDesc(m_vButton.Desc(1), kIdCharaNext);
-  SetCtrlDesc(m_vButton.Desc(2), kIdCondInsert);
-  SetCtrlDesc(m_vButton.Desc(3), kIdCondEdit);
-  SetCtrlDesc(m_vButton.Desc(4), kIdCondDelete);
-  SetCtrlDesc(m_vStatic.Desc(0), kIdCharaNo);
   SetCtrlDesc(m_vCanvas.Desc(0), kIdCharaPicture, kPictureSize, kPictureSize, -1, -1);
   Rebind();
 }
@@ -140,8 +129,7 @@ void cCharaBasePage::Rebind() {
 }
 
 LRESULT cCharaBasePage::OnInitDialog(WPARAM wParam, LPARAM lParam) {
-  cDlg::OnInitDialog(wParam, lParam);
-  if (HWND hHolder = GetDlgItem(m_hWnd, IDC_FOCUS_HOLDER)) ShowWindow(hHolder, SW_HIDE);
+  BeginInitDialog(wParam, lParam);
   CreateCtrls(this, m_vCombo8);
   CreateCtrls(this, m_vCombo16);
   CreateCtrls(this, m_vText);
@@ -155,22 +143,13 @@ LRESULT cCharaBasePage::OnInitDialog(WPARAM wParam, LPARAM lParam) {
   m_Conds.Create(this);
   // One player only: the number stays hidden.
   if (cCtrl* p = PageCtrl(kIdCharaPlayerNo)) p->Show(0);
-  ShowStepCtrls();
-  DataToCtrls();
-  UpdateEnables();
-  RunRefreshHandlers();
-  m_bInit = 1;
+  EndInitDialog();
   return 0;
 }
 
 LRESULT cCharaBasePage::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
   const LRESULT r = cCharaPage::WndProc(hWnd, uMsg, wParam, lParam);
-  // The picture paints itself from the page's surface, after the page.
-  if (uMsg == WM_DRAWITEM && wParam == kIdCharaPicture) {
-    DrawPicture();
-    SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, TRUE);
-    return 1;
-  }
+  if (uMsg == WM_DRAWITEM) return r;
   m_Conds.OnMessage(uMsg, wParam, lParam);
   if (uMsg == WM_DESTROY) StageEditHost().ApplyCharaData();
   return r;
@@ -223,16 +202,11 @@ void cCharaBasePage::OnParentNo() {
 }
 
 void cCharaBasePage::DrawPicture() {
-  cCtrlCanvas* pCanvas = FindCtrl(m_vCanvas, kIdCharaPicture);
-  if (pCanvas == nullptr || pCanvas->m_hWnd == nullptr) return;
-  pCanvas->m_BackDC.Fill(kPictureBack);
   // The facing as the check shows it, before OK.
   cCtrlCheckVal* pRight = FindCtrl(m_vCheck, kIdCharaRight);
-  const uint8_t bSaved = m_Copy.m_bRight;
-  if (pRight != nullptr && pRight->m_hWnd != nullptr) m_Copy.m_bRight = pRight->GetCheck() ? 1 : 0;
-  DrawCharaGraphic(pCanvas->m_BackDC, 0, 0, m_Copy, 0);
-  m_Copy.m_bRight = bSaved;
-  pCanvas->Flip();
+  cEdChara shown = m_Copy;
+  if (pRight != nullptr && pRight->m_hWnd != nullptr) shown.m_bRight = pRight->GetCheck() ? 1 : 0;
+  DrawRecord(FindCtrl(m_vCanvas, kIdCharaPicture), shown);
 }
 
 void cCharaBasePage::OnPaint() {

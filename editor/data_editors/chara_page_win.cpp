@@ -8,7 +8,9 @@
 #include "editor/data_editors/chara_sheet_win.h"
 #include "editor/data_editors/chara_store.h"
 #include "editor/data_editors/no_text_win.h"
+#include "editor/shell/data_graphic_win.h"
 #include "editor/shell/stage_edit.h"
+#include "resources/editor_ids.h"
 
 cCharaPage::cCharaPage(WORD wTemplateId, cWnd* pParent, int nIndex, cWndList* pWndList, int nKind)
     : cDlg(wTemplateId, pParent, nKind, pWndList), m_nIndex(nIndex) {
@@ -105,6 +107,38 @@ void cCharaPage::OnInheritCheck(const InheritGroup& group) {
   RunRefreshHandlers();
 }
 
+void cCharaPage::DescribeStepCtrls(std::initializer_list<WORD> buttons) {
+  AddBinding(kCtrlButton, kIdCharaPrev, [this] { Step(-1); });
+  AddBinding(kCtrlButton, kIdCharaNext, [this] { Step(1); });
+  m_vButton.Resize(2 + static_cast<int>(buttons.size()));
+  m_vStatic.Resize(1);
+  SetCtrlDesc(m_vButton.Desc(0), kIdCharaPrev);
+  SetCtrlDesc(m_vButton.Desc(1), kIdCharaNext);
+  int i = 2;
+  for (WORD wId : buttons) SetCtrlDesc(m_vButton.Desc(i++), wId);
+  SetCtrlDesc(m_vStatic.Desc(0), kIdCharaNo);
+}
+
+void cCharaPage::BeginInitDialog(WPARAM wParam, LPARAM lParam) {
+  cDlg::OnInitDialog(wParam, lParam);
+  if (HWND hHolder = GetDlgItem(m_hWnd, IDC_FOCUS_HOLDER)) ShowWindow(hHolder, SW_HIDE);
+}
+
+void cCharaPage::EndInitDialog() {
+  ShowStepCtrls();
+  DataToCtrls();
+  UpdateEnables();
+  RunRefreshHandlers();
+  m_bInit = 1;
+}
+
+void cCharaPage::DrawRecord(cCtrlCanvas* pCanvas, const cEdChara& record) {
+  if (pCanvas == nullptr || pCanvas->m_hWnd == nullptr) return;
+  pCanvas->m_BackDC.Fill(RGB(0, 0, 0));
+  DrawCharaGraphic(pCanvas->m_BackDC, 0, 0, record, 0);
+  pCanvas->Flip();
+}
+
 void cCharaPage::ShowStepCtrls() {
   const int nFrom = g_StageEdit.g_nEditFrom;
   const int bPlt = nFrom == kEditFromStagePlt || nFrom == kEditFromCommonPlt;
@@ -168,6 +202,15 @@ void cCharaPage::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 LRESULT cCharaPage::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
   const LRESULT r = OnMessage(hWnd, uMsg, wParam, lParam);
+  // The pictures are owner-drawn: they paint from their surfaces, after
+  // the page.
+  if (uMsg == WM_DRAWITEM) {
+    const cCtrl* p = PageCtrl(static_cast<WORD>(wParam));
+    if (p == nullptr || p->m_nKind != kCtrlCanvas) return r;
+    OnPaint();
+    SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, TRUE);
+    return 1;
+  }
   if (uMsg == WM_NOTIFY && lParam != 0 && m_bInit) {
     switch (reinterpret_cast<const NMHDR*>(lParam)->code) {
       case static_cast<UINT>(PSN_KILLACTIVE):

@@ -89,6 +89,8 @@ class cCharaPage : public cDlg {
   void ShowNo();
   // The page's pictures drawn again.
   void Repaint() { OnPaint(); }
+  // A record drawn into a picture of the page.
+  static void DrawRecord(cCtrlCanvas* pCanvas, const cEdChara& record);
 
   cCharaDataSheet* Sheet() const;
   // Page 1's palette copy (origins 1 and 2), else null.
@@ -107,6 +109,14 @@ class cCharaPage : public cDlg {
   void AddGroup(WORD wCheckId, int nGroup, std::initializer_list<WORD> ids);
   // The inheritance checks bound to the copy's flags (descriptions only).
   void BindInheritChecks();
+  // The arrows, the number and the page's own push buttons described, and
+  // the step bindings of the arrows added.
+  void DescribeStepCtrls(std::initializer_list<WORD> buttons);
+  // The first steps of a page's OnInitDialog (the base's, the focus
+  // holder hidden) and, after its controls are created, the last (the
+  // step controls, the values, enables and refresh handlers).
+  void BeginInitDialog(WPARAM wParam, LPARAM lParam);
+  void EndInitDialog();
   // The arrows and the number: shown for palette entries only.
   void ShowStepCtrls();
   // A control of the page by id, or null.

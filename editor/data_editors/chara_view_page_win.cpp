@@ -8,9 +8,7 @@
 #include "data_model/palette_labels.h"
 #include "editor/data_editors/chip_pick_dlg_win.h"
 #include "editor/data_editors/graphic_numbers.h"
-#include "editor/shell/data_graphic_win.h"
 #include "framework/db_pickers.h"
-#include "resources/editor_ids.h"
 
 namespace {
 
@@ -20,7 +18,6 @@ WORD SpinOf(WORD wEdit) {
 }
 
 const int kPictureSize = 32;
-const COLORREF kPictureBack = RGB(0, 0, 0);
 const uint16_t kGraphicNoLimit = 999;
 const int16_t kShiftLimit = 999;
 const uint16_t kChipNoMax = 119;
@@ -69,8 +66,7 @@ cCharaViewPage::cCharaViewPage(WORD wTemplateId, cWnd* pParent, int nIndex, cWnd
   AddGroup(11036, 21, {kIdViewScrollSync});
   AddGroup(1041, 22, {kIdViewVision, kIdViewVisionRange});
 
-  AddBinding(kCtrlButton, kIdCharaPrev, [this] { Step(-1); });
-  AddBinding(kCtrlButton, kIdCharaNext, [this] { Step(1); });
+  DescribeStepCtrls({kIdViewGraphicPick, kIdViewMarkPick});
   AddBinding(kCtrlCombo, kIdViewGraphicKind, [this] {
     OnGraphicKind();
     DrawPictures();
@@ -96,13 +92,6 @@ cCharaViewPage::cCharaViewPage(WORD wTemplateId, cWnd* pParent, int nIndex, cWnd
   m_vEdit8.Resize(2);
   m_vCheck.Resize(3);
   m_vCanvas.Resize(2);
-  m_vButton.Resize(4);
-  m_vStatic.Resize(1);
-  SetCtrlDesc(m_vButton.Desc(0), kIdCharaPrev);
-  SetCtrlDesc(m_vButton.Desc(1), kIdCharaNext);
-  SetCtrlDesc(m_vButton.Desc(2), kIdViewGraphicPick);
-  SetCtrlDesc(m_vButton.Desc(3), kIdViewMarkPick);
-  SetCtrlDesc(m_vStatic.Desc(0), kIdCharaNo);
   SetCtrlDesc(m_vCanvas.Desc(0), kIdViewPicture, kPictureSize, kPictureSize, -1, -1);
   SetCtrlDesc(m_vCanvas.Desc(1), kIdViewPicture2, kPictureSize, kPictureSize, -1, -1);
   Rebind();
@@ -159,8 +148,7 @@ void cCharaViewPage::Rebind() {
 }
 
 LRESULT cCharaViewPage::OnInitDialog(WPARAM wParam, LPARAM lParam) {
-  cDlg::OnInitDialog(wParam, lParam);
-  if (HWND hHolder = GetDlgItem(m_hWnd, IDC_FOCUS_HOLDER)) ShowWindow(hHolder, SW_HIDE);
+  BeginInitDialog(wParam, lParam);
   CreateCtrls(this, m_vCombo8);
   CreateCtrls(this, m_vCombo16);
   CreateCtrls(this, m_vEditU16);
@@ -171,23 +159,8 @@ LRESULT cCharaViewPage::OnInitDialog(WPARAM wParam, LPARAM lParam) {
   CreateCtrls(this, m_vButton);
   CreateCtrls(this, m_vStatic);
   CreateCtrls(this, m_vCanvas);
-  ShowStepCtrls();
-  DataToCtrls();
-  UpdateEnables();
-  RunRefreshHandlers();
-  m_bInit = 1;
+  EndInitDialog();
   return 0;
-}
-
-LRESULT cCharaViewPage::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
-  const LRESULT r = cCharaPage::WndProc(hWnd, uMsg, wParam, lParam);
-  // The pictures paint themselves from the page's surfaces, after the page.
-  if (uMsg == WM_DRAWITEM && (wParam == kIdViewPicture || wParam == kIdViewPicture2)) {
-    DrawPictures();
-    SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, TRUE);
-    return 1;
-  }
-  return r;
 }
 
 int cCharaViewPage::GroupCtrlsAllowed(int nGroup) {
@@ -279,13 +252,8 @@ cEdChara cCharaViewPage::ShownRecord() {
 
 void cCharaViewPage::DrawPictures() {
   const cEdChara shown = ShownRecord();
-  for (WORD wId : {kIdViewPicture, kIdViewPicture2}) {
-    cCtrlCanvas* pCanvas = Live(m_vCanvas, wId);
-    if (pCanvas == nullptr) continue;
-    pCanvas->m_BackDC.Fill(kPictureBack);
-    DrawCharaGraphic(pCanvas->m_BackDC, 0, 0, shown, 0);
-    pCanvas->Flip();
-  }
+  DrawRecord(FindCtrl(m_vCanvas, kIdViewPicture), shown);
+  DrawRecord(FindCtrl(m_vCanvas, kIdViewPicture2), shown);
 }
 
 void cCharaViewPage::OnPaint() {

@@ -48,7 +48,6 @@ class cCharaViewPage : public cCharaPage {
   cCharaViewPage(WORD wTemplateId, cWnd* pParent, int nIndex, cWndList* pWndList);
 
   LRESULT OnInitDialog(WPARAM wParam, LPARAM lParam) override;
-  LRESULT WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override;
   void OnPaint() override;
   void Rebind() override;
   int GroupCtrlsAllowed(int nGroup) override;

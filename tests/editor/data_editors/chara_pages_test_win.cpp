@@ -62,8 +62,7 @@ class CharaPagesTest : public CharaSheetFixture {
     g_Database.m_vBmp_CharaExc.resize(4);
   }
   void TearDown() override {
-    RegisterCharaPage(1, nullptr);
-    RegisterCharaPage(2, nullptr);
+    for (int i = 1; i < kCharaPages; ++i) RegisterCharaPage(i, nullptr);
     CharaSheetFixture::TearDown();
   }
   // A placed computer character with page nPage in front.

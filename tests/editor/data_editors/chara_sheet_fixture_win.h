@@ -6,8 +6,10 @@
 // The stage editor window's calls are recorded.
 #pragma once
 
-#include <commctrl.h>
 #include <gtest/gtest.h>
+#include <windows.h>
+// windows.h first
+#include <commctrl.h>
 
 #include <string>
 #include <vector>
