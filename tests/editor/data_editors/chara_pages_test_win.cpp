@@ -302,6 +302,41 @@ TEST_F(CharaPagesTest, PageTwoHandsItsCopyOn) {
   EXPECT_EQ(EditConfig.m_nCharaPage, kAbilityPage);
 }
 
+// Stepping on pages 2 and 3 shows each entry's values, and the entries
+// changed on the way are stored together.
+TEST_F(CharaPagesTest, SteppingOnPagesTwoAndThree) {
+  for (int i = 1; i < kStageEntries; ++i) {
+    g_Stage.m_vChara[i].m_byZ = static_cast<uint8_t>(i % 8);
+    g_Stage.m_vChara[i].m_nHP = 100 + i;
+  }
+  EditConfig.m_nCharaPage = kViewPage;
+  harness_.On(IDD_CHARA_PAGE3, DlgScript()
+                                   .Then([](const DlgView& v) {
+                                     EXPECT_EQ(v.Text(1023), "No.3");
+                                     EXPECT_EQ(v.Text(1061), "103");
+                                   })
+                                   .Click(1021)
+                                   .Then([](const DlgView& v) { EXPECT_EQ(v.Text(1061), "102"); })
+                                   .SetText(1061, "222")
+                                   .SheetButton(PSBTN_OK));
+  Run(1, &g_Stage.m_vChara[1], 1,
+      DlgScript()
+          .Click(1022)
+          .Then([](const DlgView& v) {
+            EXPECT_EQ(v.Text(1023), "No.2");
+            EXPECT_EQ(v.Text(1256), "2");
+          })
+          .SetText(1256, "7")
+          .Click(1022)
+          .Then([](const DlgView& v) { EXPECT_EQ(v.Text(1256), "3"); })
+          .SheetPage(kAbilityPage),
+      IDD_CHARA_PAGE2);
+  EXPECT_EQ(g_Stage.m_vChara[2].m_byZ, 7);
+  EXPECT_EQ(g_Stage.m_vChara[2].m_nHP, 222);
+  EXPECT_EQ(g_Stage.m_vChara[3].m_byZ, 3);
+  EXPECT_EQ(g_Stage.m_vChara[3].m_nHP, 103);
+}
+
 // "一覧" opens the chip picker on the kind's sheet and on the mark sheet;
 // the picked chip goes into the number.
 TEST_F(CharaPagesTest, ThePickersFillTheNumbers) {
