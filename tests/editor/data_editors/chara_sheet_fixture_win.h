@@ -61,6 +61,68 @@ inline bool LoadPictureSheets() {
   return LoadEditSheets();
 }
 
+// Notes the items of every pop-up menu that opens on this thread and
+// closes it again at once, through a window of its own.
+class MenuWatch {
+ public:
+  MenuWatch() {
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = [](HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) -> LRESULT {
+      if (uMsg == WM_APP) EndMenu();
+      return DefWindowProcA(hWnd, uMsg, wParam, lParam);
+    };
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "CharaSheetTestMenuEnd";
+    RegisterClassA(&wc);
+    s_hEnder =
+        CreateWindowA(wc.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
+    s_vvMenus.clear();
+    m_hHook = SetWindowsHookExA(WH_CALLWNDPROC, Hook, nullptr, GetCurrentThreadId());
+  }
+  ~MenuWatch() {
+    UnhookWindowsHookEx(m_hHook);
+    DestroyWindow(s_hEnder);
+  }
+  static inline std::vector<std::vector<UINT>> s_vvMenus;
+
+ private:
+  static LRESULT CALLBACK Hook(int nCode, WPARAM wParam, LPARAM lParam) {
+    const CWPSTRUCT* p = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (nCode == HC_ACTION && p->message == WM_INITMENUPOPUP) {
+      HMENU hMenu = reinterpret_cast<HMENU>(p->wParam);
+      std::vector<UINT> vIds;
+      for (int i = 0; i < GetMenuItemCount(hMenu); ++i) vIds.push_back(GetMenuItemID(hMenu, i));
+      s_vvMenus.push_back(vIds);
+      PostMessageA(s_hEnder, WM_APP, 0, 0);
+    }
+    return CallNextHookEx(nullptr, nCode, wParam, lParam);
+  }
+  HHOOK m_hHook = nullptr;
+  static inline HWND s_hEnder = nullptr;
+};
+
+// The items of a pop-up menu as the resources hold them.
+inline std::vector<UINT> MenuItems(WORD wMenu) {
+  HMENU hMenu = LoadMenuA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(wMenu));
+  std::vector<UINT> vIds;
+  HMENU hSub = GetSubMenu(hMenu, 0);
+  for (int i = 0; i < GetMenuItemCount(hSub); ++i) vIds.push_back(GetMenuItemID(hSub, i));
+  DestroyMenu(hMenu);
+  return vIds;
+}
+
+// A real right click on a row of a list box of the dialog.
+inline void RightClickRow(const DlgView& v, int nId, int nRow) {
+  RECT rc = {};
+  SendMessageA(v.Item(nId), LB_GETITEMRECT, static_cast<WPARAM>(nRow), reinterpret_cast<LPARAM>(&rc));
+  DlgStep step;
+  step.kind = DlgStep::kRightClick;
+  step.nId = nId;
+  step.x = (rc.left + rc.right) / 2;
+  step.y = (rc.top + rc.bottom) / 2;
+  PlayDlgStep(v.Dlg(), step);
+}
+
 class CharaSheetFixture : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {

@@ -57,58 +57,6 @@ cCharaPage* MakeHpPage(WORD wId, cWnd* pParent, int nIndex, cWndList* pList) {
   return new HpPage(wId, pParent, nIndex, pList);
 }
 
-// Notes the items of every pop-up menu that opens on this thread and
-// closes it again at once, through a window of its own.
-class MenuWatch {
- public:
-  MenuWatch() {
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = [](HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) -> LRESULT {
-      if (uMsg == WM_APP) EndMenu();
-      return DefWindowProcA(hWnd, uMsg, wParam, lParam);
-    };
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "CharaSheetTestMenuEnd";
-    RegisterClassA(&wc);
-    s_hEnder =
-        CreateWindowA(wc.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
-    s_vvMenus.clear();
-    m_hHook = SetWindowsHookExA(WH_CALLWNDPROC, Hook, nullptr, GetCurrentThreadId());
-  }
-  ~MenuWatch() {
-    UnhookWindowsHookEx(m_hHook);
-    DestroyWindow(s_hEnder);
-  }
-  static std::vector<std::vector<UINT>> s_vvMenus;
-
- private:
-  static LRESULT CALLBACK Hook(int nCode, WPARAM wParam, LPARAM lParam) {
-    const CWPSTRUCT* p = reinterpret_cast<const CWPSTRUCT*>(lParam);
-    if (nCode == HC_ACTION && p->message == WM_INITMENUPOPUP) {
-      HMENU hMenu = reinterpret_cast<HMENU>(p->wParam);
-      std::vector<UINT> vIds;
-      for (int i = 0; i < GetMenuItemCount(hMenu); ++i) vIds.push_back(GetMenuItemID(hMenu, i));
-      s_vvMenus.push_back(vIds);
-      PostMessageA(s_hEnder, WM_APP, 0, 0);
-    }
-    return CallNextHookEx(nullptr, nCode, wParam, lParam);
-  }
-  HHOOK m_hHook = nullptr;
-  static HWND s_hEnder;
-};
-std::vector<std::vector<UINT>> MenuWatch::s_vvMenus;
-HWND MenuWatch::s_hEnder = nullptr;
-
-// The items of pop-up menu 115 as the resources hold them.
-std::vector<UINT> Menu115() {
-  HMENU hMenu = LoadMenuA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(115));
-  std::vector<UINT> vIds;
-  HMENU hSub = GetSubMenu(hMenu, 0);
-  for (int i = 0; i < GetMenuItemCount(hSub); ++i) vIds.push_back(GetMenuItemID(hSub, i));
-  DestroyMenu(hMenu);
-  return vIds;
-}
-
 class CharaSheetTest : public CharaSheetFixture {
  protected:
   void TearDown() override {
@@ -368,19 +316,10 @@ TEST_F(CharaSheetTest, RightClickOnACondition) {
   MenuWatch watch;
   Run(0, &placed, -1,
       DlgScript()
-          .Then([](const DlgView& v) {
-            RECT rc = {};
-            SendMessageA(v.Item(1044), LB_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&rc));
-            DlgStep step;
-            step.kind = DlgStep::kRightClick;
-            step.nId = 1044;
-            step.x = (rc.left + rc.right) / 2;
-            step.y = (rc.top + rc.bottom) / 2;
-            PlayDlgStep(v.Dlg(), step);
-          })
+          .Then([](const DlgView& v) { RightClickRow(v, 1044, 2); })
           .Then([](const DlgView& v) {
             EXPECT_EQ(v.ListSel(1044), std::vector<int>{2});
-            EXPECT_EQ(MenuWatch::s_vvMenus, std::vector<std::vector<UINT>>{Menu115()});
+            EXPECT_EQ(MenuWatch::s_vvMenus, std::vector<std::vector<UINT>>{MenuItems(115)});
           })
           .Command(40039)
           .SheetButton(PSBTN_CANCEL));

@@ -307,6 +307,34 @@ TEST_F(FlowPageTest, FlowClipboardOutlivesTheSheet) {
   EXPECT_EQ(g_Stage.m_vChara[5].m_vFlow[0].m_byId, 7);
 }
 
+// A right click on a row of any of the four lists selects that row and
+// opens that list's pop-up menu.
+TEST_F(FlowPageTest, RightClickOpensTheListsMenu) {
+  cEdChara& e = g_Stage.m_vChara[2];
+  cEdFlow f = Flow(1, 3);
+  f.m_vCond.resize(3);
+  f.m_vKeyCond.resize(3);
+  e.m_vFlow = {f, Flow(2, 0), Flow(3, 0)};
+  struct Case {
+    int nList;
+    WORD wMenu;
+  };
+  // The flow list last: its click selects a flow without sub-records.
+  const Case aCase[] = {{1086, 116}, {1094, 117}, {1095, 177}, {1082, 115}};
+  MenuWatch watch;
+  DlgScript s;
+  for (const Case& c : aCase) {
+    s.Then([c](const DlgView& v) {
+       MenuWatch::s_vvMenus.clear();
+       RightClickRow(v, c.nList, 2);
+     }).Then([c](const DlgView& v) {
+      EXPECT_EQ(v.ListSel(c.nList), std::vector<int>{2}) << c.nList;
+      EXPECT_EQ(MenuWatch::s_vvMenus, std::vector<std::vector<UINT>>{MenuItems(c.wMenu)}) << c.nList;
+    });
+  }
+  RunPage(1, &e, 2, s.SheetButton(PSBTN_CANCEL));
+}
+
 // The item command's dialog: its own title and buttons, no record
 // controls; OK writes the flows back, Cancel does not; "変更" forces its ID
 // into every flow, "追加" keeps the IDs typed.
