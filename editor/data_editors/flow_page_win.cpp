@@ -2,7 +2,6 @@
 
 #include <prsht.h>
 
-#include <iterator>
 #include <new>
 
 #include "data_model/ed_palette.h"
@@ -11,7 +10,6 @@
 #include "editor/data_editors/cond_text.h"
 #include "editor/data_editors/flow_rows.h"
 #include "editor/flow_editors/cmd_summary.h"
-#include "editor/shell/data_graphic_win.h"
 #include "editor/shell/stage_edit.h"
 #include "framework/report.h"
 #include "framework/safe_delete.h"
@@ -62,7 +60,6 @@ const int kMaxKeyConds = 99;
 const int kMaxCmds = 999;
 const int kMemoChars = 200;
 const int kPictureSize = 32;
-const COLORREF kPictureBack = RGB(0, 0, 0);
 
 // Inserts the sub-lists leave to the page, and their pastes.
 const WORD kCondInsertIds[] = {kIdFlowCondInsert, 40034, 40106};
@@ -145,8 +142,8 @@ cFlowDataPage::cFlowDataPage(WORD wTemplateId, cWnd* pParent, int nKind, int nIn
             kIdFlowCondDelete, kIdFlowCondList, kIdCondMode, kIdCondOnce,  kIdKeyInsert,      kIdKeyEdit,
             kIdKeyDelete,      kIdKeyList,      kIdKeyEase,  kIdKeyRepeat, kIdCmdInsert,      kIdCmdEdit,
             kIdCmdDelete,      kIdCmdList});
-  AddBinding(kCtrlButton, kIdCharaPrev, [this] { Step(-1); });
-  AddBinding(kCtrlButton, kIdCharaNext, [this] { Step(1); });
+  DescribeStepCtrls({kIdFlowInsert, kIdFlowDelete, kIdFlowCondInsert, kIdFlowCondEdit, kIdFlowCondDelete,
+                     kIdKeyInsert, kIdKeyEdit, kIdKeyDelete, kIdCmdInsert, kIdCmdEdit, kIdCmdDelete});
   AddBinding(kCtrlCombo, kIdTrigger, [this] { OnTimingChanged(); });
   AddBinding(kCtrlCheckVal, kIdTarget, [this] { OnTargetChanged(); });
   BindInheritChecks();
@@ -185,13 +182,6 @@ cFlowDataPage::cFlowDataPage(WORD wTemplateId, cWnd* pParent, int nKind, int nIn
   SetCtrlDesc<uint8_t>(m_vCombo.Desc(3), kIdTargetNo, &f.m_byTargetNo, g_strTargetNo, 0);
   m_vCanvas.Resize(1);
   SetCtrlDesc(m_vCanvas.Desc(0), kIdPicture, kPictureSize, kPictureSize, -1, -1);
-  const WORD aButton[] = {kIdCharaPrev,    kIdCharaNext,      kIdFlowInsert, kIdFlowDelete, kIdFlowCondInsert,
-                          kIdFlowCondEdit, kIdFlowCondDelete, kIdKeyInsert,  kIdKeyEdit,    kIdKeyDelete,
-                          kIdCmdInsert,    kIdCmdEdit,        kIdCmdDelete};
-  m_vButton.Resize(static_cast<int>(std::size(aButton)));
-  for (int i = 0; i < m_vButton.Size(); ++i) SetCtrlDesc(m_vButton.Desc(i), aButton[i]);
-  m_vStatic.Resize(1);
-  SetCtrlDesc(m_vStatic.Desc(0), kIdCharaNo);
   m_vNote.Resize(1);
   SetCtrlDesc(m_vNote.Desc(0), kIdNote);
 }
@@ -224,9 +214,8 @@ void cFlowDataPage::Rebind() {
 }
 
 LRESULT cFlowDataPage::OnInitDialog(WPARAM wParam, LPARAM lParam) {
-  cDlg::OnInitDialog(wParam, lParam);
+  BeginInitDialog(wParam, lParam);
   if (m_bItemCmd) SetWindowTextA(m_hWnd, "フローデータ");
-  if (HWND hHolder = GetDlgItem(m_hWnd, IDC_FOCUS_HOLDER)) ShowWindow(hHolder, SW_HIDE);
   CreateCtrls(this, m_vCondList);
   CreateCtrls(this, m_vKeyList);
   CreateCtrls(this, m_cgCmdList);
@@ -514,11 +503,6 @@ void cFlowDataPage::PopupOnRightClick() {
 
 LRESULT cFlowDataPage::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
   const LRESULT r = cCharaPage::WndProc(hWnd, uMsg, wParam, lParam);
-  if (uMsg == WM_DRAWITEM && wParam == kIdPicture) {
-    OnPaint();
-    SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, TRUE);
-    return 1;
-  }
   if (uMsg == WM_DESTROY && m_vFlowList.m_bCreated) {
     g_StageEdit.m_vFlowClip = Flows().m_vClip;
     g_StageEdit.m_vFlowCondClip = Conds().m_vClip;
@@ -535,11 +519,7 @@ LRESULT cFlowDataPage::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPara
 
 void cFlowDataPage::OnPaint() {
   if (!m_bInit || m_bItemCmd) return;
-  cCtrlCanvas* pCanvas = FindCtrl(m_vCanvas, kIdPicture);
-  if (pCanvas == nullptr || pCanvas->m_hWnd == nullptr) return;
-  pCanvas->m_BackDC.Fill(kPictureBack);
-  DrawCharaGraphic(pCanvas->m_BackDC, 0, 0, m_Copy, 0);
-  pCanvas->Flip();
+  DrawRecord(FindCtrl(m_vCanvas, kIdPicture), m_Copy);
 }
 
 cCharaPage* MakeFlowDataPage(WORD wTemplateId, cWnd* pParent, int nIndex, cWndList* pWndList) {
