@@ -138,6 +138,18 @@ void cDlg::AddCtrl(cCtrl* pCtrl) {
   m_vCtrl.push_back(pCtrl);
 }
 
+void cDlg::EnableItem(WORD wId, int bOn) {
+  bool bBound = false;
+  for (cCtrl* p : m_vCtrl) {
+    if (p->m_wId != wId) continue;
+    p->Enable(bOn);
+    bBound = true;
+  }
+  if (!bBound && m_hWnd != nullptr) {
+    if (HWND hItem = GetDlgItem(m_hWnd, wId)) EnableWindow(hItem, bOn ? TRUE : FALSE);
+  }
+}
+
 // Index loops throughout: a control's handler may close the dialog, which
 // empties the list.
 void cDlg::DataToCtrls() {

@@ -70,6 +70,10 @@ class cDlg : public cWnd {
   void CtrlsToData();
   // Appends a created control (CreateCtrls does).
   void AddCtrl(cCtrl* pCtrl);
+  // Enables or disables the created controls with the id (an edit-value
+  // control together with its up-down), or the item no control is bound
+  // to.
+  void EnableItem(WORD wId, int bOn);
 
   // The id of the control whose value the command reports as changed: a
   // button click, an edit's EN_UPDATE, any command of a bound check box or

@@ -38,6 +38,12 @@
 #define IDD_CMD_DIRECTION 263
 #define IDD_CMD_JUMP 243
 
+// The parameter dialogs of the flow operation, stage clear and game wait
+// commands (the item commands of the same names open them too).
+#define IDD_CMD_FLOW_OP 225
+#define IDD_CMD_STAGE_CLEAR 245
+#define IDD_CMD_GAME_WAIT 244
+
 // The editor's icon, and the stage editor window with its view (an empty
 // static) and the scroll bars the framework makes for it.
 #define IDI_EDITOR 103

@@ -70,16 +70,9 @@ void cCmdParamDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT cCmdParamDlg::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
-  const LRESULT r = OnMessage(hWnd, uMsg, wParam, lParam);
-  if (uMsg == WM_CLOSE) {
-    // A music preview ends with the dialog.
-    SoundPreview().StopMusic();
-    Close(0);
-  } else if (r == 0) {
-    return 0;
-  }
-  OnPaint();
-  return 1;
+  // A music preview ends with the dialog.
+  return KindDlgWndProc(
+      *this, hWnd, uMsg, wParam, lParam, [] {}, [] { SoundPreview().StopMusic(); });
 }
 
 namespace {

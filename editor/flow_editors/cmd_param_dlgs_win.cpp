@@ -1,7 +1,9 @@
 // The editor's parameter dialogs by template. A dialog family adds its
 // templates here.
+#include "editor/flow_editors/cmd_flow_op_dlg_win.h"
 #include "editor/flow_editors/cmd_move_dlg_win.h"
 #include "editor/flow_editors/cmd_param_dlg_win.h"
+#include "editor/flow_editors/cmd_stage_clear_dlg_win.h"
 #include "editor/flow_editors/cmd_turn_jump_dlg_win.h"
 #include "resources/editor_ids.h"
 
@@ -16,4 +18,8 @@ void AddEditorCmdParamDlgs(cDlgRegistry<CmdLauncher>& reg) {
   reg.Register(IDD_CMD_MOVE_CANCEL, &OpenCmdParamDlg<cCmdParamDlg_MoveAvoid>);
   reg.Register(IDD_CMD_DIRECTION, &OpenCmdParamDlg<cCmdParamDlg_Direction>);
   reg.Register(IDD_CMD_JUMP, &OpenCmdParamDlg<cCmdParamDlg_Jump>);
+  // Also the item commands of the same names.
+  reg.Register(IDD_CMD_FLOW_OP, &OpenCmdParamDlg<cCmdParamDlg_FlowOp>);
+  reg.Register(IDD_CMD_STAGE_CLEAR, &OpenCmdParamDlg<cCmdParamDlg_StageClear>);
+  reg.Register(IDD_CMD_GAME_WAIT, &OpenCmdParamDlg<cCmdParamDlg_GameWait>);
 }

@@ -32,12 +32,6 @@ int cCondDlg::OnOkCancel(WPARAM wParam) {
   return 0;
 }
 
-void cCondDlg::EnableItem(WORD wId, int bOn) {
-  for (cCtrl* p : m_vCtrl) {
-    if (p->m_wId == wId) p->Enable(bOn);
-  }
-}
-
 void cCondDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (!CommandFilter(wParam)) return;
   cDlg::OnCommand(wParam, lParam);
@@ -46,14 +40,7 @@ void cCondDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT cCondDlg::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
-  const LRESULT r = OnMessage(hWnd, uMsg, wParam, lParam);
-  if (uMsg == WM_CLOSE) {
-    Close(0);
-  } else if (r == 0) {
-    return 0;
-  }
-  OnPaint();
-  return 1;
+  return KindDlgWndProc(*this, hWnd, uMsg, wParam, lParam);
 }
 
 namespace {

@@ -48,9 +48,6 @@ class cCondDlg : public cDlg {
  protected:
   // OK and Cancel: 1 when the command was one of them.
   int OnOkCancel(WPARAM wParam);
-  // Enables or disables the created control with the id (an edit-value
-  // control together with its up-down).
-  void EnableItem(WORD wId, int bOn);
 
  private:
   cCond m_NoCond;

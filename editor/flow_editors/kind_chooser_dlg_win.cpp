@@ -1,16 +1,10 @@
 #include "editor/flow_editors/kind_chooser_dlg_win.h"
 
+#include "editor/flow_editors/kind_dlg_launch_win.h"
 #include "framework/report.h"
 
 LRESULT cKindChooserDlg::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
-  const LRESULT r = OnMessage(hWnd, uMsg, wParam, lParam);
-  if (uMsg == WM_CLOSE) {
-    Close(0);
-  } else if (r == 0) {
-    return 0;
-  }
-  OnPaint();
-  return 1;
+  return KindDlgWndProc(*this, hWnd, uMsg, wParam, lParam);
 }
 
 void cKindChooserDlg::OnPaint() {

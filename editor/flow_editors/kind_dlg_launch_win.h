@@ -1,6 +1,7 @@
 // Running one kind dialog for a kind chooser (the command kinds' parameter
-// dialogs, the condition kinds' dialogs): what the launcher is given, and
-// the one launcher every dialog class of a family shares.
+// dialogs, the condition kinds' dialogs): what the launcher is given, the
+// one launcher every dialog class of a family shares, and the window
+// procedure the choosers and kind dialogs share.
 #pragma once
 
 #include <windows.h>
@@ -41,4 +42,27 @@ int RunKindDlg(const KindLaunch<TDlg, TCtx>& launch) {
   const INT_PTR nResult = pSlot->DoModal(0);
   SafeDelete(pSlot);
   return nResult == 1 ? 1 : 0;
+}
+
+// The choosers' and kind dialogs' window procedure: the dialog's own
+// handling, then afterMsg(); the close box runs onClose() and closes with
+// 0; a message the dialog did not handle gives 0, any other runs the
+// paint hook and gives 1.
+template <class AfterMsg, class OnClose>
+LRESULT KindDlgWndProc(cDlg& dlg, HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, AfterMsg afterMsg,
+                       OnClose onClose) {
+  const LRESULT r = dlg.OnMessage(hWnd, uMsg, wParam, lParam);
+  afterMsg();
+  if (uMsg == WM_CLOSE) {
+    onClose();
+    dlg.Close(0);
+  } else if (r == 0) {
+    return 0;
+  }
+  dlg.OnPaint();
+  return 1;
+}
+inline LRESULT KindDlgWndProc(cDlg& dlg, HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
+  return KindDlgWndProc(
+      dlg, hWnd, uMsg, wParam, lParam, [] {}, [] {});
 }
