@@ -9,11 +9,6 @@
 
 namespace {
 
-WORD SpinOf(WORD wEdit) {
-  return static_cast<WORD>(wEdit + 10000);
-}
-
-const int kPictureSize = 32;
 const int32_t kBigLimit = 999999;
 
 }  // namespace
@@ -53,7 +48,7 @@ cCharaAbilityPage::cCharaAbilityPage(WORD wTemplateId, cWnd* pParent, int nIndex
   m_vCombo8.Resize(3);
   m_vCombo16.Resize(1);
   m_vCanvas.Resize(1);
-  SetCtrlDesc(m_vCanvas.Desc(0), kIdAbilityPicture, kPictureSize, kPictureSize, -1, -1);
+  SetCtrlDesc(m_vCanvas.Desc(0), kIdAbilityPicture, kCharaPictureSize, kCharaPictureSize, -1, -1);
   Rebind();
 }
 
@@ -70,15 +65,15 @@ void cCharaAbilityPage::Rebind() {
                  {kIdAbilityScore, &c.m_nScore, -kBigLimit}};
   for (int i = 0; i < 5; ++i)
     SetCtrlDesc<int32_t>(m_vEdit32.Desc(i), aEdit32[i].wId, aEdit32[i].pVal, aEdit32[i].nMin, kBigLimit,
-                         SpinOf(aEdit32[i].wId), 1);
+                         CharaSpinOf(aEdit32[i].wId), 1);
   SetCtrlDesc<uint16_t>(m_vEditU16.Desc(0), kIdAbilityStopEase, &c.m_wStopEase, 0, 200,
-                        SpinOf(kIdAbilityStopEase), 1);
+                        CharaSpinOf(kIdAbilityStopEase), 1);
   SetCtrlDesc<uint16_t>(m_vEditU16.Desc(1), kIdAbilityGroupNo, &c.m_wGroupNo, 0, 59,
-                        SpinOf(kIdAbilityGroupNo), 1);
+                        CharaSpinOf(kIdAbilityGroupNo), 1);
   SetCtrlDesc<uint8_t>(m_vEdit8.Desc(0), kIdAbilityImpactResist, &c.m_byImpactResist, 0, 20,
-                       SpinOf(kIdAbilityImpactResist), 1);
+                       CharaSpinOf(kIdAbilityImpactResist), 1);
   SetCtrlDesc<int8_t>(m_vEditS8.Desc(0), kIdAbilityBodyImpact, &c.m_cBodyImpact, -20, 20,
-                      SpinOf(kIdAbilityBodyImpact), 1);
+                      CharaSpinOf(kIdAbilityBodyImpact), 1);
   SetCtrlDesc(m_vCheck.Desc(0), kIdAbilityGroup, &c.m_bGroup);
   SetCtrlDesc(m_vCheck.Desc(1), kIdAbilityHoldItem, &c.m_bHoldItem);
   SetCtrlDesc<uint8_t>(m_vCombo8.Desc(0), kIdAbilityBodyHitRange, &c.m_byBodyHitRange, g_strBodyHitRange, 0);

@@ -16,14 +16,8 @@
 
 namespace {
 
-// Each edit's up-down control.
-WORD SpinOf(WORD wEdit) {
-  return static_cast<WORD>(wEdit + 10000);
-}
-
 const int kNameChars = 20;
 const int16_t kOffsetLimit = 640;
-const int kPictureSize = 32;
 
 const cLabelTable& ParentLabels(int nFrom) {
   if (nFrom == kEditFromMap) return g_strInheritPlt;
@@ -72,7 +66,7 @@ cCharaBasePage::cCharaBasePage(WORD wTemplateId, cWnd* pParent, int nIndex, cWnd
   m_vEdit16.Resize(4);
   m_vCheck.Resize(4);
   m_vCanvas.Resize(1);
-  SetCtrlDesc(m_vCanvas.Desc(0), kIdCharaPicture, kPictureSize, kPictureSize, -1, -1);
+  SetCtrlDesc(m_vCanvas.Desc(0), kIdCharaPicture, kCharaPictureSize, kCharaPictureSize, -1, -1);
   Rebind();
 }
 
@@ -101,14 +95,15 @@ void cCharaBasePage::Rebind() {
   SetCtrlDesc<uint8_t>(m_vCombo8.Desc(3), kIdCharaCondMode, &c.m_byCondMode, g_strCondMode, 0);
   SetCtrlDesc<uint16_t>(m_vCombo16.Desc(0), kIdCharaParentNo, &c.m_wParentIndex, &m_vParentNames, 1);
   SetCtrlDesc(m_vText.Desc(0), kIdCharaName, &c.m_strName, kNameChars + 1, 0, 1, 1);
-  SetCtrlDesc<uint8_t>(m_vEdit8.Desc(0), kIdCharaForce, &c.m_byForce, 0, 7, SpinOf(kIdCharaForce), 1);
-  SetCtrlDesc<uint8_t>(m_vEdit8.Desc(1), kIdCharaId, &c.m_byCharaId, 0, 99, SpinOf(kIdCharaId), 1);
-  SetCtrlDesc<uint8_t>(m_vEdit8.Desc(2), kIdCharaClones, &c.m_byCloneNum, 0, 32, SpinOf(kIdCharaClones), 1);
+  SetCtrlDesc<uint8_t>(m_vEdit8.Desc(0), kIdCharaForce, &c.m_byForce, 0, 7, CharaSpinOf(kIdCharaForce), 1);
+  SetCtrlDesc<uint8_t>(m_vEdit8.Desc(1), kIdCharaId, &c.m_byCharaId, 0, 99, CharaSpinOf(kIdCharaId), 1);
+  SetCtrlDesc<uint8_t>(m_vEdit8.Desc(2), kIdCharaClones, &c.m_byCloneNum, 0, 32, CharaSpinOf(kIdCharaClones),
+                       1);
   const WORD aOfsId[4] = {kIdCharaOfsX, kIdCharaOfsXClone, kIdCharaOfsY, kIdCharaOfsYClone};
   int16_t* aOfs[4] = {&c.m_sOfsX, &c.m_sOfsXClone, &c.m_sOfsY, &c.m_sOfsYClone};
   for (int i = 0; i < 4; ++i)
     SetCtrlDesc<int16_t>(m_vEdit16.Desc(i), aOfsId[i], aOfs[i], -kOffsetLimit, kOffsetLimit,
-                         SpinOf(aOfsId[i]), 1);
+                         CharaSpinOf(aOfsId[i]), 1);
   SetCtrlDesc(m_vCheck.Desc(0), kIdCharaCondOnce, &c.m_bCondOnce);
   SetCtrlDesc(m_vCheck.Desc(1), kIdCharaRight, &c.m_bRight);
   SetCtrlDesc(m_vCheck.Desc(2), kIdCharaFlipX, &c.m_bFlipX);

@@ -32,6 +32,14 @@ class cCharaDataSheet;
 
 enum : WORD { kIdCharaPrev = 1021, kIdCharaNext = 1022, kIdCharaNo = 1023 };
 
+// The pictures of the character pages, in pixels.
+const int kCharaPictureSize = 32;
+
+// An edit's up-down control: at the edit's id + 10000 (page 2: + 20000).
+inline WORD CharaSpinOf(WORD wEdit, WORD wOffset = 10000) {
+  return static_cast<WORD>(wEdit + wOffset);
+}
+
 struct CmdBinding {
   int nKind = kCtrlButton;  // eCtrlKind
   WORD wId = 0;

@@ -12,12 +12,11 @@
 
 namespace {
 
-// Each edit's up-down control (1036 + 10000 is an inheritance check here).
+// 1036 + 10000 is an inheritance check on this page.
 WORD SpinOf(WORD wEdit) {
-  return static_cast<WORD>(wEdit + 20000);
+  return CharaSpinOf(wEdit, 20000);
 }
 
-const int kPictureSize = 32;
 const uint16_t kGraphicNoLimit = 999;
 const int16_t kShiftLimit = 999;
 const uint16_t kChipNoMax = 119;
@@ -92,8 +91,8 @@ cCharaViewPage::cCharaViewPage(WORD wTemplateId, cWnd* pParent, int nIndex, cWnd
   m_vEdit8.Resize(2);
   m_vCheck.Resize(3);
   m_vCanvas.Resize(2);
-  SetCtrlDesc(m_vCanvas.Desc(0), kIdViewPicture, kPictureSize, kPictureSize, -1, -1);
-  SetCtrlDesc(m_vCanvas.Desc(1), kIdViewPicture2, kPictureSize, kPictureSize, -1, -1);
+  SetCtrlDesc(m_vCanvas.Desc(0), kIdViewPicture, kCharaPictureSize, kCharaPictureSize, -1, -1);
+  SetCtrlDesc(m_vCanvas.Desc(1), kIdViewPicture2, kCharaPictureSize, kCharaPictureSize, -1, -1);
   Rebind();
 }
 
