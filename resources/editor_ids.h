@@ -69,3 +69,9 @@
 // The chip picker: its view is an owner-drawn static.
 #define IDD_CHIP_PICK 276
 #define IDC_CHIP_VIEW 1006
+
+// The palette windows' data move dialog.
+#define IDD_DATA_MOVE 138
+
+// The character group window: 60 push-like check buttons.
+#define IDD_CHARA_GROUP 271
