@@ -131,9 +131,11 @@ int SaveStageFileWithBackup(cSerial& stage, const char* pPath) {
   bool bBackedUp = false;
   if (PlatformExists(pPath)) {
     PlatformCreateFolder(FolderOf(strCopy).c_str());
-    // The copy is written beside its place and then moved there, so that a
+    // The save puts a new file in the old one's place and never writes into
+    // it, so a second name of the old bytes is a whole copy at no cost. A
+    // real copy is written beside its place and then moved there, so that a
     // full disk never leaves a partial copy for a restore to take.
-    bBackedUp = PlatformCopyFile(pPath, strCopyTmp.c_str()) &&
+    bBackedUp = (PlatformLinkFile(pPath, strCopyTmp.c_str()) || PlatformCopyFile(pPath, strCopyTmp.c_str())) &&
                 PlatformReplaceFile(strCopyTmp.c_str(), strCopy.c_str());
     // The save itself never destroys the old file, so it goes on without
     // the copy.
@@ -144,7 +146,9 @@ int SaveStageFileWithBackup(cSerial& stage, const char* pPath) {
   }
 
   if (!stage.Save(pPath) || !IsWholeStageFile(pPath)) {
-    if (bBackedUp) MoveOver(strCopy, pPath);
+    // Where the copy is a second name of the untouched file, the move
+    // leaves both names: the copy's goes then.
+    if (bBackedUp && MoveOver(strCopy, pPath) == eMoveResult::Moved) PlatformRemoveFile(strCopy.c_str());
     return 0;
   }
   if (bBackedUp && !PlatformRemoveFile(strCopy.c_str()))

@@ -84,6 +84,13 @@ bool PlatformCopyFile(const char* pFrom, const char* pTo) {
   return CopyHostFile(ToHost(pFrom), ToHost(pTo), O_TRUNC, true);
 }
 
+bool PlatformLinkFile(const char* pFrom, const char* pTo) {
+  const std::string strFrom = ToHost(pFrom);
+  struct stat st;
+  if (::stat(strFrom.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || !(st.st_mode & S_IWUSR)) return false;
+  return ::link(strFrom.c_str(), ToHost(pTo).c_str()) == 0;
+}
+
 // Files only, as on Windows: a folder of that name stays.
 bool PlatformRemoveFile(const char* pPath) {
   return ::unlink(ToHost(pPath).c_str()) == 0;

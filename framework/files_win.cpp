@@ -36,6 +36,13 @@ bool PlatformCopyFile(const char* pFrom, const char* pTo) {
   return bFlushed;
 }
 
+bool PlatformLinkFile(const char* pFrom, const char* pTo) {
+  const DWORD dwFrom = GetFileAttributesA(pFrom);
+  if (dwFrom == INVALID_FILE_ATTRIBUTES || (dwFrom & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)))
+    return false;
+  return CreateHardLinkA(pTo, pFrom, nullptr) != 0;
+}
+
 bool PlatformRemoveFile(const char* pPath) { return DeleteFileA(pPath) != 0; }
 
 bool PlatformExists(const char* pPath) { return GetFileAttributesA(pPath) != INVALID_FILE_ATTRIBUTES; }

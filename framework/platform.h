@@ -55,6 +55,10 @@ FILE* PlatformOpenFile(const char* pPath, const char* pMode);
 bool PlatformReplaceFile(const char* pFrom, const char* pTo);
 // Copies pFrom to pTo, replacing it, and makes the copy durable.
 bool PlatformCopyFile(const char* pFrom, const char* pTo);
+// Makes pTo (which must not exist) a second name of pFrom's bytes. False
+// where the volume has no such names, across volumes, and for a read-only
+// pFrom (the second name would be read-only too): callers copy instead.
+bool PlatformLinkFile(const char* pFrom, const char* pTo);
 bool PlatformRemoveFile(const char* pPath);
 // True when a file or a folder of that name exists.
 bool PlatformExists(const char* pPath);

@@ -232,6 +232,9 @@ TEST_F(StageFileTest, FailedSavePutsTheOldFileBack) {
     EXPECT_EQ(SaveStageFileWithBackup(stage, kStage), 0);
     EXPECT_EQ(ReadFileBytes(kStageHost), MarkedFile(896, 1));
     EXPECT_FALSE(PlatformExists((kStage + std::string(".qvtmp")).c_str()));
+    // The copy went back into its place or, when it was a second name of
+    // the untouched file, away.
+    EXPECT_FALSE(PlatformExists(kCopy));
   }
 }
 
