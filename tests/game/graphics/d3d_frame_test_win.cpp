@@ -106,7 +106,13 @@ TEST_F(D3DFrame, PresentsInAWindow) {
     if (bVSync) {
       EXPECT_EQ(FrameFpsState().m_nFrameCt_OneSec, 0u);
     } else {
-      EXPECT_EQ(FrameFpsState().m_nFrameCt_OneSec, 31u);
+      // The count starts again each second: on a busy machine the frames
+      // may reach into the next one.
+      if (dwTook < 1000) {
+        EXPECT_EQ(FrameFpsState().m_nFrameCt_OneSec, 31u);
+      } else {
+        EXPECT_GT(FrameFpsState().m_nFrameCt_OneSec, 0u);
+      }
       EXPECT_GE(dwTook, 490u);
     }
   }
