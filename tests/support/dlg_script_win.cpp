@@ -236,6 +236,17 @@ DlgScript& DlgScript::Then(std::function<void(const DlgView&)> fn) {
   return Add(*this, step);
 }
 
+void RightClickRow(const DlgView& v, int nId, int nRow) {
+  RECT rc = {};
+  SendMessageA(v.Item(nId), LB_GETITEMRECT, static_cast<WPARAM>(nRow), reinterpret_cast<LPARAM>(&rc));
+  DlgStep step;
+  step.kind = DlgStep::kRightClick;
+  step.nId = nId;
+  step.x = (rc.left + rc.right) / 2;
+  step.y = (rc.top + rc.bottom) / 2;
+  PlayDlgStep(v.Dlg(), step);
+}
+
 void PlayDlgStep(HWND hDlg, const DlgStep& step) {
   HWND hItem = GetDlgItem(hDlg, step.nId);
   switch (step.kind) {

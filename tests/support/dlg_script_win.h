@@ -119,6 +119,8 @@ class DlgScript {
 
 // Plays one step on the dialog (messages only, but for kThen).
 void PlayDlgStep(HWND hDlg, const DlgStep& step);
+// A real right click in the middle of a row of a list box of the dialog.
+void RightClickRow(const DlgView& v, int nId, int nRow);
 
 class DlgHarness {
  public:

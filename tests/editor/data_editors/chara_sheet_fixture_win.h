@@ -111,18 +111,6 @@ inline std::vector<UINT> MenuItems(WORD wMenu) {
   return vIds;
 }
 
-// A real right click on a row of a list box of the dialog.
-inline void RightClickRow(const DlgView& v, int nId, int nRow) {
-  RECT rc = {};
-  SendMessageA(v.Item(nId), LB_GETITEMRECT, static_cast<WPARAM>(nRow), reinterpret_cast<LPARAM>(&rc));
-  DlgStep step;
-  step.kind = DlgStep::kRightClick;
-  step.nId = nId;
-  step.x = (rc.left + rc.right) / 2;
-  step.y = (rc.top + rc.bottom) / 2;
-  PlayDlgStep(v.Dlg(), step);
-}
-
 class CharaSheetFixture : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {

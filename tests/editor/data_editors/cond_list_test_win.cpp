@@ -106,18 +106,6 @@ const char kCommonLine[] = "コモン変数条件 ： 「005 所持金」 が 10
 const char kStageLine[] = "ステージ変数条件 ： 「002 鍵」 が -3 の倍数でない";
 const char kDistanceLine[] = "距離条件 ： 主人公 が 横 10 以内";
 
-// A real right click in the middle of a row of the list.
-void RightClickRow(const DlgView& v, int nRow) {
-  RECT rc = {};
-  SendMessageA(v.Item(kIdCondList), LB_GETITEMRECT, static_cast<WPARAM>(nRow), reinterpret_cast<LPARAM>(&rc));
-  DlgStep step;
-  step.kind = DlgStep::kRightClick;
-  step.nId = kIdCondList;
-  step.x = (rc.left + rc.right) / 2;
-  step.y = (rc.top + rc.bottom) / 2;
-  PlayDlgStep(v.Dlg(), step);
-}
-
 class CondListTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -307,7 +295,7 @@ TEST_F(CondListTest, RightClickOpensTheMenu) {
   std::vector<cCond> vConds = {Var(kCondCommonVar, 5, 10, 2), Var(kCondStageVar, 2, -3, 7), Distance(10)};
   Run(vConds, 0,
       DlgScript()
-          .Then([&](const DlgView& v) { RightClickRow(v, 2); })
+          .Then([&](const DlgView& v) { RightClickRow(v, kIdCondList, 2); })
           .Then([&](const DlgView& v) {
             EXPECT_EQ(v.ListSel(kIdCondList), std::vector<int>{2});
             EXPECT_EQ(pSheet_->m_pPage->m_vvMenus,
@@ -330,7 +318,7 @@ TEST_F(CondListTest, TheClipboardGoesFromPageToPage) {
   Run(vFirst, 0,
       DlgScript()
           .SelectRows(kIdCondList, {0, 1})
-          .Then([](const DlgView& v) { RightClickRow(v, 0); })
+          .Then([](const DlgView& v) { RightClickRow(v, kIdCondList, 0); })
           .Command(40039)
           .SheetButton(PSBTN_CANCEL));
   const std::vector<cCond> vCopied = {Var(kCondCommonVar, 5, 10, 2), Distance(10)};
@@ -349,7 +337,10 @@ TEST_F(CondListTest, TheClipboardGoesFromPageToPage) {
     SCOPED_TRACE(c.pName);
     std::vector<cCond> vConds = {Var(kCondStageVar, 2, -3, 7)};
     Run(vConds, c.bRefuse,
-        DlgScript().Then([](const DlgView& v) { RightClickRow(v, 0); }).Command(40040).SheetButton(PSBTN_OK));
+        DlgScript()
+            .Then([](const DlgView& v) { RightClickRow(v, kIdCondList, 0); })
+            .Command(40040)
+            .SheetButton(PSBTN_OK));
     EXPECT_EQ(vConds, c.vWant);
     const std::vector<ShownBox> boxes = TakeShownBoxes();
     ASSERT_EQ(boxes.size(), c.bRefuse ? 1u : 0u);
