@@ -59,7 +59,6 @@ const int kMaxConds = 99;
 const int kMaxKeyConds = 99;
 const int kMaxCmds = 999;
 const int kMemoChars = 200;
-const int kPictureSize = 32;
 
 // Inserts the sub-lists leave to the page, and their pastes.
 const WORD kCondInsertIds[] = {kIdFlowCondInsert, 40034, 40106};
@@ -181,7 +180,7 @@ cFlowDataPage::cFlowDataPage(WORD wTemplateId, cWnd* pParent, int nKind, int nIn
   SetCtrlDesc<uint8_t>(m_vCombo.Desc(2), kIdFlowId, &f.m_byId, g_strFlowId, 0);
   SetCtrlDesc<uint8_t>(m_vCombo.Desc(3), kIdTargetNo, &f.m_byTargetNo, g_strTargetNo, 0);
   m_vCanvas.Resize(1);
-  SetCtrlDesc(m_vCanvas.Desc(0), kIdPicture, kPictureSize, kPictureSize, -1, -1);
+  SetCtrlDesc(m_vCanvas.Desc(0), kIdPicture, kCharaPictureSize, kCharaPictureSize, -1, -1);
   m_vNote.Resize(1);
   SetCtrlDesc(m_vNote.Desc(0), kIdNote);
 }

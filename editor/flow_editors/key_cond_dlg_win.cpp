@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "editor/flow_editors/kind_dlg_launch_win.h"
 #include "resources/editor_ids.h"
 
 namespace {
@@ -95,11 +96,5 @@ void cKeyCondDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT cKeyCondDlg::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
-  const LRESULT r = OnMessage(hWnd, uMsg, wParam, lParam);
-  if (uMsg == WM_CLOSE) {
-    Close(0);
-  } else if (r == 0) {
-    return 0;
-  }
-  return 1;
+  return KindDlgWndProc(*this, hWnd, uMsg, wParam, lParam);
 }
