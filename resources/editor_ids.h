@@ -44,6 +44,12 @@
 #define IDD_CMD_STAGE_CLEAR 245
 #define IDD_CMD_GAME_WAIT 244
 
+// The parameter dialogs of the message, warp and target setting commands
+// (kinds 19 to 21).
+#define IDD_CMD_MESSAGE 239
+#define IDD_CMD_WARP 264
+#define IDD_CMD_TARGET 265
+
 // The editor's icon, and the stage editor window with its view (an empty
 // static) and the scroll bars the framework makes for it.
 #define IDI_EDITOR 103

@@ -59,12 +59,28 @@ void cCmdCtrlDlg::AddCheck(WORD wId, uint8_t* pVal) {
   SetCtrlDesc(NewDesc(m_vCheck), wId, pVal);
 }
 
+void cCmdCtrlDlg::AddCheck(WORD wId, int32_t* pVal) {
+  SetCtrlDesc(NewDesc(m_vCheck), wId, pVal);
+}
+
 void cCmdCtrlDlg::AddCombo(WORD wId, uint8_t* pVal, const cLabelTable& labels) {
   SetCtrlDesc<unsigned char>(NewDesc(m_vCombo), wId, pVal, labels, 0);
 }
 
-void cCmdCtrlDlg::AddCombo(WORD wId, int32_t* pVal, const cLabelTable& labels) {
-  SetCtrlDesc<int>(NewDesc(m_vComboInt), wId, pVal, labels, 0);
+void cCmdCtrlDlg::AddCombo(WORD wId, int32_t* pVal, const cLabelTable& labels, int nOffset) {
+  SetCtrlDesc<int>(NewDesc(m_vComboInt), wId, pVal, labels, nOffset);
+}
+
+void cCmdCtrlDlg::AddTextEdit(WORD wId, std::string* pStr, int nMaxPerLine, int nMaxLines) {
+  SetCtrlDesc(NewDesc(m_vTextEdit), wId, pStr, 0, nMaxPerLine, nMaxLines, 1);
+}
+
+void cCmdCtrlDlg::AddNameList(WORD wId, int16_t* pVal, const std::vector<std::string>* pNames) {
+  SetCtrlDesc<int16_t>(NewDesc(m_vNameList), wId, pVal, pNames, 1);
+}
+
+void cCmdCtrlDlg::AddButton(WORD wId) {
+  SetCtrlDesc(NewDesc(m_vButton), wId);
 }
 
 void cCmdCtrlDlg::AddAnimeList(WORD wId, uint16_t* pVal) {
@@ -84,6 +100,7 @@ void cCmdCtrlDlg::AddText(WORD wId) {
 
 LRESULT cCmdCtrlDlg::OnInitDialog(WPARAM wParam, LPARAM lParam) {
   cCmdParamDlg::OnInitDialog(wParam, lParam);
+  CreateCtrls(this, m_vTextEdit);
   CreateCtrls(this, m_vTime);
   CreateCtrls(this, m_vEdit);
   CreateCtrls(this, m_vEditInt);
@@ -92,7 +109,9 @@ LRESULT cCmdCtrlDlg::OnInitDialog(WPARAM wParam, LPARAM lParam) {
   CreateCtrls(this, m_vCombo);
   CreateCtrls(this, m_vComboInt);
   CreateCtrls(this, m_vDbList);
+  CreateCtrls(this, m_vNameList);
   CreateCtrls(this, m_vText);
+  CreateCtrls(this, m_vButton);
   DataToCtrls();
   UpdateEnable();
   m_bInit = 1;
@@ -122,6 +141,7 @@ int cCmdCtrlDlg::SelOf(WORD wId) {
   if (auto* p = Lookup(m_vCombo, wId)) return p->GetSel();
   if (auto* p = Lookup(m_vComboInt, wId)) return p->GetSel();
   if (auto* p = Lookup(m_vDbList, wId)) return p->GetSel();
+  if (auto* p = Lookup(m_vNameList, wId)) return p->GetSel();
   return 0;
 }
 
@@ -138,7 +158,15 @@ int32_t cCmdCtrlDlg::ValueOf(WORD wId) {
 }
 
 void cCmdCtrlDlg::UncheckId(WORD wId) {
-  if (auto* p = Lookup(m_vCheck, wId)) p->SetCheck(0);
+  SetCheckOf(wId, 0);
+}
+
+void cCmdCtrlDlg::SetCheckOf(WORD wId, int bOn) {
+  if (auto* p = Lookup(m_vCheck, wId)) p->SetCheck(bOn);
+}
+
+void cCmdCtrlDlg::SetValueOf(WORD wId, int32_t nValue) {
+  if (auto* p = Lookup(m_vEditInt, wId)) p->SetValueText(nValue);
 }
 
 void cCmdCtrlDlg::SetTextOf(WORD wId, const std::string& strText) {

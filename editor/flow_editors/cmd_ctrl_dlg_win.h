@@ -1,10 +1,11 @@
 // A parameter dialog made of typed control sets: the base of the movement,
 // direction change and jump dialogs. A derived constructor adds its
 // controls (bound to the command, its parameters or its movement part);
-// OnInitDialog creates the sets in the order edit-value controls (16-bit,
-// integer, double), check boxes, label combo boxes, the database lists,
-// static texts, then shows the values, runs UpdateEnable and marks the
-// dialog initialised. The enable rules read the controls by id.
+// OnInitDialog creates the sets in the order text fields, edit-value
+// controls (16-bit, integer, double), check boxes, label combo boxes, the
+// database and name lists, static texts, push buttons, then shows the
+// values, runs UpdateEnable and marks the dialog initialised. The enable
+// rules read the controls by id.
 #pragma once
 
 #include <windows.h>
@@ -38,8 +39,16 @@ class cCmdCtrlDlg : public cCmdParamDlg {
   void AddEdit(WORD wId, int32_t* pVal, int32_t nMin, int32_t nMax, WORD wSpinId);
   void AddEdit(WORD wId, double* pVal, double dMin, double dMax, WORD wSpinId, double dStep);
   void AddCheck(WORD wId, uint8_t* pVal);
+  void AddCheck(WORD wId, int32_t* pVal);
   void AddCombo(WORD wId, uint8_t* pVal, const cLabelTable& labels);
-  void AddCombo(WORD wId, int32_t* pVal, const cLabelTable& labels);
+  // nOffset: the value stored for the first label.
+  void AddCombo(WORD wId, int32_t* pVal, const cLabelTable& labels, int nOffset = 0);
+  // A text field of at most nMaxLines lines of nMaxPerLine characters, a
+  // double-byte character counting as one.
+  void AddTextEdit(WORD wId, std::string* pStr, int nMaxPerLine, int nMaxLines);
+  // A combo box over a string list whose first entry stands for 1.
+  void AddNameList(WORD wId, int16_t* pVal, const std::vector<std::string>* pNames);
+  void AddButton(WORD wId);
   // The Anime list ("なし（変更しない）" first) and the Sound list ("なし"
   // first) of the database, the index stored.
   void AddAnimeList(WORD wId, uint16_t* pVal);
@@ -55,8 +64,12 @@ class cCmdCtrlDlg : public cCmdParamDlg {
   int CheckOf(WORD wId);
   int32_t ValueOf(WORD wId);
   void UncheckId(WORD wId);
+  void SetCheckOf(WORD wId, int bOn);
+  // Shows a value in an integer edit.
+  void SetValueOf(WORD wId, int32_t nValue);
   void SetTextOf(WORD wId, const std::string& strText);
 
+  cCtrlSet<cCtrlTextEdit> m_vTextEdit;
   cCtrlSet<cCtrlEditVal<unsigned short>> m_vTime;
   cCtrlSet<cCtrlEditVal<short>> m_vEdit;
   cCtrlSet<cCtrlEditVal<int>> m_vEditInt;
@@ -65,7 +78,9 @@ class cCmdCtrlDlg : public cCmdParamDlg {
   cCtrlSet<cCtrlCombo<unsigned char>> m_vCombo;
   cCtrlSet<cCtrlCombo<int>> m_vComboInt;
   cCtrlSet<cCtrlCombo<unsigned short>> m_vDbList;
+  cCtrlSet<cCtrlCombo<int16_t>> m_vNameList;
   cCtrlSet<cCtrlStatic> m_vText;
+  cCtrlSet<cCtrlCheck> m_vButton;
   std::vector<std::string> m_vAnimeNames;
   std::vector<std::string> m_vSoundNames;
   WORD m_wSoundId = 0;  // the Sound list, 0 none

@@ -59,6 +59,7 @@ void cCmdParamDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     case 1000:
       if (!CheckOk()) return;
       CtrlsToData();
+      OnOkWritten();
       HandOverParts();
       Close(1);
       return;

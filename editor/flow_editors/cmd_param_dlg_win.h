@@ -59,6 +59,8 @@ class cCmdParamDlg : public cDlg {
   // Asked on OK before anything is written: 0 refuses (the dialog tells
   // the user why and stays open).
   virtual int CheckOk() { return 1; }
+  // On OK after the controls wrote the command: what follows from them.
+  virtual void OnOkWritten() {}
 
   // The command edited (a dialog-owned blank one when the context has
   // none) and whether the list inserted it just now.

@@ -1,6 +1,7 @@
 // The editor's parameter dialogs by template. A dialog family adds its
 // templates here.
 #include "editor/flow_editors/cmd_flow_op_dlg_win.h"
+#include "editor/flow_editors/cmd_message_dlg_win.h"
 #include "editor/flow_editors/cmd_move_dlg_win.h"
 #include "editor/flow_editors/cmd_param_dlg_win.h"
 #include "editor/flow_editors/cmd_stage_clear_dlg_win.h"
@@ -22,4 +23,5 @@ void AddEditorCmdParamDlgs(cDlgRegistry<CmdLauncher>& reg) {
   reg.Register(IDD_CMD_FLOW_OP, &OpenCmdParamDlg<cCmdParamDlg_FlowOp>);
   reg.Register(IDD_CMD_STAGE_CLEAR, &OpenCmdParamDlg<cCmdParamDlg_StageClear>);
   reg.Register(IDD_CMD_GAME_WAIT, &OpenCmdParamDlg<cCmdParamDlg_GameWait>);
+  reg.Register(IDD_CMD_MESSAGE, &OpenCmdParamDlg<cCmdParamDlg_Message>);
 }

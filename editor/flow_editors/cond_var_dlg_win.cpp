@@ -86,7 +86,7 @@ cCondDlg_CommonVar::cCondDlg_CommonVar(WORD wTemplateId, cWnd* pParent, int nKin
     : cCondDlg_VarBase(wTemplateId, pParent, nKind, pCtx, pWndList, pAnchor, nAnchorMode, 1045,
                        &g_vGValInfo) {}
 
-void cCondDlg_CommonVar::SaveNames() {
+void SaveCommonVarNames() {
   const char* pPath = g_DataPath[kPathGValInfo];
   if (!SaveGValInfo(g_vGValInfo, pPath)) ReportErrBox("%s の保存に失敗しました！", pPath);
 }

@@ -26,6 +26,10 @@
 int RenameSelectedVar(cDlg* pOwner, cWndList* pWndList, cCtrlCombo<int16_t>* pCombo,
                       std::vector<cValInfo>* pNames);
 
+// Writes the common variable names to "data\\GValInfo.dat" at once; a
+// failure is shown and the names stay in memory for the next save.
+void SaveCommonVarNames();
+
 class cCondDlg_VarBase : public cCondDlg {
  public:
   // The variable combo's id and its names: a name table (common or stage
@@ -58,9 +62,7 @@ class cCondDlg_CommonVar : public cCondDlg_VarBase {
  public:
   cCondDlg_CommonVar(WORD wTemplateId, cWnd* pParent, int nKind, const CondEditCtx* pCtx, cWndList* pWndList,
                      const cCtrl* pAnchor, int nAnchorMode);
-  // Writes "data\\GValInfo.dat"; a failure is shown and the names stay in
-  // memory for the next save.
-  void SaveNames() override;
+  void SaveNames() override { SaveCommonVarNames(); }
 };
 
 class cCondDlg_StageVar : public cCondDlg_VarBase {

@@ -331,6 +331,12 @@ int DlgHarness::Pending() const {
   return n;
 }
 
+int DlgHarness::Count(int nTemplate, bool bShownOnly) const {
+  int n = 0;
+  for (const Seen& s : m_vSeen) n += s.nTemplate == nTemplate && (s.bShown || !bShownOnly);
+  return n;
+}
+
 LRESULT CALLBACK DlgHarness::HookProc(int nCode, WPARAM wParam, LPARAM lParam) {
   if (nCode == HC_ACTION && g_pHarness != nullptr) {
     const CWPRETSTRUCT* p = reinterpret_cast<const CWPRETSTRUCT*>(lParam);

@@ -143,6 +143,9 @@ class DlgHarness {
     bool bLeftOpen = false;  // its script ended with it open (or it had none)
   };
   const std::vector<Seen>& SeenDialogs() const { return m_vSeen; }
+  // The dialogs of the template that opened (that became visible, with
+  // bShownOnly).
+  int Count(int nTemplate, bool bShownOnly) const;
 
  private:
   struct Open {

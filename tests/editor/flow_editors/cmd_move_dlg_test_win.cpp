@@ -28,43 +28,16 @@ const KindDlg kBlockKinds[] = {{kCmdMoveLine, 208},
                                {kCmdMoveHoming, 214},
                                {kCmdMoveAvoid, 262}};
 
-class CmdMoveDlgTest : public OpenerTest {
+class CmdMoveDlgTest : public CmdDlgTest {
  protected:
-  // An existing command of the kind (with a movement part) edited by the
-  // script of its template: the chooser's result.
-  int Edit(cEdCmd start, int nTemplate, DlgScript script) {
-    opener_.m_vCmd.assign(1, start);
-    opener_.RefreshLists();
-    harness_.On(nTemplate, std::move(script));
-    const int r = opener_.RunChooser(0, 0);
-    EXPECT_EQ(harness_.Pending(), 0);
-    return r;
-  }
-  // A new command of the kind chosen on the chooser's button.
-  int New(int nKind, int nTemplate, DlgScript script) {
-    opener_.m_vCmd.assign(1, cEdCmd());
-    opener_.RefreshLists();
-    harness_.On(205, DlgScript().Click(nKind <= 32 ? 1266 + nKind : 1267 + nKind));
-    harness_.On(nTemplate, std::move(script));
-    const int r = opener_.RunChooser(0, 1);
-    EXPECT_EQ(harness_.Pending(), 0);
-    return r;
-  }
+  // A command of the kind with a movement part.
   static cEdCmd MoveCmd(int nKind) {
-    cEdCmd cmd;
-    cmd.m_cKind = static_cast<int8_t>(nKind);
-    FitCmdParams(cmd);
+    cEdCmd cmd = KindCmd(nKind);
     cmd.NewEdMove();
     cmd.m_wTime = 5;
     cmd.m_spMove->m_sDist = 4;
     return cmd;
   }
-  const cEdCmd& Cmd() const { return opener_.m_vCmd.at(0); }
-  static std::string Bytes(const cEdCmd& cmd) {
-    cEdCmd copy = cmd;
-    return WriteBytes(copy);
-  }
-  static bool Open(const DlgView& v) { return IsWindow(v.Dlg()) && IsWindowVisible(v.Dlg()); }
 };
 
 // Speed and distance refuse a ratio under 0.1 with the error box and keep

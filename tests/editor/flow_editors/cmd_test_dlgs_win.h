@@ -12,11 +12,13 @@
 
 #include "data_model/cmd_kind.h"
 #include "data_model/ed_cmd.h"
+#include "editor/flow_editors/cmd_kind_buttons.h"
 #include "editor/flow_editors/cmd_kind_dlg_win.h"
 #include "editor/flow_editors/cmd_param_dlg_win.h"
 #include "framework/ctrl_list_win.h"
 #include "framework/ctrl_set_win.h"
 #include "framework/wnd_list_win.h"
+#include "tests/data_model/record_bytes.h"
 #include "tests/support/dlg_script_win.h"
 #include "tests/support/editor_project.h"
 #include "tests/support/platform_host.h"
@@ -100,6 +102,47 @@ class OpenerTest : public ::testing::Test {
   EditorProject project_{QV_SAMPLE_PROJECT};
   OpenerDlg opener_;
   DlgHarness harness_;
+};
+
+// A kind's own parameter dialog opened through the chooser as a flow page
+// opens it, on one command of the opener's list.
+class CmdDlgTest : public OpenerTest {
+ protected:
+  // An existing command edited by the script of its template: the
+  // chooser's result.
+  int Edit(cEdCmd start, int nTemplate, DlgScript script) {
+    opener_.m_vCmd.assign(1, start);
+    opener_.RefreshLists();
+    harness_.On(nTemplate, std::move(script));
+    const int r = opener_.RunChooser(0, 0);
+    EXPECT_EQ(harness_.Pending(), 0);
+    return r;
+  }
+  // A new command of the kind chosen on the chooser's button.
+  int New(int nKind, int nTemplate, DlgScript script) {
+    opener_.m_vCmd.assign(1, cEdCmd());
+    opener_.RefreshLists();
+    harness_.On(205, DlgScript().Click(nKind <= 32 ? 1266 + nKind : 1267 + nKind));
+    harness_.On(nTemplate, std::move(script));
+    const int r = opener_.RunChooser(0, 1);
+    EXPECT_EQ(harness_.Pending(), 0);
+    return r;
+  }
+  // A command of the kind (character set, or item set) with its
+  // parameters sized.
+  static cEdCmd KindCmd(int nKind, uint8_t bySet = kCmdSetChara) {
+    cEdCmd cmd;
+    cmd.m_bySet = bySet;
+    cmd.m_cKind = static_cast<int8_t>(nKind);
+    FitCmdParams(cmd);
+    return cmd;
+  }
+  const cEdCmd& Cmd() const { return opener_.m_vCmd.at(0); }
+  static std::string Bytes(const cEdCmd& cmd) {
+    cEdCmd copy = cmd;
+    return WriteBytes(copy);
+  }
+  static bool Open(const DlgView& v) { return IsWindow(v.Dlg()) && IsWindowVisible(v.Dlg()); }
 };
 
 // Stands in for a kind's parameter dialog: 1117 parallel, 1113 time

@@ -45,12 +45,7 @@ class CondDlgTest : public ::testing::Test {
     SafeDelete(p);
     return r;
   }
-  int Count(int nTemplate, bool bShownOnly) const {
-    int n = 0;
-    for (const DlgHarness::Seen& s : harness_.SeenDialogs())
-      n += s.nTemplate == nTemplate && (s.bShown || !bShownOnly);
-    return n;
-  }
+  int Count(int nTemplate, bool bShownOnly) const { return harness_.Count(nTemplate, bShownOnly); }
   static cCond Cond(int nKind, int nVar = 0, int nValue = 0, int nCompare = 0) {
     cCond c;
     c.m_byKind = static_cast<uint8_t>(nKind);

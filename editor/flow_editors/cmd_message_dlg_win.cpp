@@ -1,0 +1,131 @@
+#include "editor/flow_editors/cmd_message_dlg_win.h"
+
+#include "data_model/cmd_param_labels.h"
+#include "data_model/ed_stage.h"
+#include "data_model/globals.h"
+#include "editor/flow_editors/cond_var_dlg_win.h"
+#include "framework/db_pickers_win.h"
+
+namespace {
+
+const int kTextPerLine = 39;
+const int kTextLines = 29;
+const int32_t kCoordMax = 16383;
+const int32_t kOffsetMax = 999;
+const int32_t kTimeMax = 9999;
+const int32_t kIdMax = 999;
+const int32_t kNewMessage[] = {0, 0, 0, 0, 0, 1, 0, 30, 1, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0};
+const size_t kParams = sizeof(kNewMessage) / sizeof(kNewMessage[0]);
+const int kPauseParam = 8;
+// Positions from 7 on are given by coordinates.
+const int kPosByCoords = 7;
+enum { kUntilKey = 0, kUntilStageEnd = 1, kByTime = 2 };
+
+}  // namespace
+
+cCmdParamDlg_Message::cCmdParamDlg_Message(WORD wTemplateId, cWnd* pParent, int nKind, const CmdEditCtx* pCtx,
+                                           cWndList* pWndList, const cCtrl* pAnchor, int nAnchorMode)
+    : cCmdCtrlDlg(wTemplateId, pParent, nKind, pCtx, pWndList, pAnchor, nAnchorMode) {
+  cEdCmd& cmd = Cmd();
+  if (cmd.m_nnParam.size() < kParams) cmd.m_nnParam.resize(kParams);
+  if (IsNew()) {
+    cmd.m_wTime = 0;
+    cmd.m_bParallel = 0;
+    cmd.m_strText.clear();
+    cmd.m_nnParam.assign(kNewMessage, kNewMessage + kParams);
+  }
+  std::vector<int32_t>& p = cmd.m_nnParam;
+  AddTextEdit(1002, &cmd.m_strText, kTextPerLine, kTextLines);
+  AddCombo(1232, &p[0], g_strMesPos);
+  AddEdit(1206, &p[1], 0, kCoordMax, 1207);
+  AddEdit(1210, &p[2], 0, kCoordMax, 1211);
+  AddEdit(1040, &p[3], -kOffsetMax, kOffsetMax, 1045);
+  AddEdit(1048, &p[4], -kOffsetMax, kOffsetMax, 1049);
+  AddCheck(1234, &p[5]);
+  AddCombo(1233, &p[6], g_strMesTime);
+  AddEdit(1113, &p[7], 1, kTimeMax, 1114);
+  AddCheck(1231, &p[8]);
+  AddCheck(1235, &p[9]);
+  AddCheck(1456, &p[10]);
+  AddCheck(1236, &p[11]);
+  AddCheck(1457, &p[12]);
+  AddEdit(1458, &p[13], 0, kIdMax, 1459);
+  AddCheck(1238, &p[14]);
+  AddCheck(1237, &p[15]);
+  AddEdit(1115, &p[16], 1, kTimeMax, 1116);
+  AddCheck(1239, &p[17]);
+  AddCombo(1499, &p[18], g_strPosUnit);
+  MakeNumNameList(m_vCommonNames, g_vGValInfo);
+  MakeNumNameList(m_vStageNames, g_Stage.m_vValInfo);
+  AddNameList(1046, &m_sCommonVar, &m_vCommonNames);
+  AddNameList(1050, &m_sStageVar, &m_vStageNames);
+  AddButton(1378);
+  AddButton(1051);
+}
+
+void cCmdParamDlg_Message::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (HIWORD(wParam) == BN_CLICKED && (LOWORD(wParam) == 1378 || LOWORD(wParam) == 1051)) {
+    if (!CommandFilter(wParam)) return;
+    cDlg::OnCommand(wParam, lParam);
+    if (LOWORD(wParam) == 1378) {
+      if (RenameVar(1046, m_vCommonNames, g_vGValInfo)) SaveCommonVarNames();
+    } else {
+      // Stage names are saved with their stage.
+      RenameVar(1050, m_vStageNames, g_Stage.m_vValInfo);
+    }
+    return;
+  }
+  cCmdCtrlDlg::OnCommand(wParam, lParam);
+}
+
+int cCmdParamDlg_Message::RenameVar(WORD wListId, std::vector<std::string>& vLabels,
+                                    std::vector<cValInfo>& vNames) {
+  if (!RenameSelectedVar(this, m_pWndList, FindCtrl(m_vNameList, wListId), &vNames)) return 0;
+  SetComboDataList(m_vNameList, wListId, vLabels, vNames);
+  return 1;
+}
+
+void cCmdParamDlg_Message::UpdateEnable() {
+  static const std::initializer_list<WORD> kDisplay = {1002, 1235, 1236, 1115, 1238, 1232, 1499, 1206, 1210,
+                                                       1040, 1048, 1234, 1456, 1233, 1113, 1239, 1231};
+  if (CheckOf(1237)) {
+    // Erasing shows nothing: only the ID of the message to erase counts.
+    EnableIds(kDisplay, 0);
+  } else {
+    EnableIds({1002, 1235, 1238, 1232, 1040, 1048, 1234, 1233}, 1);
+    const int bVars = CheckOf(1235);
+    EnableIds({1236}, bVars);
+    EnableIds({1115}, bVars && CheckOf(1236));
+    EnableIds({1499, 1206, 1210}, SelOf(1232) >= kPosByCoords);
+    switch (SelOf(1233)) {
+      case kUntilKey:
+        // Waiting for the key always pauses.
+        EnableIds({1456, 1113, 1239, 1231}, 0);
+        SetCheckOf(1231, 1);
+        break;
+      case kUntilStageEnd:
+        EnableIds({1456}, 1);
+        EnableIds({1113, 1239, 1231}, 0);
+        SetCheckOf(1231, 0);
+        break;
+      case kByTime:
+        EnableIds({1456, 1239, 1231}, 1);
+        if (CheckOf(1239)) {
+          // Instant display takes one frame.
+          SetValueOf(1113, 1);
+          EnableIds({1113}, 0);
+        } else {
+          EnableIds({1113}, 1);
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  EnableIds({1458}, CheckOf(1457));
+}
+
+void cCmdParamDlg_Message::OnOkWritten() {
+  cEdCmd& cmd = Cmd();
+  cmd.m_bParallel = cmd.m_nnParam[kPauseParam] != 0 ? 0 : 1;
+}
