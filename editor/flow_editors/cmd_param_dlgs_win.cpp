@@ -6,6 +6,7 @@
 #include "editor/flow_editors/cmd_param_dlg_win.h"
 #include "editor/flow_editors/cmd_stage_clear_dlg_win.h"
 #include "editor/flow_editors/cmd_turn_jump_dlg_win.h"
+#include "editor/flow_editors/cmd_warp_target_dlg_win.h"
 #include "resources/editor_ids.h"
 
 void AddEditorCmdParamDlgs(cDlgRegistry<CmdLauncher>& reg) {
@@ -24,4 +25,6 @@ void AddEditorCmdParamDlgs(cDlgRegistry<CmdLauncher>& reg) {
   reg.Register(IDD_CMD_STAGE_CLEAR, &OpenCmdParamDlg<cCmdParamDlg_StageClear>);
   reg.Register(IDD_CMD_GAME_WAIT, &OpenCmdParamDlg<cCmdParamDlg_GameWait>);
   reg.Register(IDD_CMD_MESSAGE, &OpenCmdParamDlg<cCmdParamDlg_Message>);
+  reg.Register(IDD_CMD_WARP, &OpenCmdParamDlg<cCmdParamDlg_Warp>);
+  reg.Register(IDD_CMD_TARGET, &OpenCmdParamDlg<cCmdParamDlg_Target>);
 }

@@ -3,6 +3,7 @@
 // it; the commands and the variable names are read back.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,29 @@ TEST_F(CmdMessageDlgTest, RenameVariablesAtOnce) {
   // The beep opened no name input.
   EXPECT_EQ(harness_.Count(102, false), 2);
   EXPECT_EQ(harness_.Pending(), 0);
+}
+
+// A names file that cannot be written: the user is told, the new name
+// stays in memory for the shut-down save, and the dialog goes on.
+TEST_F(CmdMessageDlgTest, AFailedNamesSaveIsShownAndTheNameKept) {
+  std::filesystem::remove("data/GValInfo.dat");
+  std::filesystem::create_directory("data/GValInfo.dat");
+  harness_.On(102, DlgScript().SetText(1003, "残す").Ok());
+  EXPECT_EQ(Edit(Message(), kTemplate,
+                 DlgScript()
+                     .SelectCombo(1046, 6)
+                     .Click(1378)
+                     .Then([](const DlgView& v) { EXPECT_EQ(v.ComboItems(1046).at(6), "007 残す"); })
+                     .SelectCombo(1232, 3)
+                     .Ok()),
+            1);
+  EXPECT_EQ(Cmd().m_nnParam[0], 3);
+  EXPECT_EQ(g_vGValInfo[7].m_strName, "残す");
+  const std::vector<ShownBox> boxes = TakeShownBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "data\\GValInfo.dat の保存に失敗しました！");
+  EXPECT_NE(project_.Report().find("GValInfo.dat の保存に失敗しました！"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_directory("data/GValInfo.dat"));
 }
 
 }  // namespace
