@@ -23,6 +23,8 @@ C* Lookup(cCtrlSet<C>& set, WORD wId) {
 const int kDbDigits = 2;
 const uint16_t kTimeMax = 9999;
 const int16_t kTimeCloneMax = 500;
+const int16_t kTargetMax = 16383;
+const int16_t kTargetDotMax = 640;
 
 }  // namespace
 
@@ -37,6 +39,17 @@ void cCmdCtrlDlg::AddParallelTime() {
   AddCheck(1117, &cmd.m_bParallel);
   AddTime(1113, &cmd.m_wTime, 1, kTimeMax, 1114);
   AddEdit(1115, &cmd.m_sTimeClone, -kTimeCloneMax, kTimeCloneMax, 1116);
+}
+
+void cCmdCtrlDlg::AddMoveTarget(cEdMove& move) {
+  AddCheck(1397, &move.m_bTargetX);
+  AddEdit(1135, &move.m_sTargetX, -kTargetMax, kTargetMax, 1136);
+  AddEdit(1137, &move.m_sTargetDotX, -kTargetDotMax, kTargetDotMax, 1138);
+  AddCheck(1144, &move.m_bMirrorX);
+  AddCheck(1149, &move.m_bTargetY);
+  AddEdit(1388, &move.m_sTargetY, -kTargetMax, kTargetMax, 1389);
+  AddEdit(1390, &move.m_sTargetDotY, -kTargetDotMax, kTargetDotMax, 1391);
+  AddCheck(1145, &move.m_bMirrorY);
 }
 
 void cCmdCtrlDlg::AddTime(WORD wId, uint16_t* pVal, uint16_t wMin, uint16_t wMax, WORD wSpinId) {

@@ -33,6 +33,10 @@ class cCmdCtrlDlg : public cCmdParamDlg {
   // 1117 "並列実行", 1113 the time (1..9999) and 1115 its clone
   // increment (-500..500), which most kinds show.
   void AddParallelTime();
+  // A movement part's target coordinates: 1397 "目標X" with the value
+  // 1135, the dots 1137 and the mirroring 1144; 1149 "目標Y" with 1388,
+  // 1390 and 1145.
+  void AddMoveTarget(cEdMove& move);
   // Controls of the constructor, one id each; every spin step is 1.
   void AddTime(WORD wId, uint16_t* pVal, uint16_t wMin, uint16_t wMax, WORD wSpinId);
   void AddEdit(WORD wId, int16_t* pVal, int16_t sMin, int16_t sMax, WORD wSpinId);

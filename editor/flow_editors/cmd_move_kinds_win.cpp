@@ -7,8 +7,6 @@
 namespace {
 
 const int16_t kAngleMax = 7200;
-const int16_t kTargetMax = 16383;
-const int16_t kTargetDotMax = 640;
 const int16_t kHomingMax = 10;
 const int16_t kCircleSpeedMax = 180;
 const int16_t kRadiusMax = 20;
@@ -29,14 +27,7 @@ cCmdParamDlg_MoveLine::cCmdParamDlg_MoveLine(WORD wTemplateId, cWnd* pParent, in
   AddCheck(1398, &move.m_bTurnReverse);
   AddCombo(1129, &move.m_byTargetType, g_strMoveCoord);
   AddCombo(1151, &move.m_byTargetUnit, g_strPosUnit);
-  AddCheck(1397, &move.m_bTargetX);
-  AddEdit(1135, &move.m_sTargetX, -kTargetMax, kTargetMax, 1136);
-  AddEdit(1137, &move.m_sTargetDotX, -kTargetDotMax, kTargetDotMax, 1138);
-  AddCheck(1144, &move.m_bMirrorX);
-  AddCheck(1149, &move.m_bTargetY);
-  AddEdit(1388, &move.m_sTargetY, -kTargetMax, kTargetMax, 1389);
-  AddEdit(1390, &move.m_sTargetDotY, -kTargetDotMax, kTargetDotMax, 1391);
-  AddCheck(1145, &move.m_bMirrorY);
+  AddMoveTarget(move);
   AddCheck(1146, &move.m_bUntilTarget);
   AddCheck(1147, &move.m_bNoShake);
   AddEdit(1130, &move.m_sAngle, -kAngleMax, kAngleMax, 1132);

@@ -7,8 +7,6 @@ namespace {
 
 const int16_t kDistMax = 64;
 const int16_t kDistCloneMax = 40;
-const int16_t kTargetMax = 16383;
-const int16_t kTargetDotMax = 640;
 const int kWarpByCoords = 5;
 const int kCoordRelative = 0;
 // "歩行なら中央下、飛行なら中心"
@@ -44,14 +42,7 @@ cCmdParamDlg_Warp::cCmdParamDlg_Warp(WORD wTemplateId, cWnd* pParent, int nKind,
   AddCombo(1129, &move.m_byTargetType, g_strWarpCoord);
   AddCombo(1151, &move.m_byTargetUnit, g_strPosUnit);
   AddCombo(1130, &move.m_byGiantAnchor, g_strGiantAnchor);
-  AddCheck(1397, &move.m_bTargetX);
-  AddEdit(1135, &move.m_sTargetX, -kTargetMax, kTargetMax, 1136);
-  AddEdit(1137, &move.m_sTargetDotX, -kTargetDotMax, kTargetDotMax, 1138);
-  AddCheck(1144, &move.m_bMirrorX);
-  AddCheck(1149, &move.m_bTargetY);
-  AddEdit(1388, &move.m_sTargetY, -kTargetMax, kTargetMax, 1389);
-  AddEdit(1390, &move.m_sTargetDotY, -kTargetDotMax, kTargetDotMax, 1391);
-  AddCheck(1145, &move.m_bMirrorY);
+  AddMoveTarget(move);
 }
 
 void cCmdParamDlg_Warp::UpdateEnable() {
