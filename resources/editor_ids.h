@@ -50,6 +50,11 @@
 #define IDD_CMD_WARP 264
 #define IDD_CMD_TARGET 265
 
+// The parameter dialogs of the status operations (the item commands of the
+// same names open them too).
+#define IDD_CMD_STATUS 215
+#define IDD_CMD_STATUS2 266
+
 // The editor's icon, and the stage editor window with its view (an empty
 // static) and the scroll bars the framework makes for it.
 #define IDI_EDITOR 103

@@ -5,6 +5,7 @@
 #include "editor/flow_editors/cmd_move_dlg_win.h"
 #include "editor/flow_editors/cmd_param_dlg_win.h"
 #include "editor/flow_editors/cmd_stage_clear_dlg_win.h"
+#include "editor/flow_editors/cmd_status_dlg_win.h"
 #include "editor/flow_editors/cmd_turn_jump_dlg_win.h"
 #include "editor/flow_editors/cmd_warp_target_dlg_win.h"
 #include "resources/editor_ids.h"
@@ -27,4 +28,6 @@ void AddEditorCmdParamDlgs(cDlgRegistry<CmdLauncher>& reg) {
   reg.Register(IDD_CMD_MESSAGE, &OpenCmdParamDlg<cCmdParamDlg_Message>);
   reg.Register(IDD_CMD_WARP, &OpenCmdParamDlg<cCmdParamDlg_Warp>);
   reg.Register(IDD_CMD_TARGET, &OpenCmdParamDlg<cCmdParamDlg_Target>);
+  reg.Register(IDD_CMD_STATUS, &OpenCmdParamDlg<cCmdParamDlg_Status>);
+  reg.Register(IDD_CMD_STATUS2, &OpenCmdParamDlg<cCmdParamDlg_Status2>);
 }

@@ -62,17 +62,21 @@ void cCondDlg_VarBase::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (m_pNames != nullptr && LOWORD(wParam) == kIdRename && HIWORD(wParam) == BN_CLICKED) RenameVar();
 }
 
-int RenameSelectedVar(cDlg* pOwner, cWndList* pWndList, cCtrlCombo<int16_t>* pCombo,
-                      std::vector<cValInfo>* pNames) {
-  const int nVar = pCombo != nullptr ? pCombo->GetSel() : 0;
+int RenameVarNo(cDlg* pOwner, cWndList* pWndList, int nVar, const cCtrl* pAnchor,
+                std::vector<cValInfo>* pNames) {
   if (pNames == nullptr || nVar < 1 || static_cast<size_t>(nVar) >= pNames->size()) {
     MessageBeep(0);
     return 0;
   }
   std::string strName = (*pNames)[static_cast<size_t>(nVar)].m_strName;
-  if (!RunTextDlg(pOwner, pWndList, &strName, kVarNameBytes, 0, "変数名の入力", pCombo, 1)) return 0;
+  if (!RunTextDlg(pOwner, pWndList, &strName, kVarNameBytes, 0, "変数名の入力", pAnchor, 1)) return 0;
   (*pNames)[static_cast<size_t>(nVar)].m_strName = strName;
   return 1;
+}
+
+int RenameSelectedVar(cDlg* pOwner, cWndList* pWndList, cCtrlCombo<int16_t>* pCombo,
+                      std::vector<cValInfo>* pNames) {
+  return RenameVarNo(pOwner, pWndList, pCombo != nullptr ? pCombo->GetSel() : 0, pCombo, pNames);
 }
 
 void cCondDlg_VarBase::RenameVar() {

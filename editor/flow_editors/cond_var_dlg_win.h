@@ -23,6 +23,10 @@
 // Asks for a new name of the variable selected in the combo box (position
 // p is variable p + 1) and writes it into the table: 1 when renamed; a
 // beep and 0 when nothing is selected, 0 when the input was cancelled.
+// The same for variable nVar (0: nothing selected), the input placed at
+// pAnchor.
+int RenameVarNo(cDlg* pOwner, cWndList* pWndList, int nVar, const cCtrl* pAnchor,
+                std::vector<cValInfo>* pNames);
 int RenameSelectedVar(cDlg* pOwner, cWndList* pWndList, cCtrlCombo<int16_t>* pCombo,
                       std::vector<cValInfo>* pNames);
 

@@ -11,7 +11,7 @@
 #include "editor/flow_editors/cmd_kind_buttons.h"
 #include "editor/flow_editors/cmd_param_dlg_win.h"
 #include "tests/data_model/record_bytes.h"
-#include "tests/editor/flow_editors/cond_dlg_test_win.h"
+#include "tests/editor/flow_editors/cmd_param_dlg_test_win.h"
 #include "tests/support/file_dialog_driver_win.h"
 #include "tests/support/temp_dir.h"
 
@@ -20,26 +20,6 @@ namespace qvtest {
 namespace {
 
 const int kFlowOp = 16, kStageClear = 17, kGameWait = 18;
-
-class CmdParamDlgTest : public CondDlgTest {
- protected:
-  // Runs the command chooser on cmd as a flow page does; a new command
-  // gets its kind from the chooser's button.
-  int RunCmd(cEdCmd& cmd, int bNew, int nKind = 0) {
-    if (bNew) harness_.On(205, DlgScript().Click(CmdKindButtonId(nKind - 1)));
-    opener_.m_vCmd = {cmd};
-    opener_.RefreshLists();
-    const int r = opener_.RunChooser(0, bNew);
-    cmd = opener_.m_vCmd[0];
-    return r;
-  }
-  static cEdCmd Cmd(int nKind, std::vector<int32_t> params) {
-    cEdCmd cmd;
-    cmd.m_cKind = static_cast<int8_t>(nKind);
-    cmd.m_nnParam = std::move(params);
-    return cmd;
-  }
-};
 
 cCond Var(int nKind, int nVar, int nValue) {
   cCond c;
@@ -326,17 +306,7 @@ TEST_F(CmdParamDlgTest, ItemKindsOpenTheSameDialogs) {
     SCOPED_TRACE(c.nItemKind);
     harness_.On(c.nTemplate, DlgScript().Ok());
     cEdCmd cmd;
-    cmd.m_bySet = kCmdSetItem;
-    cmd.m_cKind = static_cast<int8_t>(c.nItemKind);
-    CmdEditCtx ctx;
-    ctx.m_pCmd = &cmd;
-    ctx.m_bNew = 1;
-    CmdLaunch launch;
-    launch.m_pParent = &opener_;
-    launch.m_wDlgId = static_cast<WORD>(c.nTemplate);
-    launch.m_pWndList = &opener_.m_WndList;
-    launch.m_pCtx = &ctx;
-    EXPECT_EQ(LaunchCmdParamDlg(launch), 1);
+    EXPECT_EQ(RunItemCmd(cmd, c.nItemKind, c.nTemplate), 1);
     EXPECT_EQ(cmd.m_nnParam, c.params);
   }
   EXPECT_EQ(harness_.Pending(), 0);

@@ -1,0 +1,382 @@
+#include "editor/flow_editors/cmd_status_dlg_win.h"
+
+#include "data_model/cmd_param_labels.h"
+#include "data_model/ed_stage.h"
+#include "data_model/globals.h"
+#include "data_model/status_desc.h"
+#include "editor/flow_editors/cond_status_dlg_win.h"
+#include "editor/flow_editors/cond_var_dlg_win.h"
+#include "editor/flow_editors/subject_list.h"
+#include "framework/db_pickers.h"
+
+namespace {
+
+const WORD kIdValue = 1403, kIdValueSpin = 1404;
+const WORD kIdRandMin = 1048, kIdRandMinSpin = 1053;
+const WORD kIdRandMax = 1054, kIdRandMaxSpin = 1055;
+const WORD kIdPercent = 1175, kIdBar = 1398, kIdInvincible = 1399, kIdHpMode = 11180, kIdCalc = 1174;
+const WORD kIdLeftStat = 1401, kIdRightStat = 1176;
+
+const cCmdParamDlg_Status::Side kLeft = {11175, 1400, kIdLeftStat, 11176, 1402, 1405, 1498, 1500, 0, 1};
+const cCmdParamDlg_Status::Side kRight = {11177, 11178, kIdRightStat, 11179, 1051, 1052, 1499, 1501, 2, 3};
+
+const int kStatusParams = 22, kStatus2Params = 5;
+const int kRightConst = 0, kRightRand = 1, kRightStatus = 2;
+const int kStatusHp = 1, kStatusSp = 2, kStatusX = 6, kStatusY = 7;
+const int32_t kAnyValue = 999999;
+
+// Status 2.
+const WORD kIdObject = 11174, kIdState = 1173, kIdStateValue = 1397;
+const WORD kFlyingIds[] = {1492, 1493, 1494, 1495};
+const int kStateFlying = 3;
+
+std::vector<int32_t>& Params(cEdCmd& cmd, int nCount) {
+  if (cmd.m_nnParam.size() < static_cast<size_t>(nCount)) cmd.m_nnParam.resize(static_cast<size_t>(nCount));
+  return cmd.m_nnParam;
+}
+
+// A character's list for the objects 0..4, the system's for 5.
+int ListSubject(int nObj) {
+  return nObj == kSubjectSystem ? kSubjectSystem : 0;
+}
+
+void StateNameList(std::vector<std::string>& out, int nSubject) {
+  out.clear();
+  for (int i = 0; i < StatusFlagNum(nSubject); ++i) out.push_back(StatusFlagDescAt(nSubject, i)->m_strName);
+}
+
+void ValueLabels(std::vector<std::string>& out, const cStatusFlagDesc* pState) {
+  out.clear();
+  if (pState == nullptr) return;
+  for (int i = 0; i < pState->m_strValue.Count(); ++i) out.push_back(pState->m_strValue.At(i));
+}
+
+// The combo box's position, -1 without a selection.
+int SelPos(const cCtrl* p) {
+  return p != nullptr && p->m_hWnd != nullptr ? static_cast<int>(SendMessageA(p->m_hWnd, CB_GETCURSEL, 0, 0))
+                                              : -1;
+}
+
+}  // namespace
+
+int cCmdParamDlg_Status::s_nLastLeftStatus = -1;
+
+cCmdParamDlg_Status::cCmdParamDlg_Status(WORD wTemplateId, cWnd* pParent, int nKind, const CmdEditCtx* pCtx,
+                                         cWndList* pWndList, const cCtrl* pAnchor, int nAnchorMode)
+    : cCmdParamDlg(wTemplateId, pParent, nKind, pCtx, pWndList, pAnchor, nAnchorMode) {
+  cEdCmd& cmd = Cmd();
+  std::vector<int32_t>& p = Params(cmd, kStatusParams);
+  if (IsNew()) {
+    cmd.m_wTime = 0;
+    cmd.m_bParallel = 1;
+    p[2] = 1;
+    p[11] = 1;
+    p[16] = 1;
+    p[20] = 2;
+  }
+  m_vEdit.Resize(3);
+  SetCtrlDesc<int32_t>(m_vEdit.Desc(0), kIdValue, &p[7], -kAnyValue, kAnyValue, kIdValueSpin, 1);
+  SetCtrlDesc<int32_t>(m_vEdit.Desc(1), kIdRandMin, &p[8], -kAnyValue, kAnyValue, kIdRandMinSpin, 1);
+  SetCtrlDesc<int32_t>(m_vEdit.Desc(2), kIdRandMax, &p[9], -kAnyValue, kAnyValue, kIdRandMaxSpin, 1);
+  m_vCheck.Resize(3);
+  SetCtrlDesc(m_vCheck.Desc(0), kIdBar, &p[16]);
+  SetCtrlDesc(m_vCheck.Desc(1), kIdInvincible, &p[17]);
+  SetCtrlDesc(m_vCheck.Desc(2), kIdPercent, &p[14]);
+
+  MakeNumNameList(m_vCommonNames, g_vGValInfo);
+  MakeNumNameList(m_vStageNames, g_Stage.m_vValInfo);
+  StatusNameList(m_vCharaStatus, 0);
+  StatusNameList(m_vSystemStatus, kSubjectSystem);
+
+  const cLabelTable& subjects = SubjectList(SubjectForm(), true);
+  auto statusNames = [this](int nObj) { return nObj == kSubjectSystem ? &m_vSystemStatus : &m_vCharaStatus; };
+  // A character's variables where its status 0 is operated, else the
+  // names of the scope.
+  auto varNames = [this](bool bCharaVar, int nScope) { return bCharaVar ? nullptr : ScopeNames(nScope); };
+  const bool bLeftChara = p[0] == 0 && p[4] == kCharaStatusVar;
+  const bool bRightChara = p[6] == kRightStatus && p[13] == kCharaStatusVar;
+  struct Combo {
+    WORD wId;
+    int nParam;
+    const cLabelTable* pLabels;
+    const std::vector<std::string>* pStrings;
+    int nOffset;
+  };
+  const Combo combos[] = {
+      {kLeft.wKind, 0, &g_strOpeLeft, nullptr, 0},
+      {kLeft.wScope, 1, &g_strVarScope, nullptr, 0},
+      {kLeft.wVar, 2, bLeftChara ? &g_strCharaVar : nullptr, varNames(bLeftChara, p[1]), 1},
+      {kLeft.wObj, 3, &subjects, nullptr, 0},
+      {kLeft.wStat, 4, nullptr, statusNames(p[3]), 0},
+      {kIdCalc, 5, &g_strCalc, nullptr, 0},
+      {kRight.wKind, 6, &g_strOpeRight, nullptr, 0},
+      {kRight.wScope, 10, &g_strVarScope, nullptr, 0},
+      {kRight.wVar, 11, bRightChara ? &g_strCharaVar : nullptr, varNames(bRightChara, p[10]), 1},
+      {kRight.wObj, 12, &subjects, nullptr, 0},
+      {kRight.wStat, 13, nullptr, statusNames(p[12]), 0},
+      {kIdHpMode, 15, &g_strPercentMode, nullptr, 0},
+      {kLeft.wCoord, 18, &g_strCoordType, nullptr, 0},
+      {kRight.wCoord, 19, &g_strCoordType, nullptr, 0},
+      {kLeft.wAnchor, 20, &g_strGiantAnchor, nullptr, 0},
+      {kRight.wAnchor, 21, &g_strGiantAnchor, nullptr, 0},
+  };
+  m_vCombo.Resize(static_cast<int>(sizeof(combos) / sizeof(combos[0])));
+  for (int i = 0; i < m_vCombo.Size(); ++i) {
+    const Combo& e = combos[i];
+    int32_t* pVal = &p[static_cast<size_t>(e.nParam)];
+    if (e.pLabels != nullptr) {
+      SetCtrlDesc<int32_t>(m_vCombo.Desc(i), e.wId, pVal, *e.pLabels, e.nOffset);
+    } else {
+      SetCtrlDesc<int32_t>(m_vCombo.Desc(i), e.wId, pVal, e.pStrings, e.nOffset);
+    }
+  }
+  m_vButton.Resize(2);
+  SetCtrlDesc(m_vButton.Desc(0), kLeft.wRename);
+  SetCtrlDesc(m_vButton.Desc(1), kRight.wRename);
+}
+
+std::vector<std::string>* cCmdParamDlg_Status::ScopeNames(int nScope) {
+  return nScope == 1 ? &m_vStageNames : &m_vCommonNames;
+}
+
+LRESULT cCmdParamDlg_Status::OnInitDialog(WPARAM wParam, LPARAM lParam) {
+  cCmdParamDlg::OnInitDialog(wParam, lParam);
+  CreateCtrls(this, m_vEdit);
+  CreateCtrls(this, m_vCheck);
+  CreateCtrls(this, m_vCombo);
+  CreateCtrls(this, m_vButton);
+  DataToCtrls();
+  UpdateStatusCtrls(kIdLeftStat);
+  UpdateStatusCtrls(kIdRightStat);
+  UpdateEnable();
+  m_bInit = 1;
+  return 0;
+}
+
+void cCmdParamDlg_Status::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (!CommandFilter(wParam)) return;
+  const WORD wChanged = GetChangedCtrlId(wParam);
+  const bool bRename = wChanged == kLeft.wRename || wChanged == kRight.wRename;
+  const bool bStatus = wChanged == kIdLeftStat || wChanged == kIdRightStat;
+  if (!bRename && !bStatus) {
+    // OK, Cancel and the enables.
+    cCmdParamDlg::OnCommand(wParam, lParam);
+    return;
+  }
+  cDlg::OnCommand(wParam, lParam);
+  if (bStatus) {
+    UpdateStatusCtrls(wChanged);
+  } else {
+    Rename(wChanged == kLeft.wRename ? kLeft : kRight);
+  }
+}
+
+int cCmdParamDlg_Status::Shown(WORD wId) {
+  const cCtrl* p = FindCtrl(m_vCombo, wId);
+  return SelPos(p) < 0 ? -1 : FindCtrl(m_vCombo, wId)->GetSel();
+}
+
+void cCmdParamDlg_Status::FillStatusList(const Side& side) {
+  cCtrlCombo<int32_t>* p = FindCtrl(m_vCombo, side.wStat);
+  const int nObj = Shown(side.wObj);
+  // An object no list has leaves the list as it was.
+  if (p == nullptr || nObj < 0) return;
+  const std::vector<std::string>* pNames = nObj == kSubjectSystem ? &m_vSystemStatus : &m_vCharaStatus;
+  // Refilled only when the list changes, so a status no list has keeps
+  // showing nothing and stays as stored.
+  if (p->m_pStrings != pNames) p->SetStrList(pNames);
+}
+
+void cCmdParamDlg_Status::UpdateEnable() {
+  if (Shown(kLeft.wKind) == kLeft.nStatusKind) FillStatusList(kLeft);
+  if (Shown(kRight.wKind) == kRight.nStatusKind) FillStatusList(kRight);
+
+  const int bLeftStatus = Shown(kLeft.wKind) == kLeft.nStatusKind;
+  EnableItem(kLeft.wObj, bLeftStatus);
+  EnableItem(kLeft.wStat, bLeftStatus);
+  EnableItem(kLeft.wScope, !bLeftStatus);
+  UpdateStatusCtrls(kIdLeftStat);
+  const int nLeftObj = Shown(kLeft.wObj);
+  EnableItem(kIdInvincible, bLeftStatus && nLeftObj >= 0 && nLeftObj < kSubjectSystem);
+
+  const int nRight = Shown(kRight.wKind);
+  EnableItem(kIdValue, nRight == kRightConst);
+  EnableItem(kIdRandMin, nRight == kRightRand);
+  EnableItem(kIdRandMax, nRight == kRightRand);
+  EnableItem(kRight.wObj, nRight == kRight.nStatusKind);
+  EnableItem(kRight.wStat, nRight == kRight.nStatusKind);
+  EnableItem(kRight.wScope, nRight == kRight.nVarKind);
+  UpdateStatusCtrls(kIdRightStat);
+}
+
+void cCmdParamDlg_Status::UpdateStatusCtrls(WORD wId) {
+  const Side& side = wId == kIdLeftStat ? kLeft : kRight;
+  const int nObj = Shown(side.wObj);
+  const int nStat = Shown(side.wStat);
+  const bool bStatus = Shown(side.wKind) == side.nStatusKind;
+  const bool bChara = bStatus && nObj >= 0 && nObj != kSubjectSystem;
+  const bool bCoord = bChara && (nStat == kStatusX || nStat == kStatusY);
+  const int nCoord = Shown(side.wCoord);
+  EnableItem(side.wCoord, bCoord);
+  EnableItem(side.wAnchor, bCoord && nStat == kStatusY && (nCoord == 1 || nCoord == 2));
+  VarCombo(side);
+  if (wId == kIdRightStat) return;
+
+  // The number edits take the operand range of the left status; a
+  // variable, or a status no list has, any number.
+  const cStatusDesc* pRow = bStatus ? StatusDescAt(nObj, nStat) : nullptr;
+  const int32_t nMin = pRow != nullptr ? pRow->m_nOpeMin : -kAnyValue;
+  const int32_t nMax = pRow != nullptr ? pRow->m_nOpeMax : kAnyValue;
+  const int nRight = Shown(kRight.wKind);
+  if (nRight == kRightConst) FindCtrl(m_vEdit, kIdValue)->SetRange(nMin, nMax);
+  if (nRight == kRightRand) {
+    FindCtrl(m_vEdit, kIdRandMin)->SetRange(nMin, nMax);
+    FindCtrl(m_vEdit, kIdRandMax)->SetRange(nMin, nMax);
+  }
+  const bool bHpSp = bChara && pRow != nullptr && (nStat == kStatusHp || nStat == kStatusSp);
+  EnableItem(kIdHpMode, bHpSp);
+  EnableItem(kIdBar, bHpSp);
+  // A variable may always be given in percent.
+  EnableItem(kIdPercent, !bStatus || (!bHpSp && pRow != nullptr && pRow->m_bPctOpe));
+
+  if (!bStatus || nStat < 0) return;
+  if (m_bInit && s_nLastLeftStatus >= 0 && nStat != s_nLastLeftStatus) {
+    for (WORD wEdit : {kIdValue, kIdRandMin, kIdRandMax}) FindCtrl(m_vEdit, wEdit)->OnChange();
+  }
+  s_nLastLeftStatus = nStat;
+}
+
+void cCmdParamDlg_Status::VarCombo(const Side& side) {
+  cCtrlCombo<int32_t>* pVar = FindCtrl(m_vCombo, side.wVar);
+  if (pVar == nullptr) return;
+  const int nKind = Shown(side.wKind);
+  if (nKind == side.nStatusKind && Shown(side.wObj) != kSubjectSystem &&
+      Shown(side.wStat) == kCharaStatusVar) {
+    EnableItem(side.wRename, 0);
+    EnableItem(side.wVar, 1);
+    if (pVar->m_pLabels != g_strCharaVar.Data()) pVar->SetLabels(g_strCharaVar);
+  } else if (nKind == side.nVarKind) {
+    EnableItem(side.wVar, 1);
+    EnableItem(side.wRename, 1);
+    const std::vector<std::string>* pNames = ScopeNames(Shown(side.wScope));
+    if (pVar->m_pStrings != pNames) pVar->SetStrList(pNames);
+  } else {
+    EnableItem(side.wVar, 0);
+    EnableItem(side.wRename, 0);
+  }
+}
+
+void cCmdParamDlg_Status::UpdateLeftVarCombo() {
+  VarCombo(kLeft);
+}
+
+void cCmdParamDlg_Status::UpdateRightVarCombo() {
+  VarCombo(kRight);
+}
+
+void cCmdParamDlg_Status::Rename(const Side& side) {
+  cCtrlCombo<int32_t>* pVar = FindCtrl(m_vCombo, side.wVar);
+  const int nVar = SelPos(pVar) < 0 ? 0 : pVar->GetSel();
+  if (nVar == 0) {
+    MessageBeep(0);
+    return;
+  }
+  if (Shown(side.wKind) != side.nVarKind) return;
+  const int nScope = Shown(side.wScope);
+  std::vector<cValInfo>* pTable = nScope == 1 ? &g_Stage.m_vValInfo : &g_vGValInfo;
+  if (!RenameVarNo(this, m_pWndList, nVar, pVar, pTable)) return;
+  std::vector<std::string>* pNames = ScopeNames(nScope);
+  MakeNumNameList(*pNames, *pTable);
+  // Both variable combos may show the scope's names.
+  for (auto& e : m_vCombo.m_v) {
+    if (e->ctrl.m_pStrings == pNames) e->ctrl.SetStrList(pNames);
+  }
+}
+
+cCmdParamDlg_Status2::cCmdParamDlg_Status2(WORD wTemplateId, cWnd* pParent, int nKind, const CmdEditCtx* pCtx,
+                                           cWndList* pWndList, const cCtrl* pAnchor, int nAnchorMode)
+    : cCmdParamDlg(wTemplateId, pParent, nKind, pCtx, pWndList, pAnchor, nAnchorMode) {
+  cEdCmd& cmd = Cmd();
+  std::vector<int32_t>& p = Params(cmd, kStatus2Params);
+  if (IsNew()) {
+    cmd.m_wTime = 0;
+    cmd.m_bParallel = 1;
+  }
+  StateNameList(m_vCharaStates, 0);
+  StateNameList(m_vSystemStates, kSubjectSystem);
+  const int nSubject = ListSubject(p[0]);
+  const cStatusFlagDesc* pState = StatusFlagDescAt(nSubject, p[1]);
+  ValueLabels(m_vValues, pState);
+  m_vCombo.Resize(3);
+  SetCtrlDesc<int32_t>(m_vCombo.Desc(0), kIdObject, &p[0], SubjectList(SubjectForm(), true), 0);
+  SetCtrlDesc<int32_t>(m_vCombo.Desc(1), kIdState, &p[1],
+                       nSubject == kSubjectSystem ? &m_vSystemStates : &m_vCharaStates, 0);
+  SetCtrlDesc<int32_t>(m_vCombo.Desc(2), kIdStateValue, &p[2], &m_vValues,
+                       pState != nullptr ? pState->m_nMin : 0);
+  m_vCheck.Resize(2);
+  SetCtrlDesc(m_vCheck.Desc(0), kFlyingIds[0], &p[3]);
+  SetCtrlDesc(m_vCheck.Desc(1), kFlyingIds[1], &p[4]);
+}
+
+LRESULT cCmdParamDlg_Status2::OnInitDialog(WPARAM wParam, LPARAM lParam) {
+  cCmdParamDlg::OnInitDialog(wParam, lParam);
+  CreateCtrls(this, m_vCombo);
+  CreateCtrls(this, m_vCheck);
+  DataToCtrls();
+  ValueList();
+  UpdateEnable();
+  m_bInit = 1;
+  return 0;
+}
+
+void cCmdParamDlg_Status2::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (!CommandFilter(wParam)) return;
+  if (GetChangedCtrlId(wParam) != kIdState) {
+    cCmdParamDlg::OnCommand(wParam, lParam);
+    return;
+  }
+  cDlg::OnCommand(wParam, lParam);
+  ValueList();
+}
+
+int cCmdParamDlg_Status2::Shown(WORD wId) {
+  const cCtrl* p = FindCtrl(m_vCombo, wId);
+  return SelPos(p) < 0 ? -1 : FindCtrl(m_vCombo, wId)->GetSel();
+}
+
+void cCmdParamDlg_Status2::UpdateEnable() {
+  cCtrlCombo<int32_t>* pState = FindCtrl(m_vCombo, kIdState);
+  const int nObj = Shown(kIdObject);
+  if (pState == nullptr || nObj < 0) return;
+  const std::vector<std::string>* pNames = nObj == kSubjectSystem ? &m_vSystemStates : &m_vCharaStates;
+  if (pState->m_pStrings != pNames) {
+    // Another table: its first state where the old one has no row.
+    const bool bHad = SelPos(pState) >= 0;
+    pState->SetStrList(pNames);
+    if (bHad && SelPos(pState) < 0) pState->SelectValue(0);
+  }
+  ValueList();
+}
+
+void cCmdParamDlg_Status2::ValueList() {
+  const int nObj = Shown(kIdObject);
+  cCtrlCombo<int32_t>* pValue = FindCtrl(m_vCombo, kIdStateValue);
+  if (pValue == nullptr) return;
+  const int nSubject = ListSubject(nObj);
+  const int nState = Shown(kIdState);
+  // A state from a damaged file that no list has: no values to offer.
+  const cStatusFlagDesc* pRow = nObj >= 0 && nState >= 0 ? StatusFlagDescAt(nSubject, nState) : nullptr;
+  // The same state keeps the value picked.
+  if (pRow != m_pValueRow || pValue->m_pStrings != &m_vValues) {
+    m_pValueRow = pRow;
+    // Raising the value to the state's first one is shown, but written
+    // only on OK.
+    const int32_t nStored = pValue->m_pVal != nullptr ? *pValue->m_pVal : 0;
+    if (pRow != nullptr) pValue->SetMin(pRow->m_nMin);
+    if (pValue->m_pVal != nullptr) *pValue->m_pVal = nStored;
+    ValueLabels(m_vValues, pRow);
+    pValue->SetStrList(&m_vValues);
+  }
+  const int bFlying = pRow != nullptr && nSubject != kSubjectSystem && nState == kStateFlying;
+  for (WORD wId : kFlyingIds) EnableItem(wId, bFlying);
+}
