@@ -283,14 +283,7 @@ void cCmdParamDlg_Status::Rename(const Side& side) {
   }
   if (Shown(side.wKind) != side.nVarKind) return;
   const int nScope = Shown(side.wScope);
-  std::vector<cValInfo>* pTable = nScope == 1 ? &g_Stage.m_vValInfo : &g_vGValInfo;
-  if (!RenameVarNo(this, m_pWndList, nVar, pVar, pTable)) return;
-  std::vector<std::string>* pNames = ScopeNames(nScope);
-  MakeNumNameList(*pNames, *pTable);
-  // Both variable combos may show the scope's names.
-  for (auto& e : m_vCombo.m_v) {
-    if (e->ctrl.m_pStrings == pNames) e->ctrl.SetStrList(pNames);
-  }
+  RenameScopeVar(this, m_pWndList, nVar, pVar, nScope, ScopeNames(nScope), m_vCombo);
 }
 
 cCmdParamDlg_Status2::cCmdParamDlg_Status2(WORD wTemplateId, cWnd* pParent, int nKind, const CmdEditCtx* pCtx,

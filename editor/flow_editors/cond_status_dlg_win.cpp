@@ -248,12 +248,7 @@ void cCondDlg_Status::RightVarList() {
 
 void cCondDlg_Status::Rename(const Side& side) {
   const int nScope = Shown(side.wScope);
-  std::vector<cValInfo>* pTable = nScope == 1 ? &g_Stage.m_vValInfo : &g_vGValInfo;
-  if (!RenameSelectedVar(this, m_pWndList, FindCtrl(m_vCombo16, side.wVar), pTable)) return;
-  std::vector<std::string>* pNames = ScopeNames(nScope);
-  MakeNumNameList(*pNames, *pTable);
-  // Both variable combos may show the scope's names.
-  for (auto& e : m_vCombo16.m_v) {
-    if (e->ctrl.m_pStrings == pNames) e->ctrl.SetStrList(pNames);
-  }
+  cCtrlCombo<int16_t>* pVar = FindCtrl(m_vCombo16, side.wVar);
+  RenameScopeVar(this, m_pWndList, pVar != nullptr ? pVar->GetSel() : 0, pVar, nScope, ScopeNames(nScope),
+                 m_vCombo16);
 }

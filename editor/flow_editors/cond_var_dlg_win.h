@@ -16,9 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "data_model/ed_stage.h"
+#include "data_model/globals.h"
 #include "data_model/val_info.h"
 #include "editor/flow_editors/cond_dlg_win.h"
 #include "framework/ctrl_set_win.h"
+#include "framework/db_pickers.h"
 
 // Asks for a new name of the variable selected in the combo box (position
 // p is variable p + 1) and writes it into the table: 1 when renamed; a
@@ -27,6 +30,20 @@
 // pAnchor.
 int RenameVarNo(cDlg* pOwner, cWndList* pWndList, int nVar, const cCtrl* pAnchor,
                 std::vector<cValInfo>* pNames);
+// Renames variable nVar of a scope (0 common, 1 stage), rebuilds the
+// scope's numbered names and refills every combo of the set showing them:
+// 1 when renamed.
+template <class T>
+int RenameScopeVar(cDlg* pOwner, cWndList* pWndList, int nVar, const cCtrl* pAnchor, int nScope,
+                   std::vector<std::string>* pNames, cCtrlSet<cCtrlCombo<T>>& combos) {
+  std::vector<cValInfo>* pTable = nScope == 1 ? &g_Stage.m_vValInfo : &g_vGValInfo;
+  if (!RenameVarNo(pOwner, pWndList, nVar, pAnchor, pTable)) return 0;
+  MakeNumNameList(*pNames, *pTable);
+  for (auto& e : combos.m_v) {
+    if (e->ctrl.m_pStrings == pNames) e->ctrl.SetStrList(pNames);
+  }
+  return 1;
+}
 int RenameSelectedVar(cDlg* pOwner, cWndList* pWndList, cCtrlCombo<int16_t>* pCombo,
                       std::vector<cValInfo>* pNames);
 
