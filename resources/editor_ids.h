@@ -77,6 +77,9 @@
 #define IDD_CHARA_PAGE3 143
 #define IDD_CHARA_PAGE4 201
 
+// The block data editor's page.
+#define IDD_BLOCK_PAGE 137
+
 // The chip picker: its view is an owner-drawn static.
 #define IDD_CHIP_PICK 276
 #define IDC_CHIP_VIEW 1006

@@ -111,6 +111,24 @@ inline std::vector<UINT> MenuItems(WORD wMenu) {
   return vIds;
 }
 
+// Routes messages as the editor does until the window list has deleted
+// the sheet (*pSheet null) or 10 s passed.
+template <class TSheet>
+void RouteWhileOpen(cWndList& wndList, TSheet*& pSheet) {
+  const DWORD dwStart = GetTickCount();
+  while (pSheet != nullptr && GetTickCount() - dwStart < 10000) {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (RouteDlgMsg(wndList, &msg)) continue;
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    }
+    MSG idle = {};
+    RouteDlgMsg(wndList, &idle);
+    if (pSheet != nullptr) MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+  }
+}
+
 class CharaSheetFixture : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -143,18 +161,7 @@ class CharaSheetFixture : public ::testing::Test {
     EXPECT_EQ(g_StageEdit.m_pCharaSheet, pSheet_);
     ASSERT_EQ(pSheet_->Open(), 1);
     EXPECT_EQ(GetWindowTextA(pSheet_->m_hSheetWnd, szTitle_, sizeof szTitle_) > 0, true);
-    const DWORD dwStart = GetTickCount();
-    while (pSheet_ != nullptr && GetTickCount() - dwStart < 10000) {
-      MSG msg;
-      while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (RouteDlgMsg(wndList_, &msg)) continue;
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-      }
-      MSG idle = {};
-      RouteDlgMsg(wndList_, &idle);
-      if (pSheet_ != nullptr) MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    }
+    RouteWhileOpen(wndList_, pSheet_);
     if (pSheet_ != nullptr) {
       ADD_FAILURE() << "the sheet stayed open";
       delete pSheet_;
