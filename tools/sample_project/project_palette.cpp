@@ -34,8 +34,10 @@ cPaletteColors BuildPalette() {
   const cRgb kLow[] = {{128, 0, 0},   {0, 128, 0},     {128, 128, 0},   {0, 0, 128},    {128, 0, 128},
                        {0, 128, 128}, {192, 192, 192}, {192, 220, 192}, {166, 202, 240}};
   for (int i = 0; i < 9; ++i) c[1 + i] = kLow[i];
+  // The editor takes its mask colour from entry 15 and draws 8-bit sheets
+  // with AND then OR: only black lets the sheet's colours through whole.
   const cRgb kLines[] = {{0, 0, 0},       {64, 64, 64},    {128, 128, 128},
-                         {192, 192, 192}, {255, 255, 255}, {56, 36, 20}};
+                         {192, 192, 192}, {255, 255, 255}, {0, 0, 0}};
   for (int i = 0; i < 6; ++i) c[10 + i] = kLines[i];
   for (int l = 0; l < 16; ++l) {
     uint8_t v = static_cast<uint8_t>(17 * l);

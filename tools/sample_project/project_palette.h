@@ -2,7 +2,8 @@
 // is painted for:
 //   0        the transparent colour (0, 177, 0), used by no other entry;
 //   1-9      the system's static colours of an 8-bit display;
-//   10-15    the line colours (black, greys, white, dark brown);
+//   10-15    the line colours (black, greys, white, and 15 black again:
+//            the editor's mask colour);
 //   16-207   the free colours: twelve groups of sixteen shades, group 1
 //            grey (16 black to 31 white), groups 2-12 hues from red round
 //            to magenta, each from dark (level 0) to light (level 15); the

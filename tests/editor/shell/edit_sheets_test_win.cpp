@@ -1,7 +1,8 @@
 // The editor's picture sheets under Wine, on a copy of the sample project's
 // pictures: the table and the chip sheets read back pixel by pixel, one
 // sheet reloaded alone, the exception pictures, missing files refused with
-// their boxes, and records drawn into a small surface.
+// their boxes, and records drawn into a small surface, also with the masks
+// the project load sets.
 #include <windows.h>
 // windows.h first
 #include <gtest/gtest.h>
@@ -12,12 +13,14 @@
 #include <vector>
 
 #include "data_model/database.h"
+#include "data_model/ed_block.h"
 #include "data_model/ed_chara.h"
 #include "data_model/ed_item.h"
 #include "data_model/ed_stage.h"
 #include "data_model/globals.h"
 #include "editor/shell/data_graphic_win.h"
 #include "editor/shell/edit_sheets_win.h"
+#include "editor/shell/project_load_win.h"
 #include "framework/bmp_palette.h"
 #include "tests/support/error_boxes.h"
 #include "tests/support/temp_dir.h"
@@ -287,6 +290,43 @@ TEST_F(EditSheetsTest, DrawsRecordsIntoASurface) {
   DrawMark(target, 0, 0, 1, 0);
   GdiFlush();
   EXPECT_NE(Pixels(target), blank);
+}
+
+// The project load takes the transparent colour from palette entry 0 and
+// the mask colour from entry 15: an 8-bit block drawn with its mask shows
+// its own colours in every opaque pixel and the background in the others.
+TEST_F(EditSheetsTest, AfterTheProjectLoadTheGrassBlockShowsItsOwnColours) {
+  for (const fs::directory_entry& e : fs::directory_iterator(QV_SAMPLE_PROJECT)) {
+    if (e.path().filename() != "bmp") fs::copy(e.path(), e.path().filename(), fs::copy_options::recursive);
+  }
+  ASSERT_TRUE(LoadProject());
+  EXPECT_TRUE(TakeShownBoxes().empty());
+  const uint32_t kBack = 0x5A3C96;
+  cMemDC target;
+  ASSERT_EQ(target.CreateDib(32, 32, 32, 0), 1);
+  const PixelView v = target.View();
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 32; ++x) std::memcpy(v.At(x, y), &kBack, 4);
+  }
+  cEdBlock grass;
+  grass.m_wGraphicNo = 1;
+  DrawBlockGraphic(target, 0, 0, grass, 0);
+  GdiFlush();
+  // Block graphic 1 is the cell at (0, 32) of the block sheet.
+  const cMemDC& sheet = g_EditBmp[kEditSheetBlock];
+  ASSERT_NE(sheet.m_hMaskDC, nullptr);
+  int nWrong = 0, nClear = 0;
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 32; ++x) {
+      const uint8_t byIndex = Index(sheet, x, 32 + y);
+      const uint32_t expected = byIndex == g_byTransIndex ? kBack : ColorOf(byIndex);
+      nWrong += Rgb(v, x, y) != expected;
+      nClear += byIndex == g_byTransIndex;
+    }
+  }
+  EXPECT_EQ(nWrong, 0);
+  EXPECT_GT(nClear, 0);  // the grass tips leave the sky
+  EXPECT_LT(nClear, 32 * 32);
 }
 
 }  // namespace

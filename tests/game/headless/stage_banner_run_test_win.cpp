@@ -123,7 +123,7 @@ TEST_F(StageBannerRun, TheStartBannersShowTheirPicturesOverTheFrozenStage) {
   const struct {
     const char* pIni;
     uint64_t qwFading;
-  } kBackEnds[] = {{kDirect3D, 0xd4da3152b25cd29au}, {kDirectDraw, 0x4be0ab0af7af46b5u}};
+  } kBackEnds[] = {{kDirect3D, 0x45304012ac1b63f2u}, {kDirectDraw, 0x1900e95da25be2f5u}};
   for (const auto& b : kBackEnds) {
     const char* pIni = b.pIni;
     SCOPED_TRACE(pIni);
@@ -144,10 +144,10 @@ TEST_F(StageBannerRun, TheStartBannersShowTheirPicturesOverTheFrozenStage) {
     // Golden: the start banner's and the first play frame are the same on
     // both back ends (the stage banner's frame is the stage frame test's);
     // the fade blends apart.
-    EXPECT_EQ(FrameDigest(ready.bmp), 0xd43b4f599e712ba7u) << std::hex << FrameDigest(ready.bmp);
+    EXPECT_EQ(FrameDigest(ready.bmp), 0xde90e93050288347u) << std::hex << FrameDigest(ready.bmp);
     const std::string fading = ReadFileBytes(run.Frame(6)), playing = ReadFileBytes(run.Frame(170));
     EXPECT_EQ(FrameDigest(fading), b.qwFading) << std::hex << FrameDigest(fading);
-    EXPECT_EQ(FrameDigest(playing), 0x153b00dcc69c98b9u) << std::hex << FrameDigest(playing);
+    EXPECT_EQ(FrameDigest(playing), 0x45e91d018e661a09u) << std::hex << FrameDigest(playing);
   }
 }
 
@@ -173,8 +173,8 @@ TEST_F(StageBannerRun, TheClearBannerSlidesInAndStands) {
   const struct {
     const char* pIni;
     uint64_t qwSliding, qwStanding;
-  } kBackEnds[] = {{kDirect3D, 0xd429dfb6fef51aecu, 0x3487bec8c4789a34u},
-                   {kDirectDraw, 0xd429dfb6fef51aecu, 0x3487bec8c4789a34u}};
+  } kBackEnds[] = {{kDirect3D, 0xc26309696812a094u, 0x40539933483e663cu},
+                   {kDirectDraw, 0xc26309696812a094u, 0x40539933483e663cu}};
   for (const auto& b : kBackEnds) {
     const char* pIni = b.pIni;
     SCOPED_TRACE(pIni);

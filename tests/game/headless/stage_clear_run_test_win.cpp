@@ -92,8 +92,8 @@ const cRect kItemIcon = {560, 296, 24, 24};
 const std::initializer_list<cRect> kResultMasks = {kStatusText, kHintLine, kItemIcon, {351, 224, 225, 80}};
 const std::initializer_list<cRect> kBoardMasks = {
     kStatusText, kHintLine, kItemIcon, {176, 60, 200, 18}, {200, 78, 176, 18}, {216, 396, 212, 20}};
-const uint64_t kResultDigest = 0x62fe8cad28d0bc31u;
-const uint64_t kBoardDigest = 0x1aa91dc6a7b65341u;
+const uint64_t kResultDigest = 0xde342a43eae2df31u;
+const uint64_t kBoardDigest = 0x2c85a6603617a109u;
 
 // The ranking file of a free stage after its first entry: five lists of
 // twenty (orders 1, 1, 0, 1, 1), each led by the name with the play's

@@ -30,7 +30,7 @@ TEST(StageFrame, BannerFrameMatchesTheGoldenDigest) {
     EXPECT_TRUE(run.vBoxes.empty());
     const std::string bmp = ReadFileBytes(run.Frame(12));
     ASSERT_EQ(bmp.size(), 54u + 640u * 480u * 3u);
-    EXPECT_EQ(FrameDigest(bmp), 0x9a34c1f85bcf54cfu) << std::hex << FrameDigest(bmp);
+    EXPECT_EQ(FrameDigest(bmp), 0x048b5aa5be2518bfu) << std::hex << FrameDigest(bmp);
   }
 }
 

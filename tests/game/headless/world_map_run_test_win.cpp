@@ -122,8 +122,8 @@ TEST_F(WorldMapRun, TheMapShowsChipsIconsWalkerAndNameBox) {
 
     // Golden: both frames without their text rows (the lives box, the name
     // box and the menu) are the same on both back ends.
-    EXPECT_EQ(RowsDigest(map, {{17, 37}}), 0x417cea4186768af5u) << std::hex << RowsDigest(map, {{17, 37}});
-    EXPECT_EQ(RowsDigest(menu, {{17, 37}, {200, 224}, {256, 296}}), 0x8105071d06353ebcu)
+    EXPECT_EQ(RowsDigest(map, {{17, 37}}), 0xa69252aa1f78567du) << std::hex << RowsDigest(map, {{17, 37}});
+    EXPECT_EQ(RowsDigest(menu, {{17, 37}, {200, 224}, {256, 296}}), 0x795b8faf7ee12e0cu)
         << std::hex << RowsDigest(menu, {{17, 37}, {200, 224}, {256, 296}});
   }
 }

@@ -48,10 +48,10 @@ const int kEffectCount = static_cast<int>(sizeof(kEffects) / sizeof(kEffects[0])
 // Golden checksums: the effects in the order above, then the message
 // window; Direct3D first, DirectDraw second.
 const uint64_t kGolden[2][kEffectCount + 1] = {
-    {0x49f6c8ba79e9e9e1u, 0x7e1b1a77440f5391u, 0x641fccbc51349325u, 0xcca1e20785ace907u, 0x84d2c93950f24259u,
-     0x024b34d6df41e87bu, 0x0711344c2548debfu, 0x0656f3f7201998b3u, 0x73e93b51d5232b16u},
-    {0x49f6c8ba79e9e9e1u, 0x7e1b1a77440f5391u, 0x641fccbc51349325u, 0x0d11b8d4e0542b72u, 0xa4a71129af43ece8u,
-     0x5aa691b7a2225f80u, 0xd4db8694ba6dd4b6u, 0x0656f3f7201998b3u, 0x796a7501fd7c51dbu},
+    {0x7d0fc67ad5cd6799u, 0x833c06444d269ff9u, 0x641fccbc51349325u, 0x00b2c67043b4eeb7u, 0x2678d3ee6188d879u,
+     0xf7dfae445ac83873u, 0x28809749f22b5f94u, 0x5653003b84a87b7bu, 0x73e93b51d5232b16u},
+    {0x7d0fc67ad5cd6799u, 0x833c06444d269ff9u, 0x641fccbc51349325u, 0x21ec8e022178f40au, 0xc2db240a81c5f740u,
+     0x66fa8612f8d706e8u, 0x2e97398994bbd41au, 0x5653003b84a87b7bu, 0x796a7501fd7c51dbu},
 };
 
 class EffectDisplay : public OffscreenTest {
