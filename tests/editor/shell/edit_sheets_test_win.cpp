@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "data_model/database.h"
-#include "data_model/ed_block.h"
 #include "data_model/ed_chara.h"
 #include "data_model/ed_item.h"
 #include "data_model/ed_stage.h"
@@ -293,9 +292,10 @@ TEST_F(EditSheetsTest, DrawsRecordsIntoASurface) {
 }
 
 // The project load takes the transparent colour from palette entry 0 and
-// the mask colour from entry 15: an 8-bit block drawn with its mask shows
-// its own colours in every opaque pixel and the background in the others.
-TEST_F(EditSheetsTest, AfterTheProjectLoadTheGrassBlockShowsItsOwnColours) {
+// the mask colour from entry 15: a character cell of an 8-bit sheet drawn
+// with its mask over a coloured ground shows its own colours in every
+// opaque pixel and the ground in the others.
+TEST_F(EditSheetsTest, AfterTheProjectLoadAMaskedCellShowsItsOwnColours) {
   for (const fs::directory_entry& e : fs::directory_iterator(QV_SAMPLE_PROJECT)) {
     if (e.path().filename() != "bmp") fs::copy(e.path(), e.path().filename(), fs::copy_options::recursive);
   }
@@ -308,24 +308,23 @@ TEST_F(EditSheetsTest, AfterTheProjectLoadTheGrassBlockShowsItsOwnColours) {
   for (int y = 0; y < 32; ++y) {
     for (int x = 0; x < 32; ++x) std::memcpy(v.At(x, y), &kBack, 4);
   }
-  cEdBlock grass;
-  grass.m_wGraphicNo = 1;
-  DrawBlockGraphic(target, 0, 0, grass, 0);
-  GdiFlush();
-  // Block graphic 1 is the cell at (0, 32) of the block sheet.
-  const cMemDC& sheet = g_EditBmp[kEditSheetBlock];
+  // The hero's first cell, in the top left corner of the first sheet.
+  const cMemDC& sheet = g_EditBmp[kEditSheetChara];
   ASSERT_NE(sheet.m_hMaskDC, nullptr);
+  ASSERT_EQ(sheet.m_Bmp.bmBitsPixel, 8);
+  target.Blt(0, 0, 32, 32, sheet, 0, 0, 0);
+  GdiFlush();
   int nWrong = 0, nClear = 0;
   for (int y = 0; y < 32; ++y) {
     for (int x = 0; x < 32; ++x) {
-      const uint8_t byIndex = Index(sheet, x, 32 + y);
+      const uint8_t byIndex = Index(sheet, x, y);
       const uint32_t expected = byIndex == g_byTransIndex ? kBack : ColorOf(byIndex);
       nWrong += Rgb(v, x, y) != expected;
       nClear += byIndex == g_byTransIndex;
     }
   }
   EXPECT_EQ(nWrong, 0);
-  EXPECT_GT(nClear, 0);  // the grass tips leave the sky
+  EXPECT_GT(nClear, 0);
   EXPECT_LT(nClear, 32 * 32);
 }
 
