@@ -54,8 +54,12 @@ template void DoOperation(std::vector<cEdItem>&, const DataMoveArgs&);
 
 CharaGroupFlags UsedCharaGroups(const cStageGrid<cEdChara>& grid) {
   CharaGroupFlags used = {};
-  for (const cEdChara& chara : grid) {
+  const auto mark = [&used](const cEdChara& chara) {
     if (chara.m_bGroup != 0 && chara.m_wGroupNo < kCharaGroupCount) used[chara.m_wGroupNo] = true;
-  }
+  };
+  // The held records in their own order, and the default record once for
+  // all the cells without one: no lookup per cell.
+  for (const cEdChara& chara : grid.Records()) mark(chara);
+  if (grid.Records().size() < grid.size()) mark(grid.Default());
   return used;
 }

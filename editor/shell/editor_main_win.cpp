@@ -1,6 +1,7 @@
 // Entry point of the editor, Quorvane.exe.
 #include <windows.h>
 
+#include "editor/data_editors/chara_group_wnd_win.h"
 #include "editor/data_editors/chara_pages_win.h"
 #include "editor/data_editors/map_sheet_openers_win.h"
 #include "editor/shell/editor_entry_win.h"
@@ -9,5 +10,6 @@ int WINAPI WinMain(HINSTANCE hInst, HINSTANCE, LPSTR, int) {
   // The parts built apart from the shell put their windows in place.
   InstallMapSheetOpeners();
   InstallCharaPages();
+  InstallCharaGroupWnd();
   return EditorMain(hInst);
 }
