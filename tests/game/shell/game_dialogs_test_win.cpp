@@ -278,7 +278,12 @@ TEST_F(GameDialogs, TheNameEntryStandsPrefilledAndStoresWhatWasTyped) {
     dwSel = static_cast<DWORD>(SendMessageA(hEdit, EM_GETSEL, 0, 0));
     GUITHREADINFO info = {};
     info.cbSize = sizeof(info);
-    GetGUIThreadInfo(GetWindowThreadProcessId(h, nullptr), &info);
+    // The dialog may show before its focus is placed: wait for it a while.
+    for (int i = 0; i < 200; ++i) {
+      GetGUIThreadInfo(GetWindowThreadProcessId(h, nullptr), &info);
+      if (info.hwndFocus != nullptr) break;
+      Sleep(10);
+    }
     hFocus = info.hwndFocus;
     // Typed over the selection; the fourth byte does not fit.
     for (char c : std::string("abcd")) SendMessageA(hEdit, WM_CHAR, static_cast<WPARAM>(c), 0);
