@@ -5,11 +5,13 @@
 #include "editor/data_editors/chara_pages_win.h"
 #include "editor/data_editors/map_sheet_openers_win.h"
 #include "editor/shell/editor_entry_win.h"
+#include "editor/shell/world_map_wnd_win.h"
 
 int WINAPI WinMain(HINSTANCE hInst, HINSTANCE, LPSTR, int) {
   // The parts built apart from the shell put their windows in place.
   InstallMapSheetOpeners();
   InstallCharaPages();
   InstallCharaGroupWnd();
+  InstallWorldMapEditor();
   return EditorMain(hInst);
 }

@@ -8,6 +8,7 @@
 #include "editor/shell/stage_edit.h"
 #include "editor/shell/stage_edit_wnd_win.h"
 #include "editor/shell/test_play_win.h"
+#include "editor/shell/world_map_wnd_win.h"
 #include "framework/file_dialog_win.h"
 #include "framework/main_window_win.h"
 #include "framework/menu_cursor.h"
@@ -114,6 +115,11 @@ void cFrameWnd::RestoreEditor() {
     p->ShowEditorWnds();
     p->m_bMinimized = false;
   }
+  cWorldMapEditWnd* pWorld = cWorldMapEditWnd::s_pThis;
+  if (g_nCurEditor == 1 && pWorld != nullptr && pWorld->m_bInit && pWorld->m_bMinimized) {
+    pWorld->ShowAll(1);
+    pWorld->m_bMinimized = 0;
+  }
 }
 
 void cFrameWnd::OnActivateApp(WPARAM wParam, LPARAM lParam) {
@@ -122,8 +128,12 @@ void cFrameWnd::OnActivateApp(WPARAM wParam, LPARAM lParam) {
   // lParam 0 comes from the frame itself and only sets the flag.
   if (p == nullptr || p->m_hWnd == nullptr || lParam == 0) return;
   if (wParam == 0) {
+    cWorldMapEditWnd* pWorld = cWorldMapEditWnd::s_pThis;
     if (g_nCurEditor == 0 && p->m_bInit && p->m_bMinimized) {
       p->HideEditorWnds();
+      ShowWindow(m_hWnd, SW_MINIMIZE);
+    } else if (g_nCurEditor == 1 && pWorld != nullptr && pWorld->m_bInit && pWorld->m_bMinimized) {
+      pWorld->ShowAll(0);
       ShowWindow(m_hWnd, SW_MINIMIZE);
     }
   } else {

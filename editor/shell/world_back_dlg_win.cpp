@@ -1,0 +1,126 @@
+#include "editor/shell/world_back_dlg_win.h"
+
+#include <string>
+
+#include "data_model/world_map.h"
+#include "editor/shell/edit_sheet_table.h"
+#include "editor/shell/edit_sheets_win.h"
+#include "framework/bmp_palette.h"
+#include "framework/file_dialog_win.h"
+#include "framework/path_util.h"
+#include "resources/editor_ids.h"
+#include "resources/world_map_ids.h"
+
+namespace {
+
+const WORD kIdWidth = 11210, kIdWidthSpin = 11212;
+const WORD kIdHeight = 11211, kIdHeightSpin = 11166;
+const WORD kIdStartX = 1213, kIdStartXSpin = 1214;
+const WORD kIdStartY = 1215, kIdStartYSpin = 1216;
+const WORD kIdColor = 1257, kIdColorSpin = 1258;
+const WORD kIdSwatch = 1259;
+const WORD kIdUseImage = 1035;
+const WORD kIdPath = 1255, kIdBrowse = 1256;
+const int kSwatchSize = 32;
+const int kPathChars = 260;
+
+}  // namespace
+
+cWorldBackDlg::cWorldBackDlg(cWnd* pParent) : cDlg(IDD_WORLD_BACK, pParent, kWndDialog, nullptr, pParent, 1) {
+  SetLayout(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  m_nNewWidth = static_cast<int32_t>(g_WorldMap.m_nWidth);
+  m_nNewHeight = static_cast<int32_t>(g_WorldMap.m_nHeight);
+  m_vSize.Resize(2);
+  SetCtrlDesc<int32_t>(m_vSize.Desc(0), kIdWidth, &m_nNewWidth, 20, cEdWorldMap::kMaxWidth, kIdWidthSpin, 1);
+  SetCtrlDesc<int32_t>(m_vSize.Desc(1), kIdHeight, &m_nNewHeight, 15, cEdWorldMap::kMaxHeight, kIdHeightSpin,
+                       1);
+  m_vEdit.Resize(3);
+  SetCtrlDesc<uint32_t>(m_vEdit.Desc(0), kIdStartX, &g_WorldMap.m_nStartX, 0, cEdWorldMap::kMaxWidth - 1,
+                        kIdStartXSpin, 1);
+  SetCtrlDesc<uint32_t>(m_vEdit.Desc(1), kIdStartY, &g_WorldMap.m_nStartY, 0, cEdWorldMap::kMaxHeight - 1,
+                        kIdStartYSpin, 1);
+  SetCtrlDesc<uint32_t>(m_vEdit.Desc(2), kIdColor, &g_WorldMap.m_nBackColor, 16, 207, kIdColorSpin, 1);
+  m_vCheck.Resize(1);
+  SetCtrlDesc(m_vCheck.Desc(0), kIdUseImage, &g_WorldMap.m_bBackImage);
+  m_vText.Resize(1);
+  SetCtrlDesc(m_vText.Desc(0), kIdPath, &g_WorldMap.m_strBackImage, kPathChars + 1, kPathChars, 1, 0);
+  m_vSwatch.Resize(1);
+  SetCtrlDesc(m_vSwatch.Desc(0), kIdSwatch, kSwatchSize, kSwatchSize, -1, -1);
+}
+
+LRESULT cWorldBackDlg::OnInitDialog(WPARAM wParam, LPARAM lParam) {
+  cDlg::OnInitDialog(wParam, lParam);
+  if (HWND hHolder = GetDlgItem(m_hWnd, IDC_FOCUS_HOLDER2)) ShowWindow(hHolder, SW_HIDE);
+  CreateCtrls(this, m_vSize);
+  CreateCtrls(this, m_vEdit);
+  CreateCtrls(this, m_vCheck);
+  CreateCtrls(this, m_vText);
+  CreateCtrls(this, m_vSwatch);
+  DataToCtrls();
+  m_bInit = 1;
+  OnPaint();
+  return 0;
+}
+
+LRESULT cWorldBackDlg::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
+  const LRESULT r = OnMessage(hWnd, uMsg, wParam, lParam);
+  if (uMsg == WM_CLOSE) {
+    Close(0);
+    return 1;
+  }
+  if (r != 0 && m_bInit) OnPaint();
+  return r;
+}
+
+void cWorldBackDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (!CommandFilter(wParam)) return;
+  switch (LOWORD(wParam)) {
+    case 1000:
+      Apply();
+      return;
+    case kIdBrowse:
+      if (HIWORD(wParam) == BN_CLICKED) ChoosePicture();
+      return;
+  }
+  cDlg::OnCommand(wParam, lParam);
+  if (m_bInit && GetChangedCtrlId(wParam) == kIdColor) OnPaint();
+}
+
+void cWorldBackDlg::OnPaint() {
+  if (!m_vSwatch.m_bCreated) return;
+  cCtrlCanvas& swatch = m_vSwatch.At(0);
+  if (swatch.m_hWnd == nullptr || swatch.m_BackDC.m_hDC == nullptr) return;
+  cCtrlEditVal<uint32_t>* pColor = FindCtrl(m_vEdit, kIdColor);
+  if (pColor == nullptr) return;
+  // What the field shows, not yet the map's colour.
+  const uint32_t nColor = pColor->ParseText();
+  if (nColor > 255) return;
+  swatch.m_BackDC.FillRgb(g_ProjectPalette[nColor]);
+  swatch.Flip();
+}
+
+void cWorldBackDlg::ChoosePicture() {
+  char szFile[kPathChars] = {};
+  if (!OpenFileDlg(m_hWnd, szFile, sizeof(szFile), "bmp\\", "背景画像の選択", "BitmapFile ( *.bmp )\0*.bmp\0",
+                   "bmp", FALSE))
+    return;
+  // A picture the project folder cannot reach relatively (another drive)
+  // leaves the field as it was.
+  std::string strPath = szFile;
+  if (!PathToRelative(strPath)) return;
+  if (cCtrlTextEdit* pPath = FindCtrl(m_vText, kIdPath)) pPath->SetText(strPath.c_str());
+}
+
+void cWorldBackDlg::Apply() {
+  CtrlsToData();
+  g_WorldMap.SetSize(static_cast<uint32_t>(m_nNewWidth), static_cast<uint32_t>(m_nNewHeight));
+  // An empty name keeps the picture the sheet holds.
+  if (!g_WorldMap.m_strBackImage.empty())
+    ReloadEditSheet(kEditSheetWorldBack, g_WorldMap.m_strBackImage.c_str());
+  if (m_hParent != nullptr) {
+    RECT rc = {};
+    ::GetClientRect(m_hParent, &rc);
+    SendMessageA(m_hParent, WM_SIZE, SIZE_RESTORED, MAKELPARAM(rc.right, rc.bottom));
+  }
+  Close(1);
+}

@@ -1,0 +1,100 @@
+// The world map editor window's view: the mouse, the idle step, the event
+// popup and the painting. The map work is cWorldMapEdit's.
+#include <algorithm>
+#include <string>
+
+#include "editor/shell/map_view_ctrl_win.h"
+#include "editor/shell/world_map_canvas_win.h"
+#include "editor/shell/world_map_paint.h"
+#include "editor/shell/world_map_wnd_win.h"
+#include "resources/world_map_ids.h"
+
+namespace {
+
+int MapMessage(UINT uMsg) {
+  switch (uMsg) {
+    case WM_LBUTTONDOWN:
+      return kMapLButtonDown;
+    case WM_LBUTTONUP:
+      return kMapLButtonUp;
+    case WM_RBUTTONDOWN:
+      return kMapRButtonDown;
+    case WM_RBUTTONUP:
+      return kMapRButtonUp;
+  }
+  return kMapMouseMove;
+}
+
+}  // namespace
+
+void cWorldMapEditWnd::UpdateMapCursor() {
+  cWorldMapEdit::UpdateMapCursor(m_Mouse.nX, m_Mouse.nY, m_nViewW, m_nViewH, m_nScrollX, m_nScrollY);
+}
+
+void cWorldMapEditWnd::OnMouse(UINT uMsg) {
+  // The base read the mouse only inside the view; the position is needed
+  // wherever the message came from.
+  GetCursorPos(1, kMouseDown);
+  UpdateMapCursor();
+  m_Edit.OnMouse(MapMessage(uMsg), m_Mouse.bLDown);
+  if (uMsg == WM_LBUTTONDOWN || uMsg == WM_RBUTTONDOWN) SetFocus(m_hWnd);
+}
+
+void cWorldMapEditWnd::OnIdle() {
+  if (m_hWnd == nullptr || !m_bInit) return;
+  if (g_ChipUndo.m_nPltKind == kChipPltEvent && IsRightClickDone()) {
+    m_Edit.RunEventPopup();
+    OnPaint();
+    return;
+  }
+  if (!g_ChipUndo.m_bRightDrag) return;
+  GetCursorPos(1, kMouseAll);
+  if (m_Mouse.nX >= 0 && m_Mouse.nX < m_nViewW && m_Mouse.nY >= 0 && m_Mouse.nY < m_nViewH) return;
+  UpdateMapCursor();
+  if (g_ChipUndo.m_bRightDragUsed) {
+    if (m_Mouse.bRPressed) {
+      m_Edit.CancelRightDrag();
+    } else if (m_Mouse.bRReleased) {
+      m_Edit.EndRightDrag();
+    }
+  }
+  if (m_Mouse.bRDown) {
+    int nX = m_nScrollX, nY = m_nScrollY;
+    if (AutoScroll(nX, nY)) ReadScrollPos();
+    UpdateMapCursor();
+  }
+  OnPaint();
+}
+
+int cWorldMapEditWnd::TrackEventPopup(const cEventPopupItems& items) {
+  HMENU hMenu = m_hPopupMenu != nullptr ? GetSubMenu(m_hPopupMenu, 0) : nullptr;
+  if (hMenu == nullptr) return 0;
+  for (UINT nId : {kCmdEventEdit, kCmdEventCut, kCmdEventCopy, kCmdEventDelete})
+    EnableMenuItem(hMenu, nId, MF_BYCOMMAND | (items.bEvent ? MF_ENABLED : MF_GRAYED));
+  EnableMenuItem(hMenu, kCmdEventPaste, MF_BYCOMMAND | (items.bPaste ? MF_ENABLED : MF_GRAYED));
+  return static_cast<int>(TrackPopupMenu(hMenu, TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY,
+                                         m_Mouse.nScreenX, m_Mouse.nScreenY, 0, m_hWnd, nullptr));
+}
+
+void cWorldMapEditWnd::OnPaint() {
+  if (m_hWnd == nullptr) return;
+  HWND hView = GetDlgItem(m_hWnd, IDC_WORLD_VIEW);
+  AttachMapView(hView);
+  if (!m_bInit || hView == nullptr || m_nViewW <= 0 || m_nViewH <= 0) return;
+  // One surface as large as the view can grow.
+  if (m_BackDC.m_hDC == nullptr || m_BackDC.m_nWidth < m_nViewW || m_BackDC.m_nHeight < m_nViewH) {
+    m_BackDC.Release();
+    if (!m_BackDC.CreateDib(std::max(m_nViewW, GetMaxClientWidth()), std::max(m_nViewH, GetMaxClientHeight()),
+                            32, 0))
+      return;
+  }
+  cMemDCWorldCanvas canvas(m_BackDC);
+  const std::string strStatus =
+      PaintWorldMap(canvas, cMemDCWorldCanvas::SheetSizes(), m_nViewW, m_nViewH, m_nScrollX, m_nScrollY);
+  if (HDC hDC = GetDC(hView)) {
+    BitBlt(hDC, 0, 0, m_nViewW, m_nViewH, m_BackDC.m_hDC, 0, 0, SRCCOPY);
+    ReleaseDC(hView, hDC);
+  }
+  if (m_hStatusBar != nullptr)
+    SendMessageA(m_hStatusBar, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>(strStatus.c_str()));
+}

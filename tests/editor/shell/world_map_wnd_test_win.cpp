@@ -1,0 +1,334 @@
+// The world map editor window opened from the stage editor window as the
+// user opens it, driven by real messages; the world map file is read back.
+#include <gtest/gtest.h>
+#include <windows.h>
+// windows.h first
+#include <commctrl.h>
+
+#include <string>
+#include <vector>
+
+#include "data_model/data_path.h"
+#include "data_model/globals.h"
+#include "data_model/world_map.h"
+#include "editor/shell/chip_undo.h"
+#include "editor/shell/edit_sheets_win.h"
+#include "editor/shell/editor_app_win.h"
+#include "editor/shell/stage_edit.h"
+#include "editor/shell/stage_edit_openers_win.h"
+#include "editor/shell/stage_edit_wnd_win.h"
+#include "editor/shell/world_map_wnd_win.h"
+#include "framework/bmp_palette.h"
+#include "framework/menu_cursor.h"
+#include "tests/editor/shell/editor_session_win.h"
+#include "tests/support/dlg_script_win.h"
+#include "tests/support/platform_host.h"
+
+namespace {
+
+using namespace qvtest;
+
+const WORD kCmdWorldMap = 40064;
+
+HWND StageWnd() {
+  return g_pStageEditWnd != nullptr ? g_pStageEditWnd->m_hWnd : nullptr;
+}
+
+cWorldMapEditWnd* World() {
+  return cWorldMapEditWnd::s_pThis;
+}
+
+HWND WorldWnd() {
+  return World() != nullptr ? World()->m_hWnd : nullptr;
+}
+
+// The editor started and the world map editor opened from its menu.
+bool OpenWorldMap(EditorSession& editor) {
+  InstallWorldMapEditor();
+  if (!editor.Start()) return false;
+  TakeShownBoxes();
+  SendMessageA(StageWnd(), WM_COMMAND, kCmdWorldMap, 0);
+  editor.Pump();
+  return WorldWnd() != nullptr && IsWindow(WorldWnd());
+}
+
+// The opener is the program's: the other tests of the stage editor window
+// find none in place.
+class WorldMapWnd : public ::testing::Test {
+ protected:
+  void TearDown() override { SetStageEditOpener(kOpenWorldMap, nullptr); }
+};
+
+void Command(WORD wId) {
+  SendMessageA(WorldWnd(), WM_COMMAND, wId, 0);
+}
+
+void Close(EditorSession& editor) {
+  SendMessageA(WorldWnd(), WM_CLOSE, 0, 0);
+  editor.Pump();
+}
+
+std::string FileBytes(const char* pPath) {
+  return ReadFileBytes(pPath);
+}
+
+// A press with the left button at a point of the view.
+void PressInView(int x, int y) {
+  HWND hView = GetDlgItem(WorldWnd(), 1006);
+  SendMessageA(hView, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+  SendMessageA(hView, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+}
+
+TEST_F(WorldMapWnd, OpensOverTheHiddenStageEditorAndGivesItBack) {
+  EditorSession editor;
+  ASSERT_TRUE(OpenWorldMap(editor));
+  EXPECT_EQ(g_nCurEditor, 1);
+  EXPECT_FALSE(IsWindowVisible(StageWnd()));
+  EXPECT_FALSE(IsWindowEnabled(StageWnd()));
+  EXPECT_TRUE(IsWindowVisible(WorldWnd()));
+  HWND hToolBar = GetDlgItem(WorldWnd(), 132);
+  ASSERT_NE(hToolBar, nullptr);
+  EXPECT_EQ(SendMessageA(hToolBar, TB_BUTTONCOUNT, 0, 0), 7);
+  EXPECT_NE(SendMessageA(hToolBar, TB_ISBUTTONCHECKED, 40071, 0), 0);
+  EXPECT_EQ(SendMessageA(hToolBar, TB_ISBUTTONENABLED, 40052, 0), 0);
+  EXPECT_EQ(GetMenuState(GetMenu(WorldWnd()), 40073, MF_BYCOMMAND) & MF_CHECKED, MF_CHECKED);
+
+  Command(40050);
+  EXPECT_EQ(g_ChipUndo.m_nPltKind, kChipPltEvent);
+  EXPECT_NE(SendMessageA(hToolBar, TB_ISBUTTONCHECKED, 40072, 0), 0);
+  EXPECT_EQ(GetMenuState(GetMenu(WorldWnd()), 40050, MF_BYCOMMAND) & MF_CHECKED, MF_CHECKED);
+  SendMessageA(WorldWnd(), WM_KEYDOWN, VK_SPACE, 0);
+  EXPECT_EQ(g_ChipUndo.m_nPltKind, kChipPltChip);
+
+  Close(editor);
+  EXPECT_TRUE(TakeShownBoxes().empty());  // nothing changed, nothing asked
+  EXPECT_EQ(g_nCurEditor, 0);
+  EXPECT_TRUE(IsWindowVisible(StageWnd()));
+  EXPECT_TRUE(IsWindowEnabled(StageWnd()));
+  EXPECT_EQ(EditConfig.m_vWndPos[kWndWorldMap].m_bValid, 1);
+  EXPECT_EQ(editor.End(), 0);
+}
+
+TEST_F(WorldMapWnd, APressMarksModifiedAndClosingAsks) {
+  struct Case {
+    int nAnswer;
+    bool bClosed;
+  };
+  const Case cases[] = {{IDYES, true}, {IDNO, true}, {IDCANCEL, false}};
+  for (const Case& c : cases) {
+    EditorSession editor;
+    ASSERT_TRUE(OpenWorldMap(editor));
+    const std::string before = FileBytes(g_DataPath[kPathWorldMap]);
+    const uint32_t nOldCell = g_WorldMap.m_vCell[0];
+    PressInView(5, 5);
+    EXPECT_EQ(g_StageEdit.g_bWorldMapModified, 1);
+    g_WorldMap.m_vCell[0] = nOldCell == 1 ? 2 : 1;
+    const uint32_t nEdited = g_WorldMap.m_vCell[0];
+
+    SetBoxAnswer(c.nAnswer);
+    Close(editor);
+    const std::vector<ShownBox> boxes = TakeShownBoxes();
+    ASSERT_EQ(boxes.size(), 1u) << c.nAnswer;
+    EXPECT_EQ(boxes[0].caption, "保存確認");
+    EXPECT_EQ(WorldWnd() != nullptr && IsWindow(WorldWnd()), !c.bClosed) << c.nAnswer;
+    cEdWorldMap saved;
+    ASSERT_TRUE(saved.Load(g_DataPath[kPathWorldMap]));
+    if (c.nAnswer == IDYES) {
+      EXPECT_EQ(saved.m_vCell[0], nEdited);
+      EXPECT_EQ(g_StageEdit.g_bWorldMapModified, 0);
+    } else {
+      EXPECT_EQ(FileBytes(g_DataPath[kPathWorldMap]), before);
+      // No: the map read back from its file; Cancel: the edit stays.
+      EXPECT_EQ(g_WorldMap.m_vCell[0], c.nAnswer == IDNO ? nOldCell : nEdited);
+    }
+    SetBoxAnswer(IDNO);
+    EXPECT_EQ(editor.End(), 0);
+  }
+}
+
+TEST_F(WorldMapWnd, AReadOnlyFileKeepsTheWindowOpen) {
+  EditorSession editor;
+  ASSERT_TRUE(OpenWorldMap(editor));
+  const char* pPath = g_DataPath[kPathWorldMap];
+  const std::string before = FileBytes(pPath);
+  PressInView(5, 5);
+  ASSERT_TRUE(SetFileAttributesA(pPath, FILE_ATTRIBUTE_READONLY));
+  SetBoxAnswer(IDYES);
+  Close(editor);
+  const std::vector<ShownBox> boxes = TakeShownBoxes();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_NE(boxes[1].text.find("data\\WorldMap.dat"), std::string::npos);
+  EXPECT_TRUE(IsWindow(WorldWnd()));
+  EXPECT_EQ(g_StageEdit.g_bWorldMapModified, 1);
+  EXPECT_EQ(FileBytes(pPath), before);
+  SetFileAttributesA(pPath, FILE_ATTRIBUTE_NORMAL);
+  SetBoxAnswer(IDNO);
+  Close(editor);
+  EXPECT_FALSE(IsWindow(WorldWnd()));
+  EXPECT_EQ(editor.End(), 0);
+}
+
+TEST_F(WorldMapWnd, ClearCommandsAskFirst) {
+  EditorSession editor;
+  ASSERT_TRUE(OpenWorldMap(editor));
+  g_WorldMap.m_vCell[0] = 1;
+  const size_t nEvents = g_WorldMap.m_vEvent.size();
+  SetBoxAnswer(IDNO);
+  Command(40068);
+  EXPECT_EQ(g_WorldMap.m_vEvent.size(), nEvents);
+  EXPECT_TRUE(g_ChipUndo.m_lsUndoCells.empty());
+
+  SetBoxAnswer(IDYES);
+  Command(40066);
+  for (uint32_t nCell : g_WorldMap.m_vCell) ASSERT_EQ(nCell, 0u);
+  EXPECT_EQ(g_ChipUndo.m_lsUndoCells.size(), 1u);
+  EXPECT_EQ(g_StageEdit.g_bWorldMapModified, 1);
+  HWND hToolBar = GetDlgItem(WorldWnd(), 132);
+  EXPECT_NE(SendMessageA(hToolBar, TB_ISBUTTONENABLED, 40052, 0), 0);
+  Command(40011);  // Ctrl+Z
+  EXPECT_EQ(g_WorldMap.m_vCell[0], 1u);
+  EXPECT_NE(SendMessageA(hToolBar, TB_ISBUTTONENABLED, 40053, 0), 0);
+  SetBoxAnswer(IDNO);
+  Close(editor);
+  EXPECT_EQ(editor.End(), 0);
+}
+
+TEST_F(WorldMapWnd, SettingsKeepTheirRangesAndApplyOnOk) {
+  struct Case {
+    const char *pWidth, *pHeight;
+    uint32_t nWidth, nHeight;
+  };
+  const Case cases[] = {{"19", "151", 20, 150}, {"20", "15", 20, 15}, {"200", "150", 200, 150}};
+  for (const Case& c : cases) {
+    EditorSession editor;
+    ASSERT_TRUE(OpenWorldMap(editor));
+    g_ChipUndo.PushUndo(g_WorldMap.m_vCell, g_WorldMap.m_vEvent);
+    const BmpColor color = g_ProjectPalette[53];
+    uint32_t nSwatch = 0;
+    bool bHidden = false;
+    DlgHarness harness;
+    harness.On(153, DlgScript()
+                        .SetText(11210, c.pWidth)
+                        .SetText(11211, c.pHeight)
+                        .SetText(1213, "199")
+                        .SetText(1215, "149")
+                        .SetText(1257, "53")
+                        .Then([&](const DlgView& v) {
+                          nSwatch = v.CanvasPixel(1259, 16, 16);
+                          bHidden = !IsWindowVisible(WorldWnd());
+                        })
+                        .Ok());
+    Command(40056);
+    EXPECT_EQ(harness.Pending(), 0);
+    EXPECT_TRUE(bHidden);
+    EXPECT_EQ(nSwatch, (uint32_t(color.r) << 16) | (uint32_t(color.g) << 8) | color.b);
+    EXPECT_EQ(g_WorldMap.m_nWidth, c.nWidth) << c.pWidth;
+    EXPECT_EQ(g_WorldMap.m_nHeight, c.nHeight) << c.pHeight;
+    EXPECT_EQ(g_WorldMap.m_nBackColor, 53u);
+    // The start is brought into the map.
+    EXPECT_LT(g_WorldMap.m_nStartX, g_WorldMap.m_nWidth);
+    EXPECT_LT(g_WorldMap.m_nStartY, g_WorldMap.m_nHeight);
+    EXPECT_TRUE(g_ChipUndo.m_lsUndoCells.empty());
+    EXPECT_EQ(g_StageEdit.g_bWorldMapModified, 1);
+    EXPECT_TRUE(IsWindowVisible(WorldWnd()));
+    EXPECT_TRUE(IsWindowEnabled(WorldWnd()));
+    SCROLLINFO si = {};
+    si.cbSize = sizeof(si);
+    si.fMask = SIF_RANGE;
+    GetScrollInfo(GetDlgItem(WorldWnd(), 1008), SB_CTL, &si);
+    EXPECT_EQ(si.nMax, static_cast<int>(c.nWidth) - 1);
+    SetBoxAnswer(IDNO);
+    Close(editor);
+    EXPECT_EQ(editor.End(), 0);
+  }
+}
+
+TEST_F(WorldMapWnd, CancelledSettingsChangeNothing) {
+  EditorSession editor;
+  ASSERT_TRUE(OpenWorldMap(editor));
+  const uint32_t nWidth = g_WorldMap.m_nWidth, nColor = g_WorldMap.m_nBackColor;
+  g_ChipUndo.PushUndo(g_WorldMap.m_vCell, g_WorldMap.m_vEvent);
+  DlgHarness harness;
+  harness.On(153, DlgScript().SetText(11210, "33").SetText(1257, "60").Cancel());
+  Command(40056);
+  EXPECT_EQ(g_WorldMap.m_nWidth, nWidth);
+  EXPECT_EQ(g_WorldMap.m_nBackColor, nColor);
+  EXPECT_EQ(g_ChipUndo.m_lsUndoCells.size(), 1u);
+  EXPECT_EQ(g_StageEdit.g_bWorldMapModified, 0);
+  Close(editor);
+  EXPECT_EQ(editor.End(), 0);
+}
+
+TEST_F(WorldMapWnd, ANewPictureReloadsOnlyTheBackgroundSheet) {
+  EditorSession editor;
+  ASSERT_TRUE(OpenWorldMap(editor));
+  const int nChipW = g_EditBmp[kEditSheetWorldChip].m_nWidth;
+  const int nBackW = g_EditBmp[kEditSheetWorldBack].m_nWidth;
+  // The chip sheet taken as the background: another size than before.
+  const std::string strPicture = "bmp\\WorldMapChip.bmp";
+  ASSERT_NE(nBackW, nChipW);
+  DlgHarness harness;
+  harness.On(153, DlgScript().SetText(1255, strPicture).Ok());
+  Command(40056);
+  EXPECT_EQ(g_WorldMap.m_strBackImage, strPicture);
+  EXPECT_EQ(g_EditBmp[kEditSheetWorldBack].m_nWidth, nChipW);
+  EXPECT_EQ(g_EditBmp[kEditSheetWorldChip].m_nWidth, nChipW);
+  SetBoxAnswer(IDNO);
+  Close(editor);
+  EXPECT_EQ(editor.End(), 0);
+}
+
+// A pixel of the view's surface after a paint.
+COLORREF ViewPixel(int x, int y) {
+  World()->OnPaint();
+  return GetPixel(World()->m_BackDC.m_hDC, x, y);
+}
+
+int CountWhite(int x0, int y0, int w, int h) {
+  World()->OnPaint();
+  int n = 0;
+  for (int y = y0; y < y0 + h; ++y) {
+    for (int x = x0; x < x0 + w; ++x) n += GetPixel(World()->m_BackDC.m_hDC, x, y) == RGB(255, 255, 255);
+  }
+  return n;
+}
+
+TEST_F(WorldMapWnd, EventMarkersShowTheirWorldNumbers) {
+  EditorSession editor;
+  ASSERT_TRUE(OpenWorldMap(editor));
+  g_WorldMap.m_vEvent.clear();
+  g_WorldMap.m_bBackImage = 0;
+  // The view at the map's top-left corner.
+  SendMessageA(GetDlgItem(WorldWnd(), 1008), SBM_SETPOS, 0, TRUE);
+  SendMessageA(GetDlgItem(WorldWnd(), 1009), SBM_SETPOS, 0, TRUE);
+  SendMessageA(WorldWnd(), WM_HSCROLL, SB_THUMBPOSITION, 0);
+  cEdWorldEvent event;
+  event.Init();
+  event.m_vEntry.resize(1);
+  event.m_vEntry[0].m_nType = kWorldEntryWorld;
+  event.m_vEntry[0].m_nGraphic = 0;
+  event.m_vEntry[0].m_nWorldNo = 0;
+  g_WorldMap.SetEvent(event, 2, 1);
+  // The marker of cell (2, 1): at 2 * 32 + 15, 1 * 32 + 1.
+  const int x = 79, y = 33;
+  EXPECT_EQ(ViewPixel(x, y), RGB(255, 255, 0));
+  EXPECT_EQ(ViewPixel(x + 16, y + 16), RGB(255, 255, 0));
+  // Column 1 of row 0, halved: the marker's (8, 8) is the sheet's (48, 16).
+  EXPECT_EQ(ViewPixel(x + 8, y + 8), GetPixel(g_EditBmp[kEditSheetWorldEvent].m_hDC, 48, 16));
+
+  // Number 12 adds white to what the road marker of the same picture shows;
+  // 1000 adds none.
+  auto whiteWith = [&](uint32_t nType, uint32_t nNo) {
+    g_WorldMap.m_vEvent[0].m_vEntry[0].m_nType = nType;
+    g_WorldMap.m_vEvent[0].m_vEntry[0].m_nWorldNo = nNo;
+    return CountWhite(x + 1, y + 1, 14, 14);
+  };
+  const int nPlain = whiteWith(kWorldEntryRoad, 12);
+  EXPECT_GT(whiteWith(kWorldEntryWorld, 12), nPlain);
+  EXPECT_EQ(whiteWith(kWorldEntryWorld, 1000), nPlain);
+  SetBoxAnswer(IDNO);
+  Close(editor);
+  EXPECT_EQ(editor.End(), 0);
+}
+
+}  // namespace
