@@ -1,6 +1,7 @@
 #include "editor/shell/map_view_ctrl_win.h"
 
-#include "framework/wnd_win.h"
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -34,6 +35,16 @@ LRESULT CALLBACK ViewProc(HWND hView, UINT uMsg, WPARAM wParam, LPARAM lParam) {
                            : DefWindowProcA(hView, uMsg, wParam, lParam);
 }
 
+void SetCellRange(HWND hBar, int64_t nCount, int nPage) {
+  if (hBar == nullptr) return;
+  SCROLLINFO si = {};
+  si.cbSize = sizeof(si);
+  si.fMask = SIF_RANGE | SIF_PAGE;
+  si.nMax = static_cast<int>(std::min<int64_t>(nCount, std::numeric_limits<int>::max())) - 1;
+  si.nPage = static_cast<UINT>(std::max(0, nPage));
+  SetScrollInfo(hBar, SB_CTL, &si, TRUE);
+}
+
 }  // namespace
 
 void AttachMapView(HWND hView) {
@@ -41,4 +52,49 @@ void AttachMapView(HWND hView) {
   const LONG_PTR pfnOld = GetWindowLongPtrA(hView, GWLP_WNDPROC);
   SetPropA(hView, kViewProcProp, reinterpret_cast<HANDLE>(pfnOld));
   SetWindowLongPtrA(hView, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ViewProc));
+}
+
+bool PrepareMapView(cWnd& wnd, WORD wViewId, HWND& hView) {
+  hView = wnd.m_hWnd != nullptr ? GetDlgItem(wnd.m_hWnd, wViewId) : nullptr;
+  AttachMapView(hView);
+  if (!wnd.m_bInit || hView == nullptr || wnd.m_nViewW <= 0 || wnd.m_nViewH <= 0) return false;
+  cMemDC& dc = wnd.m_BackDC;
+  if (dc.m_hDC != nullptr && dc.m_nWidth >= wnd.m_nViewW && dc.m_nHeight >= wnd.m_nViewH) return true;
+  dc.Release();
+  return dc.CreateDib(std::max(wnd.m_nViewW, wnd.GetMaxClientWidth()),
+                      std::max(wnd.m_nViewH, wnd.GetMaxClientHeight()), 32, 0) != 0;
+}
+
+void PresentMapView(cWnd& wnd, HWND hView, const std::string& strStatus) {
+  if (HDC hDC = GetDC(hView)) {
+    BitBlt(hDC, 0, 0, wnd.m_nViewW, wnd.m_nViewH, wnd.m_BackDC.m_hDC, 0, 0, SRCCOPY);
+    ReleaseDC(hView, hDC);
+  }
+  if (!strStatus.empty() && wnd.m_hStatusBar != nullptr)
+    SendMessageA(wnd.m_hStatusBar, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>(strStatus.c_str()));
+}
+
+void LayoutMapView(cWnd& wnd, WORD wViewId, HWND hScrollH, HWND hScrollV, int64_t nCellsX, int64_t nCellsY,
+                   int nCellSize) {
+  if (HWND hView = GetDlgItem(wnd.m_hWnd, wViewId))
+    SetWindowPos(hView, nullptr, wnd.m_nViewX, wnd.m_nViewY, wnd.m_nViewW, wnd.m_nViewH,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  SetCellRange(hScrollH, nCellsX, wnd.m_nViewW / nCellSize);
+  SetCellRange(hScrollV, nCellsY, wnd.m_nViewH / nCellSize);
+}
+
+cToolButton MakeToolButton(int nImage, int nId, const char* pTip, BYTE bStyle) {
+  cToolButton b = {};
+  b.tb.iBitmap = nImage;
+  b.tb.idCommand = nId;
+  b.tb.fsState = TBSTATE_ENABLED;
+  b.tb.fsStyle = bStyle;
+  b.pTip = pTip;
+  return b;
+}
+
+cToolButton MakeToolSeparator() {
+  cToolButton b = {};
+  b.tb.fsStyle = TBSTYLE_SEP;
+  return b;
 }

@@ -5,6 +5,7 @@
 #include <commctrl.h>
 
 #include "data_model/globals.h"
+#include "editor/shell/map_view_ctrl_win.h"
 #include "editor/shell/stage_edit.h"
 #include "editor/shell/stage_edit_cmd_ids.h"
 #include "editor/shell/stage_edit_wnd_win.h"
@@ -14,22 +15,6 @@ namespace {
 
 const char kPaletteStrip[] = "e_bmp\\ToolBar_Palette.bmp";
 const char kTestPlayStrip[] = "e_bmp\\ToolBar_TestPlay.bmp";
-
-cToolButton Button(int nImage, int nId, const char* pTip, BYTE bStyle = TBSTYLE_BUTTON) {
-  cToolButton b = {};
-  b.tb.iBitmap = nImage;
-  b.tb.idCommand = nId;
-  b.tb.fsState = TBSTATE_ENABLED;
-  b.tb.fsStyle = bStyle;
-  b.pTip = pTip;
-  return b;
-}
-
-cToolButton Separator() {
-  cToolButton b = {};
-  b.tb.fsStyle = TBSTYLE_SEP;
-  return b;
-}
 
 // Usable with or without a stage, and only with one.
 const WORD kToolSetA[] = {kCmdNewStage, kCmdOpenStage, kTbTestPlayAll};
@@ -58,22 +43,22 @@ void cStageEditWnd::CreateBars() {
                       0, m_hWnd, reinterpret_cast<HMENU>(IDC_STAGE_TOOLBAR), m_hInst, nullptr);
   if (m_hToolBar == nullptr) return;
   SendMessageA(m_hToolBar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
-  const cToolButton std[] = {Button(STD_FILENEW, kCmdNewStage, "新規作成"),
-                             Button(STD_FILEOPEN, kCmdOpenStage, "開く"),
-                             Button(STD_FILESAVE, kCmdSaveStage, "上書き保存"),
-                             Separator(),
-                             Button(STD_UNDO, kCmdUndo, "元に戻す"),
-                             Button(STD_REDOW, kCmdRedo, "やり直し"),
-                             Separator()};
+  const cToolButton std[] = {MakeToolButton(STD_FILENEW, kCmdNewStage, "新規作成"),
+                             MakeToolButton(STD_FILEOPEN, kCmdOpenStage, "開く"),
+                             MakeToolButton(STD_FILESAVE, kCmdSaveStage, "上書き保存"),
+                             MakeToolSeparator(),
+                             MakeToolButton(STD_UNDO, kCmdUndo, "元に戻す"),
+                             MakeToolButton(STD_REDOW, kCmdRedo, "やり直し"),
+                             MakeToolSeparator()};
   AddToolButtons(std, 7);
-  const cToolButton kinds[] = {Button(0, kTbBlock, "ブロックパレット", TBSTYLE_CHECKGROUP),
-                               Button(1, kTbChara, "キャラパレット", TBSTYLE_CHECKGROUP),
-                               Button(2, kTbItem, "アイテムパレット", TBSTYLE_CHECKGROUP)};
+  const cToolButton kinds[] = {MakeToolButton(0, kTbBlock, "ブロックパレット", TBSTYLE_CHECKGROUP),
+                               MakeToolButton(1, kTbChara, "キャラパレット", TBSTYLE_CHECKGROUP),
+                               MakeToolButton(2, kTbItem, "アイテムパレット", TBSTYLE_CHECKGROUP)};
   AddStripButtons(kinds, 3, kPaletteStrip);
-  const cToolButton sep = Separator();
+  const cToolButton sep = MakeToolSeparator();
   SendMessageA(m_hToolBar, TB_ADDBUTTONSA, 1, reinterpret_cast<LPARAM>(&sep.tb));
-  const cToolButton plays[] = {Button(0, kTbTestPlay, "テストプレイ"),
-                               Button(1, kTbTestPlayAll, "ゲーム全体のテストプレイ")};
+  const cToolButton plays[] = {MakeToolButton(0, kTbTestPlay, "テストプレイ"),
+                               MakeToolButton(1, kTbTestPlayAll, "ゲーム全体のテストプレイ")};
   AddStripButtons(plays, 2, kTestPlayStrip);
   SendMessageA(m_hToolBar, TB_AUTOSIZE, 0, 0);
 }

@@ -9,6 +9,7 @@
 #include "data_model/prj_option.h"
 #include "editor/shell/editor_app_win.h"
 #include "editor/shell/frame_wnd_win.h"
+#include "editor/shell/map_view_ctrl_win.h"
 #include "editor/shell/sheet_calibration_win.h"
 #include "editor/shell/side_wnd_win.h"
 #include "editor/shell/stage_edit.h"
@@ -117,19 +118,8 @@ void cStageEditWnd::CenterOnPlayer() {
 }
 
 void cStageEditWnd::OnSize() {
-  if (HWND hView = GetDlgItem(m_hWnd, IDC_STAGE_VIEW))
-    SetWindowPos(hView, nullptr, m_nViewX, m_nViewY, m_nViewW, m_nViewH, SWP_NOZORDER | SWP_NOACTIVATE);
-  const auto range = [](HWND hBar, int nCount, int nPage) {
-    if (hBar == nullptr) return;
-    SCROLLINFO si = {};
-    si.cbSize = sizeof(si);
-    si.fMask = SIF_RANGE | SIF_PAGE;
-    si.nMax = nCount - 1;
-    si.nPage = static_cast<UINT>(std::max(0, nPage));
-    SetScrollInfo(hBar, SB_CTL, &si, TRUE);
-  };
-  range(m_ScrollH.m_hWnd, g_Stage.m_nWidth, m_nViewW / 32);
-  range(m_ScrollV.m_hWnd, g_Stage.m_nHeight, m_nViewH / 32);
+  LayoutMapView(*this, IDC_STAGE_VIEW, m_ScrollH.m_hWnd, m_ScrollV.m_hWnd, g_Stage.m_nWidth,
+                g_Stage.m_nHeight, 32);
   ReadScrollPos();
 }
 

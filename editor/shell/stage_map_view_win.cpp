@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "editor/shell/map_view_ctrl_win.h"
 #include "editor/shell/stage_edit_wnd_win.h"
 #include "editor/shell/stage_map_canvas_win.h"
 #include "editor/shell/stage_map_edit.h"
@@ -48,47 +49,6 @@ int MapMessage(UINT uMsg) {
       return kStageRButtonDblClk;
   }
   return kStageMouseMove;
-}
-
-const char kViewProcProp[] = "QV_MAP_VIEW_PROC";
-
-// The view control's procedure: it paints nothing itself (the window draws
-// the map into it) and hands the mouse to the window, in the window's
-// coordinates, as if the control were not there.
-LRESULT CALLBACK ViewProc(HWND hView, UINT uMsg, WPARAM wParam, LPARAM lParam) {
-  const WNDPROC pfnOld = reinterpret_cast<WNDPROC>(GetPropA(hView, kViewProcProp));
-  HWND hOwner = GetParent(hView);
-  // WM_MOUSEMOVE to WM_RBUTTONDBLCLK.
-  if (uMsg >= WM_MOUSEMOVE && uMsg <= WM_RBUTTONDBLCLK) {
-    POINT pt = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-    MapWindowPoints(hView, hOwner, &pt, 1);
-    return SendMessageA(hOwner, uMsg, wParam, MAKELPARAM(pt.x, pt.y));
-  }
-  switch (uMsg) {
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      BeginPaint(hView, &ps);
-      EndPaint(hView, &ps);
-      if (g_pStageEditWnd != nullptr && g_pStageEditWnd->m_hWnd == hOwner) g_pStageEditWnd->OnPaint();
-      return 0;
-    }
-    case WM_NCDESTROY:
-      RemovePropA(hView, kViewProcProp);
-      SetWindowLongPtrA(hView, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(pfnOld));
-      break;
-  }
-  return pfnOld != nullptr ? CallWindowProcA(pfnOld, hView, uMsg, wParam, lParam)
-                           : DefWindowProcA(hView, uMsg, wParam, lParam);
-}
-
-// Puts ViewProc in place once.
-void AttachView(HWND hView) {
-  if (hView == nullptr || GetPropA(hView, kViewProcProp) != nullptr) return;
-  const LONG_PTR pfnOld = GetWindowLongPtrA(hView, GWLP_WNDPROC);
-  SetPropA(hView, kViewProcProp, reinterpret_cast<HANDLE>(pfnOld));
-  SetWindowLongPtrA(hView, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ViewProc));
 }
 
 int ShiftHeld() {
@@ -154,24 +114,10 @@ void cStageEditWnd::OnIdle() {
 }
 
 void cStageEditWnd::OnPaint() {
-  if (m_hWnd == nullptr) return;
-  HWND hView = GetDlgItem(m_hWnd, IDC_STAGE_VIEW);
-  AttachView(hView);
-  if (!m_bInit || hView == nullptr || m_nViewW <= 0 || m_nViewH <= 0) return;
-  // One surface as large as the view can grow.
-  if (m_BackDC.m_hDC == nullptr || m_BackDC.m_nWidth < m_nViewW || m_BackDC.m_nHeight < m_nViewH) {
-    m_BackDC.Release();
-    if (!m_BackDC.CreateDib(std::max(m_nViewW, GetMaxClientWidth()), std::max(m_nViewH, GetMaxClientHeight()),
-                            32, 0))
-      return;
-  }
+  HWND hView = nullptr;
+  if (!PrepareMapView(*this, IDC_STAGE_VIEW, hView)) return;
   cMemDCStageCanvas canvas(m_BackDC);
-  const std::string strStatus =
-      PaintStageMap(canvas, m_nViewW, m_nViewH, m_nScrollX, m_nScrollY, ShiftHeld(), m_Mouse.bLDown);
-  if (HDC hDC = GetDC(hView)) {
-    BitBlt(hDC, 0, 0, m_nViewW, m_nViewH, m_BackDC.m_hDC, 0, 0, SRCCOPY);
-    ReleaseDC(hView, hDC);
-  }
-  if (!strStatus.empty() && m_hStatusBar != nullptr)
-    SendMessageA(m_hStatusBar, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>(strStatus.c_str()));
+  PresentMapView(
+      *this, hView,
+      PaintStageMap(canvas, m_nViewW, m_nViewH, m_nScrollX, m_nScrollY, ShiftHeld(), m_Mouse.bLDown));
 }

@@ -77,24 +77,10 @@ int cWorldMapEditWnd::TrackEventPopup(const cEventPopupItems& items) {
 }
 
 void cWorldMapEditWnd::OnPaint() {
-  if (m_hWnd == nullptr) return;
-  HWND hView = GetDlgItem(m_hWnd, IDC_WORLD_VIEW);
-  AttachMapView(hView);
-  if (!m_bInit || hView == nullptr || m_nViewW <= 0 || m_nViewH <= 0) return;
-  // One surface as large as the view can grow.
-  if (m_BackDC.m_hDC == nullptr || m_BackDC.m_nWidth < m_nViewW || m_BackDC.m_nHeight < m_nViewH) {
-    m_BackDC.Release();
-    if (!m_BackDC.CreateDib(std::max(m_nViewW, GetMaxClientWidth()), std::max(m_nViewH, GetMaxClientHeight()),
-                            32, 0))
-      return;
-  }
+  HWND hView = nullptr;
+  if (!PrepareMapView(*this, IDC_WORLD_VIEW, hView)) return;
   cMemDCWorldCanvas canvas(m_BackDC);
-  const std::string strStatus =
-      PaintWorldMap(canvas, cMemDCWorldCanvas::SheetSizes(), m_nViewW, m_nViewH, m_nScrollX, m_nScrollY);
-  if (HDC hDC = GetDC(hView)) {
-    BitBlt(hDC, 0, 0, m_nViewW, m_nViewH, m_BackDC.m_hDC, 0, 0, SRCCOPY);
-    ReleaseDC(hView, hDC);
-  }
-  if (m_hStatusBar != nullptr)
-    SendMessageA(m_hStatusBar, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>(strStatus.c_str()));
+  PresentMapView(
+      *this, hView,
+      PaintWorldMap(canvas, cMemDCWorldCanvas::SheetSizes(), m_nViewW, m_nViewH, m_nScrollX, m_nScrollY));
 }

@@ -12,6 +12,7 @@
 #include "data_model/world_map.h"
 #include "editor/shell/editor_app_win.h"
 #include "editor/shell/frame_wnd_win.h"
+#include "editor/shell/map_view_ctrl_win.h"
 #include "editor/shell/stage_edit.h"
 #include "editor/shell/stage_edit_openers_win.h"
 #include "editor/shell/stage_edit_wnd_win.h"
@@ -68,22 +69,6 @@ POINT PlacePoint() {
   if (g_pStageEditWnd != nullptr && g_pStageEditWnd->m_hWnd != nullptr)
     ::GetWindowRect(g_pStageEditWnd->m_hWnd, &rc);
   return {rc.left, rc.top};
-}
-
-cToolButton Button(int nImage, int nId, const char* pTip, BYTE bStyle = TBSTYLE_BUTTON) {
-  cToolButton b = {};
-  b.tb.iBitmap = nImage;
-  b.tb.idCommand = nId;
-  b.tb.fsState = TBSTATE_ENABLED;
-  b.tb.fsStyle = bStyle;
-  b.pTip = pTip;
-  return b;
-}
-
-cToolButton Separator() {
-  cToolButton b = {};
-  b.tb.fsStyle = TBSTYLE_SEP;
-  return b;
 }
 
 int OpenWorldMapEditor(cStageEditWnd& owner) {
@@ -147,30 +132,19 @@ void cWorldMapEditWnd::CreateBars() {
                       0, m_hWnd, reinterpret_cast<HMENU>(IDC_WORLD_TOOLBAR), m_hInst, nullptr);
   if (m_hToolBar == nullptr) return;
   SendMessageA(m_hToolBar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
-  const cToolButton std[] = {Button(STD_FILESAVE, kCmdSave, "上書き保存"), Separator(),
-                             Button(STD_UNDO, kCmdUndo, "元に戻す"), Button(STD_REDOW, kCmdRedo, "やり直し"),
-                             Separator()};
+  const cToolButton std[] = {MakeToolButton(STD_FILESAVE, kCmdSave, "上書き保存"), MakeToolSeparator(),
+                             MakeToolButton(STD_UNDO, kCmdUndo, "元に戻す"),
+                             MakeToolButton(STD_REDOW, kCmdRedo, "やり直し"), MakeToolSeparator()};
   AddToolButtons(std, 5);
-  const cToolButton kinds[] = {Button(0, kTbKindChip, "マップチップパレット", TBSTYLE_CHECKGROUP),
-                               Button(1, kTbKindEvent, "イベントパレット", TBSTYLE_CHECKGROUP)};
+  const cToolButton kinds[] = {MakeToolButton(0, kTbKindChip, "マップチップパレット", TBSTYLE_CHECKGROUP),
+                               MakeToolButton(1, kTbKindEvent, "イベントパレット", TBSTYLE_CHECKGROUP)};
   AddToolButtonsFromFile(kinds, 2, kPaletteStrip);
   SendMessageA(m_hToolBar, TB_AUTOSIZE, 0, 0);
 }
 
 void cWorldMapEditWnd::OnSize() {
-  if (HWND hView = GetDlgItem(m_hWnd, IDC_WORLD_VIEW))
-    SetWindowPos(hView, nullptr, m_nViewX, m_nViewY, m_nViewW, m_nViewH, SWP_NOZORDER | SWP_NOACTIVATE);
-  const auto range = [](HWND hBar, uint32_t nCount, int nPage) {
-    if (hBar == nullptr) return;
-    SCROLLINFO si = {};
-    si.cbSize = sizeof(si);
-    si.fMask = SIF_RANGE | SIF_PAGE;
-    si.nMax = static_cast<int>(std::min<uint32_t>(nCount, 0x7FFFFFFF)) - 1;
-    si.nPage = static_cast<UINT>(std::max(0, nPage));
-    SetScrollInfo(hBar, SB_CTL, &si, TRUE);
-  };
-  range(m_ScrollH.m_hWnd, g_WorldMap.m_nWidth, m_nViewW / kMapCellSize);
-  range(m_ScrollV.m_hWnd, g_WorldMap.m_nHeight, m_nViewH / kMapCellSize);
+  LayoutMapView(*this, IDC_WORLD_VIEW, m_ScrollH.m_hWnd, m_ScrollV.m_hWnd, g_WorldMap.m_nWidth,
+                g_WorldMap.m_nHeight, kMapCellSize);
   ReadScrollPos();
 }
 
