@@ -55,6 +55,14 @@
 #define IDD_CMD_STATUS 215
 #define IDD_CMD_STATUS2 266
 
+// The parameter dialogs of the shot, sword and summon commands (kinds 11
+// to 15).
+#define IDD_CMD_SHOT 209
+#define IDD_CMD_SWORD 224
+#define IDD_CMD_SUMMON_BLOCK 258
+#define IDD_CMD_SUMMON_CHARA 256
+#define IDD_CMD_SUMMON_ITEM 257
+
 // The editor's icon, and the stage editor window with its view (an empty
 // static) and the scroll bars the framework makes for it.
 #define IDI_EDITOR 103

@@ -1,5 +1,8 @@
 #include "editor/flow_editors/cmd_ctrl_dlg_win.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "data_model/database.h"
 #include "framework/db_pickers_win.h"
 
@@ -68,6 +71,18 @@ void cCmdCtrlDlg::AddEdit(WORD wId, double* pVal, double dMin, double dMax, WORD
   SetCtrlDesc<double>(NewDesc(m_vEditDouble), wId, pVal, dMin, dMax, wSpinId, dStep);
 }
 
+void cCmdCtrlDlg::AddEdit(WORD wId, uint16_t* pVal, uint16_t wMin, uint16_t wMax, WORD wSpinId) {
+  AddTime(wId, pVal, wMin, wMax, wSpinId);
+}
+
+void cCmdCtrlDlg::AddEdit(WORD wId, uint8_t* pVal, uint8_t byMin, uint8_t byMax, WORD wSpinId) {
+  SetCtrlDesc<unsigned char>(NewDesc(m_vEditByte), wId, pVal, byMin, byMax, wSpinId, 1);
+}
+
+void cCmdCtrlDlg::AddEdit(WORD wId, int8_t* pVal, int8_t cMin, int8_t cMax, WORD wSpinId) {
+  SetCtrlDesc<signed char>(NewDesc(m_vEditChar), wId, pVal, cMin, cMax, wSpinId, 1);
+}
+
 void cCmdCtrlDlg::AddCheck(WORD wId, uint8_t* pVal) {
   SetCtrlDesc(NewDesc(m_vCheck), wId, pVal);
 }
@@ -82,6 +97,18 @@ void cCmdCtrlDlg::AddCombo(WORD wId, uint8_t* pVal, const cLabelTable& labels) {
 
 void cCmdCtrlDlg::AddCombo(WORD wId, int32_t* pVal, const cLabelTable& labels, int nOffset) {
   SetCtrlDesc<int>(NewDesc(m_vComboInt), wId, pVal, labels, nOffset);
+}
+
+void cCmdCtrlDlg::AddCombo(WORD wId, int8_t* pVal, const cLabelTable& labels, int nOffset) {
+  SetCtrlDesc<signed char>(NewDesc(m_vComboChar), wId, pVal, labels, nOffset);
+}
+
+void cCmdCtrlDlg::AddCombo(WORD wId, uint8_t* pVal, const std::vector<std::string>* pNames, int nOffset) {
+  SetCtrlDesc<unsigned char>(NewDesc(m_vCombo), wId, pVal, pNames, nOffset);
+}
+
+void cCmdCtrlDlg::AddCombo(WORD wId, uint16_t* pVal, const std::vector<std::string>* pNames, int nOffset) {
+  SetCtrlDesc<unsigned short>(NewDesc(m_vDbList), wId, pVal, pNames, nOffset);
 }
 
 void cCmdCtrlDlg::AddTextEdit(WORD wId, std::string* pStr, int nMaxPerLine, int nMaxLines) {
@@ -111,6 +138,10 @@ void cCmdCtrlDlg::AddText(WORD wId) {
   SetCtrlDesc(NewDesc(m_vText), wId);
 }
 
+void cCmdCtrlDlg::AddCanvas(WORD wId, int nWidth, int nHeight) {
+  SetCtrlDesc(NewDesc(m_vCanvas), wId, nWidth, nHeight, -1, -1);
+}
+
 LRESULT cCmdCtrlDlg::OnInitDialog(WPARAM wParam, LPARAM lParam) {
   cCmdParamDlg::OnInitDialog(wParam, lParam);
   CreateCtrls(this, m_vTextEdit);
@@ -118,13 +149,17 @@ LRESULT cCmdCtrlDlg::OnInitDialog(WPARAM wParam, LPARAM lParam) {
   CreateCtrls(this, m_vEdit);
   CreateCtrls(this, m_vEditInt);
   CreateCtrls(this, m_vEditDouble);
+  CreateCtrls(this, m_vEditByte);
+  CreateCtrls(this, m_vEditChar);
   CreateCtrls(this, m_vCheck);
   CreateCtrls(this, m_vCombo);
   CreateCtrls(this, m_vComboInt);
+  CreateCtrls(this, m_vComboChar);
   CreateCtrls(this, m_vDbList);
   CreateCtrls(this, m_vNameList);
   CreateCtrls(this, m_vText);
   CreateCtrls(this, m_vButton);
+  CreateCtrls(this, m_vCanvas);
   DataToCtrls();
   UpdateEnable();
   m_bInit = 1;
@@ -153,6 +188,7 @@ void cCmdCtrlDlg::EnableIds(std::initializer_list<WORD> ids, int bOn) {
 int cCmdCtrlDlg::SelOf(WORD wId) {
   if (auto* p = Lookup(m_vCombo, wId)) return p->GetSel();
   if (auto* p = Lookup(m_vComboInt, wId)) return p->GetSel();
+  if (auto* p = Lookup(m_vComboChar, wId)) return p->GetSel();
   if (auto* p = Lookup(m_vDbList, wId)) return p->GetSel();
   if (auto* p = Lookup(m_vNameList, wId)) return p->GetSel();
   return 0;
@@ -167,6 +203,8 @@ int32_t cCmdCtrlDlg::ValueOf(WORD wId) {
   if (auto* p = Lookup(m_vTime, wId)) return p->ParseText();
   if (auto* p = Lookup(m_vEdit, wId)) return p->ParseText();
   if (auto* p = Lookup(m_vEditInt, wId)) return p->ParseText();
+  if (auto* p = Lookup(m_vEditByte, wId)) return p->ParseText();
+  if (auto* p = Lookup(m_vEditChar, wId)) return p->ParseText();
   return 0;
 }
 
@@ -178,8 +216,54 @@ void cCmdCtrlDlg::SetCheckOf(WORD wId, int bOn) {
   if (auto* p = Lookup(m_vCheck, wId)) p->SetCheck(bOn);
 }
 
+namespace {
+
+// The value within the type's numbers, for a control that clamps it
+// further into its own limits.
+template <class T>
+T Narrow(int32_t n) {
+  return static_cast<T>(std::clamp<int32_t>(n, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+}
+
+template <class T>
+bool SetValueIn(cCtrlSet<cCtrlEditVal<T>>& set, WORD wId, int32_t nValue) {
+  auto* p = Lookup(set, wId);
+  if (p != nullptr) p->SetValueText(Narrow<T>(nValue));
+  return p != nullptr;
+}
+
+template <class T>
+bool SetRangeIn(cCtrlSet<cCtrlEditVal<T>>& set, WORD wId, int32_t nMin, int32_t nMax) {
+  auto* p = Lookup(set, wId);
+  if (p == nullptr) return false;
+  p->SetRange(Narrow<T>(nMin), Narrow<T>(nMax));
+  // Shown clamped at once, not only when it changes next.
+  p->SetValueText(p->ParseText());
+  return true;
+}
+
+}  // namespace
+
 void cCmdCtrlDlg::SetValueOf(WORD wId, int32_t nValue) {
-  if (auto* p = Lookup(m_vEditInt, wId)) p->SetValueText(nValue);
+  SetValueIn(m_vEditInt, wId, nValue) || SetValueIn(m_vTime, wId, nValue) ||
+      SetValueIn(m_vEdit, wId, nValue) || SetValueIn(m_vEditByte, wId, nValue) ||
+      SetValueIn(m_vEditChar, wId, nValue);
+}
+
+void cCmdCtrlDlg::SetRangeOf(WORD wId, int32_t nMin, int32_t nMax) {
+  SetRangeIn(m_vEditInt, wId, nMin, nMax) || SetRangeIn(m_vTime, wId, nMin, nMax) ||
+      SetRangeIn(m_vEdit, wId, nMin, nMax) || SetRangeIn(m_vEditByte, wId, nMin, nMax) ||
+      SetRangeIn(m_vEditChar, wId, nMin, nMax);
+}
+
+void cCmdCtrlDlg::RefillList(WORD wId, const std::vector<std::string>* pNames) {
+  if (auto* p = Lookup(m_vDbList, wId)) p->SetStrList(pNames);
+  if (auto* p = Lookup(m_vCombo, wId)) p->SetStrList(pNames);
+  if (auto* p = Lookup(m_vNameList, wId)) p->SetStrList(pNames);
+}
+
+cCtrlCanvas* cCmdCtrlDlg::CanvasById(WORD wId) {
+  return Lookup(m_vCanvas, wId);
 }
 
 void cCmdCtrlDlg::SetTextOf(WORD wId, const std::string& strText) {

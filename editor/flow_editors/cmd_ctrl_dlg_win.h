@@ -2,8 +2,9 @@
 // direction change and jump dialogs. A derived constructor adds its
 // controls (bound to the command, its parameters or its movement part);
 // OnInitDialog creates the sets in the order text fields, edit-value
-// controls (16-bit, integer, double), check boxes, label combo boxes, the
-// database and name lists, static texts, push buttons, then shows the
+// controls (16-bit, integer, double, byte), check boxes, label combo
+// boxes, the database and name lists, static texts, push buttons,
+// pictures, then shows the
 // values, runs UpdateEnable and marks the dialog initialised. The enable
 // rules read the controls by id.
 #pragma once
@@ -42,11 +43,19 @@ class cCmdCtrlDlg : public cCmdParamDlg {
   void AddEdit(WORD wId, int16_t* pVal, int16_t sMin, int16_t sMax, WORD wSpinId);
   void AddEdit(WORD wId, int32_t* pVal, int32_t nMin, int32_t nMax, WORD wSpinId);
   void AddEdit(WORD wId, double* pVal, double dMin, double dMax, WORD wSpinId, double dStep);
+  void AddEdit(WORD wId, uint16_t* pVal, uint16_t wMin, uint16_t wMax, WORD wSpinId);
+  void AddEdit(WORD wId, uint8_t* pVal, uint8_t byMin, uint8_t byMax, WORD wSpinId);
+  void AddEdit(WORD wId, int8_t* pVal, int8_t cMin, int8_t cMax, WORD wSpinId);
   void AddCheck(WORD wId, uint8_t* pVal);
   void AddCheck(WORD wId, int32_t* pVal);
   void AddCombo(WORD wId, uint8_t* pVal, const cLabelTable& labels);
   // nOffset: the value stored for the first label.
   void AddCombo(WORD wId, int32_t* pVal, const cLabelTable& labels, int nOffset = 0);
+  void AddCombo(WORD wId, int8_t* pVal, const cLabelTable& labels, int nOffset);
+  // A combo box over a string list the dialog keeps: position p stores
+  // p + nOffset.
+  void AddCombo(WORD wId, uint8_t* pVal, const std::vector<std::string>* pNames, int nOffset);
+  void AddCombo(WORD wId, uint16_t* pVal, const std::vector<std::string>* pNames, int nOffset);
   // A text field of at most nMaxLines lines of nMaxPerLine characters, a
   // double-byte character counting as one.
   void AddTextEdit(WORD wId, std::string* pStr, int nMaxPerLine, int nMaxLines);
@@ -58,6 +67,8 @@ class cCmdCtrlDlg : public cCmdParamDlg {
   void AddAnimeList(WORD wId, uint16_t* pVal);
   void AddSoundList(WORD wId, uint16_t* pVal);
   void AddText(WORD wId);
+  // A picture of nWidth x nHeight pixels.
+  void AddCanvas(WORD wId, int nWidth, int nHeight);
 
   // The control with the id, or null.
   cCtrl* CtrlById(WORD wId);
@@ -69,8 +80,14 @@ class cCmdCtrlDlg : public cCmdParamDlg {
   int32_t ValueOf(WORD wId);
   void UncheckId(WORD wId);
   void SetCheckOf(WORD wId, int bOn);
-  // Shows a value in an integer edit.
+  // Shows a value in a number edit, clamped into its limits.
   void SetValueOf(WORD wId, int32_t nValue);
+  // New limits of a number edit; the shown value is clamped at once.
+  void SetRangeOf(WORD wId, int32_t nMin, int32_t nMax);
+  // Fills a string-list combo box anew; the selected value stays when the
+  // new list has it.
+  void RefillList(WORD wId, const std::vector<std::string>* pNames);
+  cCtrlCanvas* CanvasById(WORD wId);
   void SetTextOf(WORD wId, const std::string& strText);
 
   cCtrlSet<cCtrlTextEdit> m_vTextEdit;
@@ -78,13 +95,17 @@ class cCmdCtrlDlg : public cCmdParamDlg {
   cCtrlSet<cCtrlEditVal<short>> m_vEdit;
   cCtrlSet<cCtrlEditVal<int>> m_vEditInt;
   cCtrlSet<cCtrlEditVal<double>> m_vEditDouble;
+  cCtrlSet<cCtrlEditVal<unsigned char>> m_vEditByte;
+  cCtrlSet<cCtrlEditVal<signed char>> m_vEditChar;
   cCtrlSet<cCtrlCheckVal> m_vCheck;
   cCtrlSet<cCtrlCombo<unsigned char>> m_vCombo;
   cCtrlSet<cCtrlCombo<int>> m_vComboInt;
+  cCtrlSet<cCtrlCombo<signed char>> m_vComboChar;
   cCtrlSet<cCtrlCombo<unsigned short>> m_vDbList;
   cCtrlSet<cCtrlCombo<int16_t>> m_vNameList;
   cCtrlSet<cCtrlStatic> m_vText;
   cCtrlSet<cCtrlCheck> m_vButton;
+  cCtrlSet<cCtrlCanvas> m_vCanvas;
   std::vector<std::string> m_vAnimeNames;
   std::vector<std::string> m_vSoundNames;
   WORD m_wSoundId = 0;  // the Sound list, 0 none

@@ -4,8 +4,10 @@
 #include "editor/flow_editors/cmd_message_dlg_win.h"
 #include "editor/flow_editors/cmd_move_dlg_win.h"
 #include "editor/flow_editors/cmd_param_dlg_win.h"
+#include "editor/flow_editors/cmd_shot_dlg_win.h"
 #include "editor/flow_editors/cmd_stage_clear_dlg_win.h"
 #include "editor/flow_editors/cmd_status_dlg_win.h"
+#include "editor/flow_editors/cmd_summon_dlg_win.h"
 #include "editor/flow_editors/cmd_turn_jump_dlg_win.h"
 #include "editor/flow_editors/cmd_warp_target_dlg_win.h"
 #include "resources/editor_ids.h"
@@ -30,4 +32,9 @@ void AddEditorCmdParamDlgs(cDlgRegistry<CmdLauncher>& reg) {
   reg.Register(IDD_CMD_TARGET, &OpenCmdParamDlg<cCmdParamDlg_Target>);
   reg.Register(IDD_CMD_STATUS, &OpenCmdParamDlg<cCmdParamDlg_Status>);
   reg.Register(IDD_CMD_STATUS2, &OpenCmdParamDlg<cCmdParamDlg_Status2>);
+  reg.Register(IDD_CMD_SHOT, &OpenCmdParamDlg<cCmdParamDlg_Shot>);
+  reg.Register(IDD_CMD_SWORD, &OpenCmdParamDlg<cCmdParamDlg_Sword>);
+  reg.Register(IDD_CMD_SUMMON_BLOCK, &OpenCmdParamDlg<cCmdParamDlg_SummonBlock>);
+  reg.Register(IDD_CMD_SUMMON_CHARA, &OpenCmdParamDlg<cCmdParamDlg_SummonChara>);
+  reg.Register(IDD_CMD_SUMMON_ITEM, &OpenCmdParamDlg<cCmdParamDlg_SummonItem>);
 }
