@@ -14,3 +14,7 @@
 
 // The world map settings dialog.
 #define IDD_WORLD_BACK 153
+
+// The world map chip palette: the view (IDC_WORLD_VIEW), the vertical
+// scroll bar and a status bar.
+#define IDD_WORLD_CHIP_PLT 154

@@ -17,6 +17,7 @@
 #include "editor/shell/stage_edit_openers_win.h"
 #include "editor/shell/stage_edit_wnd_win.h"
 #include "editor/shell/world_back_dlg_win.h"
+#include "editor/shell/world_chip_plt_wnd_win.h"
 #include "framework/report.h"
 #include "framework/safe_delete.h"
 #include "framework/wnd_list_win.h"
@@ -351,12 +352,20 @@ void cWorldMapEditWnd::RepaintPalette() {
   if (p != nullptr && p->m_hWnd != nullptr) InvalidateRect(p->m_hWnd, nullptr, FALSE);
 }
 
-// The palettes and the event dialog are built apart; until they are in
-// place the editor runs without them and a dialog counts as cancelled.
 void cWorldMapEditWnd::OpenChipPalette() {
+  if (m_pChipPlt != nullptr && m_pChipPlt->m_hWnd != nullptr) return;
+  SafeDelete(m_pChipPlt);
   SafeDelete(m_pEventPlt);
+  m_pChipPlt = new (std::nothrow) cWorldChipPltWnd(this);
+  if (m_pChipPlt == nullptr) {
+    NoMemoryExit();
+    return;
+  }
+  m_pChipPlt->Create(0, 1);
 }
 
+// The event palette and the event dialog are built apart; until they are in
+// place the editor runs without them and a dialog counts as cancelled.
 void cWorldMapEditWnd::OpenEventPalette() {
   SafeDelete(m_pChipPlt);
 }
