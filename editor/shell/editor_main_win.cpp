@@ -4,6 +4,7 @@
 #include "editor/data_editors/chara_group_wnd_win.h"
 #include "editor/data_editors/chara_pages_win.h"
 #include "editor/data_editors/map_sheet_openers_win.h"
+#include "editor/data_editors/system_sheet_win.h"
 #include "editor/shell/editor_entry_win.h"
 #include "editor/shell/world_map_wnd_win.h"
 
@@ -13,5 +14,6 @@ int WINAPI WinMain(HINSTANCE hInst, HINSTANCE, LPSTR, int) {
   InstallCharaPages();
   InstallCharaGroupWnd();
   InstallWorldMapEditor();
+  InstallSystemSheet();
   return EditorMain(hInst);
 }
