@@ -88,6 +88,10 @@
 // The block data editor's page.
 #define IDD_BLOCK_PAGE 137
 
+// The item data sheet's pages.
+#define IDD_ITEM_PAGE1 202
+#define IDD_ITEM_PAGE2 203
+
 // The chip picker: its view is an owner-drawn static.
 #define IDD_CHIP_PICK 276
 #define IDC_CHIP_VIEW 1006

@@ -19,12 +19,6 @@ namespace {
 const int kNameChars = 20;
 const int16_t kOffsetLimit = 640;
 
-const cLabelTable& ParentLabels(int nFrom) {
-  if (nFrom == kEditFromMap) return g_strInheritPlt;
-  if (nFrom == kEditFromStagePlt) return g_strInheritPltCommon;
-  return g_strInheritNone;
-}
-
 }  // namespace
 
 cCharaBasePage::cCharaBasePage(WORD wTemplateId, cWnd* pParent, int nIndex, cWndList* pWndList)
@@ -72,7 +66,7 @@ cCharaBasePage::cCharaBasePage(WORD wTemplateId, cWnd* pParent, int nIndex, cWnd
 
 std::vector<cEdChara>* cCharaBasePage::PaletteCopy() {
   const int nFrom = g_StageEdit.g_nEditFrom;
-  return nFrom == kEditFromStagePlt || nFrom == kEditFromCommonPlt ? &m_vPlt : nullptr;
+  return IsPltOrigin(nFrom) ? &m_vPlt : nullptr;
 }
 
 void cCharaBasePage::MakeParentNames(int nKind) {
@@ -89,7 +83,7 @@ void cCharaBasePage::Rebind() {
   cEdChara& c = m_Copy;
   MakeParentNames(c.m_byParentKind);
   SetCtrlDesc<uint8_t>(m_vCombo8.Desc(0), kIdCharaParentKind, &c.m_byParentKind,
-                       ParentLabels(g_StageEdit.g_nEditFrom), 0);
+                       ParentLabelsOf(g_StageEdit.g_nEditFrom), 0);
   SetCtrlDesc<uint8_t>(m_vCombo8.Desc(1), kIdCharaControl, &c.m_byControl, g_strControl, 0);
   SetCtrlDesc<uint8_t>(m_vCombo8.Desc(2), kIdCharaPlayerNo, &c.m_byPlayerNo, g_strPlayerNo, 0);
   SetCtrlDesc<uint8_t>(m_vCombo8.Desc(3), kIdCharaCondMode, &c.m_byCondMode, g_strCondMode, 0);

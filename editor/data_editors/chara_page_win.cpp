@@ -45,19 +45,15 @@ void cCharaPage::BindInheritChecks() {
   }
 }
 
-cCtrl* cCharaPage::PageCtrl(WORD wId) {
-  for (cCtrl* p : m_vCtrl) {
+cCtrl* FindListedCtrl(const std::vector<cCtrl*>& vCtrl, WORD wId) {
+  for (cCtrl* p : vCtrl) {
     if (p->m_wId == wId) return p;
   }
   return nullptr;
 }
 
-void cCharaPage::EnablePageCtrl(WORD wId, int bOn) {
-  if (cCtrl* p = PageCtrl(wId)) p->Enable(bOn);
-}
-
-int cCharaPage::RunBinding(WPARAM wParam) {
-  for (const CmdBinding& b : m_vBinding) {
+int RunCmdBinding(const std::vector<CmdBinding>& vBinding, WPARAM wParam) {
+  for (const CmdBinding& b : vBinding) {
     if (!IsCtrlChange(b.nKind, b.wId, wParam)) continue;
     if (b.fnHandler) b.fnHandler();
     return 1;
@@ -65,12 +61,27 @@ int cCharaPage::RunBinding(WPARAM wParam) {
   return 0;
 }
 
-void cCharaPage::RunRefreshHandlers(WORD wExcept) {
-  for (size_t i = 0; i < m_vBinding.size(); ++i) {
-    const CmdBinding& b = m_vBinding[i];
+void RunRefreshBindings(const std::vector<CmdBinding>& vBinding, WORD wExcept) {
+  for (const CmdBinding& b : vBinding) {
     if (b.nKind == kCtrlButton || b.wId == wExcept || !b.fnHandler) continue;
     b.fnHandler();
   }
+}
+
+cCtrl* cCharaPage::PageCtrl(WORD wId) {
+  return FindListedCtrl(m_vCtrl, wId);
+}
+
+void cCharaPage::EnablePageCtrl(WORD wId, int bOn) {
+  if (cCtrl* p = PageCtrl(wId)) p->Enable(bOn);
+}
+
+int cCharaPage::RunBinding(WPARAM wParam) {
+  return RunCmdBinding(m_vBinding, wParam);
+}
+
+void cCharaPage::RunRefreshHandlers(WORD wExcept) {
+  RunRefreshBindings(m_vBinding, wExcept);
 }
 
 int cCharaPage::IsGroupChecked(int nGroup) {
@@ -141,7 +152,7 @@ void cCharaPage::DrawRecord(cCtrlCanvas* pCanvas, const cEdChara& record) {
 
 void cCharaPage::ShowStepCtrls() {
   const int nFrom = g_StageEdit.g_nEditFrom;
-  const int bPlt = nFrom == kEditFromStagePlt || nFrom == kEditFromCommonPlt;
+  const int bPlt = IsPltOrigin(nFrom);
   for (WORD wId : {kIdCharaNo, kIdCharaPrev, kIdCharaNext}) {
     if (cCtrl* p = PageCtrl(wId)) p->Show(bPlt);
   }

@@ -46,6 +46,14 @@ struct CmdBinding {
   std::function<void()> fnHandler;
 };
 
+// The first binding of a table the command matches runs: 1, or 0 when
+// none did.
+int RunCmdBinding(const std::vector<CmdBinding>& vBinding, WPARAM wParam);
+// Every binding of a table but push buttons (and wExcept).
+void RunRefreshBindings(const std::vector<CmdBinding>& vBinding, WORD wExcept);
+// A created control of a dialog's list by id, or null.
+cCtrl* FindListedCtrl(const std::vector<cCtrl*>& vCtrl, WORD wId);
+
 struct InheritGroup {
   WORD wCheckId = 0;
   int nGroup = 0;

@@ -2,29 +2,73 @@
 
 #include "data_model/ed_palette.h"
 #include "data_model/ed_stage.h"
+#include "data_model/palette_labels.h"
 #include "editor/shell/stage_edit.h"
 #include "editor/shell/stage_edit_host.h"
 #include "framework/guarded_access.h"
 
-void StoreCharaEdit(const cEdChara& record, std::vector<cEdChara>* pPltCopy) {
+namespace {
+
+// What the store needs to know of a record class.
+template <class T>
+struct StoreKind {
+  T* cStageEdit::*pmEdit;
+  std::vector<T> cPltArrays::*pmPlt;
+  int nLayer;
+  void (cEdStage::*pfnInheritStage)();
+  void (cEdStage::*pfnInheritCommon)();
+};
+
+template <class T>
+void StoreEdit(const StoreKind<T>& kind, const T& record, std::vector<T>* pPltCopy) {
   cStageEdit& edit = g_StageEdit;
   const int nFrom = edit.g_nEditFrom;
   if (nFrom == kEditFromMap || nFrom == kEditFromDefault) {
-    if (nFrom == kEditFromMap) StageEditHost().PushUndo(kLayerChara);
-    if (edit.m_pEditChara != nullptr) *edit.m_pEditChara = record;
+    if (nFrom == kEditFromMap) StageEditHost().PushUndo(kind.nLayer);
+    if (edit.*kind.pmEdit != nullptr) *(edit.*kind.pmEdit) = record;
     if (nFrom == kEditFromMap) edit.g_bStageModified = 1;
     return;
   }
-  if ((nFrom != kEditFromStagePlt && nFrom != kEditFromCommonPlt) || pPltCopy == nullptr) return;
+  if (!IsPltOrigin(nFrom) || pPltCopy == nullptr) return;
   VecAt(*pPltCopy, edit.m_nSelIndex) = record;
-  std::vector<cEdChara>& vPlt = nFrom == kEditFromStagePlt ? g_Stage.m_vChara : g_CommonPlt.m_vChara;
+  std::vector<T>& vPlt = nFrom == kEditFromStagePlt ? g_Stage.*kind.pmPlt : g_CommonPlt.*kind.pmPlt;
   AssignDataList(vPlt, *pPltCopy);
   if (nFrom == kEditFromStagePlt) {
-    g_Stage.InheritStageChara();
+    (g_Stage.*kind.pfnInheritStage)();
     edit.g_bStageModified = 1;
   } else {
-    g_Stage.InheritCommonChara();
+    (g_Stage.*kind.pfnInheritCommon)();
     edit.g_bCommonPltModified = 1;
   }
-  edit.m_pEditChara = &VecAt(vPlt, edit.m_nSelIndex);
+  edit.*kind.pmEdit = &VecAt(vPlt, edit.m_nSelIndex);
+}
+
+}  // namespace
+
+int IsPltOrigin(int nFrom) {
+  return nFrom == kEditFromStagePlt || nFrom == kEditFromCommonPlt;
+}
+
+const cLabelTable& ParentLabelsOf(int nFrom) {
+  if (nFrom == kEditFromMap) return g_strInheritPlt;
+  if (nFrom == kEditFromStagePlt) return g_strInheritPltCommon;
+  return g_strInheritNone;
+}
+
+void StoreCharaEdit(const cEdChara& record, std::vector<cEdChara>* pPltCopy) {
+  static const StoreKind<cEdChara> kKind = {&cStageEdit::m_pEditChara, &cPltArrays::m_vChara, kLayerChara,
+                                            &cEdStage::InheritStageChara, &cEdStage::InheritCommonChara};
+  StoreEdit(kKind, record, pPltCopy);
+}
+
+void StoreBlockEdit(const cEdBlock& record, std::vector<cEdBlock>* pPltCopy) {
+  static const StoreKind<cEdBlock> kKind = {&cStageEdit::m_pEditBlock, &cPltArrays::m_vBlock, kLayerBlock,
+                                            &cEdStage::InheritStageBlock, &cEdStage::InheritCommonBlock};
+  StoreEdit(kKind, record, pPltCopy);
+}
+
+void StoreItemEdit(const cEdItem& record, std::vector<cEdItem>* pPltCopy) {
+  static const StoreKind<cEdItem> kKind = {&cStageEdit::m_pEditItem, &cPltArrays::m_vItem, kLayerItem,
+                                           &cEdStage::InheritStageItem, &cEdStage::InheritCommonItem};
+  StoreEdit(kKind, record, pPltCopy);
 }

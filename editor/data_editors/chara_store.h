@@ -1,15 +1,24 @@
-// Where an edited character goes when its data sheet is confirmed: the
-// placed character, the stage or common palette (the whole palette copy the
-// sheet stepped through, then the inheritance of the records that depend on
-// it, once), or the project's default character.
+// Where an edited record goes when its data sheet is confirmed: the placed
+// record, the stage or common palette (the whole palette copy the sheet
+// stepped through, then the inheritance of the records that depend on it,
+// once), or the project's default record.
 #pragma once
 
 #include <vector>
 
+#include "data_model/ed_block.h"
 #include "data_model/ed_chara.h"
+#include "data_model/ed_item.h"
+#include "data_model/label_table.h"
 
 // Origins of a data sheet (g_StageEdit.g_nEditFrom).
 enum : int { kEditFromMap = 0, kEditFromStagePlt = 1, kEditFromCommonPlt = 2, kEditFromDefault = 3 };
+
+// 1 for the origins that edit a palette entry (stage or common palette).
+int IsPltOrigin(int nFrom);
+// The parent palettes an origin offers: all three on the map, the common
+// one for a stage entry, none for common entries and default records.
+const cLabelTable& ParentLabelsOf(int nFrom);
 
 // The destination takes the source's count (new elements default records)
 // and every element.
@@ -20,9 +29,12 @@ void AssignDataList(std::vector<T>& vDest, const std::vector<T>& vSource) {
 }
 
 // Stores the record by g_StageEdit's origin: 0 pushes one undo step of the
-// character layer and assigns *m_pEditChara; 1 and 2 put the record into
-// entry m_nSelIndex of pPltCopy, assign the whole copy to the stage or
-// common palette and apply inheritance again; 3 assigns *m_pEditChara. The
-// stage or common palette is marked modified. For origins 1 and 2,
-// m_pEditChara then names the stored entry.
+// record's layer and assigns the editing context's record (m_pEditChara,
+// m_pEditBlock, m_pEditItem); 1 and 2 put the record into entry m_nSelIndex
+// of pPltCopy, assign the whole copy to the stage or common palette and
+// apply inheritance again; 3 assigns the context's record. The stage or
+// common palette is marked modified. For origins 1 and 2, the context's
+// record then names the stored entry.
 void StoreCharaEdit(const cEdChara& record, std::vector<cEdChara>* pPltCopy);
+void StoreBlockEdit(const cEdBlock& record, std::vector<cEdBlock>* pPltCopy);
+void StoreItemEdit(const cEdItem& record, std::vector<cEdItem>* pPltCopy);

@@ -3,5 +3,24 @@
 // keeps the one sheet the map opened; a new one replaces it.
 #pragma once
 
-// The openers of the kinds whose sheets exist (characters).
+#include <new>
+
+#include "framework/report.h"
+#include "framework/safe_delete.h"
+#include "framework/wnd_list_win.h"
+
+class cWnd;
+
+// The openers of the kinds whose sheets exist (blocks, characters, items).
 void InstallMapSheetOpeners();
+
+// Deletes the sheet *ppHeld holds, then makes a new modeless one owned by
+// pParent, held there (the window list clears it once the sheet is
+// closed), and opens it: 1 when it is open.
+template <class TSheet>
+int ReopenDataSheet(TSheet** ppHeld, cWnd* pParent) {
+  SafeDelete(*ppHeld);
+  *ppHeld = new (std::nothrow) TSheet(1, pParent, &g_WndList, ppHeld);
+  if (*ppHeld == nullptr) return NoMemoryExit();
+  return (*ppHeld)->Open();
+}

@@ -5,6 +5,7 @@
 // distance refusal and the pictures read back pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,15 +30,6 @@ cEdBlock Block(const std::string& strName) {
   return b;
 }
 
-std::string BlockBytes(std::vector<cEdBlock> v) {
-  std::string str;
-  for (cEdBlock& b : v) {
-    EXPECT_EQ(b.Save("record.bin"), 1);
-    str += ReadFileBytes("record.bin");
-  }
-  return str;
-}
-
 const int kGraphicNo = 1036;
 const int kFrame = 1038;
 const int kActionX = 1130;
@@ -59,25 +51,9 @@ class BlockSheetTest : public CharaSheetFixture {
     host_.Take();
   }
   void RunBlock(int nFrom, cEdBlock* pRecord, int nSel, DlgScript script) {
-    g_StageEdit.g_nEditFrom = nFrom;
-    g_StageEdit.m_pEditBlock = pRecord;
-    g_StageEdit.m_nSelIndex = nSel;
-    harness_.On(IDD_BLOCK_PAGE, std::move(script));
-    pBlockSheet_ = new cBlockDataSheet(1, nullptr, &wndList_, &pBlockSheet_);
-    EXPECT_EQ(g_StageEdit.m_pBlockSheet, pBlockSheet_);
-    ASSERT_EQ(pBlockSheet_->Open(), 1);
-    char szTitle[64] = {};
-    GetWindowTextA(pBlockSheet_->m_hSheetWnd, szTitle, sizeof szTitle);
-    EXPECT_EQ(std::string(szTitle), "ブロックデータ");
-    RouteWhileOpen(wndList_, pBlockSheet_);
-    if (pBlockSheet_ != nullptr) {
-      ADD_FAILURE() << "the sheet stayed open";
-      delete pBlockSheet_;
-      pBlockSheet_ = nullptr;
-    }
-    // The window list deleted the sheet; it no longer names itself.
-    EXPECT_EQ(g_StageEdit.m_pBlockSheet, nullptr);
-    EXPECT_EQ(harness_.Pending(), 0);
+    RunSheet(pBlockSheet_, &cStageEdit::m_pBlockSheet, &cStageEdit::m_pEditBlock, nFrom, pRecord, nSel,
+             std::move(script), IDD_BLOCK_PAGE);
+    EXPECT_STREQ(szTitle_, "ブロックデータ");
   }
   // A placed block inheriting from stage entry 3.
   cEdBlock Placed() {
@@ -116,19 +92,22 @@ TEST_F(BlockSheetTest, OriginsOfferTheirChoices) {
     cEdBlock* pRecord = &record;
     if (c.nFrom == 1) pRecord = &g_Stage.m_vBlock[4];
     if (c.nFrom == 2) pRecord = &g_CommonPlt.m_vBlock[4];
-    RunBlock(c.nFrom, pRecord, 4, DlgScript().Then([&](const DlgView& v) {
-      EXPECT_EQ(v.ComboItems(1268), c.vParent);
-      EXPECT_EQ(v.Enabled(1268), c.bParentEnabled);
-      EXPECT_FALSE(v.Enabled(1269));  // no parent chosen
-      EXPECT_EQ(v.ComboItems(1270), c.vItem);
-      for (int nId : {1021, 1022, 1023}) {
-        EXPECT_TRUE(v.Visible(nId)) << nId;
-        EXPECT_EQ(v.Enabled(nId), c.bArrows) << nId;
-      }
-      if (c.bArrows) {
-        EXPECT_EQ(v.Text(1023), "No.4");
-      }
-    }).SheetButton(PSBTN_CANCEL));
+    RunBlock(c.nFrom, pRecord, 4,
+             DlgScript()
+                 .Then([&](const DlgView& v) {
+                   EXPECT_EQ(v.ComboItems(1268), c.vParent);
+                   EXPECT_EQ(v.Enabled(1268), c.bParentEnabled);
+                   EXPECT_FALSE(v.Enabled(1269));  // no parent chosen
+                   EXPECT_EQ(v.ComboItems(1270), c.vItem);
+                   for (int nId : {1021, 1022, 1023}) {
+                     EXPECT_TRUE(v.Visible(nId)) << nId;
+                     EXPECT_EQ(v.Enabled(nId), c.bArrows) << nId;
+                   }
+                   if (c.bArrows) {
+                     EXPECT_EQ(v.Text(1023), "No.4");
+                   }
+                 })
+                 .SheetButton(PSBTN_CANCEL));
   }
   EXPECT_EQ(EditConfig.m_nBlockPage, 0);
 }
@@ -164,8 +143,8 @@ TEST_F(BlockSheetTest, InheritanceGroups) {
                    EXPECT_EQ(v.Checked(1024 + i), 0) << i;
                    EXPECT_FALSE(v.Enabled(1024 + i)) << i;
                  }
-                 for (int nId : {1002, 1044, 1041, 1255, 1254, 1036, 1181, 1258, 1260, 1259, 1262, 1263, 1270,
-                                 1182})
+                 for (int nId :
+                      {1002, 1044, 1041, 1255, 1254, 1036, 1181, 1258, 1260, 1259, 1262, 1263, 1270, 1182})
                    EXPECT_TRUE(v.Enabled(nId)) << nId;
                  EXPECT_FALSE(v.Enabled(1269));
                })
@@ -184,7 +163,7 @@ TEST_F(BlockSheetTest, GraphicSheetRanges) {
     int nSheet;
     size_t nExcRecords;
     bool bFrame;
-    std::string strNo;  // after typing 200
+    std::string strNo;     // after typing 200
     std::string strFrame;  // after typing 500
     bool bPick;
   };
@@ -301,7 +280,7 @@ TEST_F(BlockSheetTest, ItemPalette) {
 // Stepping wraps within 1..count - 1; OK stores every entry edited on the
 // way and inherits again, Cancel stores nothing.
 TEST_F(BlockSheetTest, SteppingStoresOrDrops) {
-  const std::string strBefore = BlockBytes(g_Stage.m_vBlock);
+  const std::string strBefore = Bytes(g_Stage.m_vBlock);
   RunBlock(1, &g_Stage.m_vBlock[1], 1,
            DlgScript()
                .SetText(1002, "first")
@@ -309,7 +288,7 @@ TEST_F(BlockSheetTest, SteppingStoresOrDrops) {
                .Then([](const DlgView& v) { EXPECT_EQ(v.Text(1023), "No.9"); })
                .SetText(1002, "last")
                .SheetButton(PSBTN_CANCEL));
-  EXPECT_EQ(BlockBytes(g_Stage.m_vBlock), strBefore);
+  EXPECT_EQ(Bytes(g_Stage.m_vBlock), strBefore);
   EXPECT_EQ(g_StageEdit.g_bStageModified, 0);
 
   // A placed block naming entry 9 by inheritance shows its new name.
@@ -396,22 +375,17 @@ TEST_F(BlockSheetTest, PicturesFollowTheControls) {
   };
   const auto want = drawn(7);
   const auto before = drawn(1);
+  int nDiffer = 0;
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 32; ++x) nDiffer += memcmp(want->View().At(x, y), before->View().At(x, y), 3) != 0;
+  }
+  ASSERT_GT(nDiffer, 0);
   RunBlock(0, &placed, -1,
            DlgScript()
                .SetText(kGraphicNo, "7")
                .Then([&](const DlgView& v) {
-                 int nDiffer = 0;
-                 for (int y = 0; y < 32; ++y) {
-                   for (int x = 0; x < 32; ++x) {
-                     const uint8_t* px = want->View().At(x, y);
-                     const uint32_t rgb = static_cast<uint32_t>(px[2]) << 16 | px[1] << 8 | px[0];
-                     const uint8_t* old = before->View().At(x, y);
-                     nDiffer += rgb != (static_cast<uint32_t>(old[2]) << 16 | old[1] << 8 | old[0]);
-                     EXPECT_EQ(v.CanvasPixel(1060, x, y), rgb) << x << "," << y;
-                     EXPECT_EQ(v.CanvasPixel(1070, x, y), rgb) << x << "," << y;
-                   }
-                 }
-                 EXPECT_GT(nDiffer, 0);
+                 ExpectPicture(v, 1060, *want);
+                 ExpectPicture(v, 1070, *want);
                })
                .SheetButton(PSBTN_CANCEL));
   EXPECT_EQ(placed.m_wGraphicNo, 1);

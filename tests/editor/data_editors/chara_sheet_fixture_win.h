@@ -43,13 +43,26 @@ inline cEdChara Entry(const std::string& strName) {
 }
 
 // The records as a file holds them, one after the other.
-inline std::string Bytes(std::vector<cEdChara> v) {
+template <class T>
+std::string Bytes(std::vector<T> v) {
   std::string str;
-  for (cEdChara& c : v) {
+  for (T& c : v) {
     EXPECT_EQ(c.Save("record.bin"), 1);
     str += ReadFileBytes("record.bin");
   }
   return str;
+}
+
+// A 32 x 32 picture's pixels as the canvas control nId shows them, equal
+// to those of a surface.
+inline void ExpectPicture(const DlgView& v, int nId, const cMemDC& want) {
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 32; ++x) {
+      const uint8_t* px = want.View().At(x, y);
+      const uint32_t rgb = static_cast<uint32_t>(px[2]) << 16 | px[1] << 8 | px[0];
+      ASSERT_EQ(v.CanvasPixel(nId, x, y), rgb) << nId << ": " << x << "," << y;
+    }
+  }
 }
 
 // The palette and the picture sheets the pictures are drawn from.
@@ -153,21 +166,30 @@ class CharaSheetFixture : public ::testing::Test {
   // (or a later page's template when given), and routes messages until
   // the window list has deleted the closed sheet.
   void Run(int nFrom, cEdChara* pRecord, int nSel, DlgScript script, int nTemplate = 140) {
+    RunSheet(pSheet_, &cStageEdit::m_pCharaSheet, &cStageEdit::m_pEditChara, nFrom, pRecord, nSel,
+             std::move(script), nTemplate);
+  }
+  // The same for a data sheet of any kind: *pmSheet is the sheet the
+  // editing context names while it is open, *pmEdit the record.
+  template <class TSheet, class TRecord>
+  void RunSheet(TSheet*& pSheet, TSheet* cStageEdit::*pmSheet, TRecord* cStageEdit::*pmEdit, int nFrom,
+                TRecord* pRecord, int nSel, DlgScript script, int nTemplate) {
     g_StageEdit.g_nEditFrom = nFrom;
-    g_StageEdit.m_pEditChara = pRecord;
+    g_StageEdit.*pmEdit = pRecord;
     g_StageEdit.m_nSelIndex = nSel;
     harness_.On(nTemplate, std::move(script));
-    pSheet_ = new cCharaDataSheet(1, nullptr, &wndList_, &pSheet_);
-    EXPECT_EQ(g_StageEdit.m_pCharaSheet, pSheet_);
-    ASSERT_EQ(pSheet_->Open(), 1);
-    EXPECT_EQ(GetWindowTextA(pSheet_->m_hSheetWnd, szTitle_, sizeof szTitle_) > 0, true);
-    RouteWhileOpen(wndList_, pSheet_);
-    if (pSheet_ != nullptr) {
+    pSheet = new TSheet(1, nullptr, &wndList_, &pSheet);
+    EXPECT_EQ(g_StageEdit.*pmSheet, pSheet);
+    ASSERT_EQ(pSheet->Open(), 1);
+    EXPECT_EQ(GetWindowTextA(pSheet->m_hSheetWnd, szTitle_, sizeof szTitle_) > 0, true);
+    RouteWhileOpen(wndList_, pSheet);
+    if (pSheet != nullptr) {
       ADD_FAILURE() << "the sheet stayed open";
-      delete pSheet_;
-      pSheet_ = nullptr;
+      delete pSheet;
+      pSheet = nullptr;
     }
-    EXPECT_EQ(g_StageEdit.m_pCharaSheet, nullptr);
+    // The window list deleted the sheet; it no longer names itself.
+    EXPECT_EQ(g_StageEdit.*pmSheet, nullptr);
     EXPECT_EQ(harness_.Pending(), 0);
   }
 
