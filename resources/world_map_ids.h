@@ -18,3 +18,6 @@
 // The world map chip palette: the view (IDC_WORLD_VIEW), the vertical
 // scroll bar and a status bar.
 #define IDD_WORLD_CHIP_PLT 154
+
+// The world map event palette.
+#define IDD_WORLD_EVENT_PLT 158

@@ -18,6 +18,7 @@
 #include "editor/shell/stage_edit_wnd_win.h"
 #include "editor/shell/world_back_dlg_win.h"
 #include "editor/shell/world_chip_plt_wnd_win.h"
+#include "editor/shell/world_event_plt_wnd_win.h"
 #include "framework/report.h"
 #include "framework/safe_delete.h"
 #include "framework/wnd_list_win.h"
@@ -364,14 +365,24 @@ void cWorldMapEditWnd::OpenChipPalette() {
   m_pChipPlt->Create(0, 1);
 }
 
-// The event palette and the event dialog are built apart; until they are in
-// place the editor runs without them and a dialog counts as cancelled.
 void cWorldMapEditWnd::OpenEventPalette() {
+  if (m_pEventPlt != nullptr && m_pEventPlt->m_hWnd != nullptr) return;
   SafeDelete(m_pChipPlt);
+  SafeDelete(m_pEventPlt);
+  m_pEventPlt = new (std::nothrow) cWorldEventPltWnd(this);
+  if (m_pEventPlt == nullptr) {
+    NoMemoryExit();
+    return;
+  }
+  m_pEventPlt->Create(0, 1);
 }
 
+// The event dialog is built apart; until it is in place a dialog counts as
+// cancelled.
 int cWorldMapEditWnd::RunEventDlg(cEdWorldEvent&, int) {
   return 0;
 }
 
-void cWorldMapEditWnd::SetListClipboard(const cEdWorldEvent&) {}
+void cWorldMapEditWnd::SetListClipboard(const cEdWorldEvent& event) {
+  if (auto* pPlt = dynamic_cast<cWorldEventPltWnd*>(m_pEventPlt)) pPlt->SetClipboard(event);
+}

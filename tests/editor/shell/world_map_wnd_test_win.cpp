@@ -100,8 +100,11 @@ TEST_F(WorldMapWnd, OpensOverTheHiddenStageEditorAndGivesItBack) {
   SendMessageA(WorldWnd(), WM_KEYDOWN, VK_SPACE, 0);
   EXPECT_EQ(g_ChipUndo.m_nPltKind, kChipPltChip);
 
+  // The event palette's selection counts as a change.
+  EXPECT_EQ(g_StageEdit.g_bWorldMapModified, 1);
+  SetBoxAnswer(IDNO);
   Close(editor);
-  EXPECT_TRUE(TakeShownBoxes().empty());  // nothing changed, nothing asked
+  EXPECT_EQ(TakeShownBoxes().size(), 1u);
   EXPECT_EQ(g_nCurEditor, 0);
   EXPECT_TRUE(IsWindowVisible(StageWnd()));
   EXPECT_TRUE(IsWindowEnabled(StageWnd()));
