@@ -101,3 +101,7 @@
 
 // The character group window: 60 push-like check buttons.
 #define IDD_CHARA_GROUP 271
+
+// The stage editor window's new-stage and stage options dialogs.
+#define IDD_NEW_STAGE 247
+#define IDD_STAGE_OPTION 195

@@ -1,8 +1,9 @@
-// The stage editor window's stage and stage palette files: open, save in
-// place or under a new name, the questions before unsaved work would go,
+// The stage editor window's stage and stage palette files: new, open, save
+// in place or under a new name, the questions before unsaved work would go,
 // and the common palette's save.
 #include <windows.h>
 
+#include <new>
 #include <string>
 
 #include "data_model/data_path.h"
@@ -12,12 +13,14 @@
 #include "data_model/prj_option.h"
 #include "data_model/serial.h"
 #include "data_model/stage_save.h"
+#include "editor/shell/new_stage_dlg_win.h"
 #include "editor/shell/stage_edit.h"
 #include "editor/shell/stage_edit_cmd_ids.h"
 #include "editor/shell/stage_edit_wnd_win.h"
 #include "framework/file_dialog_win.h"
 #include "framework/path_util.h"
 #include "framework/report.h"
+#include "framework/safe_delete.h"
 #include "framework/stage_loader_win.h"
 #include "framework/value_dlg_win.h"
 #include "framework/wnd_list_win.h"
@@ -183,17 +186,21 @@ bool cStageEditWnd::LoadStagePalette() {
     return false;
   // The stage's palettes change only when the whole file was good.
   if (!g_Stage.LoadPalette(szFile, 0)) {
-    if (cSerial::m_bNewerFile) {
-      ErrBoxOwned(
-          m_hWnd,
-          "%s の読み込みに失敗しました！\n実行ファイル(.exe)より上位のバージョンのファイルは使用できません。",
-          szFile);
-    } else {
-      ErrBoxOwned(m_hWnd, "%s の読み込みに失敗しました！", szFile);
-    }
+    PaletteLoadErrBox(m_hWnd, szFile);
     return false;
   }
   return true;
+}
+
+void PaletteLoadErrBox(HWND hOwner, const char* pPath) {
+  if (cSerial::m_bNewerFile) {
+    ErrBoxOwned(
+        hOwner,
+        "%s の読み込みに失敗しました！\n実行ファイル(.exe)より上位のバージョンのファイルは使用できません。",
+        pPath);
+  } else {
+    ErrBoxOwned(hOwner, "%s の読み込みに失敗しました！", pPath);
+  }
 }
 
 bool cStageEditWnd::SaveStagePalette() {
@@ -230,6 +237,23 @@ bool cStageEditWnd::OnFileCommand(WORD wId) {
       }
       EnableWndList(g_WndList, 1);
       return true;
+    case kCmdNewStage:
+    case kAccNew: {
+      EnableWndList(g_WndList, 0);
+      SafeDelete(m_pNewStageDlg);
+      m_pNewStageDlg = new (std::nothrow) cNewStageDlg(this, &g_WndList);
+      if (m_pNewStageDlg == nullptr) {
+        NoMemoryExit();
+        return true;
+      }
+      if (m_pNewStageDlg->DoModal(kRunDisableList) == 1) {
+        EnableWndList(g_WndList, 1);
+        AfterStageChange();
+        g_StageEdit.g_bStageModified = 0;
+      }
+      EnableWndList(g_WndList, 1);
+      return true;
+    }
     case kCmdSaveStage:
     case kAccSave:
       if (!g_StageEdit.g_bStageOpen) return true;

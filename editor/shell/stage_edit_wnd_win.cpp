@@ -10,6 +10,7 @@
 #include "editor/shell/editor_app_win.h"
 #include "editor/shell/frame_wnd_win.h"
 #include "editor/shell/map_view_ctrl_win.h"
+#include "editor/shell/new_stage_dlg_win.h"
 #include "editor/shell/sheet_calibration_win.h"
 #include "editor/shell/side_wnd_win.h"
 #include "editor/shell/stage_edit.h"

@@ -23,8 +23,10 @@
 #include "framework/dlg_win.h"
 #include "framework/thread_win.h"
 
+class cNewStageDlg;
 class cPropSheet;
 class cSheetSizeSheet;
+class cStageOptionDlg;
 class cSideWnd;
 
 class cStageEditWnd : public cDlg, public iStageEditHost, public cPltKindView {
@@ -137,7 +139,7 @@ class cStageEditWnd : public cDlg, public iStageEditHost, public cPltKindView {
   // Owned windows: deleted with this window, except the sheets and the
   // database window, which the window list deletes once they are closed.
   // Until their parts exist they are held by their base classes.
-  cDlg* m_pNewStageDlg = nullptr;
+  cNewStageDlg* m_pNewStageDlg = nullptr;
   cSideWnd* m_pCommonBlockPlt = nullptr;
   cSideWnd* m_pCommonCharaPlt = nullptr;
   cSideWnd* m_pCommonItemPlt = nullptr;
@@ -147,7 +149,7 @@ class cStageEditWnd : public cDlg, public iStageEditHost, public cPltKindView {
   cSideWnd* m_pCharaGroupWnd = nullptr;
   cDlg* m_pWorldMapEditWnd = nullptr;
   cPropSheet* m_pStageSettingSheet = nullptr;
-  cDlg* m_pStageOptionDlg = nullptr;
+  cStageOptionDlg* m_pStageOptionDlg = nullptr;
   cDlg* m_pDatabaseDlg = nullptr;
   cPropSheet* m_pSystemSheet = nullptr;
   cPropSheet* m_pPrjOptionSheet = nullptr;
@@ -203,6 +205,10 @@ class cStageEditWnd : public cDlg, public iStageEditHost, public cPltKindView {
   // The map cursor from the mouse as last read.
   void UpdateMapCursor();
 };
+
+// The box of a stage palette file that could not be read (a newer one
+// named as such).
+void PaletteLoadErrBox(HWND hOwner, const char* pPath);
 
 // The current stage editor window, null while none exists.
 extern cStageEditWnd* g_pStageEditWnd;

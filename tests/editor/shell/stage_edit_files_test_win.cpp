@@ -19,6 +19,7 @@
 #include "editor/shell/stage_edit.h"
 #include "editor/shell/stage_edit_wnd_win.h"
 #include "tests/editor/shell/editor_session_win.h"
+#include "tests/editor/shell/saved_bytes_win.h"
 #include "tests/support/file_dialog_driver_win.h"
 #include "tests/support/hex_fixture.h"
 #include "tests/support/platform_host.h"
@@ -51,33 +52,12 @@ void CommandWithDialog(WORD wId, const char* pTitle, const std::string& strName,
   driver.join();
 }
 
-// What a record writes, through a scratch file.
-std::string SavedBytes(cSerial& record) {
-  const char kScratch[] = "scratch.bin";
-  EXPECT_TRUE(record.Save(kScratch));
-  std::string bytes = ReadFileBytes(kScratch);
-  DeleteFileA(kScratch);
-  return bytes;
-}
-
 std::string PaletteBytes() {
   const char kScratch[] = "scratch.kavr";
   EXPECT_TRUE(g_Stage.SavePalette(kScratch));
   std::string bytes = ReadFileBytes(kScratch);
   DeleteFileA(kScratch);
   return bytes;
-}
-
-// Files compared without printing their bytes.
-::testing::AssertionResult Same(const std::string& a, const std::string& b) {
-  if (a == b) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "different bytes: " << a.size() << " and " << b.size();
-}
-
-std::vector<std::string> BoxTexts() {
-  std::vector<std::string> v;
-  for (const ShownBox& box : TakeShownBoxes()) v.push_back(box.caption + ": " + box.text);
-  return v;
 }
 
 FILETIME WriteTime(const char* pPath) {

@@ -331,8 +331,12 @@ TEST(StageEditSide, OpenersHideTheListWhileTheirWindowIsOpen) {
   TakeShownBoxes();
   g_nOpened = 0;
 
-  // No opener: nothing happens.
+  // No opener: nothing happens. The shell's stage options dialog has its
+  // opener from the start.
+  const StageEditOpener pfnOptions = SetStageEditOpener(kOpenStageOption, nullptr);
+  ASSERT_NE(pfnOptions, nullptr);
   for (WORD w : {40013, 40063, 40064, 40122, 40062, 40061, 40085}) Command(w);
+  SetStageEditOpener(kOpenStageOption, pfnOptions);
   EXPECT_TRUE(IsWindowVisible(StageWnd()));
   EXPECT_TRUE(IsWindowEnabled(StageWnd()));
   EXPECT_EQ(g_nCurEditor, 0);
