@@ -63,6 +63,13 @@
 #define IDD_CMD_SUMMON_CHARA 256
 #define IDD_CMD_SUMMON_ITEM 257
 
+// The parameter dialogs of the vanish, get-item, arrange and loop commands
+// (kinds 24, 25, 38, 39; the item commands of the same names open them too).
+#define IDD_CMD_VANISH 281
+#define IDD_CMD_GET_ITEM 268
+#define IDD_CMD_ARRANGE 279
+#define IDD_CMD_LOOP 280
+
 // The editor's icon, and the stage editor window with its view (an empty
 // static) and the scroll bars the framework makes for it.
 #define IDI_EDITOR 103

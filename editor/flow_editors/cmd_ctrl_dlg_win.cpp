@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "data_model/database.h"
+#include "data_model/ed_palette.h"
 #include "framework/db_pickers_win.h"
 
 namespace {
@@ -111,6 +112,10 @@ void cCmdCtrlDlg::AddCombo(WORD wId, uint16_t* pVal, const std::vector<std::stri
   SetCtrlDesc<unsigned short>(NewDesc(m_vDbList), wId, pVal, pNames, nOffset);
 }
 
+void cCmdCtrlDlg::AddCombo(WORD wId, int32_t* pVal, const std::vector<std::string>* pNames, int nOffset) {
+  SetCtrlDesc<int>(NewDesc(m_vComboInt), wId, pVal, pNames, nOffset);
+}
+
 void cCmdCtrlDlg::AddTextEdit(WORD wId, std::string* pStr, int nMaxPerLine, int nMaxLines) {
   SetCtrlDesc(NewDesc(m_vTextEdit), wId, pStr, 0, nMaxPerLine, nMaxLines, 1);
 }
@@ -170,6 +175,19 @@ void cCmdCtrlDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (m_bInit && m_wSoundId != 0 && LOWORD(wParam) == m_wSoundId && HIWORD(wParam) == CBN_SELCHANGE)
     PlayPickedSound(m_hWnd, m_vDbList, m_wSoundId);
   cCmdParamDlg::OnCommand(wParam, lParam);
+}
+
+std::vector<int32_t>& cCmdCtrlDlg::SizedParams(size_t nCount) {
+  std::vector<int32_t>& p = Cmd().m_nnParam;
+  if (p.size() < nCount) p.resize(nCount);
+  return p;
+}
+
+bool cCmdCtrlDlg::NewInParallel() {
+  if (!IsNew()) return false;
+  Cmd().m_wTime = 0;
+  Cmd().m_bParallel = 1;
+  return true;
 }
 
 cCtrl* cCmdCtrlDlg::CtrlById(WORD wId) {
@@ -260,6 +278,7 @@ void cCmdCtrlDlg::RefillList(WORD wId, const std::vector<std::string>* pNames) {
   if (auto* p = Lookup(m_vDbList, wId)) p->SetStrList(pNames);
   if (auto* p = Lookup(m_vCombo, wId)) p->SetStrList(pNames);
   if (auto* p = Lookup(m_vNameList, wId)) p->SetStrList(pNames);
+  if (auto* p = Lookup(m_vComboInt, wId)) p->SetStrList(pNames);
 }
 
 cCtrlCanvas* cCmdCtrlDlg::CanvasById(WORD wId) {
@@ -268,4 +287,18 @@ cCtrlCanvas* cCmdCtrlDlg::CanvasById(WORD wId) {
 
 void cCmdCtrlDlg::SetTextOf(WORD wId, const std::string& strText) {
   if (auto* p = Lookup(m_vText, wId)) p->SetText(strText.c_str());
+}
+
+void cCmdCtrlDlg::ShowPltEntries(WORD wListId, int nPlt, int nEntryKind) {
+  if ((nPlt != kPltCommon && nPlt != kPltStage) || nPlt == m_nEntryPlt) return;
+  m_nEntryPlt = nPlt;
+  const cPltArrays& plt = nPlt == kPltCommon ? CommonPlt() : StagePlt();
+  if (nEntryKind == kEntryBlock) {
+    MakeNumNameList(m_vEntryNames, plt.m_vBlock);
+  } else if (nEntryKind == kEntryChara) {
+    MakeNumNameList(m_vEntryNames, plt.m_vChara);
+  } else {
+    MakeNumNameList(m_vEntryNames, plt.m_vItem);
+  }
+  RefillList(wListId, &m_vEntryNames);
 }

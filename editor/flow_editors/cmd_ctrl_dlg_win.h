@@ -56,6 +56,7 @@ class cCmdCtrlDlg : public cCmdParamDlg {
   // p + nOffset.
   void AddCombo(WORD wId, uint8_t* pVal, const std::vector<std::string>* pNames, int nOffset);
   void AddCombo(WORD wId, uint16_t* pVal, const std::vector<std::string>* pNames, int nOffset);
+  void AddCombo(WORD wId, int32_t* pVal, const std::vector<std::string>* pNames, int nOffset);
   // A text field of at most nMaxLines lines of nMaxPerLine characters, a
   // double-byte character counting as one.
   void AddTextEdit(WORD wId, std::string* pStr, int nMaxPerLine, int nMaxLines);
@@ -69,6 +70,12 @@ class cCmdCtrlDlg : public cCmdParamDlg {
   void AddText(WORD wId);
   // A picture of nWidth x nHeight pixels.
   void AddCanvas(WORD wId, int nWidth, int nHeight);
+
+  // The command's parameters, at least nCount of them (a command of
+  // another kind, or the dialog's blank one, has fewer).
+  std::vector<int32_t>& SizedParams(size_t nCount);
+  // For a new command: time 0, running beside the flow. Whether it is new.
+  bool NewInParallel();
 
   // The control with the id, or null.
   cCtrl* CtrlById(WORD wId);
@@ -88,6 +95,15 @@ class cCmdCtrlDlg : public cCmdParamDlg {
   // new list has it.
   void RefillList(WORD wId, const std::vector<std::string>* pNames);
   cCtrlCanvas* CanvasById(WORD wId);
+
+  // Palettes of a palette entry list.
+  enum : int { kPltCommon = 0, kPltStage = 1, kPltNone = -1 };
+  // Entry kinds of a palette.
+  enum : int { kEntryBlock = 0, kEntryChara = 1, kEntryItem = 2 };
+  // Lists the palette's entries of the kind from entry 1 in m_vEntryNames
+  // and the combo box (a palette other than kPltCommon and kPltStage leaves
+  // the list as it is); the selected number stays when the new list has it.
+  void ShowPltEntries(WORD wListId, int nPlt, int nEntryKind);
   void SetTextOf(WORD wId, const std::string& strText);
 
   cCtrlSet<cCtrlTextEdit> m_vTextEdit;
@@ -109,4 +125,9 @@ class cCmdCtrlDlg : public cCmdParamDlg {
   std::vector<std::string> m_vAnimeNames;
   std::vector<std::string> m_vSoundNames;
   WORD m_wSoundId = 0;  // the Sound list, 0 none
+  std::vector<std::string> m_vEntryNames;
+
+ private:
+  // The palette m_vEntryNames lists, -2 none yet.
+  int m_nEntryPlt = -2;
 };

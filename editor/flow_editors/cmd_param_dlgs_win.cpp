@@ -1,5 +1,6 @@
 // The editor's parameter dialogs by template. A dialog family adds its
 // templates here.
+#include "editor/flow_editors/cmd_arrange_loop_dlg_win.h"
 #include "editor/flow_editors/cmd_flow_op_dlg_win.h"
 #include "editor/flow_editors/cmd_message_dlg_win.h"
 #include "editor/flow_editors/cmd_move_dlg_win.h"
@@ -9,6 +10,7 @@
 #include "editor/flow_editors/cmd_status_dlg_win.h"
 #include "editor/flow_editors/cmd_summon_dlg_win.h"
 #include "editor/flow_editors/cmd_turn_jump_dlg_win.h"
+#include "editor/flow_editors/cmd_vanish_item_dlg_win.h"
 #include "editor/flow_editors/cmd_warp_target_dlg_win.h"
 #include "resources/editor_ids.h"
 
@@ -37,4 +39,8 @@ void AddEditorCmdParamDlgs(cDlgRegistry<CmdLauncher>& reg) {
   reg.Register(IDD_CMD_SUMMON_BLOCK, &OpenCmdParamDlg<cCmdParamDlg_SummonBlock>);
   reg.Register(IDD_CMD_SUMMON_CHARA, &OpenCmdParamDlg<cCmdParamDlg_SummonChara>);
   reg.Register(IDD_CMD_SUMMON_ITEM, &OpenCmdParamDlg<cCmdParamDlg_SummonItem>);
+  reg.Register(IDD_CMD_VANISH, &OpenCmdParamDlg<cCmdParamDlg_Vanish>);
+  reg.Register(IDD_CMD_GET_ITEM, &OpenCmdParamDlg<cCmdParamDlg_GetItem>);
+  reg.Register(IDD_CMD_ARRANGE, &OpenCmdParamDlg<cCmdParamDlg_Arrange>);
+  reg.Register(IDD_CMD_LOOP, &OpenCmdParamDlg<cCmdParamDlg_Loop>);
 }

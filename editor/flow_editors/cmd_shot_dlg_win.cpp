@@ -6,7 +6,6 @@
 #include "data_model/database.h"
 #include "data_model/ed_flow.h"
 #include "data_model/ed_move.h"
-#include "data_model/ed_palette.h"
 #include "data_model/palette_labels.h"
 #include "editor/data_editors/chara_store.h"
 #include "editor/data_editors/chip_pick_dlg_win.h"
@@ -133,20 +132,6 @@ void cCmdShotPartDlg::UpdateHitCtrls() {
 void cCmdShotPartDlg::AddEffectList(WORD wId, uint16_t* pVal) {
   MakeDbNumNameList(m_vEffectNames, g_Database.m_vEffect, "なし", 0, kDbDigits, 0);
   AddCombo(wId, pVal, &m_vEffectNames, 0);
-}
-
-void cCmdShotPartDlg::ShowPltEntries(WORD wListId, int nPlt, int nEntryKind) {
-  if ((nPlt != kPltCommon && nPlt != kPltStage) || nPlt == m_nEntryPlt) return;
-  m_nEntryPlt = nPlt;
-  const cPltArrays& plt = nPlt == kPltCommon ? CommonPlt() : StagePlt();
-  if (nEntryKind == kEntryBlock) {
-    MakeNumNameList(m_vEntryNames, plt.m_vBlock);
-  } else if (nEntryKind == kEntryChara) {
-    MakeNumNameList(m_vEntryNames, plt.m_vChara);
-  } else {
-    MakeNumNameList(m_vEntryNames, plt.m_vItem);
-  }
-  RefillList(wListId, &m_vEntryNames);
 }
 
 void cCmdShotPartDlg::UpdateHitItem() {

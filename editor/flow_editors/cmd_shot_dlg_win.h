@@ -30,10 +30,6 @@ class cCmdShotPartDlg : public cCmdCtrlDlg {
                   const cCtrl* pAnchor, int nAnchorMode);
 
  protected:
-  // Palettes of a palette entry list.
-  enum : int { kPltCommon = 0, kPltStage = 1, kPltNone = -1 };
-  // Entry kinds of a palette.
-  enum : int { kEntryBlock = 0, kEntryChara = 1, kEntryItem = 2 };
   using ParamAt = const cEffectParam& (*)(int nChoice, int nParam);
 
   // The formation 12641 with its parameters 1041..1043 (labels 1151..1153),
@@ -56,10 +52,6 @@ class cCmdShotPartDlg : public cCmdCtrlDlg {
   // common palette entry) and 12640 its entry.
   void AddHitItem(cEdShot& shot);
   void AddEffectList(WORD wId, uint16_t* pVal);
-  // Lists the palette's entries of the kind in the combo box (kPltNone
-  // leaves the list as it is); the selected number stays when the new list
-  // has it.
-  void ShowPltEntries(WORD wListId, int nPlt, int nEntryKind);
   // 12640 follows 1270.
   void UpdateHitItem();
   // The three parameter edits of choice nChoice: labels, enables, ranges
@@ -71,13 +63,8 @@ class cCmdShotPartDlg : public cCmdCtrlDlg {
   void UpdateFormParamEdits();
 
   static const int kNoneYet = 255;
-  std::vector<std::string> m_vEntryNames;
   std::vector<std::string> m_vEffectNames;
   int m_nLastForm = kNoneYet;
-
- private:
-  // The palette m_vEntryNames lists, -2 none yet.
-  int m_nEntryPlt = -2;
 };
 
 class cCmdParamDlg_Shot : public cCmdShotPartDlg {

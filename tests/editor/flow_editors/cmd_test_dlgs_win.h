@@ -128,6 +128,24 @@ class CmdDlgTest : public OpenerTest {
     EXPECT_EQ(harness_.Pending(), 0);
     return r;
   }
+  // A new item command of the kind edited by the template's script
+  // through the launcher, as an item's command list opens it: the result.
+  int NewItemCmd(int nItemKind, int nTemplate, DlgScript script) {
+    opener_.m_vCmd.assign(1, KindCmd(nItemKind, kCmdSetItem));
+    harness_.On(nTemplate, std::move(script));
+    CmdEditCtx ctx;
+    ctx.m_pCmd = &opener_.m_vCmd[0];
+    ctx.m_bNew = 1;
+    CmdLaunch launch;
+    launch.m_pParent = &opener_;
+    launch.m_wDlgId = static_cast<WORD>(nTemplate);
+    launch.m_pWndList = &opener_.m_WndList;
+    launch.m_pAnchor = opener_.List();
+    launch.m_pCtx = &ctx;
+    const int r = LaunchCmdParamDlg(launch);
+    EXPECT_EQ(harness_.Pending(), 0);
+    return r;
+  }
   // A command of the kind (character set, or item set) with its
   // parameters sized.
   static cEdCmd KindCmd(int nKind, uint8_t bySet = kCmdSetChara) {

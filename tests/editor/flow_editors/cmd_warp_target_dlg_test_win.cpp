@@ -169,22 +169,10 @@ TEST_F(CmdWarpTargetDlgTest, ItemCommandsOpenTheSameDialogs) {
                         {kCmdTarget - kItemKindOffset, kTargetTemplate, 16, "ターゲットの設定"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.nItemKind);
-    cEdCmd cmd = KindCmd(c.nItemKind, kCmdSetItem);
-    opener_.m_vCmd.assign(1, cmd);
     const std::string title = c.pTitle;
-    harness_.On(c.nTemplate,
-                DlgScript().Then([title](const DlgView& v) { EXPECT_EQ(v.Title(), title); }).Ok());
-    CmdEditCtx ctx;
-    ctx.m_pCmd = &opener_.m_vCmd[0];
-    ctx.m_bNew = 1;
-    CmdLaunch launch;
-    launch.m_pParent = &opener_;
-    launch.m_wDlgId = static_cast<WORD>(c.nTemplate);
-    launch.m_pWndList = &opener_.m_WndList;
-    launch.m_pAnchor = opener_.List();
-    launch.m_pCtx = &ctx;
-    EXPECT_EQ(LaunchCmdParamDlg(launch), 1);
-    EXPECT_EQ(harness_.Pending(), 0);
+    EXPECT_EQ(NewItemCmd(c.nItemKind, c.nTemplate,
+                         DlgScript().Then([title](const DlgView& v) { EXPECT_EQ(v.Title(), title); }).Ok()),
+              1);
     EXPECT_EQ(Cmd().m_bySet, kCmdSetItem);
     EXPECT_EQ(Cmd().m_cKind, c.nItemKind);
     EXPECT_EQ(Cmd().m_nnParam.size(), c.nParams);
