@@ -21,3 +21,6 @@
 
 // The world map event palette.
 #define IDD_WORLD_EVENT_PLT 158
+
+// The world map event dialog.
+#define IDD_WORLD_EVENT 161

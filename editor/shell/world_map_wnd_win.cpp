@@ -18,6 +18,7 @@
 #include "editor/shell/stage_edit_wnd_win.h"
 #include "editor/shell/world_back_dlg_win.h"
 #include "editor/shell/world_chip_plt_wnd_win.h"
+#include "editor/shell/world_event_dlg_win.h"
 #include "editor/shell/world_event_plt_wnd_win.h"
 #include "framework/report.h"
 #include "framework/safe_delete.h"
@@ -377,10 +378,16 @@ void cWorldMapEditWnd::OpenEventPalette() {
   m_pEventPlt->Create(0, 1);
 }
 
-// The event dialog is built apart; until it is in place a dialog counts as
-// cancelled.
-int cWorldMapEditWnd::RunEventDlg(cEdWorldEvent&, int) {
-  return 0;
+int cWorldMapEditWnd::RunEventDlg(cEdWorldEvent& event, int) {
+  SafeDelete(m_pEventDlg);
+  m_pEventDlg = new (std::nothrow) cWorldEventDlg(this, &event);
+  if (m_pEventDlg == nullptr) {
+    NoMemoryExit();
+    return 0;
+  }
+  const INT_PTR nResult = m_pEventDlg->DoModal(kRunDisableList);
+  SafeDelete(m_pEventDlg);
+  return nResult == 1 ? 1 : 0;
 }
 
 void cWorldMapEditWnd::SetListClipboard(const cEdWorldEvent& event) {

@@ -141,7 +141,12 @@ TEST_F(WorldEventPlt, ACopiedTemplatePastesOnTheMap) {
 TEST_F(WorldEventPlt, InsertCancelledAndTheCountAndChecks) {
   cWorldEventPltWnd* pPlt = Open();
   ASSERT_NE(pPlt, nullptr);
-  Click(*pPlt, 1066);
+  {
+    DlgHarness harness;
+    harness.On(161, DlgScript().Cancel());
+    Click(*pPlt, 1066);
+    EXPECT_EQ(harness.Pending(), 0);
+  }
   EXPECT_EQ(g_WorldMap.m_vTemplate.size(), 3u);
   EXPECT_EQ(Rows(*pPlt), 3);
 
