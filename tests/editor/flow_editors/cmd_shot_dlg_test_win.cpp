@@ -362,6 +362,26 @@ TEST_F(CmdShotDlgTest, GraphicPreviewAndPicker) {
             0);
 }
 
+// An existing shot, sword or summon without its shot part is edited on a
+// default one that only OK hands over.
+TEST_F(CmdShotDlgTest, MissingShotPartArrivesOnlyWithOk) {
+  const struct {
+    int nKind, nTemplate;
+  } cases[] = {
+      {kCmdShot, kShotTemplate}, {kCmdSword, kSwordTemplate}, {kCmdSummonBlock, 258}, {kCmdSummonChara, 256}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nKind);
+    const cEdCmd start = KindCmd(c.nKind);
+    EXPECT_EQ(Edit(start, c.nTemplate, DlgScript().SetText(1256, "5").SetText(1069, "9").Cancel()), 0);
+    EXPECT_EQ(Cmd().m_spShot, nullptr);
+    EXPECT_EQ(Edit(start, c.nTemplate, DlgScript().SetText(1256, "5").SetText(1069, "9").Ok()), 1);
+    ASSERT_NE(Cmd().m_spShot, nullptr);
+    // The sword has no count, the summons no layer.
+    EXPECT_EQ(Cmd().m_spShot->m_byZ, c.nKind <= kCmdSword ? 5 : 0);
+    EXPECT_EQ(Cmd().m_spShot->m_byNum, c.nKind == kCmdSword ? 0 : 9);
+  }
+}
+
 // A sword takes its time from its sword type, capped at 9999; without
 // sword types the time shows and saves the edit's minimum.
 TEST_F(CmdShotDlgTest, SwordTimeFollowsTheType) {
