@@ -112,3 +112,7 @@
 // The stage editor window's new-stage and stage options dialogs.
 #define IDD_NEW_STAGE 247
 #define IDD_STAGE_OPTION 195
+
+// The stage settings sheet's advanced pages.
+#define IDD_STAGE_ADVANCED 241
+#define IDD_STAGE_ADVANCED2 242
