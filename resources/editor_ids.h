@@ -95,6 +95,10 @@
 // The block data editor's page.
 #define IDD_BLOCK_PAGE 137
 
+// The palette windows: the canvas and the vertical scroll bar.
+#define IDD_PLT_WND 103
+#define IDC_PLT_VIEW 1006
+
 // The item data sheet's pages.
 #define IDD_ITEM_PAGE1 202
 #define IDD_ITEM_PAGE2 203

@@ -16,9 +16,6 @@ namespace {
 // Without a stored placement: beside the stage editor window's corner.
 const int kDefaultDx = 8, kDefaultDy = -80;
 
-// The stage editor's commands that work in this window too.
-const WORD kForwarded[] = {40003, 40004, 40005, 40006, 40010, 40011, 40133};
-
 cWindowPos& Placement() {
   return EditConfig.m_vWndPos[kWndCharaGroup];
 }
@@ -70,21 +67,10 @@ void cCharaGroupWnd::OnPaint() {
   DataToCtrls();
 }
 
-void cCharaGroupWnd::ToStageEditor(UINT uMsg, WPARAM wParam, LPARAM lParam) {
-  if (m_lpParentClass != nullptr && m_lpParentClass->m_hWnd != nullptr)
-    SendMessageA(m_lpParentClass->m_hWnd, uMsg, wParam, lParam);
-}
-
 void cCharaGroupWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (!CommandFilter(wParam)) return;
   cDlg::OnCommand(wParam, lParam);
-  const WORD wId = LOWORD(wParam);
-  for (WORD w : kForwarded) {
-    if (w == wId) {
-      ToStageEditor(WM_COMMAND, wId, 0);
-      return;
-    }
-  }
+  if (ForwardStageCommand(LOWORD(wParam))) return;
   // A button shows the stage, never what was clicked.
   if (m_bInit && GetChangedCtrlId(wParam) != 0) OnPaint();
 }

@@ -36,7 +36,6 @@ class cCharaGroupWnd : public cSideWnd {
 
  private:
   void StorePlacement();
-  void ToStageEditor(UINT uMsg, WPARAM wParam, LPARAM lParam);
 
   int32_t m_bUsed[kCharaGroupCount] = {};
   cCtrlSet<cCtrlCheckVal> m_vButton;

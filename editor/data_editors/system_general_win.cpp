@@ -34,17 +34,23 @@ cSysGeneralPage::cSysGeneralPage(WORD wTemplateId, cWnd* pParent, cWndList* pWnd
     WORD wId;
     uint32_t* pVal;
   } kChecks[] = {
-      {kIdSpacePause, &sd.m_bSpacePause},  {kIdPauseHide, &sd.m_bPauseHide},
-      {1319, &sd.m_bSymbol},               {1349, &sd.m_bUniformPitch},
-      {1360, &sd.m_bDeathEffectByCmd},     {kId1UpClear, &sd.m_b1UpClear},
-      {1344, &sd.m_bTestFlowAlways},       {1356, &sd.m_bReplayKey},
-      {kIdInvincibleEffect, &sd.m_bInvincibleEffect}, {1362, &sd.m_bColorAnim},
+      {kIdSpacePause, &sd.m_bSpacePause},
+      {kIdPauseHide, &sd.m_bPauseHide},
+      {1319, &sd.m_bSymbol},
+      {1349, &sd.m_bUniformPitch},
+      {1360, &sd.m_bDeathEffectByCmd},
+      {kId1UpClear, &sd.m_b1UpClear},
+      {1344, &sd.m_bTestFlowAlways},
+      {1356, &sd.m_bReplayKey},
+      {kIdInvincibleEffect, &sd.m_bInvincibleEffect},
+      {1362, &sd.m_bColorAnim},
   };
   for (const auto& c : kChecks) AddCheck(c.wId, c.pVal);
   SetCtrlDesc<uint32_t>(Add(m_vCombo), kIdFont, &sd.m_nFont, g_strFontName, 0);
   SetCtrlDesc<uint32_t>(Add(m_vCombo), kIdDrawType, &sd.m_nCharaDrawType, g_strCharaDrawType, 0);
   SetCtrlDesc<uint32_t>(Add(m_vEditU32), kId1UpScore, &sd.m_n1UpScore, 1, 999999, kId1UpScoreSpin, 1);
-  SetCtrlDesc<uint32_t>(Add(m_vEditU32), kIdEffectSpeed, &sd.m_nInvincibleSpeed, 1, 32, kIdEffectSpeedSpin, 1);
+  SetCtrlDesc<uint32_t>(Add(m_vEditU32), kIdEffectSpeed, &sd.m_nInvincibleSpeed, 1, 32, kIdEffectSpeedSpin,
+                        1);
   SetCtrlDesc(Add(m_vCanvas), kIdPreview, kPreviewW, kPreviewH, -1, -1);
 }
 

@@ -48,14 +48,22 @@ cSysModePage::cSysModePage(WORD wTemplateId, cWnd* pParent, cWndList* pWndList)
     WORD wId;
     uint32_t* pVal;
   } kChecks[] = {
-      {kIdShareLives, &sd.m_bShareLives}, {kIdDeathToMap, &sd.m_bDeathToMap},
-      {kIdMapShowLives, &sd.m_bMapShowLives}, {1345, &sd.m_bStoryHiScore},
-      {1346, &sd.m_bStoryTotal},          {1349, &sd.m_bStoryResetVar},
-      {1361, &sd.m_bStoryRetry},          {1363, &sd.m_bStoryToMap},
-      {1364, &sd.m_bNewGameSelect},       {1329, &sd.m_bAllWorlds},
-      {1347, &sd.m_bChalHiScore},         {1348, &sd.m_bChalTotal},
-      {1357, &sd.m_bChalResetVar},        {1362, &sd.m_bChalRetry},
-      {1359, &sd.m_bFreeResetVar},        {1360, &sd.m_bTestResetVar},
+      {kIdShareLives, &sd.m_bShareLives},
+      {kIdDeathToMap, &sd.m_bDeathToMap},
+      {kIdMapShowLives, &sd.m_bMapShowLives},
+      {1345, &sd.m_bStoryHiScore},
+      {1346, &sd.m_bStoryTotal},
+      {1349, &sd.m_bStoryResetVar},
+      {1361, &sd.m_bStoryRetry},
+      {1363, &sd.m_bStoryToMap},
+      {1364, &sd.m_bNewGameSelect},
+      {1329, &sd.m_bAllWorlds},
+      {1347, &sd.m_bChalHiScore},
+      {1348, &sd.m_bChalTotal},
+      {1357, &sd.m_bChalResetVar},
+      {1362, &sd.m_bChalRetry},
+      {1359, &sd.m_bFreeResetVar},
+      {1360, &sd.m_bTestResetVar},
   };
   for (const auto& c : kChecks) AddCheck(c.wId, c.pVal);
 }

@@ -52,8 +52,8 @@ int cSystemSheet::Open() {
   m_pCompat1 = MakePage<cSysCompatPage1>(kIddSysCompat1, pParent, pList);
   m_pCompat2 = MakePage<cSysCompatPage2>(kIddSysCompat2, pParent, pList);
   m_pCompat3 = MakePage<cSysCompatPage3>(kIddSysCompat3, pParent, pList);
-  for (cSysPage* p : {m_pGeneral, m_pMode, m_pStockSound, m_pStatus, m_pTerm, m_pIni, m_pCompat1, m_pCompat2,
-                      m_pCompat3}) {
+  for (cSysPage* p :
+       {m_pGeneral, m_pMode, m_pStockSound, m_pStatus, m_pTerm, m_pIni, m_pCompat1, m_pCompat2, m_pCompat3}) {
     if (p == nullptr) return 0;
     AddPage(p);
   }

@@ -63,8 +63,8 @@ cSysStockSoundPage::cSysStockSoundPage(WORD wTemplateId, cWnd* pParent, cWndList
   SetCtrlDesc<uint32_t>(Add(m_vCombo), kIdBmpFormat, &sd.m_nBmpFormat, g_strBmpFormat, 0);
   uint8_t* pKey[] = {&sd.m_byKeyRed, &sd.m_byKeyGreen, &sd.m_byKeyBlue};
   for (int c = 0; c < 3; ++c)
-    SetCtrlDesc<uint8_t>(Add(m_vEdit8), kKeyColourId[c], pKey[c], 0, 255, static_cast<WORD>(kKeyColourId[c] + 1),
-                         1);
+    SetCtrlDesc<uint8_t>(Add(m_vEdit8), kKeyColourId[c], pKey[c], 0, 255,
+                         static_cast<WORD>(kKeyColourId[c] + 1), 1);
 }
 
 void cSysStockSoundPage::UpdateEnables() {

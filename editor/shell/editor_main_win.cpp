@@ -4,6 +4,7 @@
 #include "editor/data_editors/chara_group_wnd_win.h"
 #include "editor/data_editors/chara_pages_win.h"
 #include "editor/data_editors/map_sheet_openers_win.h"
+#include "editor/data_editors/plt_wnd_win.h"
 #include "editor/data_editors/system_sheet_win.h"
 #include "editor/shell/editor_entry_win.h"
 #include "editor/shell/world_map_wnd_win.h"
@@ -13,6 +14,7 @@ int WINAPI WinMain(HINSTANCE hInst, HINSTANCE, LPSTR, int) {
   InstallMapSheetOpeners();
   InstallCharaPages();
   InstallCharaGroupWnd();
+  InstallPltWnds();
   InstallWorldMapEditor();
   InstallSystemSheet();
   return EditorMain(hInst);

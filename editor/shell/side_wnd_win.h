@@ -18,6 +18,12 @@ class cSideWnd : public cDlg {
   // The tool bars show the pen tool (0..4) and the right-click mode (0, 1).
   virtual void SyncPenButtons(int) {}
   virtual void SyncClickButtons(int) {}
+
+  // A message sent on to the stage editor window (the parent).
+  void ToStageEditor(UINT uMsg, WPARAM wParam, LPARAM lParam);
+  // The stage editor's accelerator commands (new, open, save, test play,
+  // redo, undo, whole-game test play) sent on to it: 1 when wId is one.
+  int ForwardStageCommand(WORD wId);
 };
 
 // Makes the window of placement record nWnd (1..7), not yet created, with

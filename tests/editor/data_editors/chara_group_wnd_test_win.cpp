@@ -19,6 +19,7 @@
 #include "editor/shell/side_wnd_win.h"
 #include "framework/wnd_list_win.h"
 #include "resources/editor_ids.h"
+#include "tests/editor/data_editors/stage_editor_stand_in_win.h"
 #include "tests/support/dlg_script_win.h"
 #include "tests/support/editor_project.h"
 #include "tests/support/input_win.h"
@@ -27,35 +28,6 @@
 namespace qvtest {
 
 namespace {
-
-// What the stand-in stage editor window got: "command <id>" or "key <vk>".
-std::vector<std::string> g_vGot;
-
-LRESULT CALLBACK RecorderProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
-  if (uMsg == WM_COMMAND) g_vGot.push_back("command " + std::to_string(LOWORD(wParam)));
-  if (uMsg == WM_KEYDOWN) g_vGot.push_back("key " + std::to_string(wParam));
-  return DefWindowProcA(hWnd, uMsg, wParam, lParam);
-}
-
-// The stand-in stage editor window at (300, 400).
-class StageEditorStandIn {
- public:
-  StageEditorStandIn() {
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = RecorderProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "QvGroupTestStageEditor";
-    RegisterClassA(&wc);
-    m_Wnd.m_hWnd = CreateWindowA(wc.lpszClassName, "", WS_POPUP | WS_CAPTION, 300, 400, 400, 300, nullptr,
-                                 nullptr, wc.hInstance, nullptr);
-    g_vGot.clear();
-  }
-  ~StageEditorStandIn() {
-    DestroyWindow(m_Wnd.m_hWnd);
-    m_Wnd.m_hWnd = nullptr;
-  }
-  cWnd m_Wnd;
-};
 
 // What the messages sent so far left in the queue.
 void Pump() {
@@ -72,10 +44,7 @@ class CharaGroupWndTest : public ::testing::Test {
     CreateDirectoryA("e_data", nullptr);
     TakeShownBoxes();
   }
-  void TearDown() override {
-    g_vGot.clear();
-    EXPECT_TRUE(TakeShownBoxes().empty());
-  }
+  void TearDown() override { EXPECT_TRUE(TakeShownBoxes().empty()); }
 
   // A character of group wGroup (grouped or not) on cell (x, 0).
   static void Place(int x, uint8_t bGroup, uint16_t wGroup) {
@@ -138,7 +107,7 @@ TEST_F(CharaGroupWndTest, UsedGroupsShowPressed) {
   EXPECT_EQ(Pressed(p->m_hWnd), (std::vector<int>{7, 59}));
   EXPECT_EQ(g_Stage.CharaAt(1, 0).m_wGroupNo, 7);
   EXPECT_EQ(g_Stage.CharaAt(1, 0).m_bGroup, 1);
-  EXPECT_TRUE(g_vGot.empty());
+  EXPECT_TRUE(StageEditorStandIn::Got().empty());
 
   // The stage changed: the next repaint shows it.
   Place(3, 0, 59);
@@ -154,7 +123,7 @@ TEST_F(CharaGroupWndTest, CommandsGoToTheStageEditor) {
     SendMessageA(p->m_hWnd, WM_COMMAND, wId, 0);
   SendMessageA(p->m_hWnd, WM_KEYDOWN, VK_SPACE, 0);
   SendMessageA(p->m_hWnd, WM_KEYDOWN, 'A', 0);
-  EXPECT_EQ(g_vGot,
+  EXPECT_EQ(StageEditorStandIn::Got(),
             (std::vector<std::string>{"command 40003", "command 40004", "command 40005", "command 40006",
                                       "command 40010", "command 40011", "command 40133", "key 32"}));
   SendMessageA(p->m_hWnd, WM_CLOSE, 0, 0);

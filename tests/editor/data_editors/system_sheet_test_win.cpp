@@ -431,9 +431,9 @@ TEST_F(SystemSheetTest, ReopenedSheetShowsTheStoredValues) {
   EXPECT_EQ(d.m_bStoryHiScore, 0u);
   ASSERT_EQ(g_SystemData.Save("again.dat"), 1);
   EXPECT_EQ(ReadFileBytes("again.dat"), strSaved);
-  harness_.On(kIddSysMode, DlgScript()
-                               .Then([](const DlgView& v) { EXPECT_EQ(v.Checked(1345), 0); })
-                               .SheetButton(PSBTN_CANCEL));
+  harness_.On(
+      kIddSysMode,
+      DlgScript().Then([](const DlgView& v) { EXPECT_EQ(v.Checked(1345), 0); }).SheetButton(PSBTN_CANCEL));
   Run(DlgScript()
           .Then([](const DlgView& v) {
             EXPECT_EQ(v.Text(1329), "7");

@@ -1,0 +1,330 @@
+#include "editor/data_editors/plt_wnd_win.h"
+
+#include <algorithm>
+#include <new>
+
+#include "data_model/data_path.h"
+#include "data_model/ed_palette.h"
+#include "data_model/ed_stage.h"
+#include "data_model/edit_config.h"
+#include "data_model/globals.h"
+#include "data_model/inherit.h"
+#include "editor/data_editors/block_sheet_win.h"
+#include "editor/data_editors/chara_sheet_win.h"
+#include "editor/data_editors/chara_store.h"
+#include "editor/data_editors/item_sheet_win.h"
+#include "editor/data_editors/map_sheet_openers_win.h"
+#include "editor/data_editors/plt_ops.h"
+#include "editor/shell/data_graphic_win.h"
+#include "editor/shell/map_view_ctrl_win.h"
+#include "editor/shell/stage_edit.h"
+#include "framework/report.h"
+#include "framework/safe_delete.h"
+#include "framework/wnd_list_win.h"
+#include "resources/editor_ids.h"
+
+namespace {
+
+const int kCell = 32;
+const int kCols = 8;
+const int kViewW = kCols * kCell;
+const int kVisibleRows = 30;
+const int kScrollVert = 2;
+const int kTopWhenAbove = 8;
+const int kGap = 8;
+const DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN;
+
+const char* const kTitles[] = {"[コモン]ブロックパレット", "[ステージ]ブロックパレット",
+                               "[コモン]キャラパレット",   "[ステージ]キャラパレット",
+                               "[コモン]アイテムパレット", "[ステージ]アイテムパレット"};
+
+int KindOf(int nWnd) {
+  return (nWnd - kWndCommonBlock) / 2;
+}
+
+int IsStageWnd(int nWnd) {
+  return (nWnd - kWndCommonBlock) % 2;
+}
+
+cWindowPos& Placement(int nWnd) {
+  return EditConfig.m_vWndPos[static_cast<size_t>(nWnd)];
+}
+
+int Entries(int bStage, int nKind) {
+  const cPltArrays& plt = bStage ? static_cast<const cPltArrays&>(g_Stage) : g_CommonPlt;
+  if (nKind == kEntryBlock) return static_cast<int>(plt.m_vBlock.size());
+  if (nKind == kEntryChara) return static_cast<int>(plt.m_vChara.size());
+  return static_cast<int>(plt.m_vItem.size());
+}
+
+// The client height the entries fill, cut to the work area.
+int ContentHeight(int nEntries) {
+  RECT rcWork = {0, 0, 0, 768};
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &rcWork, 0);
+  const int nFit = (rcWork.bottom - rcWork.top - 3 * GetSystemMetrics(SM_CYCAPTION)) / kCell * kCell;
+  return std::max(kCell, std::min(PltRows(nEntries) * kCell, nFit));
+}
+
+// Without a stored placement: right of the stage editor window, a stage
+// window below the common one of its kind.
+POINT PlaceOf(int nWnd, const cWnd* pParent) {
+  if (Placement(nWnd).m_bValid) return {Placement(nWnd).m_nX, Placement(nWnd).m_nY};
+  RECT rc = {};
+  if (pParent != nullptr && pParent->m_hWnd != nullptr) GetWindowRect(pParent->m_hWnd, &rc);
+  int y = rc.top + kGap;
+  if (IsStageWnd(nWnd))
+    y += ContentHeight(Entries(0, KindOf(nWnd))) + 2 * GetSystemMetrics(SM_CYCAPTION) + kGap;
+  return {rc.right + kGap, y};
+}
+
+cSideWnd* MakePltWnd(int nWnd, cWnd* pParent) {
+  return new (std::nothrow) cPltWnd(nWnd, pParent);
+}
+
+}  // namespace
+
+const char* PltWndTitle(int nWnd) {
+  if (nWnd < kWndCommonBlock || nWnd > kWndStageItem) return "";
+  return kTitles[nWnd - kWndCommonBlock];
+}
+
+cPltWnd::cPltWnd(int nWnd, cWnd* pParent)
+    : cSideWnd(IDD_PLT_WND, pParent, kWndDialog, &g_WndList, PlaceOf(nWnd, pParent).x,
+               PlaceOf(nWnd, pParent).y),
+      m_nWnd(nWnd),
+      m_bStage(IsStageWnd(nWnd)),
+      m_nKind(KindOf(nWnd)) {
+  FitHeight();
+}
+
+cPltWnd::~cPltWnd() {
+  SafeDelete(m_pBlockSheet);
+  SafeDelete(m_pCharaSheet);
+  SafeDelete(m_pItemSheet);
+  // Here, not in the base: its WM_DESTROY still reaches this class.
+  Destroy();
+}
+
+int cPltWnd::Count() const {
+  return Entries(m_bStage, m_nKind);
+}
+
+std::string cPltWnd::EntryName(int n) const {
+  const cPltArrays& plt = m_bStage ? static_cast<const cPltArrays&>(g_Stage) : g_CommonPlt;
+  if (n < 0 || n >= Count()) return std::string();
+  if (m_nKind == kEntryBlock) return plt.m_vBlock[static_cast<size_t>(n)].m_strName;
+  if (m_nKind == kEntryChara) return plt.m_vChara[static_cast<size_t>(n)].m_strName;
+  return plt.m_vItem[static_cast<size_t>(n)].m_strName;
+}
+
+void cPltWnd::FitHeight() {
+  m_nContentH = ContentHeight(Count());
+  const cWindowPos& pos = Placement(m_nWnd);
+  const int nViewH = pos.m_bValid && pos.m_nHeight > 0 ? std::min(pos.m_nHeight, m_nContentH) : m_nContentH;
+  SetLayout(kViewW, std::max(kCell, nViewH), kViewW, kCell, kViewW, m_nContentH, kStyle, 0, 0, 1, 0,
+            kScrollVert);
+}
+
+LRESULT cPltWnd::OnInitDialog(WPARAM wParam, LPARAM lParam) {
+  m_hStatusBar = CreateWindowExA(0, STATUSCLASSNAMEA, "DLG_PLT", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, m_hWnd,
+                                 nullptr, m_hInst, nullptr);
+  cDlg::OnInitDialog(wParam, lParam);
+  SetWindowTextA(m_hWnd, PltWndTitle(m_nWnd));
+  SetAccel(m_hWnd, IDA_STAGE_EDIT);
+  RECT rc = {};
+  if (GetWindowRect(m_hWnd, &rc) && rc.top < 0)
+    SetWindowPos(m_hWnd, nullptr, rc.left, kTopWhenAbove, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  OnSize();
+  m_bInit = 1;
+  return 0;
+}
+
+void cPltWnd::Relayout() {
+  if (m_hWnd == nullptr) return;
+  const int nOld = m_nContentH;
+  m_nContentH = ContentHeight(Count());
+  if (m_nContentH != nOld) {
+    SetLayout(kViewW, std::min(m_nViewH, m_nContentH), kViewW, kCell, kViewW, m_nContentH, kStyle, 0, 0, 1, 0,
+              kScrollVert);
+    UpdateLayout();
+  }
+  OnSize();
+  OnPaint();
+}
+
+void cPltWnd::OnSize() {
+  LayoutMapView(*this, IDC_PLT_VIEW, nullptr, m_ScrollV.m_hWnd, 0, PltRows(Count()), kCell);
+  const int nRow = PltFirstRowAfterSize(m_nTopRow, m_nViewH, m_nContentH);
+  ScrollTo(nRow);
+}
+
+void cPltWnd::ScrollTo(int nRow) {
+  const int nLast = std::max(0, PltRows(Count()) - std::max(1, m_nViewH / kCell));
+  m_nTopRow = std::max(0, std::min(nRow, nLast));
+  if (m_ScrollV.m_hWnd != nullptr) SetScrollPos(m_ScrollV.m_hWnd, SB_CTL, m_nTopRow, TRUE);
+}
+
+int cPltWnd::CellAtCursor() {
+  POINT pt = {};
+  ::GetCursorPos(&pt);
+  HWND hView = GetDlgItem(m_hWnd, IDC_PLT_VIEW);
+  ScreenToClient(hView != nullptr ? hView : m_hWnd, &pt);
+  if (pt.x < 0 || pt.y < 0 || pt.x >= kViewW) return -1;
+  return PltCellAt(pt.x, pt.y, m_nTopRow);
+}
+
+void cPltWnd::SelectAtCursor() {
+  SelectEntry(CellAtCursor());
+}
+
+int cPltWnd::CellAtClick(LPARAM lParam) const {
+  const int x = static_cast<short>(LOWORD(lParam)) - m_nViewX;
+  const int y = static_cast<short>(HIWORD(lParam)) - m_nViewY;
+  if (x < 0 || y < 0 || x >= kViewW) return -1;
+  return PltCellAt(x, y, m_nTopRow);
+}
+
+void cPltWnd::SelectEntry(int n) {
+  if (n < 0 || n >= Count()) return;
+  g_StageEdit.m_bSelFromStage = m_bStage;
+  g_StageEdit.m_nSelIndex = n;
+  LoadPltBrush(m_nKind);
+}
+
+void cPltWnd::OpenDataEditor(int n) {
+  if (n < 0 || n >= Count()) return;
+  cStageEdit& e = g_StageEdit;
+  e.m_bSelFromStage = m_bStage;
+  e.m_nSelIndex = n;
+  e.m_nBrushW = 1;
+  e.m_nBrushH = 1;
+  e.g_nEditFrom = m_bStage ? kEditFromStagePlt : kEditFromCommonPlt;
+  const size_t i = static_cast<size_t>(n);
+  EnableWndList(g_WndList, 0);
+  int bOpen = 0;
+  if (m_nKind == kEntryBlock) {
+    cEdBlock& entry = (*BlockPlt(m_bStage).pPlt)[i];
+    e.m_vBrushBlock.assign(1, entry);
+    e.m_pEditBlock = &entry;
+    bOpen = ReopenDataSheet(&m_pBlockSheet, this);
+  } else if (m_nKind == kEntryChara) {
+    cEdChara& entry = (*CharaPlt(m_bStage).pPlt)[i];
+    e.m_vBrushChara.assign(1, entry);
+    e.m_pEditChara = &entry;
+    bOpen = ReopenDataSheet(&m_pCharaSheet, this);
+  } else {
+    cEdItem& entry = (*ItemPlt(m_bStage).pPlt)[i];
+    e.m_vBrushItem.assign(1, entry);
+    e.m_pEditItem = &entry;
+    bOpen = ReopenDataSheet(&m_pItemSheet, this);
+  }
+  // Without a sheet to close, nothing would enable the windows again.
+  if (!bOpen) EnableWndList(g_WndList, 1);
+}
+
+void cPltWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (!CommandFilter(wParam)) return;
+  cDlg::OnCommand(wParam, lParam);
+  if (ForwardStageCommand(LOWORD(wParam))) return;
+}
+
+void cPltWnd::StorePlacement() {
+  RECT rc = {};
+  if (m_hWnd == nullptr || IsIconic(m_hWnd) || !GetWindowRect(m_hWnd, &rc)) return;
+  UpdateLayout();
+  Placement(m_nWnd).Set(rc.left, rc.top, m_nViewW, m_nViewH);
+  const char* pPath = g_DataPath[kPathEditConfig];
+  if (!EditConfig.Save(pPath)) Report("%s を保存できません", pPath);
+}
+
+LRESULT cPltWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
+  // The handle, before the base processing of WM_DESTROY lets it go.
+  if (uMsg == WM_DESTROY && hWnd == m_hWnd) StorePlacement();
+  LRESULT r = OnMessage(hWnd, uMsg, wParam, lParam);
+  switch (uMsg) {
+    case WM_VSCROLL:
+      if (m_ScrollV.m_hWnd != nullptr) m_nTopRow = GetScrollPos(m_ScrollV.m_hWnd, SB_CTL);
+      r = 1;
+      break;
+    case WM_MOUSEWHEEL:
+      ScrollTo(m_nTopRow + PltWheelRows(static_cast<short>(HIWORD(wParam))));
+      r = 1;
+      break;
+    case WM_SIZE:
+      OnSize();
+      r = 1;
+      break;
+    case WM_LBUTTONDOWN:
+      // The click's own point: the tracked cursor can be stale.
+      SelectEntry(CellAtClick(lParam));
+      r = 1;
+      break;
+    case WM_RBUTTONDOWN:
+      if (g_StageEdit.m_nRightClickMode == 0) {
+        const int n = CellAtClick(lParam);
+        if (n > 0) {
+          OpenDataEditor(n);
+          g_StageEdit.g_bStageModified = 1;
+        }
+      } else if (m_bStage) {
+        g_StageEdit.g_bStageModified = 1;
+      } else {
+        g_StageEdit.g_bCommonPltModified = 1;
+      }
+      r = 1;
+      break;
+    case WM_KEYDOWN:
+      if (wParam == VK_SPACE) ToStageEditor(WM_KEYDOWN, VK_SPACE, lParam);
+      if (wParam == VK_F5) ToStageEditor(WM_COMMAND, 40006, 0);
+      if (wParam == VK_F7) ToStageEditor(WM_COMMAND, 40133, 0);
+      r = 1;
+      break;
+    case WM_CLOSE:
+      // The view menu shows and hides the window.
+      OnPaint();
+      return 1;
+  }
+  if (r != 0 && m_bInit && uMsg != WM_PAINT && uMsg != WM_DESTROY && uMsg != WM_NCDESTROY) OnPaint();
+  return r;
+}
+
+void cPltWnd::DrawEntry(cMemDC& dc, int n, int x, int y) const {
+  const size_t i = static_cast<size_t>(n);
+  if (m_nKind == kEntryBlock) DrawBlockGraphic(dc, x, y, (*BlockPlt(m_bStage).pPlt)[i], 0);
+  if (m_nKind == kEntryChara) DrawCharaGraphic(dc, x, y, (*CharaPlt(m_bStage).pPlt)[i], 0);
+  if (m_nKind == kEntryItem) DrawItemGraphic(dc, x, y, (*ItemPlt(m_bStage).pPlt)[i], 0);
+}
+
+void cPltWnd::OnPaint() {
+  HWND hView = nullptr;
+  if (!PrepareMapView(*this, IDC_PLT_VIEW, hView)) return;
+  cMemDC& dc = m_BackDC;
+  dc.Fill(RGB(0, 0, 0));
+  const int nCount = Count();
+  for (int r = 0; r < kVisibleRows; ++r) {
+    for (int c = 0; c < kCols; ++c) {
+      const int n = (m_nTopRow + r) * kCols + c;
+      if (n < nCount) DrawEntry(dc, n, c * kCell, r * kCell);
+    }
+  }
+  const cStageEdit& e = g_StageEdit;
+  const int bMine = e.m_bSelFromStage == m_bStage;
+  if (bMine && e.m_nSelIndex >= 0 && dc.SetPen(PS_SOLID, 2, RGB(255, 255, 255))) {
+    dc.Rect(e.m_nSelIndex % kCols * kCell, (e.m_nSelIndex / kCols - m_nTopRow) * kCell, kCell, kCell);
+    dc.DeletePen();
+  }
+  if (e.m_bClipValid && e.m_bClipFromStage == m_bStage && dc.SetPen(PS_DOT, 1, RGB(255, 255, 255))) {
+    dc.Rect(e.m_nClipIndex % kCols * kCell, (e.m_nClipIndex / kCols - m_nTopRow) * kCell, kCell, kCell);
+    dc.DeletePen();
+  }
+  PresentMapView(*this, hView, std::string());
+  std::string strStatus;
+  if (bMine && e.m_nSelIndex >= 0 && e.m_nSelIndex < nCount)
+    StrFormat(strStatus, "%d : %s", e.m_nSelIndex, EntryName(e.m_nSelIndex).c_str());
+  if (m_hStatusBar != nullptr)
+    SendMessageA(m_hStatusBar, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>(strStatus.c_str()));
+}
+
+void InstallPltWnds() {
+  for (int nWnd = kWndCommonBlock; nWnd <= kWndStageItem; ++nWnd) SetSideWndMaker(nWnd, &MakePltWnd);
+}

@@ -1,0 +1,70 @@
+// A palette window (template 103): one of the six grids of 32 x 32
+// pictures of the common or stage block, character or item palette, 8
+// cells a row, beside the stage editor window. A left click selects the
+// entry under the cursor and makes it the stage pen's brush; a right click
+// opens the entry's data editor (right-click mode 0). The status bar names
+// the selected entry. The stage editor's commands and Space, F5 and F7 go
+// on to the stage editor window; the close box does nothing; when the
+// window is destroyed its placement is stored and "e_data\\EditConfig.dat"
+// saved.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "editor/shell/side_wnd_win.h"
+
+class cBlockDataSheet;
+class cCharaDataSheet;
+class cItemDataSheet;
+
+class cPltWnd : public cSideWnd {
+ public:
+  // nWnd: the placement record 1..6, which names palette and kind.
+  cPltWnd(int nWnd, cWnd* pParent);
+  ~cPltWnd() override;
+
+  void OnIdle() override {}
+  void OnCommand(WPARAM wParam, LPARAM lParam) override;
+  LRESULT WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override;
+  void OnPaint() override;
+  LRESULT OnInitDialog(WPARAM wParam, LPARAM lParam) override;
+  void Relayout() override;
+
+  // The entry the kind's data editor opens on (nothing for entry -1 or one
+  // past the palette), with the brush and the selection on it.
+  void OpenDataEditor(int n);
+  // The entry under the cursor selected and made the brush.
+  void SelectAtCursor();
+  // The entry number under the cursor.
+  int CellAtCursor();
+  int Count() const;
+  std::string EntryName(int n) const;
+
+  int m_nWnd;
+  int m_bStage;
+  int m_nKind;
+  int m_nTopRow = 0;
+  // The data editors this window opened; the window list clears them.
+  cBlockDataSheet* m_pBlockSheet = nullptr;
+  cCharaDataSheet* m_pCharaSheet = nullptr;
+  cItemDataSheet* m_pItemSheet = nullptr;
+
+ private:
+  // The entry under a click's point, -1 outside the cells.
+  int CellAtClick(LPARAM lParam) const;
+  void SelectEntry(int n);
+  void FitHeight();
+  void OnSize();
+  void ScrollTo(int nRow);
+  void StorePlacement();
+  void DrawEntry(cMemDC& dc, int n, int x, int y) const;
+  int m_nContentH = 32;
+};
+
+// The title of a palette window's placement record 1..6.
+const char* PltWndTitle(int nWnd);
+// Puts the makers of the six palette windows in place for the stage
+// editor window.
+void InstallPltWnds();

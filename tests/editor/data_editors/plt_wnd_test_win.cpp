@@ -1,0 +1,156 @@
+// The palette windows on a fresh sample project with a stand-in stage
+// editor window: titles and width, the status bar after a click, the
+// selection frame read back, right clicks opening the data editor, the
+// wheel, the commands passed on and the ignored close box.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data_model/ed_palette.h"
+#include "data_model/ed_stage.h"
+#include "data_model/edit_config.h"
+#include "data_model/globals.h"
+#include "editor/data_editors/chara_sheet_win.h"
+#include "editor/data_editors/plt_wnd_win.h"
+#include "editor/shell/side_wnd_win.h"
+#include "editor/shell/stage_edit.h"
+#include "framework/wnd_list_win.h"
+#include "resources/editor_ids.h"
+#include "tests/editor/data_editors/chara_sheet_fixture_win.h"
+#include "tests/editor/data_editors/stage_editor_stand_in_win.h"
+#include "tests/support/input_win.h"
+
+namespace qvtest {
+
+namespace {
+
+class PltWndTest : public CharaSheetFixture {
+ protected:
+  void SetUp() override {
+    CharaSheetFixture::SetUp();
+    ASSERT_TRUE(LoadPictureSheets());
+    for (int n = kWndCommonBlock; n <= kWndStageItem; ++n)
+      EditConfig.m_vWndPos[static_cast<size_t>(n)].Init();
+    CreateDirectoryA("e_data", nullptr);
+    g_StageEdit.m_nRightClickMode = 0;
+    g_StageEdit.m_nSelIndex = -1;
+  }
+  std::unique_ptr<cPltWnd> Open(int nWnd) {
+    InstallPltWnds();
+    std::unique_ptr<cPltWnd> p(static_cast<cPltWnd*>(GetSideWndMaker(nWnd)(nWnd, &editor_.m_Wnd)));
+    for (int n = kWndCommonBlock; n <= kWndStageItem; ++n) SetSideWndMaker(n, nullptr);
+    EXPECT_EQ(p->Create(0, 1), 1);
+    PumpUntil([] { return false; }, 50);
+    return p;
+  }
+  // A mouse message at the middle of an entry's cell.
+  static void ClickCell(cPltWnd& w, UINT uMsg, int n) {
+    const int x = w.m_nViewX + n % 8 * 32 + 16;
+    const int y = w.m_nViewY + (n / 8 - w.m_nTopRow) * 32 + 16;
+    SendMessageA(w.m_hWnd, uMsg, 0, MAKELPARAM(x, y));
+  }
+  static std::string Status(const cPltWnd& w) {
+    char sz[128] = {};
+    SendMessageA(w.m_hStatusBar, SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(sz));
+    return sz;
+  }
+
+  StageEditorStandIn editor_;
+};
+
+}  // namespace
+
+// Each window's title; 256 pixels of cells; a click on stage character 5
+// selects it, names it in the status bar, makes it the 1 x 1 brush and
+// frames it in white; the common window of the kind names nothing.
+TEST_F(PltWndTest, TitlesSelectionAndFrame) {
+  const char* const kTitles[] = {"[コモン]ブロックパレット", "[ステージ]ブロックパレット",
+                                 "[コモン]キャラパレット",   "[ステージ]キャラパレット",
+                                 "[コモン]アイテムパレット", "[ステージ]アイテムパレット"};
+  for (int n = kWndCommonBlock; n <= kWndStageItem; ++n) {
+    std::unique_ptr<cPltWnd> p = Open(n);
+    char sz[64] = {};
+    GetWindowTextA(p->m_hWnd, sz, sizeof sz);
+    EXPECT_EQ(std::string(sz), kTitles[n - kWndCommonBlock]);
+    EXPECT_EQ(p->m_nViewW, 256);
+  }
+  std::unique_ptr<cPltWnd> stage = Open(kWndStageChara);
+  std::unique_ptr<cPltWnd> common = Open(kWndCommonChara);
+  g_StageEdit.m_nBrushW = 3;
+  ClickCell(*stage, WM_LBUTTONDOWN, 5);
+  EXPECT_EQ(g_StageEdit.m_bSelFromStage, 1);
+  EXPECT_EQ(g_StageEdit.m_nSelIndex, 5);
+  EXPECT_EQ(g_StageEdit.m_nBrushW, 1);
+  ASSERT_EQ(g_StageEdit.m_vBrushChara.size(), 1u);
+  EXPECT_EQ(g_StageEdit.m_vBrushChara[0].m_strName, "S5");
+  EXPECT_EQ(Status(*stage), "5 : S5");
+  common->OnPaint();
+  EXPECT_EQ(Status(*common), "");
+  // The frame's left edge at cell 5 = column 5, row 0.
+  const uint8_t* px = stage->m_BackDC.View().At(5 * 32, 16);
+  EXPECT_EQ(px[0] & px[1] & px[2], 255);
+}
+
+// A right click opens nothing on entry 0; on stage entry 4 the character
+// sheet opens for a stage palette entry with the brush and selection on
+// it; a second right click replaces the first sheet.
+TEST_F(PltWndTest, RightClickOpensTheDataEditor) {
+  std::unique_ptr<cPltWnd> p = Open(kWndStageChara);
+  ClickCell(*p, WM_RBUTTONDOWN, 0);
+  EXPECT_EQ(p->m_pCharaSheet, nullptr);
+  harness_.On(IDD_CHARA_PAGE1, DlgScript().Then([](const DlgView& v) { EXPECT_EQ(v.Text(1023), "No.4"); }));
+  harness_.On(
+      IDD_CHARA_PAGE1,
+      DlgScript().Then([](const DlgView& v) { EXPECT_EQ(v.Text(1023), "No.6"); }).SheetButton(PSBTN_CANCEL));
+  ClickCell(*p, WM_RBUTTONDOWN, 4);
+  ASSERT_NE(p->m_pCharaSheet, nullptr);
+  EXPECT_EQ(g_StageEdit.g_nEditFrom, 1);
+  EXPECT_EQ(g_StageEdit.m_nSelIndex, 4);
+  EXPECT_EQ(g_StageEdit.m_pEditChara, &g_Stage.m_vChara[4]);
+  EXPECT_EQ(g_StageEdit.m_vBrushChara[0].m_strName, "S4");
+  EXPECT_EQ(g_StageEdit.g_bStageModified, 1);
+  PumpUntil([] { return false; }, 300);
+  ClickCell(*p, WM_RBUTTONDOWN, 6);
+  EXPECT_EQ(g_StageEdit.m_nSelIndex, 6);
+  RouteWhileOpen(g_WndList, p->m_pCharaSheet);
+  EXPECT_EQ(p->m_pCharaSheet, nullptr);
+  EXPECT_EQ(harness_.Pending(), 0);
+}
+
+// The wheel on a palette taller than the window: down one row per turn,
+// up by every notch.
+TEST_F(PltWndTest, Wheel) {
+  g_Stage.m_vChara.resize(400, Entry("x"));
+  std::unique_ptr<cPltWnd> p = Open(kWndStageChara);
+  SetWindowPos(p->m_hWnd, nullptr, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOZORDER);
+  PumpUntil([] { return false; }, 50);
+  const struct {
+    int nDelta;
+    int nRow;
+  } steps[] = {{-360, 1}, {-120, 2}, {60, 2}, {120, 1}, {-120, 2}, {-120, 3}, {1200, 0}};
+  for (const auto& s : steps) {
+    SendMessageA(p->m_hWnd, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(s.nDelta)), 0);
+    EXPECT_EQ(p->m_nTopRow, s.nRow) << s.nDelta;
+  }
+}
+
+// The stage editor's commands, Space, F5 and F7 go on to it; the close box
+// keeps the window.
+TEST_F(PltWndTest, CommandsGoToTheStageEditor) {
+  std::unique_ptr<cPltWnd> p = Open(kWndCommonItem);
+  for (WORD wId : {40003, 40006, 40133, 40055}) SendMessageA(p->m_hWnd, WM_COMMAND, wId, 0);
+  for (WPARAM vk : {WPARAM{VK_SPACE}, WPARAM{VK_F5}, WPARAM{VK_F7}, WPARAM{'A'}})
+    SendMessageA(p->m_hWnd, WM_KEYDOWN, vk, 0);
+  EXPECT_EQ(StageEditorStandIn::Got(),
+            (std::vector<std::string>{"command 40003", "command 40006", "command 40133", "key 32",
+                                      "command 40006", "command 40133"}));
+  SendMessageA(p->m_hWnd, WM_CLOSE, 0, 0);
+  PumpUntil([] { return false; }, 50);
+  EXPECT_TRUE(IsWindow(p->m_hWnd));
+  EXPECT_TRUE(IsWindowVisible(p->m_hWnd));
+}
+
+}  // namespace qvtest
