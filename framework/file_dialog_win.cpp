@@ -76,8 +76,8 @@ HINSTANCE OwnerInstance(HWND hOwner) {
 namespace {
 
 // What the open and the save dialog fill alike.
-OPENFILENAMEA FileDlgRecord(HWND hOwner, char* pFile, DWORD nFileLen, const char* pInitDir, const char* pTitle,
-                            const char* pFilter, const char* pDefExt) {
+OPENFILENAMEA FileDlgRecord(HWND hOwner, char* pFile, DWORD nFileLen, const char* pInitDir,
+                            const char* pTitle, const char* pFilter, const char* pDefExt) {
   OPENFILENAMEA ofn = {};
   ofn.lStructSize = sizeof(ofn);
   ofn.hwndOwner = hOwner;
@@ -189,4 +189,19 @@ HCURSOR SetWaitCursor() {
 
 HCURSOR SetArrowCursor() {
   return SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+}
+
+int OpenProjectFileDlg(HWND hOwner, std::string& strPath, const char* pInitDir, const char* pTitle,
+                       const char* pFilter, const char* pDefExt) {
+  char szFile[MAX_PATH] = {};
+  if (!OpenFileDlg(hOwner, szFile, sizeof(szFile), pInitDir, pTitle, pFilter, pDefExt, FALSE)) return 0;
+  std::string strChosen = szFile;
+  if (!PathToRelative(strChosen)) return 0;
+  strPath = strChosen;
+  return 1;
+}
+
+int OpenProjectStageDlg(HWND hOwner, std::string& strPath) {
+  return OpenProjectFileDlg(hOwner, strPath, "data\\lumd", "ステージファイルの選択",
+                            "StageFile ( *.lumd_* )\0*.lumd_*\0", "lumd_*");
 }

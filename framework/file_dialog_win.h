@@ -19,6 +19,13 @@
 int OpenFileDlg(HWND hOwner, char* pFile, DWORD nFileLen, const char* pInitDir, const char* pTitle,
                 const char* pFilter, const char* pDefExt, BOOL bMulti,
                 std::vector<std::string>* pList = nullptr);
+// OpenFileDlg for one file of the project: its path relative to the
+// project folder into strPath, 1. 0 when cancelled or when the file lies
+// where no relative path reaches (another drive); strPath is then unchanged.
+int OpenProjectFileDlg(HWND hOwner, std::string& strPath, const char* pInitDir, const char* pTitle,
+                       const char* pFilter, const char* pDefExt);
+// The same for a stage file of the project ("data\\lumd", "ステージファイルの選択").
+int OpenProjectStageDlg(HWND hOwner, std::string& strPath);
 // Asks for a name to save under (pFile: 260 bytes; with bKeepName its text
 // is the proposed name), asking before an existing file is replaced; 1 when
 // a name was chosen.

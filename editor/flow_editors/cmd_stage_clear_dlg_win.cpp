@@ -2,7 +2,6 @@
 
 #include "data_model/cmd_param_labels.h"
 #include "framework/file_dialog_win.h"
-#include "framework/path_util.h"
 
 namespace {
 
@@ -98,14 +97,8 @@ void cCmdParamDlg_StageClear::UpdateEnable() {
 }
 
 void cCmdParamDlg_StageClear::ChooseStageFile() {
-  char szFile[kPathChars] = {};
-  if (!OpenFileDlg(m_hWnd, szFile, sizeof(szFile), "data\\lumd", "ステージファイルの選択",
-                   "StageFile ( *.lumd_* )\0*.lumd_*\0", "lumd_*", FALSE))
-    return;
-  // A file the project folder cannot reach relatively (another drive)
-  // leaves the edit as it was.
-  std::string strPath = szFile;
-  if (!PathToRelative(strPath)) return;
+  std::string strPath;
+  if (!OpenProjectStageDlg(m_hWnd, strPath)) return;
   if (cCtrlTextEdit* pPath = FindCtrl(m_vText, kIdPath)) pPath->SetText(strPath.c_str());
 }
 

@@ -7,7 +7,6 @@
 #include "editor/shell/edit_sheets_win.h"
 #include "framework/bmp_palette.h"
 #include "framework/file_dialog_win.h"
-#include "framework/path_util.h"
 #include "resources/editor_ids.h"
 #include "resources/world_map_ids.h"
 
@@ -100,14 +99,9 @@ void cWorldBackDlg::OnPaint() {
 }
 
 void cWorldBackDlg::ChoosePicture() {
-  char szFile[kPathChars] = {};
-  if (!OpenFileDlg(m_hWnd, szFile, sizeof(szFile), "bmp\\", "背景画像の選択", "BitmapFile ( *.bmp )\0*.bmp\0",
-                   "bmp", FALSE))
+  std::string strPath;
+  if (!OpenProjectFileDlg(m_hWnd, strPath, "bmp\\", "背景画像の選択", "BitmapFile ( *.bmp )\0*.bmp\0", "bmp"))
     return;
-  // A picture the project folder cannot reach relatively (another drive)
-  // leaves the field as it was.
-  std::string strPath = szFile;
-  if (!PathToRelative(strPath)) return;
   if (cCtrlTextEdit* pPath = FindCtrl(m_vText, kIdPath)) pPath->SetText(strPath.c_str());
 }
 

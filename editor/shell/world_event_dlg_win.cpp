@@ -10,7 +10,6 @@
 #include "editor/shell/world_map_wnd_win.h"
 #include "framework/db_pickers.h"
 #include "framework/file_dialog_win.h"
-#include "framework/path_util.h"
 #include "framework/report.h"
 #include "framework/value_dlg_win.h"
 #include "framework/wnd_list_win.h"
@@ -175,14 +174,8 @@ void cWorldEventDlg::Ok() {
 }
 
 void cWorldEventDlg::ChooseStage() {
-  char szFile[kPathChars] = {};
-  if (!OpenFileDlg(m_hWnd, szFile, sizeof(szFile), "data\\lumd", "ステージファイルの選択",
-                   "StageFile ( *.lumd_* )\0*.lumd_*\0", "lumd_*", FALSE))
-    return;
-  // A file the project folder cannot reach relatively (another drive) is
-  // not taken.
-  std::string strPath = szFile;
-  if (!PathToRelative(strPath)) return;
+  std::string strPath;
+  if (!OpenProjectStageDlg(m_hWnd, strPath)) return;
   if (cCtrlTextEdit* pStage = FindCtrl(m_vText, kIdStage)) pStage->SetText(strPath.c_str());
 }
 
