@@ -54,6 +54,13 @@ class cSysStockSoundPage : public cSysPage {
 class cSysStatusPage : public cSysPage {
  public:
   cSysStatusPage(WORD wTemplateId, cWnd* pParent, cWndList* pWndList);
+
+ protected:
+  void UpdateEnables() override;
+
+ private:
+  // The bar limits' units: two blanks (the value itself) and "％".
+  std::vector<std::string> m_vUnit;
 };
 
 // "5": the game's terms.
