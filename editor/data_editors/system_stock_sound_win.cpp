@@ -8,7 +8,6 @@
 #include "editor/data_editors/system_pages_win.h"
 #include "framework/db_pickers.h"
 #include "framework/file_dialog_win.h"
-#include "framework/path_util.h"
 #include "framework/report.h"
 #include "framework/sound_preview.h"
 
@@ -95,14 +94,11 @@ void cSysStockSoundPage::PreviewMusic(int nScreen) {
 }
 
 void cSysStockSoundPage::BrowseSound(int nSound) {
-  char szFile[kSoundPathChars] = {};
-  if (!OpenFileDlg(m_hWnd, szFile, sizeof(szFile), "wave\\", "効果音の選択", "WaveFile ( *.wav )\0*.wav\0",
-                   "wav", FALSE))
-    return;
   // A file the project folder cannot reach relatively (another drive)
   // leaves the box as it was.
-  std::string strPath = szFile;
-  if (!PathToRelative(strPath)) return;
+  std::string strPath;
+  if (!OpenProjectFileDlg(m_hWnd, strPath, "wave\\", "効果音の選択", "WaveFile ( *.wav )\0*.wav\0", "wav"))
+    return;
   if (cCtrlTextEdit* pEdit = FindCtrl(m_vText, SoundEditId(nSound))) pEdit->SetText(strPath.c_str());
 }
 

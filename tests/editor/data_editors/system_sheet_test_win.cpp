@@ -2,6 +2,7 @@
 // a fresh copy of the sample project, its pages driven by real messages,
 // "data\\System.dat" read back; the sound previews go to a recorder.
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "data_model/data_path.h"
@@ -10,6 +11,7 @@
 #include "framework/dlg_template.h"
 #include "framework/prop_sheet_win.h"
 #include "tests/editor/data_editors/system_sheet_fixture_win.h"
+#include "tests/support/file_dialog_driver_win.h"
 
 namespace qvtest {
 
@@ -272,6 +274,26 @@ TEST_F(SystemSheetTest, StockSoundPage) {
   EXPECT_EQ(d.m_bbStock[11], 1);
   EXPECT_EQ(d.m_bbStockReset[11], 1);
   EXPECT_EQ(preview_.Take(), (std::vector<std::string>{"stop"}));
+}
+
+// "参照" puts the picked sound's path relative to the project folder into
+// the box; the field changes only on Apply.
+TEST_F(SystemSheetTest, BrowsedSoundGoesIntoItsBox) {
+  g_SystemData.Init();
+  CreateDirectoryA("wave", nullptr);
+  CloseHandle(CreateFileA("wave\\pick.wav", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+  std::string strShown;
+  harness_.On(kIddSysStockSound, DlgScript()
+                                     .Then([&](const DlgView& v) {
+                                       std::thread driver = DriveFileDialog("効果音の選択", "pick.wav", IDOK);
+                                       SendMessageA(v.Item(1359), BM_CLICK, 0, 0);
+                                       driver.join();
+                                       strShown = v.Text(1358);
+                                     })
+                                     .SheetButton(PSBTN_CANCEL));
+  Run(DlgScript().SheetPage(2));
+  EXPECT_EQ(strShown, ".\\wave\\pick.wav");
+  EXPECT_EQ(g_SystemData.m_strSound[1], "");
 }
 
 // A file that cannot be written: the box names it, the sheet stays open
