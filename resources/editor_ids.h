@@ -120,3 +120,4 @@
 // The stage settings sheet's advanced pages.
 #define IDD_STAGE_ADVANCED 241
 #define IDD_STAGE_ADVANCED2 242
+#define IDD_STAGE_BASIC 144

@@ -7,6 +7,7 @@
 #include "editor/shell/stage_edit_cmd_ids.h"
 #include "editor/shell/stage_edit_wnd_win.h"
 #include "editor/shell/stage_option_dlg_win.h"
+#include "editor/shell/stage_setting_sheet_win.h"
 #include "framework/prop_sheet_win.h"
 #include "framework/safe_delete.h"
 #include "framework/wnd_list_win.h"
@@ -15,7 +16,8 @@ namespace {
 
 StageEditOpener g_pfnOpener[kOpenerCount] = {};
 // The shell's own dialogs are in place from the start.
-const bool s_bShellOpeners = (g_pfnOpener[kOpenStageOption] = &RunStageOptionDlg, true);
+const bool s_bShellOpeners = (g_pfnOpener[kOpenStageOption] = &RunStageOptionDlg,
+                              g_pfnOpener[kOpenStageSettings] = &OpenStageSettingSheet, true);
 
 // A modeless window of another editor: the list hidden and disabled while
 // it is open (its close shows the editor's windows again); nothing opened,

@@ -1,7 +1,7 @@
 // The other editors the stage editor window opens from its menu, each built
 // by its own part, which puts its opener in place (the editor program's
 // start-up, before the first stage editor window; the shell's own stage
-// options dialog from the start). A command whose opener is missing does
+// settings sheet and options dialog from the start). A command whose opener is missing does
 // nothing.
 #pragma once
 

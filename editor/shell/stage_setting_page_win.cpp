@@ -11,6 +11,8 @@ LRESULT cStageSettingPage::OnInitDialog(WPARAM wParam, LPARAM lParam) {
   CreateCtrls(this, m_vCheck);
   CreateCtrls(this, m_vEdit);
   CreateCtrls(this, m_vCombo);
+  CreateCtrls(this, m_vEditD);
+  CreateCtrls(this, m_vText);
   OnCreated();
   DataToCtrls();
   UpdateEnables();

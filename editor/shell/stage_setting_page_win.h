@@ -47,4 +47,6 @@ class cStageSettingPage : public cDlg {
   cCtrlSet<cCtrlCheckVal> m_vCheck;
   cCtrlSet<cCtrlEditVal<int32_t>> m_vEdit;
   cCtrlSet<cCtrlCombo<int32_t>> m_vCombo;
+  cCtrlSet<cCtrlEditVal<double>> m_vEditD;
+  cCtrlSet<cCtrlTextEdit> m_vText;
 };

@@ -331,12 +331,15 @@ TEST(StageEditSide, OpenersHideTheListWhileTheirWindowIsOpen) {
   TakeShownBoxes();
   g_nOpened = 0;
 
-  // No opener: nothing happens. The shell's stage options dialog has its
-  // opener from the start.
+  // No opener: nothing happens. The shell's stage settings sheet and
+  // options dialog have their openers from the start.
   const StageEditOpener pfnOptions = SetStageEditOpener(kOpenStageOption, nullptr);
+  const StageEditOpener pfnSettings = SetStageEditOpener(kOpenStageSettings, nullptr);
   ASSERT_NE(pfnOptions, nullptr);
+  ASSERT_NE(pfnSettings, nullptr);
   for (WORD w : {40013, 40063, 40064, 40122, 40062, 40061, 40085}) Command(w);
   SetStageEditOpener(kOpenStageOption, pfnOptions);
+  SetStageEditOpener(kOpenStageSettings, pfnSettings);
   EXPECT_TRUE(IsWindowVisible(StageWnd()));
   EXPECT_TRUE(IsWindowEnabled(StageWnd()));
   EXPECT_EQ(g_nCurEditor, 0);
