@@ -11,7 +11,6 @@
 #include "editor/shell/stage_edit.h"
 #include "editor/shell/stage_edit_wnd_win.h"
 #include "framework/file_dialog_win.h"
-#include "framework/path_util.h"
 #include "framework/report.h"
 #include "framework/value_dlg_win.h"
 #include "resources/editor_ids.h"
@@ -61,10 +60,8 @@ void cNewStageDlg::Refresh() {
 
 void cNewStageDlg::Browse(WORD wEditId, const char* pFolder, const char* pTitle, const char* pFilter,
                           const char* pExt) {
-  char szFile[MAX_PATH] = {};
-  if (!OpenFileDlg(m_hWnd, szFile, sizeof(szFile), pFolder, pTitle, pFilter, pExt, FALSE)) return;
-  std::string strPath = szFile;
-  if (!PathToRelative(strPath)) return;
+  std::string strPath;
+  if (!OpenProjectFileDlg(m_hWnd, strPath, pFolder, pTitle, pFilter, pExt)) return;
   if (cCtrlTextEdit* pEdit = FindCtrl(m_vText, wEditId)) pEdit->SetText(strPath.c_str());
 }
 
