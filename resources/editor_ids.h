@@ -98,6 +98,8 @@
 // The palette windows: the canvas and the vertical scroll bar.
 #define IDD_PLT_WND 103
 #define IDC_PLT_VIEW 1006
+#define IDM_PLT_WND 168
+#define IDM_PLT_POPUP 179
 
 // The item data sheet's pages.
 #define IDD_ITEM_PAGE1 202

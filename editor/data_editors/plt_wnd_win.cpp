@@ -12,14 +12,17 @@
 #include "editor/data_editors/block_sheet_win.h"
 #include "editor/data_editors/chara_sheet_win.h"
 #include "editor/data_editors/chara_store.h"
+#include "editor/data_editors/data_move_dlg_win.h"
 #include "editor/data_editors/item_sheet_win.h"
 #include "editor/data_editors/map_sheet_openers_win.h"
 #include "editor/data_editors/plt_ops.h"
 #include "editor/shell/data_graphic_win.h"
 #include "editor/shell/map_view_ctrl_win.h"
 #include "editor/shell/stage_edit.h"
+#include "editor/shell/stage_edit_host.h"
 #include "framework/report.h"
 #include "framework/safe_delete.h"
+#include "framework/value_dlg_win.h"
 #include "framework/wnd_list_win.h"
 #include "resources/editor_ids.h"
 
@@ -33,6 +36,24 @@ const int kScrollVert = 2;
 const int kTopWhenAbove = 8;
 const int kGap = 8;
 const DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN;
+const int kAppend = 9999;
+
+// The pen tools' and the click modes' buttons, in tool and mode order.
+const WORD kPenButtons[] = {40044, 40045, 40046, 40047, 40087};
+const WORD kClickButtons[] = {40139, 40140};
+enum : WORD {
+  kCmdCount = 40088,
+  kCmdMove = 40089,
+  kCmdEdit = 40141,
+  kCmdCut = 40142,
+  kCmdCopy = 40143,
+  kCmdPaste = 40144,
+  kCmdDelete = 40145,
+  kCmdInsertNew = 40146,
+  kCmdInsertClip = 40147,
+  kCmdAppendClip = 40151,
+  kCmdAppendNew = 40152,
+};
 
 const char* const kTitles[] = {"[コモン]ブロックパレット", "[ステージ]ブロックパレット",
                                "[コモン]キャラパレット",   "[ステージ]キャラパレット",
@@ -98,6 +119,7 @@ cPltWnd::cPltWnd(int nWnd, cWnd* pParent)
 }
 
 cPltWnd::~cPltWnd() {
+  if (m_hPopupMenu != nullptr) DestroyMenu(m_hPopupMenu);
   SafeDelete(m_pBlockSheet);
   SafeDelete(m_pCharaSheet);
   SafeDelete(m_pItemSheet);
@@ -121,15 +143,18 @@ void cPltWnd::FitHeight() {
   m_nContentH = ContentHeight(Count());
   const cWindowPos& pos = Placement(m_nWnd);
   const int nViewH = pos.m_bValid && pos.m_nHeight > 0 ? std::min(pos.m_nHeight, m_nContentH) : m_nContentH;
-  SetLayout(kViewW, std::max(kCell, nViewH), kViewW, kCell, kViewW, m_nContentH, kStyle, 0, 0, 1, 0,
+  SetLayout(kViewW, std::max(kCell, nViewH), kViewW, kCell, kViewW, m_nContentH, kStyle, 1, 1, 1, 0,
             kScrollVert);
 }
 
 LRESULT cPltWnd::OnInitDialog(WPARAM wParam, LPARAM lParam) {
   m_hStatusBar = CreateWindowExA(0, STATUSCLASSNAMEA, "DLG_PLT", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, m_hWnd,
                                  nullptr, m_hInst, nullptr);
+  SetMenu(m_hWnd, LoadMenuA(m_hInst, MAKEINTRESOURCEA(IDM_PLT_WND)));
+  CreateToolBar();
   cDlg::OnInitDialog(wParam, lParam);
   SetWindowTextA(m_hWnd, PltWndTitle(m_nWnd));
+  m_hPopupMenu = LoadMenuA(m_hInst, MAKEINTRESOURCEA(IDM_PLT_POPUP));
   SetAccel(m_hWnd, IDA_STAGE_EDIT);
   RECT rc = {};
   if (GetWindowRect(m_hWnd, &rc) && rc.top < 0)
@@ -141,12 +166,12 @@ LRESULT cPltWnd::OnInitDialog(WPARAM wParam, LPARAM lParam) {
 
 void cPltWnd::Relayout() {
   if (m_hWnd == nullptr) return;
+  // The height fits the entries again, cut to the work area.
   const int nOld = m_nContentH;
   m_nContentH = ContentHeight(Count());
-  if (m_nContentH != nOld) {
-    SetLayout(kViewW, std::min(m_nViewH, m_nContentH), kViewW, kCell, kViewW, m_nContentH, kStyle, 0, 0, 1, 0,
-              kScrollVert);
-    UpdateLayout();
+  if (m_nContentH != nOld || m_nViewH != m_nContentH) {
+    SetLayout(kViewW, m_nContentH, kViewW, kCell, kViewW, m_nContentH, kStyle, 1, 1, 1, 0, kScrollVert);
+    SetViewSize(kViewW, m_nContentH);
   }
   OnSize();
   OnPaint();
@@ -225,7 +250,163 @@ void cPltWnd::OpenDataEditor(int n) {
 void cPltWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (!CommandFilter(wParam)) return;
   cDlg::OnCommand(wParam, lParam);
-  if (ForwardStageCommand(LOWORD(wParam))) return;
+  const WORD wId = LOWORD(wParam);
+  if (ForwardStageCommand(wId)) return;
+  for (int i = 0; i < 5; ++i) {
+    if (wId != kPenButtons[i]) continue;
+    g_StageEdit.SetTool(i);
+    if (cPltKindView* pView = g_StageEdit.GetPltKindView()) pView->SyncPenButtons(m_nKind);
+    SyncPenButtons(i);
+    return;
+  }
+  for (int i = 0; i < 2; ++i) {
+    if (wId != kClickButtons[i]) continue;
+    g_StageEdit.SetPltClickMode(i);
+    if (cPltKindView* pView = g_StageEdit.GetPltKindView()) pView->SyncClickButtons(m_nKind);
+    SyncClickButtons(i);
+    return;
+  }
+  if (wId == kCmdCount) OnEntryCount();
+  if (wId == kCmdMove) OnDataMove();
+  if (wId >= kCmdEdit && wId <= kCmdAppendNew) OnPopupCommand(wId);
+}
+
+void cPltWnd::CreateToolBar() {
+  m_hToolBar = CreateWindowExA(0, TOOLBARCLASSNAMEA, nullptr, WS_CHILD | WS_VISIBLE | TBSTYLE_FLAT | CCS_TOP,
+                               0, 0, 0, 0, m_hWnd, nullptr, m_hInst, nullptr);
+  if (m_hToolBar == nullptr) return;
+  SendMessageA(m_hToolBar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+  const cToolButton pens[] = {MakeToolButton(0, kPenButtons[0], "普通", TBSTYLE_CHECKGROUP),
+                              MakeToolButton(1, kPenButtons[1], "直線", TBSTYLE_CHECKGROUP),
+                              MakeToolButton(2, kPenButtons[2], "矩形", TBSTYLE_CHECKGROUP),
+                              MakeToolButton(3, kPenButtons[3], "塗り潰し", TBSTYLE_CHECKGROUP),
+                              MakeToolButton(4, kPenButtons[4], "パラメーターの編集", TBSTYLE_CHECKGROUP)};
+  AddToolButtonsFromFile(pens, 5, "e_bmp\\ToolBar_Pen.bmp");
+  const cToolButton sep = MakeToolSeparator();
+  SendMessageA(m_hToolBar, TB_ADDBUTTONSA, 1, reinterpret_cast<LPARAM>(&sep.tb));
+  const cToolButton clicks[] = {
+      MakeToolButton(0, kClickButtons[0], "右クリックでパレットデータの編集", TBSTYLE_CHECKGROUP),
+      MakeToolButton(1, kClickButtons[1], "右クリックでメニュー", TBSTYLE_CHECKGROUP)};
+  AddToolButtonsFromFile(clicks, 2, "e_bmp\\ToolBar_PltEdit.bmp");
+  SendMessageA(m_hToolBar, TB_AUTOSIZE, 0, 0);
+  SyncPenButtons(g_StageEdit.m_nPenTool);
+  SyncClickButtons(g_StageEdit.m_nRightClickMode);
+}
+
+void cPltWnd::SyncPenButtons(int nTool) {
+  if (m_hToolBar == nullptr) return;
+  for (int i = 0; i < 5; ++i) {
+    SendMessageA(m_hToolBar, TB_ENABLEBUTTON, kPenButtons[i], TRUE);
+    SendMessageA(m_hToolBar, TB_CHECKBUTTON, kPenButtons[i], i == nTool ? TRUE : FALSE);
+  }
+}
+
+void cPltWnd::SyncClickButtons(int nMode) {
+  if (m_hToolBar == nullptr) return;
+  for (int i = 0; i < 2; ++i) {
+    SendMessageA(m_hToolBar, TB_ENABLEBUTTON, kClickButtons[i], TRUE);
+    SendMessageA(m_hToolBar, TB_CHECKBUTTON, kClickButtons[i], i == nMode ? TRUE : FALSE);
+  }
+}
+
+void cPltWnd::AfterEdit(int bLoadBrush) {
+  if (bLoadBrush) LoadPltBrush(m_nKind);
+  StageEditHost().Repaint();
+  Relayout();
+}
+
+void cPltWnd::OnEntryCount() {
+  int32_t nValue = Count() - 1;
+  RECT rc = {};
+  GetWindowRect(m_hWnd, &rc);
+  EnableWndList(g_WndList, 0);
+  const int bOk = RunValueDlgAt(this, &g_WndList, &nValue, 1, 9999, "データ数", rc.left, rc.top);
+  EnableWndList(g_WndList, 1);
+  if (!bOk) return;
+  if (m_nKind == kEntryBlock) SetEntryCount(BlockPlt(m_bStage), nValue);
+  if (m_nKind == kEntryChara) SetEntryCount(CharaPlt(m_bStage), nValue);
+  if (m_nKind == kEntryItem) SetEntryCount(ItemPlt(m_bStage), nValue);
+  AfterEdit(1);
+}
+
+void cPltWnd::OnDataMove() {
+  RECT rc = {};
+  GetWindowRect(m_hWnd, &rc);
+  cPltArrays* pPlt = m_bStage ? static_cast<cPltArrays*>(&g_Stage) : &g_CommonPlt;
+  cDataMoveDlg* pDlg = new (std::nothrow)
+      cDataMoveDlg(IDD_DATA_MOVE, this, kWndDialog, &g_WndList, pPlt, m_bStage, m_nKind, rc.left, rc.top);
+  if (pDlg == nullptr) {
+    NoMemoryExit();
+    return;
+  }
+  EnableWndList(g_WndList, 0);
+  pDlg->DoModal(0);
+  EnableWndList(g_WndList, 1);
+  delete pDlg;
+  g_Stage.ValidateEntries(1);
+  g_CommonPlt.ValidateEntries(1);
+  AfterEdit(1);
+}
+
+template <class T>
+void cPltWnd::RunPopupCommand(WORD wId, const PltView<T>& view, const PltView<T>& twin) {
+  const cStageEdit& e = g_StageEdit;
+  const int n = e.m_nSelIndex;
+  switch (wId) {
+    case kCmdCut:
+    case kCmdCopy:
+      CopyToClip(view, n, wId == kCmdCut);
+      return;
+    case kCmdPaste:
+      if (!e.m_bClipValid || e.m_bClipCut) return;
+      PasteAt(view, n);
+      break;
+    case kCmdInsertClip:
+    case kCmdAppendClip:
+      if (!e.m_bClipValid) return;
+      InsertClip(view, twin, wId == kCmdAppendClip ? kAppend : n);
+      break;
+    case kCmdInsertNew:
+    case kCmdAppendNew:
+      InsertNew(view, wId == kCmdAppendNew ? kAppend : n);
+      break;
+    case kCmdDelete:
+      DeleteAt(view, n);
+      break;
+    default:
+      return;
+  }
+  AfterPltEdit(m_bStage, m_nKind);
+  AfterEdit(wId != kCmdAppendClip && wId != kCmdAppendNew);
+}
+
+void cPltWnd::OnPopupCommand(WORD wId) {
+  if (wId == kCmdEdit) {
+    OpenDataEditor(g_StageEdit.m_nSelIndex);
+    g_Stage.ValidateEntries(1);
+    g_CommonPlt.ValidateEntries(1);
+    g_StageEdit.ClearPltClipboard();
+    StageEditHost().Repaint();
+    return;
+  }
+  if (m_nKind == kEntryBlock) RunPopupCommand(wId, BlockPlt(m_bStage), BlockPlt(!m_bStage));
+  if (m_nKind == kEntryChara) RunPopupCommand(wId, CharaPlt(m_bStage), CharaPlt(!m_bStage));
+  if (m_nKind == kEntryItem) RunPopupCommand(wId, ItemPlt(m_bStage), ItemPlt(!m_bStage));
+}
+
+void cPltWnd::ShowPopup(LPARAM lParam) {
+  SelectEntry(CellAtClick(lParam));
+  OnPaint();
+  const int n = CellAtClick(lParam);
+  HMENU hSub = m_hPopupMenu != nullptr ? GetSubMenu(m_hPopupMenu, 0) : nullptr;
+  if (n < 0 || n >= Count() || hSub == nullptr) return;
+  const cStageEdit& e = g_StageEdit;
+  for (const auto& item : PltPopupEnables(n, e.m_bClipValid, e.m_bClipCut))
+    EnableMenuItem(hSub, static_cast<UINT>(item.first),
+                   MF_BYCOMMAND | (item.second ? MF_ENABLED : MF_GRAYED));
+  POINT pt = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+  ClientToScreen(m_hWnd, &pt);
+  TrackPopupMenu(hSub, TPM_RIGHTBUTTON, pt.x, pt.y, 0, m_hWnd, nullptr);
 }
 
 void cPltWnd::StorePlacement() {
@@ -271,6 +452,11 @@ LRESULT cPltWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
       } else {
         g_StageEdit.g_bCommonPltModified = 1;
       }
+      r = 1;
+      break;
+    case WM_RBUTTONUP:
+      // A completed right click in menu mode, the left button up.
+      if (g_StageEdit.m_nRightClickMode == 1 && !(wParam & MK_LBUTTON)) ShowPopup(lParam);
       r = 1;
       break;
     case WM_KEYDOWN:

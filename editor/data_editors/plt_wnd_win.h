@@ -3,7 +3,9 @@
 // cells a row, beside the stage editor window. A left click selects the
 // entry under the cursor and makes it the stage pen's brush; a right click
 // opens the entry's data editor (right-click mode 0). The status bar names
-// the selected entry. The stage editor's commands and Space, F5 and F7 go
+// the selected entry; the tool bar sets the pen tool and the right-click
+// mode, which in mode 1 shows the pop-up menu of entry edits; the menu bar
+// changes the entry count and moves entries. The stage editor's commands and Space, F5 and F7 go
 // on to the stage editor window; the close box does nothing; when the
 // window is destroyed its placement is stored and "e_data\\EditConfig.dat"
 // saved.
@@ -13,6 +15,7 @@
 
 #include <string>
 
+#include "editor/data_editors/plt_ops.h"
 #include "editor/shell/side_wnd_win.h"
 
 class cBlockDataSheet;
@@ -31,6 +34,9 @@ class cPltWnd : public cSideWnd {
   void OnPaint() override;
   LRESULT OnInitDialog(WPARAM wParam, LPARAM lParam) override;
   void Relayout() override;
+  // This window's tool bar shows the tool or the click mode pressed.
+  void SyncPenButtons(int nTool) override;
+  void SyncClickButtons(int nMode) override;
 
   // The entry the kind's data editor opens on (nothing for entry -1 or one
   // past the palette), with the brush and the selection on it.
@@ -55,12 +61,26 @@ class cPltWnd : public cSideWnd {
   // The entry under a click's point, -1 outside the cells.
   int CellAtClick(LPARAM lParam) const;
   void SelectEntry(int n);
+  void CreateToolBar();
+  // "データ数の変更" and "データの移動".
+  void OnEntryCount();
+  void OnDataMove();
+  // The pop-up menu's commands on the selected entry.
+  void OnPopupCommand(WORD wId);
+  template <class T>
+  void RunPopupCommand(WORD wId, const PltView<T>& view, const PltView<T>& twin);
+  // The pop-up menu at a right click's point, on the entry there.
+  void ShowPopup(LPARAM lParam);
+  // After an edit of the palette: the brush (unless appended), the stage
+  // editor repainted, the window laid out again.
+  void AfterEdit(int bLoadBrush);
   void FitHeight();
   void OnSize();
   void ScrollTo(int nRow);
   void StorePlacement();
   void DrawEntry(cMemDC& dc, int n, int x, int y) const;
   int m_nContentH = 32;
+  HMENU m_hPopupMenu = nullptr;
 };
 
 // The title of a palette window's placement record 1..6.

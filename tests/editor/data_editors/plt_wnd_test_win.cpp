@@ -154,3 +154,63 @@ TEST_F(PltWndTest, CommandsGoToTheStageEditor) {
 }
 
 }  // namespace qvtest
+
+namespace qvtest {
+
+// The tool bar sets the pen tool and the click mode and shows them
+// pressed; menu mode empties the palette clipboard.
+TEST_F(PltWndTest, ToolBar) {
+  std::unique_ptr<cPltWnd> p = Open(kWndStageBlock);
+  ASSERT_NE(p->m_hToolBar, nullptr);
+  SendMessageA(p->m_hWnd, WM_COMMAND, 40045, 0);
+  EXPECT_EQ(g_StageEdit.m_nPenTool, 1);
+  EXPECT_TRUE(SendMessageA(p->m_hToolBar, TB_ISBUTTONCHECKED, 40045, 0));
+  EXPECT_FALSE(SendMessageA(p->m_hToolBar, TB_ISBUTTONCHECKED, 40044, 0));
+  CopyToClip(BlockPlt(1), 1, 0);
+  SendMessageA(p->m_hWnd, WM_COMMAND, 40140, 0);
+  EXPECT_EQ(g_StageEdit.m_nRightClickMode, 1);
+  EXPECT_EQ(g_StageEdit.m_bClipValid, 0);
+  EXPECT_TRUE(SendMessageA(p->m_hToolBar, TB_ISBUTTONCHECKED, 40140, 0));
+  g_StageEdit.SetTool(0);
+  g_StageEdit.SetPltClickMode(0);
+}
+
+// The pop-up commands on the selected entry: copy 3, insert it before 6,
+// delete it again, append a new entry; the stage is marked modified and
+// the window grows a row past 16 entries.
+TEST_F(PltWndTest, PopupCommandsEditThePalette) {
+  std::unique_ptr<cPltWnd> p = Open(kWndStageChara);
+  ClickCell(*p, WM_LBUTTONDOWN, 3);
+  SendMessageA(p->m_hWnd, WM_COMMAND, 40143, 0);
+  ClickCell(*p, WM_LBUTTONDOWN, 6);
+  SendMessageA(p->m_hWnd, WM_COMMAND, 40147, 0);
+  ASSERT_EQ(g_Stage.m_vChara.size(), 11u);
+  EXPECT_EQ(g_Stage.m_vChara[6].m_strName, "S3");
+  EXPECT_EQ(g_Stage.m_vChara[7].m_strName, "S6");
+  EXPECT_EQ(g_StageEdit.g_bStageModified, 1);
+  EXPECT_EQ(g_StageEdit.m_bClipValid, 1);
+  SendMessageA(p->m_hWnd, WM_COMMAND, 40145, 0);
+  EXPECT_EQ(g_Stage.m_vChara[6].m_strName, "S6");
+  EXPECT_EQ(g_StageEdit.m_nSelIndex, 0);
+  for (int i = 0; i < 7; ++i) SendMessageA(p->m_hWnd, WM_COMMAND, 40152, 0);
+  EXPECT_EQ(g_Stage.m_vChara.size(), 17u);
+  EXPECT_EQ(p->m_nViewH, 3 * 32);
+}
+
+// "データ数" 5 on the ten-entry stage palette keeps six entries.
+TEST_F(PltWndTest, EntryCount) {
+  std::unique_ptr<cPltWnd> p = Open(kWndStageChara);
+  harness_.On(101, DlgScript()
+                       .Then([](const DlgView& v) {
+                         EXPECT_EQ(v.Title(), "データ数");
+                         EXPECT_EQ(v.Text(1003), "9");
+                       })
+                       .SetText(1003, "5")
+                       .Ok());
+  SendMessageA(p->m_hWnd, WM_COMMAND, 40088, 0);
+  EXPECT_EQ(g_Stage.m_vChara.size(), 6u);
+  EXPECT_EQ(g_StageEdit.g_bStageModified, 1);
+  EXPECT_EQ(harness_.Pending(), 0);
+}
+
+}  // namespace qvtest
