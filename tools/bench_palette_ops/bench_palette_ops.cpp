@@ -3,7 +3,9 @@
 // entries (10000 with entry 0): "移動", "コピー＆挿入" and "削除" of 100
 // entries, each with the stage's re-inheritance, printed next to one bare
 // InheritStageChara pass (the goal: within 1.5 × that pass). The copy
-// starts from 9900 entries, as a larger palette refuses it. Then the group
+// starts from 9900 entries, as a larger palette refuses it. "データ数" of the
+// stage window goes from 9999 to 5 and back to 9999, each change with its
+// re-inheritance and entry checks, against the same goal. Then the group
 // window's scan of the placed characters, printed next to a quarter of a
 // 16.7 ms frame, as the window scans on every repaint.
 //   bench_palette_ops [runs, default 3]
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "data_model/ed_stage.h"
@@ -21,6 +24,7 @@
 #include "data_model/prj_option.h"
 #include "data_model/serial.h"
 #include "editor/data_editors/data_move.h"
+#include "editor/data_editors/plt_ops.h"
 #include "tools/bench_stage_records.h"
 #include "tools/bench_util.h"
 
@@ -80,7 +84,7 @@ int main(int argc, char** argv) {
       {"copy and insert 100", kEntries - kRun, {5000, 5000 + kRun - 1, 10, kDataCopyInsert}},
       {"delete 100", kEntries, {5000, 5000 + kRun - 1, 1, kDataDelete}},
   };
-  double dBare = 1e9, dScan = 1e9;
+  double dBare = 1e9, dScan = 1e9, dDown = 1e9, dUp = 1e9;
   int nUsed = 0;
   for (int r = 0; r < nRuns; ++r) {
     g_Stage.m_vChara = vFull;
@@ -95,6 +99,13 @@ int main(int argc, char** argv) {
       g_Stage.InheritStageChara();
       op.dBest = std::min(op.dBest, Seconds(t));
     }
+    g_Stage.m_vChara = vFull;
+    t = Clock::now();
+    SetEntryCount(CharaPlt(1), 5);
+    dDown = std::min(dDown, Seconds(t));
+    t = Clock::now();
+    SetEntryCount(CharaPlt(1), kEntries - 1);
+    dUp = std::min(dUp, Seconds(t));
     t = Clock::now();
     const CharaGroupFlags used = UsedCharaGroups(g_Stage.m_vMapChara);
     dScan = std::min(dScan, Seconds(t));
@@ -105,6 +116,12 @@ int main(int argc, char** argv) {
   for (const Op& op : aOp) {
     const double dTimes = dBare > 0 ? op.dBest / dBare : 0.0;
     std::printf("%-22s %9.3f ms = %5.2f x the bare pass (goal 1.5) %s\n", op.pName, op.dBest * 1000.0, dTimes,
+                dTimes <= 1.5 ? "ok" : "OVER");
+  }
+  for (const auto& c :
+       {std::make_pair("entry count 9999 -> 5", dDown), std::make_pair("entry count 5 -> 9999", dUp)}) {
+    const double dTimes = dBare > 0 ? c.second / dBare : 0.0;
+    std::printf("%-22s %9.3f ms = %5.2f x the bare pass (goal 1.5) %s\n", c.first, c.second * 1000.0, dTimes,
                 dTimes <= 1.5 ? "ok" : "OVER");
   }
   std::printf("%-22s %9.3f ms (goal %.3f ms) %s, %d groups used\n", "group scan", dScan * 1000.0,
