@@ -1,43 +1,15 @@
 #include "data_model/code_expr.h"
 
 #include <climits>
-#include <cstring>
 #include <vector>
 
 namespace {
 
 const char* const kObjectName[] = {"my", "tg1", "tg2", "tg3", "tg4", "pl", "sys"};
-const char kOperators[] = "=+-*/%";
-enum : int { kOpAssign = 0, kOpAdd, kOpSub, kOpMul, kOpDiv, kOpMod };
-
-// Reduction levels: "*", "/", "%" first, then "+", "-", then "=".
-int OpLevel(int nOp) {
-  if (nOp == kOpAssign) return 2;
-  return nOp <= kOpSub ? 1 : 0;
-}
+const char* const kOperatorName[] = {"=", "+", "-", "*", "/", "%"};
 
 std::string Decimal(int32_t n) {
   return std::to_string(n);
-}
-
-int32_t WrapAdd(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
-int32_t WrapSub(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
-}
-int32_t WrapMul(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
-}
-
-// The ")" that closes the "(" at nOpen, or npos.
-size_t MatchParen(const std::string& s, size_t nOpen) {
-  int nDepth = 0;
-  for (size_t i = nOpen; i < s.size(); ++i) {
-    if (s[i] == '(') ++nDepth;
-    if (s[i] == ')' && --nDepth == 0) return i;
-  }
-  return std::string::npos;
 }
 
 }  // namespace
@@ -99,6 +71,94 @@ int FindExprSystem(const std::string& strName) {
   return -1;
 }
 
+int FindExprOperator(const std::string& strWord) {
+  for (int i = 0; i <= kExprMod; ++i) {
+    if (strWord == kOperatorName[i]) return i;
+  }
+  return -1;
+}
+
+const char* ExprOperatorText(int nOp) {
+  return nOp >= 0 && nOp <= kExprMod ? kOperatorName[nOp] : "";
+}
+
+int FindExprFunction(const std::string& strName) {
+  return strName == "rand" ? 0 : -1;
+}
+
+int ExprOpLevel(int nOp) {
+  if (nOp == kExprAssign) return 2;
+  return nOp <= kExprSub ? 1 : 0;
+}
+
+int32_t ExprWrapOp(int nOp, int32_t a, int32_t b) {
+  const uint32_t ua = static_cast<uint32_t>(a);
+  const uint32_t ub = static_cast<uint32_t>(b);
+  if (nOp == kExprAdd) return static_cast<int32_t>(ua + ub);
+  if (nOp == kExprSub) return static_cast<int32_t>(ua - ub);
+  return static_cast<int32_t>(ua * ub);
+}
+
+size_t MatchExprParen(const std::string& s, size_t nOpen) {
+  int nDepth = 0;
+  for (size_t i = nOpen; i < s.size(); ++i) {
+    if (s[i] == '(') ++nDepth;
+    if (s[i] == ')' && --nDepth == 0) return i;
+  }
+  return std::string::npos;
+}
+
+int SplitExprArgs(const std::string& s, size_t nOpen, std::vector<std::string>& vArg, size_t& nClose) {
+  vArg.clear();
+  int nLevel = 0;
+  size_t nStart = nOpen + 1;
+  for (size_t i = nOpen + 1; i < s.size(); ++i) {
+    const char c = s[i];
+    if (c == '(') {
+      ++nLevel;
+      continue;
+    }
+    if (c == ')' && nLevel > 0) {
+      --nLevel;
+      continue;
+    }
+    if ((c == ',' && nLevel == 0) || c == ')') {
+      if (i > nStart) vArg.push_back(s.substr(nStart, i - nStart));
+      nStart = i + 1;
+      if (c == ',') continue;
+      nClose = i;
+      return 1;
+    }
+  }
+  return 0;
+}
+
+int SplitExprWords(const std::string& s, std::vector<cExprWord>& vWord, std::string& strBad) {
+  // A "." ends an object name; a blank or the end ends a word.
+  vWord.clear();
+  cExprWord word;
+  for (size_t i = 0; i <= s.size(); ++i) {
+    const char c = i < s.size() ? s[i] : ' ';
+    if (c == '.') {
+      word.nObject = FindExprObject(word.strText);
+      if (word.nObject < 0) {
+        strBad = word.strText;
+        return 0;
+      }
+      word.strText.clear();
+      continue;
+    }
+    if (c != ' ') {
+      word.strText += c;
+      continue;
+    }
+    if (word.strText.empty()) continue;
+    vWord.push_back(word);
+    word = cExprWord();
+  }
+  return 1;
+}
+
 int32_t ParseExprInt(const std::string& strText, size_t nFrom) {
   size_t i = nFrom;
   bool bNeg = false;
@@ -141,7 +201,7 @@ int32_t cExprEval::ExecExpr(std::string s, int nDepth) {
       ++p;
       continue;
     }
-    const size_t q = MatchParen(s, p);
+    const size_t q = MatchExprParen(s, p);
     if (q == std::string::npos) {
       Fail("\")\"が見つかりません！");
       return 0;
@@ -153,7 +213,7 @@ int32_t cExprEval::ExecExpr(std::string s, int nDepth) {
       if (m_bError) return 0;
     } else {
       const std::string strName = s.substr(w, p - w);
-      if (strName != "rand") {
+      if (FindExprFunction(strName) < 0) {
         ++p;
         continue;
       }
@@ -171,44 +231,30 @@ int32_t cExprEval::ExecExpr(std::string s, int nDepth) {
 
 int cExprEval::CallRand(const std::string& strName, const std::string& s, size_t nOpen, size_t& nClose,
                         int32_t& nValue, int nDepth) {
-  std::vector<int32_t> vArg;
-  int nLevel = 0;
-  size_t nStart = nOpen + 1;
-  for (size_t i = nOpen + 1; i < s.size(); ++i) {
-    const char c = s[i];
-    if (c == '(') {
-      ++nLevel;
-      continue;
-    }
-    if (c == ')' && nLevel > 0) {
-      --nLevel;
-      continue;
-    }
-    if ((c == ',' && nLevel == 0) || c == ')') {
-      if (i > nStart) {
-        vArg.push_back(ExecExpr(s.substr(nStart, i - nStart), nDepth + 1));
-        if (m_bError) return 0;
-      }
-      nStart = i + 1;
-      if (c == ',') continue;
-      if (vArg.size() != 2) {
-        Fail("関数 " + strName + " の引数が不正です！");
-        return 0;
-      }
-      nClose = i;
-      nValue = m_Host.Rand(vArg[0], vArg[1]);
-      return 1;
-    }
+  std::vector<std::string> vText;
+  if (!SplitExprArgs(s, nOpen, vText, nClose)) {
+    Fail("関数 " + strName + " で\")\"が見つかりません！");
+    return 0;
   }
-  Fail("関数 " + strName + " で\")\"が見つかりません！");
-  return 0;
+  std::vector<int32_t> vArg;
+  for (const std::string& strArg : vText) {
+    vArg.push_back(ExecExpr(strArg, nDepth + 1));
+    if (m_bError) return 0;
+  }
+  if (vArg.size() != 2) {
+    Fail("関数 " + strName + " の引数が不正です！");
+    return 0;
+  }
+  nValue = m_Host.Rand(vArg[0], vArg[1]);
+  return 1;
 }
 
 int cExprEval::MakeItem(const std::string& t, int nObject, cExprItem& item) {
   item = cExprItem();
-  if (t.size() == 1 && std::strchr(kOperators, t[0]) != nullptr) {
+  const int nOp = FindExprOperator(t);
+  if (nOp >= 0) {
     item.nKind = cExprItem::kOperator;
-    item.nOp = static_cast<int>(std::strchr(kOperators, t[0]) - kOperators);
+    item.nOp = nOp;
     return 1;
   }
   if (t[0] == 'C' || t[0] == 'S') {
@@ -252,26 +298,22 @@ int cExprEval::Combine(const cExprItem& left, const cExprItem& op, const cExprIt
   const int32_t a = left.nValue;
   const int32_t b = right.nValue;
   switch (op.nOp) {
-    case kOpAdd:
-      nResult = WrapAdd(a, b);
+    case kExprAdd:
+    case kExprSub:
+    case kExprMul:
+      nResult = ExprWrapOp(op.nOp, a, b);
       return 1;
-    case kOpSub:
-      nResult = WrapSub(a, b);
-      return 1;
-    case kOpMul:
-      nResult = WrapMul(a, b);
-      return 1;
-    case kOpDiv:
-    case kOpMod:
+    case kExprDiv:
+    case kExprMod:
       if (b == 0) {
         Fail("0除算が行われました！(" + strFlat + ")");
         return 0;
       }
       // INT_MIN / -1 does not fit: its wrapped quotient, and remainder 0.
       if (b == -1) {
-        nResult = op.nOp == kOpDiv ? WrapSub(0, a) : 0;
+        nResult = op.nOp == kExprDiv ? ExprWrapOp(kExprSub, 0, a) : 0;
       } else {
-        nResult = op.nOp == kOpDiv ? a / b : a % b;
+        nResult = op.nOp == kExprDiv ? a / b : a % b;
       }
       return 1;
     default: {
@@ -286,38 +328,25 @@ int cExprEval::Combine(const cExprItem& left, const cExprItem& op, const cExprIt
 }
 
 int32_t cExprEval::EvalExpr(const std::string& s) {
-  // Tokens: a "." ends an object name; a space or the end ends a token.
+  std::vector<cExprWord> vWord;
+  std::string strBad;
+  const int bWords = SplitExprWords(s, vWord, strBad);
   std::vector<cExprItem> vItem;
-  int nObject = kObjMy;
-  std::string strToken;
-  for (size_t i = 0; i <= s.size(); ++i) {
-    const char c = i < s.size() ? s[i] : ' ';
-    if (c == '.') {
-      nObject = FindExprObject(strToken);
-      if (nObject < 0) {
-        Fail("オブジェクト \"" + strToken + ".\" が認識できません！");
-        return 0;
-      }
-      strToken.clear();
-      continue;
-    }
-    if (c != ' ') {
-      strToken += c;
-      continue;
-    }
-    if (strToken.empty()) continue;
+  for (const cExprWord& word : vWord) {
     cExprItem item;
-    if (!MakeItem(strToken, nObject, item)) return 0;
+    if (!MakeItem(word.strText, word.nObject, item)) return 0;
     vItem.push_back(item);
-    strToken.clear();
-    nObject = kObjMy;
+  }
+  if (!bWords) {
+    Fail("オブジェクト \"" + strBad + ".\" が認識できません！");
+    return 0;
   }
 
   int32_t nLast = vItem.empty() ? 0 : vItem.back().nValue;
   for (int nLevel = 0; nLevel <= 2; ++nLevel) {
     for (size_t i = 0; i < vItem.size();) {
       const cExprItem& op = vItem[i];
-      if (op.nKind != cExprItem::kOperator || OpLevel(op.nOp) != nLevel) {
+      if (op.nKind != cExprItem::kOperator || ExprOpLevel(op.nOp) != nLevel) {
         ++i;
         continue;
       }

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Objects before a "." (index as in the table below).
 enum eExprObject : int {
@@ -67,6 +68,37 @@ extern const cExprName g_ExprSystem[kSysNum];
 int FindExprObject(const std::string& strName);
 int FindExprMember(const std::string& strName);
 int FindExprSystem(const std::string& strName);
+
+// Operators by their index in "=+-*/%".
+enum eExprOp : int { kExprAssign = 0, kExprAdd, kExprSub, kExprMul, kExprDiv, kExprMod };
+
+// The operator a word is, or -1; an operator's text.
+int FindExprOperator(const std::string& strWord);
+const char* ExprOperatorText(int nOp);
+// The function a name before "(" is (0 "rand"), or -1.
+int FindExprFunction(const std::string& strName);
+// The reduction level of an operator: 0 "* / %" first, 1 "+ -", 2 "=".
+int ExprOpLevel(int nOp);
+// L op R of "+", "-" or "*", wrapping in 32 bits.
+int32_t ExprWrapOp(int nOp, int32_t a, int32_t b);
+
+// The ")" that closes the "(" at nOpen, or npos.
+size_t MatchExprParen(const std::string& strText, size_t nOpen);
+// The argument list of a call whose "(" is at nOpen, split at "," outside
+// nested parentheses: the texts of the arguments (an empty slot is
+// skipped, a blank one is an argument) and the closing ")"; 0 when the
+// text ends first.
+int SplitExprArgs(const std::string& strText, size_t nOpen, std::vector<std::string>& vArg, size_t& nClose);
+
+// One word of a flat text, its object prefixes taken off: the last
+// prefix's object (kObjMy without one).
+struct cExprWord {
+  std::string strText;
+  int nObject = 0;
+};
+// The words of a flat text, split at blanks: 1, or 0 with the words before
+// the first word whose prefix is no object, and that prefix in strBad.
+int SplitExprWords(const std::string& strText, std::vector<cExprWord>& vWord, std::string& strBad);
 
 // One item of a flat statement.
 struct cExprItem {

@@ -70,6 +70,9 @@
 #define IDD_CMD_ARRANGE 279
 #define IDD_CMD_LOOP 280
 
+// The parameter dialog of the code execution command (item kind 22 too).
+#define IDD_CMD_CODE 252
+
 // The editor's icon, and the stage editor window with its view (an empty
 // static) and the scroll bars the framework makes for it.
 #define IDI_EDITOR 103

@@ -5,6 +5,9 @@
 
 #include "data_model/database.h"
 #include "data_model/ed_palette.h"
+#include "data_model/ed_stage.h"
+#include "data_model/globals.h"
+#include "editor/flow_editors/cond_var_dlg_win.h"
 #include "framework/db_pickers_win.h"
 
 namespace {
@@ -145,6 +148,31 @@ void cCmdCtrlDlg::AddText(WORD wId) {
 
 void cCmdCtrlDlg::AddCanvas(WORD wId, int nWidth, int nHeight) {
   SetCtrlDesc(NewDesc(m_vCanvas), wId, nWidth, nHeight, -1, -1);
+}
+
+void cCmdCtrlDlg::AddVarRefLists(WORD wCommonId, WORD wStageId) {
+  MakeNumNameList(m_vCommonRefNames, g_vGValInfo);
+  MakeNumNameList(m_vStageRefNames, g_Stage.m_vValInfo);
+  AddNameList(wCommonId, &m_sCommonRef, &m_vCommonRefNames);
+  AddNameList(wStageId, &m_sStageRef, &m_vStageRefNames);
+  AddButton(1378);
+  AddButton(1051);
+  m_wCommonRefId = wCommonId;
+  m_wStageRefId = wStageId;
+}
+
+int cCmdCtrlDlg::OnVarRefRename(WPARAM wParam, LPARAM lParam) {
+  const WORD wId = LOWORD(wParam);
+  if (m_wCommonRefId == 0 || HIWORD(wParam) != BN_CLICKED || (wId != 1378 && wId != 1051)) return 0;
+  if (!CommandFilter(wParam)) return 1;
+  cDlg::OnCommand(wParam, lParam);
+  const bool bCommon = wId == 1378;
+  const WORD wListId = bCommon ? m_wCommonRefId : m_wStageRefId;
+  std::vector<cValInfo>& vNames = bCommon ? g_vGValInfo : g_Stage.m_vValInfo;
+  if (!RenameSelectedVar(this, m_pWndList, FindCtrl(m_vNameList, wListId), &vNames)) return 1;
+  SetComboDataList(m_vNameList, wListId, bCommon ? m_vCommonRefNames : m_vStageRefNames, vNames);
+  if (bCommon) SaveCommonVarNames();
+  return 1;
 }
 
 LRESULT cCmdCtrlDlg::OnInitDialog(WPARAM wParam, LPARAM lParam) {

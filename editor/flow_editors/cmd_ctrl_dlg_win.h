@@ -70,6 +70,14 @@ class cCmdCtrlDlg : public cCmdParamDlg {
   void AddText(WORD wId);
   // A picture of nWidth x nHeight pixels.
   void AddCanvas(WORD wId, int nWidth, int nHeight);
+  // The common (wCommonId) and the stage variable names (wStageId) for
+  // reference, nothing of them stored in the command; their "_" buttons
+  // rename the selected variable at once: 1378 a common one (the names
+  // saved to "data\\GValInfo.dat" right away), 1051 a stage one (saved
+  // with the stage).
+  void AddVarRefLists(WORD wCommonId, WORD wStageId);
+  // A click on one of those buttons handled: 1 when it was one.
+  int OnVarRefRename(WPARAM wParam, LPARAM lParam);
 
   // The command's parameters, at least nCount of them (a command of
   // another kind, or the dialog's blank one, has fewer).
@@ -130,4 +138,11 @@ class cCmdCtrlDlg : public cCmdParamDlg {
  private:
   // The palette m_vEntryNames lists, -2 none yet.
   int m_nEntryPlt = -2;
+  // The variables picked in the reference lists; the dialog's own.
+  int16_t m_sCommonRef = 1;
+  int16_t m_sStageRef = 1;
+  std::vector<std::string> m_vCommonRefNames;
+  std::vector<std::string> m_vStageRefNames;
+  WORD m_wCommonRefId = 0;
+  WORD m_wStageRefId = 0;
 };

@@ -1,10 +1,6 @@
 #include "editor/flow_editors/cmd_message_dlg_win.h"
 
 #include "data_model/cmd_param_labels.h"
-#include "data_model/ed_stage.h"
-#include "data_model/globals.h"
-#include "editor/flow_editors/cond_var_dlg_win.h"
-#include "framework/db_pickers_win.h"
 
 namespace {
 
@@ -55,34 +51,11 @@ cCmdParamDlg_Message::cCmdParamDlg_Message(WORD wTemplateId, cWnd* pParent, int 
   AddEdit(1115, &p[16], 1, kTimeMax, 1116);
   AddCheck(1239, &p[17]);
   AddCombo(1499, &p[18], g_strPosUnit);
-  MakeNumNameList(m_vCommonNames, g_vGValInfo);
-  MakeNumNameList(m_vStageNames, g_Stage.m_vValInfo);
-  AddNameList(1046, &m_sCommonVar, &m_vCommonNames);
-  AddNameList(1050, &m_sStageVar, &m_vStageNames);
-  AddButton(1378);
-  AddButton(1051);
+  AddVarRefLists(1046, 1050);
 }
 
 void cCmdParamDlg_Message::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (HIWORD(wParam) == BN_CLICKED && (LOWORD(wParam) == 1378 || LOWORD(wParam) == 1051)) {
-    if (!CommandFilter(wParam)) return;
-    cDlg::OnCommand(wParam, lParam);
-    if (LOWORD(wParam) == 1378) {
-      if (RenameVar(1046, m_vCommonNames, g_vGValInfo)) SaveCommonVarNames();
-    } else {
-      // Stage names are saved with their stage.
-      RenameVar(1050, m_vStageNames, g_Stage.m_vValInfo);
-    }
-    return;
-  }
-  cCmdCtrlDlg::OnCommand(wParam, lParam);
-}
-
-int cCmdParamDlg_Message::RenameVar(WORD wListId, std::vector<std::string>& vLabels,
-                                    std::vector<cValInfo>& vNames) {
-  if (!RenameSelectedVar(this, m_pWndList, FindCtrl(m_vNameList, wListId), &vNames)) return 0;
-  SetComboDataList(m_vNameList, wListId, vLabels, vNames);
-  return 1;
+  if (!OnVarRefRename(wParam, lParam)) cCmdCtrlDlg::OnCommand(wParam, lParam);
 }
 
 void cCmdParamDlg_Message::UpdateEnable() {

@@ -14,10 +14,7 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <string>
-#include <vector>
 
-#include "data_model/val_info.h"
 #include "editor/flow_editors/cmd_ctrl_dlg_win.h"
 
 class cCmdParamDlg_Message : public cCmdCtrlDlg {
@@ -28,15 +25,4 @@ class cCmdParamDlg_Message : public cCmdCtrlDlg {
   void OnCommand(WPARAM wParam, LPARAM lParam) override;
   void UpdateEnable() override;
   void OnOkWritten() override;
-
- private:
-  // Renames the variable selected in the list over the names: 1 when
-  // renamed.
-  int RenameVar(WORD wListId, std::vector<std::string>& vLabels, std::vector<cValInfo>& vNames);
-
-  // The variables picked in the two lists; the dialog's own.
-  int16_t m_sCommonVar = 1;
-  int16_t m_sStageVar = 1;
-  std::vector<std::string> m_vCommonNames;
-  std::vector<std::string> m_vStageNames;
 };

@@ -1,6 +1,7 @@
 // The editor's parameter dialogs by template. A dialog family adds its
 // templates here.
 #include "editor/flow_editors/cmd_arrange_loop_dlg_win.h"
+#include "editor/flow_editors/cmd_code_dlg_win.h"
 #include "editor/flow_editors/cmd_flow_op_dlg_win.h"
 #include "editor/flow_editors/cmd_message_dlg_win.h"
 #include "editor/flow_editors/cmd_move_dlg_win.h"
@@ -43,4 +44,5 @@ void AddEditorCmdParamDlgs(cDlgRegistry<CmdLauncher>& reg) {
   reg.Register(IDD_CMD_GET_ITEM, &OpenCmdParamDlg<cCmdParamDlg_GetItem>);
   reg.Register(IDD_CMD_ARRANGE, &OpenCmdParamDlg<cCmdParamDlg_Arrange>);
   reg.Register(IDD_CMD_LOOP, &OpenCmdParamDlg<cCmdParamDlg_Loop>);
+  reg.Register(IDD_CMD_CODE, &OpenCmdParamDlg<cCmdParamDlg_Code>);
 }
