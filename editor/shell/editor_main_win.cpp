@@ -5,6 +5,7 @@
 #include "editor/data_editors/chara_pages_win.h"
 #include "editor/data_editors/map_sheet_openers_win.h"
 #include "editor/data_editors/plt_wnd_win.h"
+#include "editor/data_editors/prj_option_sheet_win.h"
 #include "editor/data_editors/system_sheet_win.h"
 #include "editor/shell/editor_entry_win.h"
 #include "editor/shell/world_map_wnd_win.h"
@@ -17,5 +18,6 @@ int WINAPI WinMain(HINSTANCE hInst, HINSTANCE, LPSTR, int) {
   InstallPltWnds();
   InstallWorldMapEditor();
   InstallSystemSheet();
+  InstallPrjOptionSheet();
   return EditorMain(hInst);
 }
