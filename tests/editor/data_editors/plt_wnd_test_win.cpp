@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data_model/data_path.h"
 #include "data_model/ed_palette.h"
 #include "data_model/ed_stage.h"
 #include "data_model/edit_config.h"
@@ -211,6 +212,83 @@ TEST_F(PltWndTest, EntryCount) {
   EXPECT_EQ(g_Stage.m_vChara.size(), 6u);
   EXPECT_EQ(g_StageEdit.g_bStageModified, 1);
   EXPECT_EQ(harness_.Pending(), 0);
+}
+
+}  // namespace qvtest
+
+namespace qvtest {
+
+namespace {
+
+// The grayed state of each item of the pop-up menus opened meanwhile,
+// each closed again at once.
+std::vector<std::vector<std::pair<UINT, bool>>> g_vvShown;
+
+LRESULT CALLBACK PopupHook(int nCode, WPARAM wParam, LPARAM lParam) {
+  const CWPSTRUCT* p = reinterpret_cast<const CWPSTRUCT*>(lParam);
+  if (nCode == HC_ACTION && p->message == WM_INITMENUPOPUP) {
+    HMENU hMenu = reinterpret_cast<HMENU>(p->wParam);
+    std::vector<std::pair<UINT, bool>> v;
+    for (int i = 0; i < GetMenuItemCount(hMenu); ++i) {
+      const UINT nId = GetMenuItemID(hMenu, i);
+      if (nId != 0) v.emplace_back(nId, (GetMenuState(hMenu, nId, MF_BYCOMMAND) & MF_GRAYED) == 0);
+    }
+    g_vvShown.push_back(v);
+    PostMessageA(p->hwnd, WM_CANCELMODE, 0, 0);
+  }
+  return CallNextHookEx(nullptr, nCode, wParam, lParam);
+}
+
+}  // namespace
+
+// In menu mode a right click on entry 0 offers only the appends; on entry 3
+// with a copied entry everything; past the last entry no menu opens.
+TEST_F(PltWndTest, MenuModeRightClick) {
+  std::unique_ptr<cPltWnd> p = Open(kWndStageChara);
+  SendMessageA(p->m_hWnd, WM_COMMAND, 40140, 0);
+  CopyToClip(CharaPlt(1), 2, 0);
+  g_vvShown.clear();
+  HHOOK hHook = SetWindowsHookExA(WH_CALLWNDPROC, PopupHook, nullptr, GetCurrentThreadId());
+  ClickCell(*p, WM_RBUTTONDOWN, 0);
+  ClickCell(*p, WM_RBUTTONUP, 0);
+  ClickCell(*p, WM_RBUTTONDOWN, 3);
+  ClickCell(*p, WM_RBUTTONUP, 3);
+  ClickCell(*p, WM_RBUTTONDOWN, 12);
+  ClickCell(*p, WM_RBUTTONUP, 12);
+  UnhookWindowsHookEx(hHook);
+  ASSERT_EQ(g_vvShown.size(), 2u);
+  std::vector<UINT> vOn0, vOn3;
+  for (const auto& item : g_vvShown[0]) {
+    if (item.second) vOn0.push_back(item.first);
+  }
+  for (const auto& item : g_vvShown[1]) {
+    if (item.second) vOn3.push_back(item.first);
+  }
+  EXPECT_EQ(vOn0, (std::vector<UINT>{40151, 40152}));
+  EXPECT_EQ(vOn3.size(), 9u);
+  EXPECT_EQ(g_StageEdit.m_nSelIndex, 3);
+  EXPECT_EQ(g_StageEdit.g_bStageModified, 1);
+  g_StageEdit.SetPltClickMode(0);
+}
+
+// The placement stored as the window goes, in the saved configuration, is
+// where the next window opens.
+TEST_F(PltWndTest, PlacementIsKept) {
+  std::unique_ptr<cPltWnd> p = Open(kWndCommonBlock);
+  SetWindowPos(p->m_hWnd, nullptr, 140, 150, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  p.reset();
+  cEditConfig saved;
+  ASSERT_TRUE(saved.Load(g_DataPath[kPathEditConfig]));
+  const cWindowPos& pos = saved.m_vWndPos[kWndCommonBlock];
+  EXPECT_EQ(pos.m_bValid, 1);
+  EXPECT_EQ(pos.m_nX, 140);
+  EXPECT_EQ(pos.m_nY, 150);
+  EditConfig.m_vWndPos[kWndCommonBlock] = pos;
+  p = Open(kWndCommonBlock);
+  RECT rc = {};
+  GetWindowRect(p->m_hWnd, &rc);
+  EXPECT_EQ(rc.left, 140);
+  EXPECT_EQ(rc.top, 150);
 }
 
 }  // namespace qvtest
