@@ -13,7 +13,6 @@
 #include "editor/shell/stage_edit.h"
 #include "editor/shell/stage_edit_wnd_win.h"
 #include "framework/file_dialog_win.h"
-#include "framework/path_util.h"
 #include "framework/safe_delete.h"
 
 namespace {
@@ -72,8 +71,7 @@ LRESULT cPrjGeneralPage::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPa
 }
 
 void cPrjGeneralPage::UpdateEnables() {
-  const int bAuto = m_hWnd != nullptr && IsDlgButtonChecked(m_hWnd, kIdAutoGamePath) == BST_CHECKED;
-  EnableItem(kIdGamePath, !bAuto);
+  EnableItem(kIdGamePath, !IsChecked(kIdAutoGamePath));
 }
 
 void cPrjGeneralPage::OnClick(WORD wId) {
@@ -97,11 +95,11 @@ void cPrjGeneralPage::OnClick(WORD wId) {
 }
 
 void cPrjGeneralPage::ChooseGameProgram() {
-  char szFile[MAX_PATH] = "";
-  static const char kFilter[] = "ExeFile ( *.exe )\0*.exe\0";
-  if (!OpenFileDlg(m_hWnd, szFile, sizeof(szFile), ".\\", "ゲームプログラムの選択", kFilter, "exe", FALSE))
+  // A path no relative form reaches leaves the edit as it was.
+  std::string strPath;
+  if (!OpenProjectFileDlg(m_hWnd, strPath, ".\\", "ゲームプログラムの選択", "ExeFile ( *.exe )\0*.exe\0",
+                          "exe")) {
     return;
-  std::string strPath = szFile;
-  if (!PathToRelative(strPath)) return;
+  }
   SetDlgItemTextA(m_hWnd, kIdGamePath, strPath.c_str());
 }

@@ -4,41 +4,19 @@
 
 #include <windows.h>
 
-#include <cstdint>
-#include <vector>
-
-#include "framework/ctrl_set_win.h"
-#include "framework/dlg_win.h"
+#include "editor/data_editors/system_page_win.h"
 
 class cBlockDataSheet;
 class cCharaDataSheet;
 class cItemDataSheet;
 
-class cPrjPage : public cDlg {
+// The controls, their enable logic and PSM_CHANGED after every command are
+// the system settings pages' own; this sheet's pages answer its Apply.
+class cPrjPage : public cSysPage {
  public:
   cPrjPage(WORD wTemplateId, cWnd* pParent, cWndList* pWndList);
 
-  void OnCommand(WPARAM wParam, LPARAM lParam) override;
   LRESULT WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override;
-  LRESULT OnInitDialog(WPARAM wParam, LPARAM lParam) override;
-
- protected:
-  // The enable logic, from what the controls show.
-  virtual void UpdateEnables() {}
-  // A button click, before the enable logic runs.
-  virtual void OnClick(WORD) {}
-
-  // A new description at the end of the set (constructors only).
-  template <class C>
-  static typename C::Desc& Add(cCtrlSet<C>& set) {
-    set.Resize(set.Size() + 1);
-    return set.Desc(set.Size() - 1);
-  }
-
-  cCtrlSet<cCtrlCheckVal> m_vCheck;
-  cCtrlSet<cCtrlTextEdit> m_vText;
-  cCtrlSet<cCtrlCombo<uint32_t>> m_vCombo;
-  cCtrlSet<cCtrlCheck> m_vButton;
 };
 
 // "全般": the default records' editors, the old stage file policy and the

@@ -274,6 +274,42 @@ TEST_F(PrjOptionSheetTest, DefaultBlockEditor) {
   EXPECT_TRUE(IsWindowEnabled(g_pStageEditWnd->m_hWnd));
 }
 
+// Each default record button opens its kind's data editor on the project's
+// default record, with the Apply button enabled by the click.
+TEST_F(PrjOptionSheetTest, DefaultRecordButtons) {
+  struct Case {
+    int nButton;
+    const void* pRecord;
+  };
+  const Case kCases[] = {
+      {1430, &g_PrjOption.m_DefBlock}, {1431, &g_PrjOption.m_DefChara}, {1432, &g_PrjOption.m_DefItem}};
+  for (const Case& c : kCases) {
+    bool bApplyBefore = true, bApplyAfter = false, bSheet = false;
+    const void* pEdited = nullptr;
+    int nFrom = -1;
+    Run(DlgScript()
+            .Then([&](const DlgView& v) { bApplyBefore = IsWindowEnabled(GetDlgItem(SheetOf(v), 0x3021)); })
+            .Click(c.nButton)
+            .Then([&](const DlgView& v) {
+              bApplyAfter = IsWindowEnabled(GetDlgItem(SheetOf(v), 0x3021));
+              nFrom = g_StageEdit.g_nEditFrom;
+              const void* apEdited[] = {g_StageEdit.m_pEditBlock, g_StageEdit.m_pEditChara,
+                                        g_StageEdit.m_pEditItem};
+              const void* apSheet[] = {g_StageEdit.m_pBlockSheet, g_StageEdit.m_pCharaSheet,
+                                       g_StageEdit.m_pItemSheet};
+              pEdited = apEdited[c.nButton - 1430];
+              bSheet = apSheet[c.nButton - 1430] != nullptr;
+            })
+            .SheetButton(PSBTN_CANCEL));
+    EXPECT_FALSE(bApplyBefore) << c.nButton;
+    EXPECT_TRUE(bApplyAfter) << c.nButton;
+    EXPECT_TRUE(bSheet) << c.nButton;
+    EXPECT_EQ(nFrom, kEditFromDefault) << c.nButton;
+    EXPECT_EQ(pEdited, c.pRecord) << c.nButton;
+    EXPECT_TRUE(IsWindowEnabled(g_pStageEditWnd->m_hWnd)) << c.nButton;
+  }
+}
+
 // "参照" with a program in the project folder puts its relative path into
 // the edit.
 TEST_F(PrjOptionSheetTest, BrowseGivesARelativePath) {
