@@ -91,10 +91,15 @@ int cDatabase::Load() {
   return 1;
 }
 
-int cDatabase::Save(uint32_t bOnlyOld) {
+int cDatabase::Save(uint32_t bOnlyOld, std::vector<int>* pvFailed) {
   Validate();
   // Every file is tried, whatever became of the ones before it.
   int nOk = 1;
+  const auto SaveList = [&](auto& v, int nFile, uint32_t bOld) {
+    const int bOk = ::SaveList(v, nFile, bOld);
+    if (!bOk && pvFailed != nullptr) pvFailed->push_back(nFile);
+    return bOk;
+  };
   nOk &= SaveList(m_vAnimeSet, 0, bOnlyOld);
   nOk &= SaveList(m_vAnime, 1, bOnlyOld);
   nOk &= SaveList(m_vBmp_CharaExc, 2, bOnlyOld);

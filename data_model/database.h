@@ -31,8 +31,9 @@ class cDatabase : public cSerial {
   // Writes every database file, or with bOnlyOld only those stored in an
   // older version. Every file is tried; 1 when all that were due were
   // written, 0 when any failed (each failure gets a report line, and the
-  // file it was meant to replace is left as it was).
-  int Save(uint32_t bOnlyOld);
+  // file it was meant to replace is left as it was). The numbers of the
+  // files that failed go to pvFailed when given.
+  int Save(uint32_t bOnlyOld, std::vector<int>* pvFailed = nullptr);
   // Every character and screen effect kind inside its table, and entry 0 of
   // both lists present and of kind 0.
   void Validate();

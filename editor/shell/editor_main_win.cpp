@@ -3,6 +3,7 @@
 
 #include "editor/data_editors/chara_group_wnd_win.h"
 #include "editor/data_editors/chara_pages_win.h"
+#include "editor/data_editors/database_dlg_win.h"
 #include "editor/data_editors/map_sheet_openers_win.h"
 #include "editor/data_editors/plt_wnd_win.h"
 #include "editor/data_editors/prj_option_sheet_win.h"
@@ -19,5 +20,6 @@ int WINAPI WinMain(HINSTANCE hInst, HINSTANCE, LPSTR, int) {
   InstallWorldMapEditor();
   InstallSystemSheet();
   InstallPrjOptionSheet();
+  InstallDatabaseDlg();
   return EditorMain(hInst);
 }

@@ -82,7 +82,7 @@ cStageEditWnd::~cStageEditWnd() {
   // later clear a member of this deleted object. They go now, and their
   // pages find no current window to call into.
   for (void* pSlot : {static_cast<void*>(&m_pStageSettingSheet), static_cast<void*>(&m_pSystemSheet),
-                      static_cast<void*>(&m_pPrjOptionSheet)})
+                      static_cast<void*>(&m_pDatabaseDlg), static_cast<void*>(&m_pPrjOptionSheet)})
     DeleteListedSheet(g_WndList, pSlot);
   // Here, not in the base: its WM_DESTROY still reaches this class.
   Destroy();

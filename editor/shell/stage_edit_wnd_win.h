@@ -150,7 +150,7 @@ class cStageEditWnd : public cDlg, public iStageEditHost, public cPltKindView {
   cDlg* m_pWorldMapEditWnd = nullptr;
   cPropSheet* m_pStageSettingSheet = nullptr;
   cStageOptionDlg* m_pStageOptionDlg = nullptr;
-  cDlg* m_pDatabaseDlg = nullptr;
+  cPropSheet* m_pDatabaseDlg = nullptr;
   cPropSheet* m_pSystemSheet = nullptr;
   cPropSheet* m_pPrjOptionSheet = nullptr;
   cDlg* m_pBmpConvertDlg = nullptr;

@@ -1,0 +1,324 @@
+// The database window opened by the stage editor window's command on a
+// fresh copy of the sample project, its pages driven by real messages, the
+// database files read back.
+#include <gtest/gtest.h>
+#include <windows.h>
+// windows.h first
+#include <commctrl.h>
+#include <prsht.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "data_model/database.h"
+#include "data_model/serial_vector.h"
+#include "data_model/world_map.h"
+#include "editor/data_editors/anime_pages_win.h"
+#include "editor/data_editors/database_dlg_win.h"
+#include "editor/shell/stage_edit_wnd_win.h"
+#include "framework/sound_preview.h"
+#include "framework/value_dlg_win.h"
+#include "framework/wnd_list_win.h"
+#include "tests/editor/data_editors/chara_sheet_fixture_win.h"
+#include "tests/editor/shell/editor_session_win.h"
+#include "tests/support/dlg_script_win.h"
+#include "tests/support/platform_host.h"
+
+namespace qvtest {
+
+namespace {
+
+const char kWorldMapFile[] = "data\\WorldMap.dat";
+
+std::string Bytes(const std::string& strPath) {
+  std::ifstream f(strPath, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+// The project's lists as their files would hold them, and the world map.
+template <class T>
+std::string ListBytes(std::vector<T> v) {
+  const char kPath[] = "snapshot.dat";
+  EXPECT_EQ(SaveVector(v, kPath), 1);
+  std::string s = Bytes(kPath);
+  DeleteFileA(kPath);
+  return s;
+}
+std::vector<std::string> Snapshot() {
+  cDatabase& d = g_Database;
+  std::vector<std::string> v = {ListBytes(d.m_vAnimeSet),     ListBytes(d.m_vAnime),
+                                ListBytes(d.m_vBmp_CharaExc), ListBytes(d.m_vSwordType),
+                                ListBytes(d.m_vEffect),       ListBytes(d.m_vCharaEffect),
+                                ListBytes(d.m_vScrEffect),    ListBytes(d.m_vPicture),
+                                ListBytes(d.m_vSound),        ListBytes(d.m_vBgm)};
+  EXPECT_EQ(g_WorldMap.Save("snapshot.dat"), 1);
+  v.push_back(Bytes("snapshot.dat"));
+  DeleteFileA("snapshot.dat");
+  return v;
+}
+
+std::vector<std::string> Files() {
+  std::vector<std::string> v;
+  for (int i = 0; i < cDatabase::kFileCount; ++i) v.push_back(cDatabase::FilePath(i));
+  v.push_back(kWorldMapFile);
+  return v;
+}
+
+std::vector<std::string> FileBytes() {
+  std::vector<std::string> v;
+  for (const std::string& s : Files()) v.push_back(Bytes(s));
+  return v;
+}
+
+std::vector<std::string> Boxes() {
+  std::vector<std::string> v;
+  for (const ShownBox& box : TakeShownBoxes()) v.push_back(box.text);
+  return v;
+}
+
+class StopRecorder : public iSoundPreview {
+ public:
+  int SetMusicSlot(int, const char*, uint32_t) override { return 1; }
+  int PlayMusic(int, int, uint32_t, uint32_t) override { return 1; }
+  void StopMusic() override { ++m_nStops; }
+  int PlayWave(void*, int, const char*, uint32_t) override { return 1; }
+  int m_nStops = 0;
+};
+
+class DatabaseDlgTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_TAB_CLASSES | ICC_UPDOWN_CLASS};
+    InitCommonControlsEx(&icc);
+  }
+  void SetUp() override {
+    ASSERT_TRUE(editor_.Start());
+    TakeShownBoxes();
+    InstallDatabaseDlg();
+    SetSoundPreview(&preview_);
+  }
+  void TearDown() override {
+    SetSoundPreview(nullptr);
+    EXPECT_TRUE(Boxes().empty());
+  }
+  // Opens the window by the stage editor window's command, the first page
+  // playing the script, and serves messages until the window is gone.
+  void Run(DlgScript script) {
+    harness_.On(kIddAnimeSetPage, std::move(script));
+    SendMessageA(g_pStageEditWnd->m_hWnd, WM_COMMAND, 40063, 0);
+    ASSERT_NE(g_pStageEditWnd->m_pDatabaseDlg, nullptr);
+    RouteWhileOpen(g_WndList, g_pStageEditWnd->m_pDatabaseDlg);
+    EXPECT_EQ(g_pStageEditWnd->m_pDatabaseDlg, nullptr) << "the window stayed open";
+    EXPECT_EQ(harness_.Pending(), 0);
+  }
+  // A "データ数" answer.
+  void Count(const std::string& strCount) {
+    harness_.On(kValueDlgId, DlgScript().SetText(kValueEditId, strCount).Ok());
+  }
+
+  EditorSession editor_;
+  DlgHarness harness_;
+  StopRecorder preview_;
+};
+
+}  // namespace
+
+// Cancel after editing both pages leaves the project's lists and the files
+// as they were; the stage editor is back, the music preview stopped once.
+TEST_F(DatabaseDlgTest, CancelCommitsNothing) {
+  const std::vector<std::string> vBefore = Snapshot();
+  const std::vector<std::string> vFiles = FileBytes();
+  std::string strTitle;
+  harness_.On(
+      kIddAnimePage,
+      DlgScript().SetText(1002, "Changed").Click(1066).SelectCombo(1254, 3).SheetButton(PSBTN_CANCEL));
+  Run(DlgScript()
+          .Then([&](const DlgView& v) {
+            char szTitle[64] = {};
+            GetWindowTextA(GetParent(v.Dlg()), szTitle, sizeof szTitle);
+            strTitle = szTitle;
+            EXPECT_FALSE(IsWindowEnabled(g_pStageEditWnd->m_hWnd));
+          })
+          .SetText(1002, "Renamed")
+          .SetText(1201, "7")
+          .Click(1066)
+          .SheetPage(1));
+  EXPECT_EQ(strTitle, "データベース");
+  EXPECT_EQ(Snapshot(), vBefore);
+  EXPECT_EQ(FileBytes(), vFiles);
+  EXPECT_EQ(preview_.m_nStops, 1);
+  EXPECT_TRUE(IsWindowEnabled(g_pStageEditWnd->m_hWnd));
+  EXPECT_TRUE(IsWindowVisible(g_pStageEditWnd->m_hWnd));
+}
+
+// OK without a change writes the ten database files and the world map,
+// which read back as the project holds them.
+TEST_F(DatabaseDlgTest, OkWritesEveryFile) {
+  const std::vector<std::string> vBefore = Snapshot();
+  Run(DlgScript()
+          .Then([](const DlgView&) {
+            for (const std::string& s : Files()) EXPECT_TRUE(DeleteFileA(s.c_str())) << s;
+          })
+          .SheetButton(PSBTN_OK));
+  EXPECT_EQ(FileBytes(), Snapshot());
+  EXPECT_EQ(Snapshot(), vBefore);
+}
+
+// Empty lists get one anime set and two animations before anything is
+// shown; Cancel keeps them.
+TEST_F(DatabaseDlgTest, EmptyListsGetDefaultEntries) {
+  g_Database.m_vAnimeSet.clear();
+  g_Database.m_vAnime.clear();
+  std::vector<std::string> vSetRows;
+  Run(DlgScript().Then([&](const DlgView& v) { vSetRows = v.ListRows(1159); }).SheetButton(PSBTN_CANCEL));
+  EXPECT_EQ(g_Database.m_vAnimeSet.size(), 1u);
+  EXPECT_EQ(g_Database.m_vAnime.size(), 2u);
+  ASSERT_EQ(vSetRows.size(), 2u);  // the entry and the end row
+}
+
+// The list commands on the anime page: the count counts shown entries,
+// entry 0 untouched; clearing resets in place; the end row clears nothing;
+// new beyond the most entries adds nothing.
+TEST_F(DatabaseDlgTest, AnimeListCommands) {
+  g_Database.m_vAnime.resize(4);
+  g_Database.m_vAnime[0].m_strName = "zero";
+  for (size_t i = 1; i < 4; ++i) g_Database.m_vAnime[i].m_strName = "a" + std::to_string(i);
+  Count("5");
+  Count("999");
+  DlgScript page2;
+  page2.Click(11071)
+      .SelectRows(1160, {1})
+      .Click(1056)
+      .SelectRows(1160, {5})  // the end row
+      .Click(1056)
+      .Then([](const DlgView& v) {
+        const std::vector<std::string> vRows = v.ListRows(1160);
+        ASSERT_EQ(vRows.size(), 6u);
+        EXPECT_NE(vRows[0].find("a1"), std::string::npos);
+        EXPECT_EQ(vRows[1].find("a2"), std::string::npos);
+        EXPECT_NE(vRows[2].find("a3"), std::string::npos);
+      })
+      .Click(11071)
+      .Click(1066)
+      .Then([](const DlgView& v) { EXPECT_EQ(v.ListRows(1160).size(), 1000u); })
+      .SheetButton(PSBTN_OK);
+  harness_.On(kIddAnimePage, std::move(page2));
+  Run(DlgScript().SheetPage(1));
+  ASSERT_EQ(g_Database.m_vAnime.size(), 1000u);
+  EXPECT_EQ(g_Database.m_vAnime[0].m_strName, "zero");
+  EXPECT_EQ(g_Database.m_vAnime[1].m_strName, "a1");
+  EXPECT_EQ(g_Database.m_vAnime[2].m_strName, "");
+  EXPECT_EQ(g_Database.m_vAnime[3].m_strName, "a3");
+}
+
+// The sample ranges by the sheet: "ショット" without a start cell,
+// "専用bmp" numbered by the special bitmaps without the picker, the start
+// cell brought into the character sheet's range.
+TEST_F(DatabaseDlgTest, SampleRanges) {
+  g_Database.m_vBmp_CharaExc.resize(4);
+  g_Database.m_vAnime.resize(2);
+  g_Database.m_vAnime[1].m_bySampleKind = 4;
+  g_Database.m_vAnime[1].m_wSampleCell = 200;
+  g_Database.m_vAnime[1].m_wSampleNo = 3;
+  DlgScript page2;
+  page2
+      .Then([](const DlgView& v) {
+        EXPECT_EQ(v.Text(1038), "200");
+        EXPECT_FALSE(v.Enabled(1446));
+        EXPECT_TRUE(v.Enabled(1038));
+      })
+      .SetText(1036, "9")
+      .Then([](const DlgView& v) { EXPECT_EQ(v.Text(1036), "3"); })
+      .SelectCombo(1254, 1)
+      .Then([](const DlgView& v) {
+        EXPECT_EQ(v.Text(1038), "19");
+        EXPECT_TRUE(v.Enabled(1446));
+      })
+      .SelectCombo(1254, 3)
+      .Then([](const DlgView& v) { EXPECT_FALSE(v.Enabled(1038)); })
+      .SelectCombo(1254, 1)
+      .SheetButton(PSBTN_OK);
+  harness_.On(kIddAnimePage, std::move(page2));
+  Run(DlgScript().SheetPage(1));
+  EXPECT_EQ(g_Database.m_vAnime[1].m_bySampleKind, 1);
+  EXPECT_EQ(g_Database.m_vAnime[1].m_wSampleCell, 19);
+}
+
+// A set read with two animations shows four rows; one with six keeps the
+// fifth and sixth through OK.
+TEST_F(DatabaseDlgTest, ShortAndLongSets) {
+  g_Database.m_vAnimeSet.assign(2, cAnimeSet());
+  g_Database.m_vAnimeSet[0].m_vAnime.resize(2);
+  g_Database.m_vAnimeSet[1].m_vAnime.resize(6);
+  g_Database.m_vAnimeSet[1].m_vAnime[4].m_strName = "five";
+  g_Database.m_vAnimeSet[1].m_vAnime[5].m_vFrame.resize(3);
+  const cAnimeSet six = g_Database.m_vAnimeSet[1];
+  std::vector<std::string> vRows0, vRows1;
+  Run(DlgScript()
+          .Then([&](const DlgView& v) { vRows0 = v.ListRows(1160); })
+          .SelectRows(1159, {1})
+          .Then([&](const DlgView& v) { vRows1 = v.ListRows(1160); })
+          .SetText(1002, "six")
+          .SheetButton(PSBTN_OK));
+  EXPECT_EQ(vRows0, (std::vector<std::string>{"立ち ×1", "立ち移動 ×1", "飛行 ×1", "飛行移動 ×1"}));
+  EXPECT_EQ(vRows1.size(), 4u);
+  ASSERT_EQ(g_Database.m_vAnimeSet[1].m_vAnime.size(), 6u);
+  EXPECT_EQ(g_Database.m_vAnimeSet[1].m_strName, "six");
+  EXPECT_EQ(ListBytes(std::vector<cAnime>(g_Database.m_vAnimeSet[1].m_vAnime.begin() + 4,
+                                          g_Database.m_vAnimeSet[1].m_vAnime.end())),
+            ListBytes(std::vector<cAnime>(six.m_vAnime.begin() + 4, six.m_vAnime.end())));
+}
+
+// A file that cannot be written: the box names it, the window stays and
+// the other files are written; once it can be written a second OK closes.
+TEST_F(DatabaseDlgTest, FailedSaveKeepsTheWindowOpen) {
+  const std::string strSet = cDatabase::FilePath(0);
+  std::vector<std::string> vBoxes;
+  Run(DlgScript()
+          .Then([&](const DlgView&) {
+            for (const std::string& s : Files()) DeleteFileA(s.c_str());
+            ASSERT_TRUE(CreateDirectoryA(strSet.c_str(), nullptr));
+          })
+          .SetText(1002, "Kept")
+          .SheetButton(PSBTN_OK)
+          .Then([&](const DlgView& v) {
+            vBoxes = Boxes();
+            EXPECT_TRUE(IsWindow(v.Dlg()));
+            for (const std::string& s : Files()) {
+              if (s != strSet) {
+                EXPECT_NE(GetFileAttributesA(s.c_str()), INVALID_FILE_ATTRIBUTES) << s;
+              }
+            }
+            EXPECT_TRUE(RemoveDirectoryA(strSet.c_str()));
+          })
+          .SheetButton(PSBTN_OK));
+  ASSERT_EQ(vBoxes.size(), 1u);
+  EXPECT_EQ(vBoxes[0], "データベースの保存に失敗しました！\n" + strSet);
+  std::vector<cAnimeSet> v;
+  ASSERT_EQ(LoadVector(v, strSet.c_str()), 1);
+  EXPECT_EQ(v[0].m_strName, "Kept");
+}
+
+// After the box, Cancel closes with the edits in memory and the folder
+// left as it was.
+TEST_F(DatabaseDlgTest, CancelAfterAFailedSave) {
+  const std::string strSet = cDatabase::FilePath(0);
+  Run(DlgScript()
+          .Then([&](const DlgView&) {
+            DeleteFileA(strSet.c_str());
+            ASSERT_TRUE(CreateDirectoryA(strSet.c_str(), nullptr));
+          })
+          .SetText(1002, "InMemory")
+          .SheetButton(PSBTN_OK)
+          .Then([](const DlgView&) { EXPECT_EQ(Boxes().size(), 1u); })
+          .SheetButton(PSBTN_CANCEL));
+  EXPECT_EQ(g_Database.m_vAnimeSet[0].m_strName, "InMemory");
+  EXPECT_EQ(GetFileAttributesA(strSet.c_str()) & FILE_ATTRIBUTE_DIRECTORY, FILE_ATTRIBUTE_DIRECTORY);
+  EXPECT_EQ(preview_.m_nStops, 1);
+  RemoveDirectoryA(strSet.c_str());
+}
+
+}  // namespace qvtest
