@@ -73,6 +73,21 @@
 // The parameter dialog of the code execution command (item kind 22 too).
 #define IDD_CMD_CODE 252
 
+// The parameter dialogs of the graphic, animation, effect, picture, screen
+// colour, background, sound and music commands (kinds 26 to 36; the item
+// commands of the same names open them too).
+#define IDD_CMD_GRAPHIC 232
+#define IDD_CMD_ANIME_SET 230
+#define IDD_CMD_ANIME 227
+#define IDD_CMD_EFFECT 234
+#define IDD_CMD_CHARA_EFFECT 213
+#define IDD_CMD_SCR_EFFECT 231
+#define IDD_CMD_PICTURE 233
+#define IDD_CMD_SCREEN_COLOR 238
+#define IDD_CMD_BACK 240
+#define IDD_CMD_SOUND 228
+#define IDD_CMD_BGM 229
+
 // The editor's icon, and the stage editor window with its view (an empty
 // static) and the scroll bars the framework makes for it.
 #define IDI_EDITOR 103

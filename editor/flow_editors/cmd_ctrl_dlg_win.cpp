@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "data_model/cmd_param_labels.h"
 #include "data_model/database.h"
 #include "data_model/ed_palette.h"
 #include "data_model/ed_stage.h"
@@ -28,6 +29,8 @@ C* Lookup(cCtrlSet<C>& set, WORD wId) {
 }
 
 const int kDbDigits = 2;
+const int32_t kPlaceCoordMax = 16383;
+const int32_t kPlaceOffsetMax = 999;
 const uint16_t kTimeMax = 9999;
 const int16_t kTimeCloneMax = 500;
 const int16_t kTargetMax = 16383;
@@ -150,6 +153,45 @@ void cCmdCtrlDlg::AddCanvas(WORD wId, int nWidth, int nHeight) {
   SetCtrlDesc(NewDesc(m_vCanvas), wId, nWidth, nHeight, -1, -1);
 }
 
+void cCmdCtrlDlg::AddDbList(WORD wId, int32_t* pVal, const std::vector<std::string>* pNames, int nOffset) {
+  SetCtrlDesc<int>(NewDesc(m_vComboInt), wId, pVal, pNames, nOffset);
+}
+
+void cCmdCtrlDlg::AddTrackBar(WORD wId, int32_t* pVal, int32_t nMax, int32_t nPage, WORD wBuddyId) {
+  SetCtrlDesc(NewDesc(m_vTrackBar), wId, pVal, 0, nMax, nPage, 1, wBuddyId);
+}
+
+void cCmdCtrlDlg::AddDisplayPlace(const cLabelTable& positions, int32_t* pPos, int32_t* pUnit) {
+  AddCombo(1232, pPos, positions);
+  AddEdit(1206, pPos + 1, 0, kPlaceCoordMax, 1207);
+  AddEdit(1210, pPos + 2, 0, kPlaceCoordMax, 1211);
+  AddEdit(1040, pPos + 3, -kPlaceOffsetMax, kPlaceOffsetMax, 1045);
+  AddEdit(1048, pPos + 4, -kPlaceOffsetMax, kPlaceOffsetMax, 1049);
+  AddCombo(1499, pUnit, g_strPosUnit);
+}
+
+void cCmdCtrlDlg::UpdateDisplayTime() {
+  enum { kUntilKey = 0, kUntilStageEnd = 1, kByTime = 2 };
+  switch (SelOf(1233)) {
+    case kUntilKey:
+      EnableIds({1456, 1113, 1239, 1231}, 0);
+      SetCheckOf(1231, 1);
+      break;
+    case kUntilStageEnd:
+      EnableIds({1456}, 1);
+      EnableIds({1113, 1239, 1231}, 0);
+      SetCheckOf(1231, 0);
+      break;
+    case kByTime:
+      EnableIds({1456, 1239, 1231}, 1);
+      if (CheckOf(1239)) SetValueOf(1113, 1);
+      EnableIds({1113}, !CheckOf(1239));
+      break;
+    default:
+      break;
+  }
+}
+
 void cCmdCtrlDlg::AddVarRefLists(WORD wCommonId, WORD wStageId) {
   MakeNumNameList(m_vCommonRefNames, g_vGValInfo);
   MakeNumNameList(m_vStageRefNames, g_Stage.m_vValInfo);
@@ -192,6 +234,7 @@ LRESULT cCmdCtrlDlg::OnInitDialog(WPARAM wParam, LPARAM lParam) {
   CreateCtrls(this, m_vNameList);
   CreateCtrls(this, m_vText);
   CreateCtrls(this, m_vButton);
+  CreateCtrls(this, m_vTrackBar);
   CreateCtrls(this, m_vCanvas);
   DataToCtrls();
   UpdateEnable();

@@ -70,6 +70,21 @@ class cCmdCtrlDlg : public cCmdParamDlg {
   void AddText(WORD wId);
   // A picture of nWidth x nHeight pixels.
   void AddCanvas(WORD wId, int nWidth, int nHeight);
+  // A combo box over database labels; nOffset: the value stored for the
+  // first label.
+  void AddDbList(WORD wId, int32_t* pVal, const std::vector<std::string>* pNames, int nOffset);
+  // A slider 0..nMax (line step 1) with its number box.
+  void AddTrackBar(WORD wId, int32_t* pVal, int32_t nMax, int32_t nPage, WORD wBuddyId);
+  // Where a display shows: the position 1232 over the labels at *pPos,
+  // the coordinates 1206, 1210 (0..16383) at pPos[1], pPos[2], the offsets
+  // in dots 1040, 1048 (-999..999) at pPos[3], pPos[4] and the unit of the
+  // coordinates 1499 at *pUnit.
+  void AddDisplayPlace(const cLabelTable& positions, int32_t* pPos, int32_t* pUnit);
+  // The rules of the display time 1233 over "一時停止" 1231, the time 1113,
+  // "瞬間表示(1/60s)" 1239 and "画面に追従する" 1456: waiting for the key
+  // always pauses, showing until the stage ends never does, an instant
+  // display lasts one frame.
+  void UpdateDisplayTime();
   // The common (wCommonId) and the stage variable names (wStageId) for
   // reference, nothing of them stored in the command; their "_" buttons
   // rename the selected variable at once: 1378 a common one (the names
@@ -130,6 +145,7 @@ class cCmdCtrlDlg : public cCmdParamDlg {
   cCtrlSet<cCtrlStatic> m_vText;
   cCtrlSet<cCtrlCheck> m_vButton;
   cCtrlSet<cCtrlCanvas> m_vCanvas;
+  cCtrlSet<cCtrlTrackBar> m_vTrackBar;
   std::vector<std::string> m_vAnimeNames;
   std::vector<std::string> m_vSoundNames;
   WORD m_wSoundId = 0;  // the Sound list, 0 none

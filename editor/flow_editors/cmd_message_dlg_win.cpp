@@ -6,8 +6,6 @@ namespace {
 
 const int kTextPerLine = 39;
 const int kTextLines = 29;
-const int32_t kCoordMax = 16383;
-const int32_t kOffsetMax = 999;
 const int32_t kTimeMax = 9999;
 const int32_t kIdMax = 999;
 const int32_t kNewMessage[] = {0, 0, 0, 0, 0, 1, 0, 30, 1, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0};
@@ -15,7 +13,6 @@ const size_t kParams = sizeof(kNewMessage) / sizeof(kNewMessage[0]);
 const int kPauseParam = 8;
 // Positions from 7 on are given by coordinates.
 const int kPosByCoords = 7;
-enum { kUntilKey = 0, kUntilStageEnd = 1, kByTime = 2 };
 
 }  // namespace
 
@@ -32,11 +29,7 @@ cCmdParamDlg_Message::cCmdParamDlg_Message(WORD wTemplateId, cWnd* pParent, int 
   }
   std::vector<int32_t>& p = cmd.m_nnParam;
   AddTextEdit(1002, &cmd.m_strText, kTextPerLine, kTextLines);
-  AddCombo(1232, &p[0], g_strMesPos);
-  AddEdit(1206, &p[1], 0, kCoordMax, 1207);
-  AddEdit(1210, &p[2], 0, kCoordMax, 1211);
-  AddEdit(1040, &p[3], -kOffsetMax, kOffsetMax, 1045);
-  AddEdit(1048, &p[4], -kOffsetMax, kOffsetMax, 1049);
+  AddDisplayPlace(g_strMesPos, &p[0], &p[18]);
   AddCheck(1234, &p[5]);
   AddCombo(1233, &p[6], g_strMesTime);
   AddEdit(1113, &p[7], 1, kTimeMax, 1114);
@@ -50,7 +43,6 @@ cCmdParamDlg_Message::cCmdParamDlg_Message(WORD wTemplateId, cWnd* pParent, int 
   AddCheck(1237, &p[15]);
   AddEdit(1115, &p[16], 1, kTimeMax, 1116);
   AddCheck(1239, &p[17]);
-  AddCombo(1499, &p[18], g_strPosUnit);
   AddVarRefLists(1046, 1050);
 }
 
@@ -70,30 +62,7 @@ void cCmdParamDlg_Message::UpdateEnable() {
     EnableIds({1236}, bVars);
     EnableIds({1115}, bVars && CheckOf(1236));
     EnableIds({1499, 1206, 1210}, SelOf(1232) >= kPosByCoords);
-    switch (SelOf(1233)) {
-      case kUntilKey:
-        // Waiting for the key always pauses.
-        EnableIds({1456, 1113, 1239, 1231}, 0);
-        SetCheckOf(1231, 1);
-        break;
-      case kUntilStageEnd:
-        EnableIds({1456}, 1);
-        EnableIds({1113, 1239, 1231}, 0);
-        SetCheckOf(1231, 0);
-        break;
-      case kByTime:
-        EnableIds({1456, 1239, 1231}, 1);
-        if (CheckOf(1239)) {
-          // Instant display takes one frame.
-          SetValueOf(1113, 1);
-          EnableIds({1113}, 0);
-        } else {
-          EnableIds({1113}, 1);
-        }
-        break;
-      default:
-        break;
-    }
+    UpdateDisplayTime();
   }
   EnableIds({1458}, CheckOf(1457));
 }

@@ -2,10 +2,13 @@
 // templates here.
 #include "editor/flow_editors/cmd_arrange_loop_dlg_win.h"
 #include "editor/flow_editors/cmd_code_dlg_win.h"
+#include "editor/flow_editors/cmd_db_pick_dlg_win.h"
+#include "editor/flow_editors/cmd_effect_pic_dlg_win.h"
 #include "editor/flow_editors/cmd_flow_op_dlg_win.h"
 #include "editor/flow_editors/cmd_message_dlg_win.h"
 #include "editor/flow_editors/cmd_move_dlg_win.h"
 #include "editor/flow_editors/cmd_param_dlg_win.h"
+#include "editor/flow_editors/cmd_screen_color_dlg_win.h"
 #include "editor/flow_editors/cmd_shot_dlg_win.h"
 #include "editor/flow_editors/cmd_stage_clear_dlg_win.h"
 #include "editor/flow_editors/cmd_status_dlg_win.h"
@@ -45,4 +48,15 @@ void AddEditorCmdParamDlgs(cDlgRegistry<CmdLauncher>& reg) {
   reg.Register(IDD_CMD_ARRANGE, &OpenCmdParamDlg<cCmdParamDlg_Arrange>);
   reg.Register(IDD_CMD_LOOP, &OpenCmdParamDlg<cCmdParamDlg_Loop>);
   reg.Register(IDD_CMD_CODE, &OpenCmdParamDlg<cCmdParamDlg_Code>);
+  reg.Register(IDD_CMD_GRAPHIC, &OpenCmdParamDlg<cCmdParamDlg_Graphic>);
+  reg.Register(IDD_CMD_ANIME_SET, &OpenCmdParamDlg<cCmdParamDlg_AnimeSet>);
+  reg.Register(IDD_CMD_ANIME, &OpenCmdParamDlg<cCmdParamDlg_Anime>);
+  reg.Register(IDD_CMD_EFFECT, &OpenCmdParamDlg<cCmdParamDlg_Effect>);
+  reg.Register(IDD_CMD_CHARA_EFFECT, &OpenCmdParamDlg<cCmdParamDlg_CharaEffect>);
+  reg.Register(IDD_CMD_SCR_EFFECT, &OpenCmdParamDlg<cCmdParamDlg_ScrEffect>);
+  reg.Register(IDD_CMD_PICTURE, &OpenCmdParamDlg<cCmdParamDlg_Picture>);
+  reg.Register(IDD_CMD_SCREEN_COLOR, &OpenCmdParamDlg<cCmdParamDlg_ScreenColor>);
+  reg.Register(IDD_CMD_BACK, &OpenCmdParamDlg<cCmdParamDlg_Back>);
+  reg.Register(IDD_CMD_SOUND, &OpenCmdParamDlg<cCmdParamDlg_Sound>);
+  reg.Register(IDD_CMD_BGM, &OpenCmdParamDlg<cCmdParamDlg_Bgm>);
 }
