@@ -9,6 +9,7 @@
 #include "data_model/ed_chara.h"
 #include "data_model/globals.h"
 #include "data_model/palette_labels.h"
+#include "editor/data_editors/anime_pattern_dlg_win.h"
 #include "editor/data_editors/chara_page_win.h"
 #include "editor/data_editors/chip_pick_dlg_win.h"
 #include "editor/data_editors/database_dlg_win.h"
@@ -227,7 +228,23 @@ int cAnimeSetPage::OnPageCommand(WORD wId, WORD wCode, LPARAM) {
   }
 }
 
-void cAnimeSetPage::EditPattern() {}
+void cAnimeSetPage::EditPattern() {
+  const int nSlot = SelectedSlot();
+  if (nSlot < 0 || static_cast<size_t>(nSlot) >= m_Cur.m_vAnime.size()) return;
+  cAnime& anime = m_Cur.m_vAnime[static_cast<size_t>(nSlot)];
+  // The set's sample settings go with the pattern into the dialog.
+  anime.m_bySampleKind = m_bySampleKind;
+  anime.m_wSampleNo = m_wSampleNo;
+  anime.m_wSampleCell = m_wSampleCell;
+  g_pEditAnime = &anime;
+  const int nShift = nSlot == kAnimeFly || nSlot == kAnimeFlyMove ? ShownFlyShift() : 0;
+  cAnimePatternDlg dlg(this, m_pWndList, &m_vAnimeList.At(0), 1, nShift);
+  const INT_PTR nResult = dlg.DoModal(0);
+  g_pEditAnime = nullptr;
+  if (nResult != 1) return;
+  StoreCurrent();
+  OnCurrentLoaded();
+}
 
 void cAnimeSetPage::OnRefreshRules() {
   const SampleCtrls s = FindSample(m_vCombo8, m_vEditU16, m_vCanvas, m_vCtrl);
@@ -293,6 +310,15 @@ void cAnimePage::OnPageInit() {
 }
 
 int cAnimePage::OnPageCommand(WORD wId, WORD, LPARAM) {
+  if (wId == kIdAnimePatternEdit) {
+    // The click counts as a changed value: the pattern is stored with it.
+    if (SelectedEntry() == nullptr) return 1;
+    g_pEditAnime = &m_Cur;
+    cAnimePatternDlg dlg(this, m_pWndList, FindListedCtrl(m_vCtrl, kIdAnimePatternEdit), 0, 0);
+    dlg.DoModal(kRunDisableList);
+    g_pEditAnime = nullptr;
+    return 1;
+  }
   if (wId == kIdAnimePick) {
     PickSample(FindSample(m_vCombo8, m_vEditU16, m_vCanvas, m_vCtrl), this);
     return 1;

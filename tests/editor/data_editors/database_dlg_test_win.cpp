@@ -17,6 +17,7 @@
 #include "data_model/serial_vector.h"
 #include "data_model/world_map.h"
 #include "editor/data_editors/anime_pages_win.h"
+#include "editor/data_editors/anime_pattern_dlg_win.h"
 #include "editor/data_editors/database_dlg_win.h"
 #include "editor/shell/stage_edit_wnd_win.h"
 #include "framework/sound_preview.h"
@@ -319,6 +320,60 @@ TEST_F(DatabaseDlgTest, CancelAfterAFailedSave) {
   EXPECT_EQ(GetFileAttributesA(strSet.c_str()) & FILE_ATTRIBUTE_DIRECTORY, FILE_ATTRIBUTE_DIRECTORY);
   EXPECT_EQ(preview_.m_nStops, 1);
   RemoveDirectoryA(strSet.c_str());
+}
+
+// The pattern dialog from the anime page: the command flag offered, the
+// rows as frame-time, two rows deleted at once, the last one kept; OK
+// writes the frames.
+TEST_F(DatabaseDlgTest, PatternDialogFromTheAnimePage) {
+  g_Database.m_vAnime.resize(2);
+  g_Database.m_vAnime[1].m_vFrame.assign(3, cAnimeFrame());
+  harness_.On(kIddAnimePattern,
+              DlgScript()
+                  .Then([](const DlgView& v) { EXPECT_TRUE(v.Enabled(1201)); })
+                  .SelectRows(1206, {0})
+                  .SetText(1202, "3")
+                  .SetText(1204, "5")
+                  .Then([](const DlgView& v) { EXPECT_EQ(v.ListRows(1206)[0], "3-5"); })
+                  .Click(1201)
+                  .Then([](const DlgView& v) { EXPECT_EQ(v.ListRows(1206)[0], "実行 3-5"); })
+                  .SelectRows(1206, {1, 2})
+                  .Click(1067)
+                  .Then([](const DlgView& v) { EXPECT_EQ(v.ListRows(1206).size(), 2u); })
+                  .SelectRows(1206, {0})
+                  .Click(1067)
+                  .Then([](const DlgView& v) { EXPECT_EQ(v.ListRows(1206).size(), 2u); })
+                  .Ok());
+  harness_.On(kIddAnimePage, DlgScript().Click(1226).SheetButton(PSBTN_OK));
+  Run(DlgScript().SheetPage(1));
+  ASSERT_EQ(g_Database.m_vAnime[1].m_vFrame.size(), 1u);
+  EXPECT_EQ(g_Database.m_vAnime[1].m_vFrame[0].m_nCell, 3u);
+  EXPECT_EQ(g_Database.m_vAnime[1].m_vFrame[0].m_nTime, 5u);
+  EXPECT_EQ(g_Database.m_vAnime[1].m_vFrame[0].m_bRunCmd, 1u);
+}
+
+// From the set page: no command flag; Cancel after inserts and deletes
+// leaves the frames, but the set's sample settings went into "飛行".
+TEST_F(DatabaseDlgTest, PatternDialogFromTheSetPage) {
+  g_Database.m_vAnimeSet.assign(1, cAnimeSet());
+  cAnimeSet& set = g_Database.m_vAnimeSet[0];
+  set.m_vAnime[0].m_bySampleKind = 2;
+  set.m_vAnime[0].m_wSampleNo = 7;
+  set.m_vAnime[0].m_wSampleCell = 0;
+  set.m_vAnime[2].m_vFrame.assign(2, cAnimeFrame());
+  const std::string strFrames = ListBytes(set.m_vAnime[2].m_vFrame);
+  harness_.On(kIddAnimePattern, DlgScript()
+                                    .Then([](const DlgView& v) { EXPECT_FALSE(v.Enabled(1201)); })
+                                    .Click(1066)
+                                    .Click(1066)
+                                    .SelectRows(1206, {0})
+                                    .Click(1067)
+                                    .Cancel());
+  Run(DlgScript().SelectRows(1160, {2}).Click(1067).SheetButton(PSBTN_OK));
+  const cAnime& fly = g_Database.m_vAnimeSet[0].m_vAnime[2];
+  EXPECT_EQ(ListBytes(fly.m_vFrame), strFrames);
+  EXPECT_EQ(fly.m_bySampleKind, 2);
+  EXPECT_EQ(fly.m_wSampleNo, 7);
 }
 
 }  // namespace qvtest
