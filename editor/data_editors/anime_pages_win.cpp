@@ -128,8 +128,7 @@ void DrawSampleOf(const SampleCtrls& s, int64_t nShift, int nStep) {
   chara.m_bRight = 0;
   chara.m_byMarkShow = 0;
   chara.m_byFly = chara.m_byInvincible = chara.m_bBlock = 0;
-  // No animation set of its own: the sample's cells are the pattern's.
-  chara.m_wAnimeSet = 0xFFFF;
+  chara.m_wAnimeSet = 0;  // a set is needed to draw; no state adds its shifts
   int64_t nCell = int64_t{s.pCell->ParseText()} + nShift;
   if (g_PreviewSeq.HasSequences()) nCell += nStep ? g_PreviewSeq.Step() : g_PreviewSeq.GetFrame();
   const int nDrawn = nCell > INT32_MAX ? INT32_MAX : static_cast<int>(nCell);

@@ -134,7 +134,7 @@ void cAnimePatternDlg::OnPaint() {
   chara.m_bRight = 0;
   chara.m_byMarkShow = 0;
   chara.m_byFly = chara.m_byInvincible = chara.m_bBlock = 0;
-  chara.m_wAnimeSet = 0xFFFF;
+  chara.m_wAnimeSet = 0;  // a set is needed to draw; no state adds its shifts
   const int64_t nCell = int64_t{m_pAnime->m_wSampleCell} + pCell->ParseText() + m_nFlyShift;
   DrawDataGraphic(canvas.m_BackDC, 0, 0, 1, m_pAnime->m_bySampleKind, m_pAnime->m_wSampleNo,
                   nCell > INT32_MAX ? INT32_MAX : static_cast<int>(nCell), &chara, 0, 0, 0);

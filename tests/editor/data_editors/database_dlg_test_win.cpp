@@ -7,6 +7,7 @@
 #include <commctrl.h>
 #include <prsht.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -374,6 +375,34 @@ TEST_F(DatabaseDlgTest, PatternDialogFromTheSetPage) {
   EXPECT_EQ(ListBytes(fly.m_vFrame), strFrames);
   EXPECT_EQ(fly.m_bySampleKind, 2);
   EXPECT_EQ(fly.m_wSampleNo, 7);
+}
+
+// The set page's sample of a flying slot is drawn its flying offset on.
+TEST_F(DatabaseDlgTest, FlyingSlotsDrawnWithTheFlyingOffset) {
+  g_Database.m_vAnimeSet.assign(1, cAnimeSet());
+  cAnimeSet& set = g_Database.m_vAnimeSet[0];
+  set.m_nFlyShift = 1;
+  set.m_vAnime[0].m_bySampleKind = 1;
+  set.m_vAnime[0].m_wSampleNo = 1;
+  const auto Sample = [](const DlgView& v) {
+    std::vector<uint32_t> vPixels;
+    for (int y = 0; y < 32; ++y) {
+      for (int x = 0; x < 32; ++x) vPixels.push_back(v.CanvasPixel(1070, x, y));
+    }
+    return vPixels;
+  };
+  std::vector<uint32_t> vStand, vFly, vFlyNoShift;
+  Run(DlgScript()
+          .SelectRows(1160, {0})
+          .Then([&](const DlgView& v) { vStand = Sample(v); })
+          .SelectRows(1160, {2})
+          .Then([&](const DlgView& v) { vFly = Sample(v); })
+          .SetText(1201, "0")
+          .Then([&](const DlgView& v) { vFlyNoShift = Sample(v); })
+          .SheetButton(PSBTN_CANCEL));
+  EXPECT_NE(std::count(vStand.begin(), vStand.end(), 0u), 1024);
+  EXPECT_NE(vFly, vStand);
+  EXPECT_EQ(vFlyNoShift, vStand);
 }
 
 }  // namespace qvtest
