@@ -4,6 +4,7 @@
 #include <imm.h>
 
 #include "framework/dlg_win.h"
+#include "framework/wnd_prop_win.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ bool cCtrlEditValBase::IsSpinDelta(WPARAM wParam, LPARAM lParam, int& nDelta) co
 }
 
 LRESULT CALLBACK cCtrlEditValBase::SubclassProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
-  cCtrlEditValBase* p = static_cast<cCtrlEditValBase*>(static_cast<cCtrl*>(GetPropA(hWnd, kEditValProp)));
+  cCtrlEditValBase* p = static_cast<cCtrlEditValBase*>(static_cast<cCtrl*>(GetWndProp(hWnd, kEditValProp)));
   if (p == nullptr) return DefWindowProcA(hWnd, uMsg, wParam, lParam);
   const WNDPROC pfnOld = p->m_pfnOldProc;
   switch (uMsg) {

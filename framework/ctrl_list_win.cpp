@@ -4,6 +4,7 @@
 
 #include "framework/report.h"
 #include "framework/wnd_list_win.h"
+#include "framework/wnd_prop_win.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ INT_PTR cCtrlListBase::RunEditDlg(const std::function<cDlg*(cWndList*)>& make, i
 }
 
 LRESULT CALLBACK cCtrlListBase::SubclassProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
-  cCtrlListBase* p = static_cast<cCtrlListBase*>(static_cast<cCtrl*>(GetPropA(hWnd, kListProp)));
+  cCtrlListBase* p = static_cast<cCtrlListBase*>(static_cast<cCtrl*>(GetWndProp(hWnd, kListProp)));
   if (p == nullptr) return DefWindowProcA(hWnd, uMsg, wParam, lParam);
   const WNDPROC pfnOld = p->m_pfnOldProc;
   switch (uMsg) {

@@ -1,5 +1,6 @@
 #include "framework/ctrl_win.h"
 #include "framework/dlg_win.h"
+#include "framework/wnd_prop_win.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ void cCtrlScroll::SetPage(int nPage) {
 }
 
 LRESULT CALLBACK cCtrlScroll::SubclassProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
-  cCtrlScroll* p = static_cast<cCtrlScroll*>(static_cast<cCtrl*>(GetPropA(hWnd, kScrollProp)));
+  cCtrlScroll* p = static_cast<cCtrlScroll*>(static_cast<cCtrl*>(GetWndProp(hWnd, kScrollProp)));
   if (p == nullptr) return DefWindowProcA(hWnd, uMsg, wParam, lParam);
   const WNDPROC pfnOld = p->m_pfnOldProc;
   if (uMsg == WM_RBUTTONUP) return 0;  // no context menu

@@ -6,6 +6,7 @@
 
 #include "framework/dlg_text_win.h"
 #include "framework/dlg_win.h"
+#include "framework/wnd_prop_win.h"
 
 void cCtrl::Attach(cDlg* pOwner, WORD wId) {
   m_pOwner = pOwner;
@@ -94,17 +95,17 @@ bool cCtrl::OwnerUpdating() const {
 }
 
 void cCtrl::Subclass(const char* pProp, WNDPROC pfnProc) {
-  if (m_hWnd == nullptr || GetPropA(m_hWnd, pProp) == static_cast<HANDLE>(this)) return;
-  SetPropA(m_hWnd, pProp, static_cast<HANDLE>(this));
+  if (m_hWnd == nullptr || GetWndProp(m_hWnd, pProp) == this) return;
+  SetWndProp(m_hWnd, pProp, this);
   m_pfnOldProc =
       reinterpret_cast<WNDPROC>(SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(pfnProc)));
 }
 
 void cCtrl::Unsubclass(const char* pProp, WNDPROC pfnProc) {
-  if (m_hWnd == nullptr || !IsWindow(m_hWnd) || GetPropA(m_hWnd, pProp) != static_cast<HANDLE>(this)) return;
+  if (m_hWnd == nullptr || !IsWindow(m_hWnd) || GetWndProp(m_hWnd, pProp) != this) return;
   if (reinterpret_cast<WNDPROC>(GetWindowLongPtrA(m_hWnd, GWLP_WNDPROC)) == pfnProc)
     SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnOldProc));
-  RemovePropA(m_hWnd, pProp);
+  RemoveWndProp(m_hWnd, pProp);
 }
 
 namespace {

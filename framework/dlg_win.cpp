@@ -8,6 +8,7 @@
 #include "framework/platform.h"
 #include "framework/report.h"
 #include "framework/wnd_list_win.h"
+#include "framework/wnd_prop_win.h"
 
 namespace {
 
@@ -326,7 +327,7 @@ int cDlg::IsRightClickDone() {
 
 INT_PTR cDlg::Dispatch(cDlg* pDlg, HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
   if (pDlg == nullptr) return FALSE;
-  if (uMsg == WM_NCDESTROY) RemovePropA(hWnd, kDlgProp);
+  if (uMsg == WM_NCDESTROY) RemoveWndProp(hWnd, kDlgProp);
   return static_cast<INT_PTR>(pDlg->WndProc(hWnd, uMsg, wParam, lParam));
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/report.h"
 #include "framework/wnd_list_win.h"
+#include "framework/wnd_prop_win.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ cWnd::cWnd(cWnd* pAnchorWnd, int bCenter) : m_pAnchorWnd(pAnchorWnd), m_bCenter(
 cWnd::cWnd(int x, int y) : m_nStoredX(x), m_nStoredY(y) {}
 
 cWnd::~cWnd() {
-  if (m_hWnd != nullptr && FromHandle(m_hWnd) == this) RemovePropA(m_hWnd, kWndProp);
+  if (m_hWnd != nullptr && FromHandle(m_hWnd) == this) RemoveWndProp(m_hWnd, kWndProp);
 }
 
 void cWnd::Init(WORD wTemplateId, HWND hParent, cWndList* pWndList) {
@@ -41,11 +42,11 @@ void cWnd::Init(WORD wTemplateId, HWND hParent, cWndList* pWndList) {
 
 void cWnd::Attach(HWND hWnd) {
   m_hWnd = hWnd;
-  SetPropA(hWnd, kWndProp, static_cast<HANDLE>(this));
+  SetWndProp(hWnd, kWndProp, this);
 }
 
 cWnd* cWnd::FromHandle(HWND hWnd) {
-  return hWnd != nullptr ? static_cast<cWnd*>(GetPropA(hWnd, kWndProp)) : nullptr;
+  return hWnd != nullptr ? static_cast<cWnd*>(GetWndProp(hWnd, kWndProp)) : nullptr;
 }
 
 LRESULT CALLBACK cWnd::StaticWndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
@@ -55,7 +56,7 @@ LRESULT CALLBACK cWnd::StaticWndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM
     if (pWnd != nullptr) pWnd->Attach(hWnd);
   }
   if (pWnd == nullptr) return DefWindowProcA(hWnd, uMsg, wParam, lParam);
-  if (uMsg == WM_NCDESTROY) RemovePropA(hWnd, kWndProp);
+  if (uMsg == WM_NCDESTROY) RemoveWndProp(hWnd, kWndProp);
   return pWnd->WndProc(hWnd, uMsg, wParam, lParam);
 }
 

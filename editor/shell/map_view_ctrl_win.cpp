@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <limits>
 
+#include "framework/wnd_prop_win.h"
+
 namespace {
 
 const char kViewProcProp[] = "QV_MAP_VIEW_PROC";
 
 LRESULT CALLBACK ViewProc(HWND hView, UINT uMsg, WPARAM wParam, LPARAM lParam) {
-  const WNDPROC pfnOld = reinterpret_cast<WNDPROC>(GetPropA(hView, kViewProcProp));
+  const WNDPROC pfnOld = reinterpret_cast<WNDPROC>(GetWndProp(hView, kViewProcProp));
   HWND hOwner = GetParent(hView);
   // WM_MOUSEMOVE to WM_RBUTTONDBLCLK.
   if (uMsg >= WM_MOUSEMOVE && uMsg <= WM_RBUTTONDBLCLK) {
@@ -27,7 +29,7 @@ LRESULT CALLBACK ViewProc(HWND hView, UINT uMsg, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_NCDESTROY:
-      RemovePropA(hView, kViewProcProp);
+      RemoveWndProp(hView, kViewProcProp);
       SetWindowLongPtrA(hView, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(pfnOld));
       break;
   }
@@ -48,9 +50,9 @@ void SetCellRange(HWND hBar, int64_t nCount, int nPage) {
 }  // namespace
 
 void AttachMapView(HWND hView) {
-  if (hView == nullptr || GetPropA(hView, kViewProcProp) != nullptr) return;
+  if (hView == nullptr || GetWndProp(hView, kViewProcProp) != nullptr) return;
   const LONG_PTR pfnOld = GetWindowLongPtrA(hView, GWLP_WNDPROC);
-  SetPropA(hView, kViewProcProp, reinterpret_cast<HANDLE>(pfnOld));
+  SetWndProp(hView, kViewProcProp, reinterpret_cast<void*>(pfnOld));
   SetWindowLongPtrA(hView, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ViewProc));
 }
 
