@@ -1,11 +1,11 @@
-// Times what OK of the character and the item data sheets does for a stage
+// Times what OK of the character, block and item data sheets does for a stage
 // palette entry (origin 1) and a common palette entry (origin 2) on a
 // 512 × 512 stage whose every cell holds a placed record of the kind, with
 // stage and common palettes of 9999 entries: the whole palette copy, ten
 // entries of it changed by stepping, goes back into the palette and the
 // inheritance is applied once. Each store is printed next to one bare
-// InheritStageChara or InheritCommonChara (InheritStageItem,
-// InheritCommonItem) pass; the store should stay within 1.2 x the pass.
+// inheritance pass of the kind (InheritStageChara, InheritCommonChara and
+// their block and item twins); the store should stay within 1.2 x the pass.
 //   bench_sheet_apply [runs, default 3]
 // Every figure is the best of the runs. Run it by hand on an optimised
 // native build without sanitizers, e.g.
@@ -39,6 +39,9 @@ const int kSteps = 10;
 // Entry 0 of a palette.
 void MakeEmpty(cEdChara& c) {
   c.SetEmpty();
+}
+void MakeEmpty(cEdBlock& b) {
+  b = cEdBlock();
 }
 void MakeEmpty(cEdItem& i) {
   i = cEdItem();
@@ -139,6 +142,17 @@ int main(int argc, char** argv) {
                                 &cEdStage::InheritCommonChara,
                                 "InheritStageChara",
                                 "InheritCommonChara"};
+  const Kind<cEdBlock> block = {"block",
+                                kEntryBlock,
+                                &bench::Block,
+                                &cPltArrays::m_vBlock,
+                                &cEdStage::BlockAt,
+                                &cStageEdit::m_pEditBlock,
+                                &StoreBlockEdit,
+                                &cEdStage::InheritStageBlock,
+                                &cEdStage::InheritCommonBlock,
+                                "InheritStageBlock",
+                                "InheritCommonBlock"};
   const Kind<cEdItem> item = {"item",
                               kEntryItem,
                               &bench::Item,
@@ -151,6 +165,7 @@ int main(int argc, char** argv) {
                               "InheritStageItem",
                               "InheritCommonItem"};
   Run(chara, nRuns);
+  Run(block, nRuns);
   Run(item, nRuns);
   return 0;
 }
