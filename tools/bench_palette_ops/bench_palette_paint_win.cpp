@@ -19,6 +19,7 @@
 #include "editor/shell/project_load_win.h"
 #include "editor/shell/side_wnd_win.h"
 #include "framework/report.h"
+#include "tools/bench_project_win.h"
 #include "tools/bench_util.h"
 #include "tools/bench_window_win.h"
 
@@ -39,17 +40,8 @@ void MakePalette() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2 || !SetCurrentDirectoryA(argv[1])) {
-    std::printf("usage: bench_palette_paint <project folder> [runs]\n");
-    return 1;
-  }
-  const int nRuns = argc > 2 ? std::max(1, std::atoi(argv[2])) : 50;
-  ReportCreate("Report_Bench.txt");
-  cSerial::SetSerialVersion(896, 0);
-  if (!LoadProject()) {
-    std::printf("the project did not load\n");
-    return 1;
-  }
+  int nRuns = 0;
+  if (!bench::OpenBenchProject(argc, argv, "bench_palette_paint", 50, nRuns)) return 1;
   MakePalette();
   cWnd owner;
   owner.m_hWnd = bench::MakeBenchWindow("bench_palette_paint");

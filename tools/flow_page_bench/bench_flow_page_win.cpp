@@ -22,6 +22,7 @@
 #include "editor/shell/stage_edit.h"
 #include "framework/report.h"
 #include "resources/editor_ids.h"
+#include "tools/bench_project_win.h"
 #include "tools/bench_util.h"
 
 namespace {
@@ -87,17 +88,8 @@ class BenchPage : public cFlowDataPage {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2 || !SetCurrentDirectoryA(argv[1])) {
-    std::printf("usage: bench_flow_page <project folder> [runs]\n");
-    return 1;
-  }
-  const int nRuns = argc > 2 ? std::max(1, std::atoi(argv[2])) : 30;
-  ReportCreate("Report_Bench.txt");
-  cSerial::SetSerialVersion(896, 0);
-  if (!LoadProject()) {
-    std::printf("the project did not load\n");
-    return 1;
-  }
+  int nRuns = 0;
+  if (!bench::OpenBenchProject(argc, argv, "bench_flow_page", 30, nRuns)) return 1;
   cEdFlow flow;
   for (int i = 0; i < 999; ++i) {
     cEdCmd cmd;

@@ -22,6 +22,7 @@
 #include "editor/shell/stage_map_paint.h"
 #include "framework/menu_cursor.h"
 #include "framework/report.h"
+#include "tools/bench_project_win.h"
 #include "tools/bench_util.h"
 #include "tools/bench_window_win.h"
 
@@ -62,31 +63,15 @@ void MakeStage(int nW, int nH) {
 // The best milliseconds of one paint and copy at the scroll position.
 double TimePaint(cMemDC& surface, HDC hWndDC, int nScrollX, int nScrollY, int nRuns) {
   cMemDCStageCanvas canvas(surface);
-  double dBest = 1e9;
-  for (int i = 0; i < nRuns; ++i) {
-    const bench::Clock::time_point t = bench::Clock::now();
-    PaintStageMap(canvas, kViewW, kViewH, nScrollX, nScrollY, 0, 1);
-    BitBlt(hWndDC, 0, 0, kViewW, kViewH, surface.m_hDC, 0, 0, SRCCOPY);
-    GdiFlush();
-    dBest = std::min(dBest, bench::Seconds(t) * 1000.0);
-  }
-  return dBest;
+  return bench::BestPaintMs(hWndDC, surface.m_hDC, kViewW, kViewH, nRuns,
+                            [&] { PaintStageMap(canvas, kViewW, kViewH, nScrollX, nScrollY, 0, 1); });
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2 || !SetCurrentDirectoryA(argv[1])) {
-    std::printf("usage: bench_map_paint <project folder> [runs]\n");
-    return 1;
-  }
-  const int nRuns = argc > 2 ? std::max(1, std::atoi(argv[2])) : 50;
-  ReportCreate("Report_Bench.txt");
-  cSerial::SetSerialVersion(896, 0);
-  if (!LoadProject()) {
-    std::printf("the project did not load\n");
-    return 1;
-  }
+  int nRuns = 0;
+  if (!bench::OpenBenchProject(argc, argv, "bench_map_paint", 50, nRuns)) return 1;
   HWND hWnd = bench::MakeBenchWindow("bench_map_paint");
   cMemDC surface;
   if (hWnd == nullptr || !surface.CreateDib(kViewW, kViewH, 32, 0)) {
