@@ -4,6 +4,7 @@
 #include <prsht.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <new>
 
 #include "data_model/data_path.h"
@@ -13,6 +14,7 @@
 #include "data_model/globals.h"
 #include "data_model/stage_labels.h"
 #include "editor/shell/stage_advanced_pages_win.h"
+#include "editor/shell/stage_back_dlg_win.h"
 #include "editor/shell/stage_edit.h"
 #include "editor/shell/stage_edit_wnd_win.h"
 #include "editor/shell/stage_size_figures.h"
@@ -40,6 +42,21 @@ const LimitIds kLimits[4] = {{1265, 11214, 11215, 1429},
                              {1268, 11220, 11221, 1432}};
 const WORD kRankingIds[cEdStage::kRankingItems] = {1316, 1317, 1318, 1319, 1320};
 const int kNameChars = 30;
+const WORD kIdBackList = 1222, kIdBackInsert = 1219, kIdBackEdit = 1220, kIdBackDelete = 1221;
+// Accelerator table and pop-up menu of the list (command set 1 of type 1).
+const WORD kAccelTable = 108;
+const WORD kPopupMenu = 115;
+
+void BackName(std::string& out, int, const cEdStageBack& back) {
+  out = back.m_bShowAtStart ? "○" : "‐";
+  if (back.m_bUseColor) {
+    char sz[32];
+    std::snprintf(sz, sizeof(sz), " 色番号%d", back.m_nColor);
+    out += sz;
+  } else {
+    out += " " + back.m_strPicture;
+  }
+}
 
 void SetText(HWND hDlg, WORD wId, const std::string& str) {
   SetDlgItemTextA(hDlg, wId, str.c_str());
@@ -93,6 +110,80 @@ cStageBasicPage::cStageBasicPage(cWnd* pParent, cWndList* pWndList)
   AddCheck(1283, &st.m_bTextGameOver);
   for (int i = 0; i < cEdStage::kRankingItems; ++i)
     AddCheck(kRankingIds[i], &st.m_vRanking[static_cast<size_t>(i)]);
+  m_vBackList.Resize(1);
+  SetCtrlDesc<cEdStageBack>(m_vBackList.Desc(0), kIdBackList, &st.m_vBack, &m_vBackWork, nullptr, 0, &BackName, 0,
+                            0, static_cast<int>(cEdStage::kMaxBackLayers), 0, 1, 0);
+}
+
+cStageBasicPage::~cStageBasicPage() {
+  SafeDelete(m_pBackDlg);
+}
+
+void cStageBasicPage::OnCreated() {
+  CreateCtrls(this, m_vBackList);
+  BackList().SetCmdSet(kAccelTable, kPopupMenu, 1, 1);
+  BackList().SetCurPos(0, 1);
+}
+
+int cStageBasicPage::RunBackDlg(size_t nPos) {
+  if (nPos >= m_vBackWork.size()) return 0;
+  cCtrlList<cEdStageBack>& list = BackList();
+  m_pBackDlg = new (std::nothrow) cStageBackDlg(this, &m_vBackWork[nPos], &list);
+  if (m_pBackDlg == nullptr) return NoMemoryExit();
+  const INT_PTR nResult = m_pBackDlg->DoModal(0);
+  SafeDelete(m_pBackDlg);
+  if (nResult != 1) return 0;
+  list.GetItemText();
+  list.RefreshRows();
+  return 1;
+}
+
+int cStageBasicPage::EditBack() {
+  cCtrlList<cEdStageBack>& list = BackList();
+  const int nPos = list.GetCurPos();
+  if (nPos < 0) return 0;
+  list.m_nLastOp = kListOpEdit;
+  return RunBackDlg(static_cast<size_t>(nPos));
+}
+
+int cStageBasicPage::InsertBack() {
+  cCtrlList<cEdStageBack>& list = BackList();
+  if (list.GetCurRow() == -1) list.SelectOnly(0, 0);
+  return list.InsertWithEditRun([&] {
+    const int nPos = list.GetCurPos();
+    return nPos >= 0 && RunBackDlg(static_cast<size_t>(nPos)) != 0;
+  });
+}
+
+int cStageBasicPage::OnBackCommand(WPARAM wParam) {
+  if (!m_vBackList.m_bCreated) return 0;
+  const WORD wId = LOWORD(wParam);
+  const WORD wCode = HIWORD(wParam);
+  cCtrlList<cEdStageBack>& list = BackList();
+  if (wId == kIdBackList) {
+    if (wCode == LBN_SELCHANGE) list.OnSelChange();
+    if (wCode == LBN_DBLCLK) EditBack();
+    return 1;
+  }
+  if (wCode == BN_CLICKED) {
+    switch (wId) {
+      case kIdBackInsert:
+        InsertBack();
+        return 1;
+      case kIdBackEdit:
+        EditBack();
+        return 1;
+      case kIdBackDelete:
+        list.DeleteRows(-1, 0);
+        return 1;
+    }
+  }
+  if (list.OnCommandKey(wId) || list.OnCommandMenu(wId)) {
+    list.GetItemText();
+    list.RefreshRows();
+    return 1;
+  }
+  return 0;
 }
 
 int cStageBasicPage::EditValue(WORD wId) const {
@@ -148,6 +239,7 @@ void cStageBasicPage::OnCommand(WPARAM wParam, LPARAM lParam) {
   const WORD wId = LOWORD(wParam);
   if (wId == kIdPlay && HIWORD(wParam) == BN_CLICKED) PlayMusic();
   cStageSettingPage::OnCommand(wParam, lParam);
+  if (m_bInit && OnBackCommand(wParam)) return;
   if (!m_bInit || GetChangedCtrlId(wParam) == 0) return;
   if (wId == kIdWidth || wId == kIdHeight) {
     ShowMemory();
@@ -159,6 +251,11 @@ void cStageBasicPage::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT cStageBasicPage::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
+  // A right click completed over a layer: that layer, then the menu.
+  if (m_bInit && m_vBackList.m_bCreated && IsRightClickDone()) {
+    const POINT pt = {m_Mouse.nScreenX, m_Mouse.nScreenY};
+    if (BackList().OnClick(pt) && BackList().m_hPopup != nullptr) TrackPopup(BackList().m_hPopup);
+  }
   if (uMsg == WM_DESTROY) {
     g_SoundMgr.Stop();
     if (g_pStageEditWnd != nullptr) g_pStageEditWnd->OnStageSettingsApplied();

@@ -1,6 +1,8 @@
 // The modeless property sheet "ステージの設定" over the open stage: page
 // "基本設定" (template 144: name and size, scrolling, time limit, gravity,
-// invulnerability times, music, stock, text pictures, ranking items) and
+// invulnerability times, music, stock, text pictures, ranking items, the
+// background layers edited on a working copy in list 1222 through the
+// background dialog, at most 8) and
 // the advanced pages 241 and 242. The stage editor window opens it with
 // its window list hidden and disabled; Apply runs two passes of the basic
 // page's apply and the advanced pages' reads, then marks the stage
@@ -13,16 +15,20 @@
 #include <string>
 #include <vector>
 
+#include "data_model/stage_parts.h"
 #include "editor/shell/stage_setting_page_win.h"
+#include "framework/ctrl_list_win.h"
 #include "framework/prop_sheet_win.h"
 
 class cStageAdvancedPage;
+class cStageBackDlg;
 class cStageAdvanced2Page;
 class cStageEditWnd;
 
 class cStageBasicPage : public cStageSettingPage {
  public:
   cStageBasicPage(cWnd* pParent, cWndList* pWndList);
+  ~cStageBasicPage() override;
 
   void OnCommand(WPARAM wParam, LPARAM lParam) override;
   LRESULT WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override;
@@ -34,7 +40,18 @@ class cStageBasicPage : public cStageSettingPage {
   int32_t m_nWorkWidth = 0;
   int32_t m_nWorkHeight = 0;
 
+  // The background layers as the list edits them; Apply copies them into
+  // the stage as a whole.
+  std::vector<cEdStageBack> m_vBackWork;
+  cCtrlList<cEdStageBack>& BackList() { return m_vBackList.At(0); }
+  // A new layer at the current row edited in the background dialog: 1
+  // after OK; refused at 8 layers, gone again when cancelled.
+  int InsertBack();
+  // The current layer in the background dialog: 1 after OK.
+  int EditBack();
+
  protected:
+  void OnCreated() override;
   // With the first call also the memory and the hidden widths.
   void UpdateEnables() override;
 
@@ -45,7 +62,15 @@ class cStageBasicPage : public cStageSettingPage {
   void PlayMusic();
   int EditValue(WORD wId) const;
 
+  // The background list's buttons, notifications, keys and menu: 1 when
+  // the command was the list's.
+  int OnBackCommand(WPARAM wParam);
+  // The background dialog on a layer of the working copy.
+  int RunBackDlg(size_t nPos);
+
   std::vector<std::string> m_vBgmLabels;
+  cCtrlSet<cCtrlList<cEdStageBack>> m_vBackList;
+  cStageBackDlg* m_pBackDlg = nullptr;  // while it runs
 };
 
 class cStageSettingSheet : public cPropSheet {
