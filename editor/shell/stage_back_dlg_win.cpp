@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/bmp_palette.h"
+#include "editor/shell/palette_swatch_win.h"
 #include "framework/file_dialog_win.h"
 #include "resources/editor_ids.h"
 
@@ -20,7 +20,9 @@ const int kPathChars = 260;
 }  // namespace
 
 cStageBackDlg::cStageBackDlg(cDlg* pOwner, cEdStageBack* pBack, const cCtrl* pAnchor)
-    : cDlg(IDD_STAGE_BACK, pOwner, kWndDialog, pOwner->m_pWndList, pAnchor, 0), m_pBack(pBack), m_Work(*pBack) {
+    : cDlg(IDD_STAGE_BACK, pOwner, kWndDialog, pOwner->m_pWndList, pAnchor, 0),
+      m_pBack(pBack),
+      m_Work(*pBack) {
   cEdStageBack& b = m_Work;
   m_vCheck.Resize(5);
   SetCtrlDesc(m_vCheck.Desc(0), kIdShown, &b.m_bShowAtStart);
@@ -101,22 +103,15 @@ void cStageBackDlg::UpdateEnables() {
 }
 
 void cStageBackDlg::OnPaint() {
-  if (!m_vSwatch.m_bCreated) return;
-  cCtrlCanvas& swatch = m_vSwatch.At(0);
-  if (swatch.m_hWnd == nullptr || swatch.m_BackDC.m_hDC == nullptr) return;
-  cCtrlEditVal<int32_t>* pColor = FindCtrl(m_vColor, kIdColor);
-  if (pColor == nullptr) return;
-  // What the field shows while typing; a number off the palette draws nothing.
-  const int32_t nColor = pColor->ParseText();
-  if (nColor < 0 || nColor > 255) return;
-  swatch.m_BackDC.FillRgb(g_ProjectPalette[nColor]);
-  swatch.Flip();
+  // What the field shows while typing.
+  if (cCtrlEditVal<int32_t>* pColor = FindCtrl(m_vColor, kIdColor))
+    ShowPaletteSwatch(m_vSwatch, pColor->ParseText());
 }
 
 void cStageBackDlg::ChoosePicture() {
   std::string strPath;
-  if (!OpenProjectFileDlg(m_hWnd, strPath, "bmp\\back\\", "ビットマップの選択", "BitmapFile ( *.bmp )\0*.bmp\0",
-                          "bmp"))
+  if (!OpenProjectFileDlg(m_hWnd, strPath, "bmp\\back\\", "ビットマップの選択",
+                          "BitmapFile ( *.bmp )\0*.bmp\0", "bmp"))
     return;
   if (cCtrlTextEdit* pPath = FindCtrl(m_vText, kIdPicture)) pPath->SetText(strPath.c_str());
 }

@@ -111,8 +111,8 @@ cStageBasicPage::cStageBasicPage(cWnd* pParent, cWndList* pWndList)
   for (int i = 0; i < cEdStage::kRankingItems; ++i)
     AddCheck(kRankingIds[i], &st.m_vRanking[static_cast<size_t>(i)]);
   m_vBackList.Resize(1);
-  SetCtrlDesc<cEdStageBack>(m_vBackList.Desc(0), kIdBackList, &st.m_vBack, &m_vBackWork, nullptr, 0, &BackName, 0,
-                            0, static_cast<int>(cEdStage::kMaxBackLayers), 0, 1, 0);
+  SetCtrlDesc<cEdStageBack>(m_vBackList.Desc(0), kIdBackList, &st.m_vBack, &m_vBackWork, nullptr, 0,
+                            &BackName, 0, 0, static_cast<int>(cEdStage::kMaxBackLayers), 0, 1, 0);
 }
 
 cStageBasicPage::~cStageBasicPage() {

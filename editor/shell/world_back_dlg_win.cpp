@@ -5,7 +5,7 @@
 #include "data_model/world_map.h"
 #include "editor/shell/edit_sheet_table.h"
 #include "editor/shell/edit_sheets_win.h"
-#include "framework/bmp_palette.h"
+#include "editor/shell/palette_swatch_win.h"
 #include "framework/file_dialog_win.h"
 #include "resources/editor_ids.h"
 #include "resources/world_map_ids.h"
@@ -86,16 +86,9 @@ void cWorldBackDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 void cWorldBackDlg::OnPaint() {
-  if (!m_vSwatch.m_bCreated) return;
-  cCtrlCanvas& swatch = m_vSwatch.At(0);
-  if (swatch.m_hWnd == nullptr || swatch.m_BackDC.m_hDC == nullptr) return;
-  cCtrlEditVal<uint32_t>* pColor = FindCtrl(m_vEdit, kIdColor);
-  if (pColor == nullptr) return;
   // What the field shows, not yet the map's colour.
-  const uint32_t nColor = pColor->ParseText();
-  if (nColor > 255) return;
-  swatch.m_BackDC.FillRgb(g_ProjectPalette[nColor]);
-  swatch.Flip();
+  if (cCtrlEditVal<uint32_t>* pColor = FindCtrl(m_vEdit, kIdColor))
+    ShowPaletteSwatch(m_vSwatch, pColor->ParseText());
 }
 
 void cWorldBackDlg::ChoosePicture() {

@@ -20,9 +20,9 @@
 #include "editor/shell/stage_setting_sheet_win.h"
 #include "editor/shell/stage_size_figures.h"
 #include "framework/bmp_palette.h"
-#include "tests/support/dlg_script_win.h"
 #include "tests/editor/shell/editor_session_win.h"
 #include "tests/editor/shell/saved_bytes_win.h"
+#include "tests/support/dlg_script_win.h"
 #include "tests/support/platform_host.h"
 
 namespace {
@@ -54,9 +54,9 @@ std::vector<std::string> Layers(const std::vector<cEdStageBack>& v) {
   std::vector<std::string> vOut;
   for (const cEdStageBack& b : v) {
     char sz[96];
-    std::snprintf(sz, sizeof(sz), "%d %d %d %d %g %g %d %d %g %g ", b.m_bShowAtStart, b.m_bUseColor, b.m_nColor,
-                  b.m_bFront, b.m_dScrollX, b.m_dScrollY, b.m_bAutoScrollX, b.m_bAutoScrollY, b.m_dAutoSpeedX,
-                  b.m_dAutoSpeedY);
+    std::snprintf(sz, sizeof(sz), "%d %d %d %d %g %g %d %d %g %g ", b.m_bShowAtStart, b.m_bUseColor,
+                  b.m_nColor, b.m_bFront, b.m_dScrollX, b.m_dScrollY, b.m_bAutoScrollX, b.m_bAutoScrollY,
+                  b.m_dAutoSpeedX, b.m_dAutoSpeedY);
     vOut.push_back(sz + b.m_strPicture);
   }
   return vOut;
@@ -247,12 +247,8 @@ TEST_F(StageSettingSheetTest, BackgroundLayersChangeTheStageOnApply) {
   EXPECT_EQ(BackRows().size(), nRows + 1);
 
   SelectBack(0);
-  harness_.On(136, DlgScript()
-                       .Click(1250)
-                       .SetText(1253, "bmp\\back\\sky.bmp")
-                       .Click(1182)
-                       .SetText(1256, "0.5")
-                       .Ok());
+  harness_.On(
+      136, DlgScript().Click(1250).SetText(1253, "bmp\\back\\sky.bmp").Click(1182).SetText(1256, "0.5").Ok());
   PlayDlgStep(page_, DlgScript().DblClickRow(kBackList, 0).m_vStep[0]);
   EXPECT_EQ(BackRows()[0], "‐ bmp\\back\\sky.bmp");
   EXPECT_EQ(Layers(g_Stage.m_vBack), vBeforeLayers);
@@ -264,7 +260,8 @@ TEST_F(StageSettingSheetTest, BackgroundLayersChangeTheStageOnApply) {
   EXPECT_EQ(back.m_nColor, 16);
   EXPECT_EQ(back.m_strPicture, "bmp\\back\\sky.bmp");
   EXPECT_DOUBLE_EQ(back.m_dScrollX, 0.5);
-  EXPECT_EQ(Layers(std::vector<cEdStageBack>(g_Stage.m_vBack.begin() + 1, g_Stage.m_vBack.end())), vBeforeLayers);
+  EXPECT_EQ(Layers(std::vector<cEdStageBack>(g_Stage.m_vBack.begin() + 1, g_Stage.m_vBack.end())),
+            vBeforeLayers);
 
   SelectBack(0);
   Click(1221);
@@ -312,34 +309,35 @@ TEST_F(StageSettingSheetTest, ARightClickOpensTheMenuOnTheLayer) {
 // the palette's colour of the number typed.
 TEST_F(StageSettingSheetTest, BackgroundDialogEnabling) {
   const int kPictureSide[] = {1253, 1254, 1256, 1259, 1258, 1261};
-  harness_.On(
-      136, DlgScript()
-               .Then([&](const DlgView& v) {
-                 if (v.Checked(1250) != BST_CHECKED) PlayDlgStep(v.Dlg(), DlgScript().Click(1250).m_vStep[0]);
-                 EXPECT_TRUE(v.Enabled(1251));
-                 for (int nId : kPictureSide) EXPECT_FALSE(v.Enabled(nId)) << nId;
-                 EXPECT_FALSE(v.Enabled(1262));
-                 EXPECT_FALSE(v.Enabled(1264));
-               })
-               .SetText(1251, "40")
-               .Then([](const DlgView& v) {
-                 const BmpColor& c = g_ProjectPalette[40];
-                 EXPECT_EQ(v.CanvasPixel(1255, 5, 5), (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b);
-               })
-               .Click(1250)
-               .Then([&](const DlgView& v) {
-                 EXPECT_FALSE(v.Enabled(1251));
-                 for (int nId : kPictureSide) EXPECT_TRUE(v.Enabled(nId)) << nId;
-                 EXPECT_EQ(v.Enabled(1262), v.Checked(1258) == BST_CHECKED);
-                 EXPECT_EQ(v.Enabled(1264), v.Checked(1261) == BST_CHECKED);
-               })
-               .Click(1258)
-               .Click(1261)
-               .Then([](const DlgView& v) {
-                 EXPECT_EQ(v.Enabled(1262), v.Checked(1258) == BST_CHECKED);
-                 EXPECT_EQ(v.Enabled(1264), v.Checked(1261) == BST_CHECKED);
-               })
-               .Cancel());
+  harness_.On(136, DlgScript()
+                       .Then([&](const DlgView& v) {
+                         if (v.Checked(1250) != BST_CHECKED)
+                           PlayDlgStep(v.Dlg(), DlgScript().Click(1250).m_vStep[0]);
+                         EXPECT_TRUE(v.Enabled(1251));
+                         for (int nId : kPictureSide) EXPECT_FALSE(v.Enabled(nId)) << nId;
+                         EXPECT_FALSE(v.Enabled(1262));
+                         EXPECT_FALSE(v.Enabled(1264));
+                       })
+                       .SetText(1251, "40")
+                       .Then([](const DlgView& v) {
+                         const BmpColor& c = g_ProjectPalette[40];
+                         EXPECT_EQ(v.CanvasPixel(1255, 5, 5),
+                                   (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b);
+                       })
+                       .Click(1250)
+                       .Then([&](const DlgView& v) {
+                         EXPECT_FALSE(v.Enabled(1251));
+                         for (int nId : kPictureSide) EXPECT_TRUE(v.Enabled(nId)) << nId;
+                         EXPECT_EQ(v.Enabled(1262), v.Checked(1258) == BST_CHECKED);
+                         EXPECT_EQ(v.Enabled(1264), v.Checked(1261) == BST_CHECKED);
+                       })
+                       .Click(1258)
+                       .Click(1261)
+                       .Then([](const DlgView& v) {
+                         EXPECT_EQ(v.Enabled(1262), v.Checked(1258) == BST_CHECKED);
+                         EXPECT_EQ(v.Enabled(1264), v.Checked(1261) == BST_CHECKED);
+                       })
+                       .Cancel());
   SelectBack(0);
   Click(1220);
   EXPECT_EQ(harness_.Pending(), 0);
