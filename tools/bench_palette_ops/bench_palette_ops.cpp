@@ -6,8 +6,9 @@
 // starts from 9900 entries, as a larger palette refuses it. "データ数" of the
 // stage window goes from 9999 to 5 and back to 9999, each change with its
 // re-inheritance and entry checks, against the same goal. Then the group
-// window's scan of the placed characters, printed next to a quarter of a
-// 16.7 ms frame, as the window scans on every repaint.
+// window's scan of the placed characters: once right after the edits, then
+// on repaints with nothing changed, printed next to a quarter of a 16.7 ms
+// frame, as the window scans on every repaint.
 //   bench_palette_ops [runs, default 3]
 // Every figure is the best of the runs. Run it by hand on an optimised
 // native build without sanitizers, e.g.
@@ -84,7 +85,7 @@ int main(int argc, char** argv) {
       {"copy and insert 100", kEntries - kRun, {5000, 5000 + kRun - 1, 10, kDataCopyInsert}},
       {"delete 100", kEntries, {5000, 5000 + kRun - 1, 1, kDataDelete}},
   };
-  double dBare = 1e9, dScan = 1e9, dDown = 1e9, dUp = 1e9;
+  double dBare = 1e9, dScan = 1e9, dFirstScan = 1e9, dDown = 1e9, dUp = 1e9;
   int nUsed = 0;
   for (int r = 0; r < nRuns; ++r) {
     g_Stage.m_vChara = vFull;
@@ -106,10 +107,15 @@ int main(int argc, char** argv) {
     t = Clock::now();
     SetEntryCount(CharaPlt(1), kEntries - 1);
     dUp = std::min(dUp, Seconds(t));
-    t = Clock::now();
-    const CharaGroupFlags used = UsedCharaGroups(g_Stage.m_vMapChara);
-    dScan = std::min(dScan, Seconds(t));
-    nUsed = static_cast<int>(std::count(used.begin(), used.end(), true));
+    // The first scan after the edits above, then the repaints that follow
+    // with nothing changed in between (the case the goal is about).
+    for (int n = 0; n < 10; ++n) {
+      t = Clock::now();
+      const CharaGroupFlags used = UsedCharaGroups(g_Stage.m_vMapChara);
+      double& dSlot = n == 0 ? dFirstScan : dScan;
+      dSlot = std::min(dSlot, Seconds(t));
+      nUsed = static_cast<int>(std::count(used.begin(), used.end(), true));
+    }
   }
   std::printf("%d x %d stage, a character on every cell, %d palette entries\n", kSize, kSize, kEntries - 1);
   std::printf("%-22s %9.3f ms\n", "bare InheritStageChara", dBare * 1000.0);
@@ -124,7 +130,8 @@ int main(int argc, char** argv) {
     std::printf("%-22s %9.3f ms = %5.2f x the bare pass (goal 1.5) %s\n", c.first, c.second * 1000.0, dTimes,
                 dTimes <= 1.5 ? "ok" : "OVER");
   }
-  std::printf("%-22s %9.3f ms (goal %.3f ms) %s, %d groups used\n", "group scan", dScan * 1000.0,
+  std::printf("%-22s %9.3f ms (after the edits; no goal)\n", "group scan, first", dFirstScan * 1000.0);
+  std::printf("%-22s %9.3f ms (goal %.3f ms) %s, %d groups used\n", "group scan, repaint", dScan * 1000.0,
               kFrameQuarterMs, dScan * 1000.0 <= kFrameQuarterMs ? "ok" : "OVER", nUsed);
   return 0;
 }
