@@ -1,0 +1,214 @@
+// bench_database_window: the database window opened by the stage editor's
+// command on lists at their maxima, as a user reaches it. Prints, best and
+// median of the runs:
+//   - the command until the first page is drawn (goal: 15 frames, 250 ms);
+//   - each page made current and drawn, the first time it is shown and
+//     again (goal: 6 frames, 100 ms);
+//   - OK's commit (every page's copy back, then the saves) next to the bare
+//     saves of the database and the world map (goal: at most 1.2 times).
+//
+//   bench_database_window <copy of a project folder> [runs, default 5]
+// The folder's database files are overwritten: run it on a copy, e.g.
+//   cp -r build/win64/bin/sample /tmp/qv_bench
+//   tools/wine_run.sh build/win64/wineprefix build/win64/bin/bench_database_window.exe 'Z:\tmp\qv_bench'
+#include <windows.h>
+// windows.h first
+#include <commctrl.h>
+#include <prsht.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "data_model/database.h"
+#include "data_model/globals.h"
+#include "data_model/world_map.h"
+#include "editor/data_editors/database_dlg_win.h"
+#include "editor/shell/editor_app_win.h"
+#include "editor/shell/frame_wnd_win.h"
+#include "editor/shell/stage_edit_wnd_win.h"
+#include "framework/dlg_win.h"
+#include "framework/report.h"
+#include "framework/wnd_list_win.h"
+#include "tools/bench_util.h"
+
+namespace {
+
+using bench::Clock;
+using bench::Seconds;
+
+const WPARAM kOpenCommand = 40063;
+const char kWorldMapFile[] = "data\\WorldMap.dat";
+
+std::string Numbered(const char* pName, size_t n) {
+  char sz[32];
+  std::snprintf(sz, sizeof sz, "%s%03u", pName, static_cast<unsigned>(n));
+  return sz;
+}
+
+std::vector<cAnimeFrame> FullPattern(size_t nSeed) {
+  std::vector<cAnimeFrame> v(99);
+  for (size_t i = 0; i < v.size(); ++i) {
+    v[i].m_nCell = static_cast<uint32_t>((nSeed + i) % 20);
+    v[i].m_nTime = static_cast<uint32_t>(1 + i % 9);
+    v[i].m_bRunCmd = static_cast<uint32_t>(i % 7 == 0);
+  }
+  return v;
+}
+
+// Every list as many entries as its page shows at most (a list shown from
+// entry 1 holds one more); one block per page.
+void FillListsAtMaxima() {
+  cDatabase& d = g_Database;
+  d.m_vAnimeSet.assign(999, cAnimeSet());
+  for (size_t i = 0; i < d.m_vAnimeSet.size(); ++i) {
+    d.m_vAnimeSet[i].m_strName = Numbered("セット", i);
+    for (cAnime& a : d.m_vAnimeSet[i].m_vAnime) a.m_vFrame = FullPattern(i);
+  }
+  d.m_vAnime.assign(1000, cAnime());
+  for (size_t i = 0; i < d.m_vAnime.size(); ++i) {
+    d.m_vAnime[i].m_strName = Numbered("アニメ", i);
+    d.m_vAnime[i].m_vFrame = FullPattern(i);
+  }
+}
+
+// Serves the messages as the editor's loop does until none is left, the
+// pages' paints among them.
+void Pump() {
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) continue;
+    if (RouteDlgMsg(g_WndList, &msg)) continue;
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+  MSG idle = {};
+  RouteDlgMsg(g_WndList, &idle);  // a closed sheet is deleted here
+  GdiFlush();
+}
+
+double Ms(Clock::time_point t) {
+  return Seconds(t) * 1000.0;
+}
+
+struct Figures {
+  std::vector<double> vMs;
+  void Add(double d) { vMs.push_back(d); }
+  double Best() const { return vMs.empty() ? 0 : *std::min_element(vMs.begin(), vMs.end()); }
+  double Median() const {
+    std::vector<double> v = vMs;
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+  }
+};
+
+struct PageFigures {
+  std::string strTab;
+  Figures first;  // made and drawn the first time it is shown
+  Figures again;  // shown again
+};
+
+std::string TabText(HWND hSheet, int nPage) {
+  char sz[64] = {};
+  TCITEMA item = {};
+  item.mask = TCIF_TEXT;
+  item.pszText = sz;
+  item.cchTextMax = sizeof sz;
+  SendMessageA(PropSheet_GetTabControl(hSheet), TCM_GETITEMA, static_cast<WPARAM>(nPage),
+               reinterpret_cast<LPARAM>(&item));
+  return sz;
+}
+
+// Shows nPage and serves its messages: the milliseconds.
+double ShowPage(cDatabaseDlg& dlg, int nPage) {
+  const Clock::time_point t = Clock::now();
+  dlg.SetCurPage(nPage);
+  Pump();
+  return Ms(t);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2 || !SetCurrentDirectoryA(argv[1])) {
+    std::printf("usage: bench_database_window <copy of a project folder> [runs]\n");
+    return 2;
+  }
+  const int nRuns = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+  INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_TAB_CLASSES | ICC_UPDOWN_CLASS};
+  InitCommonControlsEx(&icc);
+  SetDlgScrollIds(1008, 1009);
+  ReportCreate("Report_Bench.txt");
+  if (!RegisterEditorClass(GetModuleHandleA(nullptr)) || !EditorInit() || g_pStageEditWnd == nullptr) {
+    std::printf("the editor did not start\n");
+    return 1;
+  }
+  InstallDatabaseDlg();
+  FillListsAtMaxima();
+  Pump();
+
+  Figures open, commit, bare;
+  std::vector<PageFigures> vPages;
+  int nFailed = 0;
+  for (int nRun = 0; nRun < nRuns; ++nRun) {
+    Clock::time_point t = Clock::now();
+    SendMessageA(g_pStageEditWnd->m_hWnd, WM_COMMAND, kOpenCommand, 0);
+    Pump();
+    open.Add(Ms(t));
+    cDatabaseDlg* pDlg = static_cast<cDatabaseDlg*>(g_pStageEditWnd->m_pDatabaseDlg);
+    if (pDlg == nullptr || pDlg->m_hSheetWnd == nullptr) {
+      std::printf("the window did not open\n");
+      return 1;
+    }
+    const int nPages = static_cast<int>(pDlg->m_vPage.size());
+    vPages.resize(static_cast<size_t>(nPages));
+    // Every page in tab order, then round again; the first page last of
+    // each round, so that it too is timed as a switch.
+    for (int nRound = 0; nRound < 2; ++nRound) {
+      for (int i = 1; i <= nPages; ++i) {
+        const int nPage = i % nPages;
+        PageFigures& f = vPages[static_cast<size_t>(nPage)];
+        const double d = ShowPage(*pDlg, nPage);
+        (nRound == 0 && nPage != 0 ? f.first : f.again).Add(d);
+        if (f.strTab.empty()) f.strTab = TabText(pDlg->m_hSheetWnd, nPage);
+      }
+    }
+    t = Clock::now();
+    if (!pDlg->ApplyAll()) ++nFailed;
+    commit.Add(Ms(t));
+    t = Clock::now();
+    if (!g_Database.Save(0)) ++nFailed;
+    if (!g_WorldMap.Save(kWorldMapFile)) ++nFailed;
+    bare.Add(Ms(t));
+    PropSheet_PressButton(pDlg->m_hSheetWnd, PSBTN_CANCEL);
+    for (int n = 0; n < 100 && g_pStageEditWnd->m_pDatabaseDlg != nullptr; ++n) {
+      Pump();
+      Sleep(1);
+    }
+    if (g_pStageEditWnd->m_pDatabaseDlg != nullptr) {
+      std::printf("the window did not close\n");
+      return 1;
+    }
+  }
+
+  std::printf("database window, lists at their maxima, %d runs (best / median ms)\n", nRuns);
+  std::printf("  %-34s %8.1f %8.1f   goal <= 250\n", "command to first page drawn", open.Best(),
+              open.Median());
+  for (size_t i = 0; i < vPages.size(); ++i) {
+    const PageFigures& f = vPages[i];
+    if (!f.first.vMs.empty()) {
+      std::printf("  %2u %-31s %8.1f %8.1f   goal <= 100\n", static_cast<unsigned>(i + 1),
+                  (f.strTab + ", first shown").c_str(), f.first.Best(), f.first.Median());
+    }
+    std::printf("  %2u %-31s %8.1f %8.1f   goal <= 100\n", static_cast<unsigned>(i + 1),
+                (f.strTab + ", shown again").c_str(), f.again.Best(), f.again.Median());
+  }
+  std::printf("  %-34s %8.1f %8.1f\n", "OK's commit and saves", commit.Best(), commit.Median());
+  std::printf("  %-34s %8.1f %8.1f\n", "bare database and world map saves", bare.Best(), bare.Median());
+  std::printf("  commit / bare saves (best): %.2f   goal <= 1.20\n",
+              bare.Best() > 0 ? commit.Best() / bare.Best() : 0.0);
+  if (nFailed) std::printf("%d saves failed\n", nFailed);
+  EditorTerm();
+  return nFailed ? 1 : 0;
+}
