@@ -15,7 +15,7 @@
 #include "editor/data_editors/database_dlg_win.h"
 #include "editor/data_editors/graphic_numbers.h"
 #include "editor/shell/data_graphic_win.h"
-#include "editor/shell/stage_edit_wnd_win.h"
+#include "editor/shell/stage_edit_host.h"
 #include "framework/mb_text.h"
 #include "framework/sound_preview.h"
 
@@ -278,7 +278,7 @@ int cAnimeSetPage::OnPageMessage(UINT uMsg, WPARAM, LPARAM lParam) {
   }
   if (uMsg == WM_DESTROY) {
     SoundPreview().StopMusic();
-    if (g_pStageEditWnd != nullptr) g_pStageEditWnd->OnDatabaseChanged();
+    StageEditHost().OnDatabaseChanged();
     return 0;
   }
   DrawSample(0);

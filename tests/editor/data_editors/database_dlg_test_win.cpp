@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "framework/wnd_list_win.h"
 #include "tests/editor/data_editors/chara_sheet_fixture_win.h"
 #include "tests/editor/shell/editor_session_win.h"
+#include "tests/support/editor_seams.h"
 #include "tests/support/dlg_script_win.h"
 #include "tests/support/platform_host.h"
 
@@ -90,6 +92,29 @@ class StopRecorder : public iSoundPreview {
   int m_nStops = 0;
 };
 
+// Notes the database window's closing call and passes it on to the stage
+// editor window, which enables its windows again.
+class ClosingHost : public RecordingStageEditHost {
+ public:
+  void OnDatabaseChanged() override {
+    RecordingStageEditHost::OnDatabaseChanged();
+    g_pStageEditWnd->OnDatabaseChanged();
+  }
+};
+
+// The 32 x 32 pixels of a sample picture, row by row.
+std::vector<uint32_t> Picture(const DlgView& v) {
+  std::vector<uint32_t> vPixels;
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 32; ++x) vPixels.push_back(v.CanvasPixel(1070, x, y));
+  }
+  return vPixels;
+}
+
+bool Black(const std::vector<uint32_t>& vPixels) {
+  return std::count(vPixels.begin(), vPixels.end(), 0u) == static_cast<std::ptrdiff_t>(vPixels.size());
+}
+
 class DatabaseDlgTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -98,6 +123,7 @@ class DatabaseDlgTest : public ::testing::Test {
   }
   void SetUp() override {
     ASSERT_TRUE(editor_.Start());
+    host_.emplace();
     TakeShownBoxes();
     InstallDatabaseDlg();
     SetSoundPreview(&preview_);
@@ -107,7 +133,8 @@ class DatabaseDlgTest : public ::testing::Test {
     EXPECT_TRUE(Boxes().empty());
   }
   // Opens the window by the stage editor window's command, the first page
-  // playing the script, and serves messages until the window is gone.
+  // playing the script, and serves messages until the window is gone; the
+  // stage editor heard of the closing once and is back.
   void Run(DlgScript script) {
     harness_.On(kIddAnimeSetPage, std::move(script));
     SendMessageA(g_pStageEditWnd->m_hWnd, WM_COMMAND, 40063, 0);
@@ -115,6 +142,13 @@ class DatabaseDlgTest : public ::testing::Test {
     RouteWhileOpen(g_WndList, g_pStageEditWnd->m_pDatabaseDlg);
     EXPECT_EQ(g_pStageEditWnd->m_pDatabaseDlg, nullptr) << "the window stayed open";
     EXPECT_EQ(harness_.Pending(), 0);
+    EXPECT_EQ(host_->Take(), std::vector<std::string>{"OnDatabaseChanged"});
+    EXPECT_TRUE(IsWindowEnabled(g_pStageEditWnd->m_hWnd));
+    EXPECT_TRUE(IsWindowVisible(g_pStageEditWnd->m_hWnd));
+  }
+  // The open window's idle call, as the editor's idle step makes it.
+  static void IdleStep() {
+    static_cast<cDatabaseDlg*>(g_pStageEditWnd->m_pDatabaseDlg)->OnIdleStep(1);
   }
   // A "データ数" answer.
   void Count(const std::string& strCount) {
@@ -122,6 +156,8 @@ class DatabaseDlgTest : public ::testing::Test {
   }
 
   EditorSession editor_;
+  // Put in place over the stage editor window and gone before it.
+  std::optional<ClosingHost> host_;
   DlgHarness harness_;
   StopRecorder preview_;
 };
@@ -152,8 +188,6 @@ TEST_F(DatabaseDlgTest, CancelCommitsNothing) {
   EXPECT_EQ(Snapshot(), vBefore);
   EXPECT_EQ(FileBytes(), vFiles);
   EXPECT_EQ(preview_.m_nStops, 1);
-  EXPECT_TRUE(IsWindowEnabled(g_pStageEditWnd->m_hWnd));
-  EXPECT_TRUE(IsWindowVisible(g_pStageEditWnd->m_hWnd));
 }
 
 // OK without a change writes the ten database files and the world map,
@@ -384,25 +418,81 @@ TEST_F(DatabaseDlgTest, FlyingSlotsDrawnWithTheFlyingOffset) {
   set.m_nFlyShift = 1;
   set.m_vAnime[0].m_bySampleKind = 1;
   set.m_vAnime[0].m_wSampleNo = 1;
-  const auto Sample = [](const DlgView& v) {
-    std::vector<uint32_t> vPixels;
-    for (int y = 0; y < 32; ++y) {
-      for (int x = 0; x < 32; ++x) vPixels.push_back(v.CanvasPixel(1070, x, y));
-    }
-    return vPixels;
-  };
   std::vector<uint32_t> vStand, vFly, vFlyNoShift;
   Run(DlgScript()
           .SelectRows(1160, {0})
-          .Then([&](const DlgView& v) { vStand = Sample(v); })
+          .Then([&](const DlgView& v) { vStand = Picture(v); })
           .SelectRows(1160, {2})
-          .Then([&](const DlgView& v) { vFly = Sample(v); })
+          .Then([&](const DlgView& v) { vFly = Picture(v); })
           .SetText(1201, "0")
-          .Then([&](const DlgView& v) { vFlyNoShift = Sample(v); })
+          .Then([&](const DlgView& v) { vFlyNoShift = Picture(v); })
           .SheetButton(PSBTN_CANCEL));
-  EXPECT_NE(std::count(vStand.begin(), vStand.end(), 0u), 1024);
+  EXPECT_FALSE(Black(vStand));
   EXPECT_NE(vFly, vStand);
   EXPECT_EQ(vFlyNoShift, vStand);
+}
+
+// The pattern dialog's preview from the "飛行" row shows the cell typed,
+// counted from the start cell and moved by the set's flying offset: the
+// picture the set page shows for a standing frame that many cells on.
+TEST_F(DatabaseDlgTest, PatternPreviewShowsTheTypedCell) {
+  g_Database.m_vAnimeSet.assign(1, cAnimeSet());
+  cAnimeSet& set = g_Database.m_vAnimeSet[0];
+  set.m_nFlyShift = 2;
+  set.m_vAnime[0].m_bySampleKind = 1;
+  set.m_vAnime[0].m_wSampleNo = 1;
+  set.m_vAnime[0].m_wSampleCell = 1;
+  set.m_vAnime[0].m_vFrame.assign(1, cAnimeFrame());
+  set.m_vAnime[0].m_vFrame[0].m_nCell = 3 + 2;
+  std::vector<uint32_t> vStandFive, vTypedZero, vTypedThree;
+  harness_.On(kIddAnimePattern, DlgScript()
+                                    .Then([&](const DlgView& v) { vTypedZero = Picture(v); })
+                                    .SetText(1202, "3")
+                                    .Then([&](const DlgView& v) { vTypedThree = Picture(v); })
+                                    .Cancel());
+  Run(DlgScript()
+          .SelectRows(1160, {0})
+          .Then([&](const DlgView& v) { vStandFive = Picture(v); })
+          .SelectRows(1160, {2})
+          .Click(1067)
+          .SheetButton(PSBTN_CANCEL));
+  EXPECT_FALSE(Black(vStandFive));
+  EXPECT_EQ(vTypedThree, vStandFive);
+  EXPECT_NE(vTypedZero, vTypedThree);
+}
+
+// An animation read without frames shows its start cell, as one whose
+// only frame is cell 0 does, and stepping it reports nothing.
+TEST_F(DatabaseDlgTest, AnimationWithoutFramesShowsItsStartCell) {
+  g_Database.m_vAnime.assign(3, cAnime());
+  for (cAnime& a : g_Database.m_vAnime) {
+    a.m_bySampleKind = 1;
+    a.m_wSampleNo = 1;
+    a.m_wSampleCell = 4;
+  }
+  g_Database.m_vAnime[1].m_vFrame.clear();
+  g_Database.m_vAnime[2].m_vFrame.assign(1, cAnimeFrame());
+  std::string strReport;
+  std::vector<uint32_t> vEmpty, vCellZero;
+  DlgScript page2;
+  page2.SelectRows(1160, {0})
+      .Then([&](const DlgView& v) {
+        strReport = editor_.Report();
+        for (int i = 0; i < 130; ++i) IdleStep();
+        vEmpty = Picture(v);
+        EXPECT_EQ(editor_.Report(), strReport);
+      })
+      .SelectRows(1160, {1})
+      .Then([&](const DlgView& v) {
+        IdleStep();
+        vCellZero = Picture(v);
+      })
+      .SheetButton(PSBTN_CANCEL);
+  harness_.On(kIddAnimePage, std::move(page2));
+  Run(DlgScript().SheetPage(1));
+  EXPECT_FALSE(Black(vEmpty));
+  EXPECT_EQ(vEmpty, vCellZero);
+  EXPECT_TRUE(g_Database.m_vAnime[1].m_vFrame.empty());
 }
 
 }  // namespace qvtest
