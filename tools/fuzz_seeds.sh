@@ -115,3 +115,6 @@ list() { printf '\001\000\000\000\001\000\000\000\000\000\000\000'; printf "\\$(
   for i in 1 2 3 4; do list 0; done; } | seed ranking_fuzz five_896
 { printf '\252\000\000\000\000\000\000\000\000\000\000\000\003\000\000\000'; list 2; entry; entry; list 0; list 1; entry; } |
   seed ranking_fuzz three_170
+
+# The bitmap converter's standard picture.
+bytes "$fixtures/editor/bmp_convert/in_3x2.bmp.hex" | seed bmp_convert_fuzz in_3x2
