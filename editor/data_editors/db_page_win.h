@@ -104,7 +104,7 @@ template <class T>
 class cDbRecordPage : public cDbPage {
  public:
   void Apply() override {
-    if (m_hWnd != nullptr && m_vList.m_bCreated) m_vList.At(0).StoreToSource();
+    if (m_hWnd != nullptr && m_vList.m_bCreated) m_vSource = m_vWork;
   }
 
  protected:
@@ -119,7 +119,10 @@ class cDbRecordPage : public cDbPage {
     if (vSource.size() < static_cast<size_t>(nFirst + 1)) vSource.resize(static_cast<size_t>(nFirst + 1));
     m_vWork = vSource;
     m_vList.Resize(1);
-    SetCtrlDesc<T>(m_vList.Desc(0), wListId, &vSource, &m_vWork, &m_Cur, 1, pfnName, 1, 1, nMost, nFirst, 1,
+    // The list works on the copy alone: bound to the project's list as
+    // well, it would copy that list again when the window is made and when
+    // it first shows its rows, which a list of 999 animations feels.
+    SetCtrlDesc<T>(m_vList.Desc(0), wListId, nullptr, &m_vWork, &m_Cur, 1, pfnName, 1, 1, nMost, nFirst, 1,
                    0);
     LoadCurrent();
   }
