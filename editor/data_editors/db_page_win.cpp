@@ -28,7 +28,8 @@ LRESULT cDbPage::OnInitDialog(WPARAM wParam, LPARAM lParam) {
   MainRows().SelectOnly(0, 1);
   OnCurrentLoaded();
   if (cListRows* p = SecondRows()) p->SelectOnly(0, 0);
-  DataToCtrls();
+  // The main list built its rows from the copy when it was made.
+  UpdateCtrlsExcept(&MainCtrl());
   OnPageInit();
   m_bInit = 1;
   return 0;
