@@ -14,6 +14,10 @@
 class cDbPage;
 class cAnimeSetPage;
 class cAnimePage;
+class cSwordTypePage;
+class cEffectPage;
+class cCharaEffectPage;
+class cScrEffectPage;
 
 class cDatabaseDlg : public cPropSheet, public iDatabaseIdle {
  public:
@@ -34,6 +38,10 @@ class cDatabaseDlg : public cPropSheet, public iDatabaseIdle {
 
   cAnimeSetPage* m_pAnimeSetPage = nullptr;
   cAnimePage* m_pAnimePage = nullptr;
+  cSwordTypePage* m_pSwordTypePage = nullptr;
+  cEffectPage* m_pEffectPage = nullptr;
+  cCharaEffectPage* m_pCharaEffectPage = nullptr;
+  cScrEffectPage* m_pScrEffectPage = nullptr;
 };
 
 // The files a save did not write, as the error box lists them.

@@ -66,7 +66,9 @@ void cDbPage::OnCommand(WPARAM wParam, LPARAM lParam) {
     ShowCurrent();
   } else if (wId == kIdDbCount) {
     OnCount();
-  } else if (!OnPageCommand(wId, wCode, lParam)) {
+  } else if (const int nOwn = OnPageCommand(wId, wCode, lParam); nOwn == kPageCommandEnds) {
+    return;
+  } else if (nOwn == 0) {
     if (MainRows().OnCommandKey(wId) || MainRows().OnCommandMenu(wId)) {
       ShowCurrent();
     } else if (cListRows* p = SecondRows()) {

@@ -52,8 +52,10 @@ class cDbPage : public cDlg {
   // The page's part.
   virtual void CreatePageCtrls() {}
   virtual void OnPageInit() {}
-  // A command of the page's own: 1 when it was the page's.
+  // A command of the page's own: 1 when it was the page's, kPageCommandEnds
+  // when it was and nothing more may follow (a dropped choice, a failure).
   virtual int OnPageCommand(WORD /*wId*/, WORD /*wCode*/, LPARAM /*lParam*/) { return 0; }
+  static const int kPageCommandEnds = 2;
   // The page's second list (null: none), its right click and its commands.
   virtual cListRows* SecondRows() { return nullptr; }
   virtual int SecondRightClick(POINT /*pt*/) { return 0; }
@@ -75,10 +77,13 @@ class cDbPage : public cDlg {
   // about to be stored, the controls' values written into it.
   virtual void OnCurrentLoaded() {}
   virtual void OnCurrentStored() {}
+  // The controls show the record just loaded.
+  virtual void OnCurrentShown() {}
   // Every control but the main list shows the current record.
   void ShowCurrent() {
     OnCurrentLoaded();
     UpdateCtrlsExcept(&MainCtrl());
+    OnCurrentShown();
   }
   template <class C>
   static typename C::Desc& Add(cCtrlSet<C>& set) {

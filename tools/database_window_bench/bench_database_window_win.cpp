@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "data_model/database.h"
+#include "data_model/effect_kind.h"
 #include "data_model/globals.h"
 #include "data_model/world_map.h"
 #include "editor/data_editors/database_dlg_win.h"
@@ -70,6 +71,31 @@ void FillListsAtMaxima() {
   for (size_t i = 0; i < d.m_vAnime.size(); ++i) {
     d.m_vAnime[i].m_strName = Numbered("アニメ", i);
     d.m_vAnime[i].m_vFrame = FullPattern(i);
+  }
+  d.m_vSwordType.assign(cDatabase::kMaxSwordType, cSwordType());
+  for (size_t i = 0; i < d.m_vSwordType.size(); ++i) {
+    d.m_vSwordType[i].m_strName = Numbered("ソード", i);
+    d.m_vSwordType[i].m_vPos.assign(99, cSwordPos());
+    for (size_t j = 0; j < 99; ++j) d.m_vSwordType[i].m_vPos[j].m_nDir = static_cast<uint32_t>((i + j) % 4);
+  }
+  d.m_vEffect.assign(1000, cEffect());
+  for (size_t i = 0; i < d.m_vEffect.size(); ++i) {
+    d.m_vEffect[i].m_strName = Numbered("エフェクト", i);
+    d.m_vEffect[i].m_vFrame.assign(99, cEffectFrame());
+    for (size_t j = 0; j < 99; ++j) d.m_vEffect[i].m_vFrame[j].m_nCell = static_cast<uint32_t>((i + j) % 640);
+  }
+  d.m_vCharaEffect.assign(1000, cCharaEffect());
+  d.m_vScrEffect.assign(1000, cScrEffect());
+  d.m_vCharaEffect[0].m_nKind = d.m_vScrEffect[0].m_nKind = 0;  // "none"
+  for (size_t i = 1; i < 1000; ++i) {
+    d.m_vCharaEffect[i].m_strName = Numbered("キャラ", i);
+    d.m_vCharaEffect[i].m_nKind = static_cast<uint32_t>(1 + i % 16);
+    d.m_vScrEffect[i].m_strName = Numbered("画面", i);
+    d.m_vScrEffect[i].m_nKind = static_cast<uint32_t>(1 + i % 13);
+    for (int p = 0; p < kEffectParamCount; ++p) {
+      d.m_vCharaEffect[i].m_nParam[p] = CharaEffectParam(d.m_vCharaEffect[i].m_nKind, p).m_sDefault;
+      d.m_vScrEffect[i].m_nParam[p] = ScrEffectParam(d.m_vScrEffect[i].m_nKind, p).m_sDefault;
+    }
   }
 }
 

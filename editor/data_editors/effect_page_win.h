@@ -1,0 +1,42 @@
+// The database window's effect page "エフェクト": short animations cut
+// from a bitmap, each its bitmap, the size of one cell and the frames
+// (cell and display time) shown one after another; the frames are edited
+// one by one in the frame dialog "アニメ".
+#pragma once
+
+#include <windows.h>
+
+#include "data_model/effect.h"
+#include "editor/data_editors/db_entry_dlg_win.h"
+#include "editor/data_editors/db_entry_list_win.h"
+#include "editor/data_editors/db_page_win.h"
+
+enum : WORD {
+  kIddEffectPage = 211,
+  kIddEffectFrame = 236,
+  kIdEffectList = 1158,
+  kIdEffectFrames = 1206,
+};
+
+class cEffectFrameDlg : public cDbEntryDlg {
+ public:
+  cEffectFrameDlg(cWnd* pParent, cWndList* pWndList, cEffectFrame* pFrame, const cCtrl* pAnchor);
+};
+
+class cEffectPage : public cDbRecordPage<cEffect> {
+ public:
+  cEffectPage(WORD wTemplateId, cWnd* pParent, cWndList* pWndList);
+
+ protected:
+  void CreatePageCtrls() override;
+  void OnPageInit() override;
+  int OnPageCommand(WORD wId, WORD wCode, LPARAM lParam) override;
+  cListRows* SecondRows() override { return m_Frames.Rows(); }
+  int SecondRightClick(POINT pt) override { return m_Frames.RightClick(pt); }
+  HMENU SecondMenu() override { return m_Frames.Menu(); }
+  void OnRefreshRules() override;
+
+ private:
+  cCtrlSet<cCtrlCheckVal> m_vCheck;
+  cDbEntryList<cEffectFrame, cEffectFrameDlg> m_Frames;
+};
