@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "data_model/anime.h"
 #include "tests/support/platform_host.h"
 
@@ -143,6 +145,17 @@ TEST(AnimeSeqTest, PreviewOfAnAnimationRecord) {
   anime.m_vFrame.clear();
   a.Load({AnimePreviewSequence(anime)});
   EXPECT_EQ(Steps(a, 3), (std::vector<int32_t>{0, 0, 0}));
+
+  // The largest values a file can hold stay a picture and a time: no
+  // control code, no negative or wrapped count of steps.
+  anime.m_vFrame.resize(1);
+  anime.m_vFrame[0].m_nCell = 0xFFFFFFFFu;
+  anime.m_vFrame[0].m_nTime = 0x7FFFFFFFu;
+  const Seq seq = AnimePreviewSequence(anime);
+  ASSERT_EQ(seq.size(), 2u);
+  EXPECT_EQ(seq[0], (cAnimeSeq::Entry{INT32_MAX, INT32_MAX, 0}));
+  a.Load({seq});
+  EXPECT_EQ(Steps(a, 3), (std::vector<int32_t>{INT32_MAX, INT32_MAX, INT32_MAX}));
 }
 
 TEST(AnimeSeqTest, AdvanceIsSteppingManyTimes) {

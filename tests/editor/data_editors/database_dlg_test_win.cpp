@@ -10,6 +10,21 @@
 
 namespace qvtest {
 
+namespace {
+
+// The project's only anime set, its sample (the set's, on "立ち") drawn
+// from sheet nKind, graphic wNo, start cell wCell.
+cAnimeSet& OnlySet(uint8_t nKind, uint16_t wNo, uint16_t wCell) {
+  g_Database.m_vAnimeSet.assign(1, cAnimeSet());
+  cAnime& stand = g_Database.m_vAnimeSet[0].m_vAnime[0];
+  stand.m_bySampleKind = nKind;
+  stand.m_wSampleNo = wNo;
+  stand.m_wSampleCell = wCell;
+  return g_Database.m_vAnimeSet[0];
+}
+
+}  // namespace
+
 // Cancel after editing both pages leaves the project's lists and the files
 // as they were; the stage editor is back, the music preview stopped once.
 TEST_F(DatabaseDlgTest, CancelCommitsNothing) {
@@ -236,11 +251,7 @@ TEST_F(DatabaseDlgTest, PatternDialogFromTheAnimePage) {
 // From the set page: no command flag; Cancel after inserts and deletes
 // leaves the frames, but the set's sample settings went into "飛行".
 TEST_F(DatabaseDlgTest, PatternDialogFromTheSetPage) {
-  g_Database.m_vAnimeSet.assign(1, cAnimeSet());
-  cAnimeSet& set = g_Database.m_vAnimeSet[0];
-  set.m_vAnime[0].m_bySampleKind = 2;
-  set.m_vAnime[0].m_wSampleNo = 7;
-  set.m_vAnime[0].m_wSampleCell = 0;
+  cAnimeSet& set = OnlySet(2, 7, 0);
   set.m_vAnime[2].m_vFrame.assign(2, cAnimeFrame());
   const std::string strFrames = ListBytes(set.m_vAnime[2].m_vFrame);
   harness_.On(kIddAnimePattern, DlgScript()
@@ -259,11 +270,7 @@ TEST_F(DatabaseDlgTest, PatternDialogFromTheSetPage) {
 
 // The set page's sample of a flying slot is drawn its flying offset on.
 TEST_F(DatabaseDlgTest, FlyingSlotsDrawnWithTheFlyingOffset) {
-  g_Database.m_vAnimeSet.assign(1, cAnimeSet());
-  cAnimeSet& set = g_Database.m_vAnimeSet[0];
-  set.m_nFlyShift = 1;
-  set.m_vAnime[0].m_bySampleKind = 1;
-  set.m_vAnime[0].m_wSampleNo = 1;
+  OnlySet(1, 1, 0).m_nFlyShift = 1;
   std::vector<uint32_t> vStand, vFly, vFlyNoShift;
   Run(DlgScript()
           .SelectRows(1160, {0})
@@ -282,12 +289,8 @@ TEST_F(DatabaseDlgTest, FlyingSlotsDrawnWithTheFlyingOffset) {
 // counted from the start cell and moved by the set's flying offset: the
 // picture the set page shows for a standing frame that many cells on.
 TEST_F(DatabaseDlgTest, PatternPreviewShowsTheTypedCell) {
-  g_Database.m_vAnimeSet.assign(1, cAnimeSet());
-  cAnimeSet& set = g_Database.m_vAnimeSet[0];
+  cAnimeSet& set = OnlySet(1, 1, 1);
   set.m_nFlyShift = 2;
-  set.m_vAnime[0].m_bySampleKind = 1;
-  set.m_vAnime[0].m_wSampleNo = 1;
-  set.m_vAnime[0].m_wSampleCell = 1;
   set.m_vAnime[0].m_vFrame.assign(1, cAnimeFrame());
   set.m_vAnime[0].m_vFrame[0].m_nCell = 3 + 2;
   std::vector<uint32_t> vStandFive, vTypedZero, vTypedThree;
