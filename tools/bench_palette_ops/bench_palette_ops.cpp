@@ -77,7 +77,6 @@ struct Op {
 int main(int argc, char** argv) {
   cSerial::SetSerialVersion(cSerial::kVersion, 0);
   const int nRuns = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
-  MakeStage();
   const std::vector<cEdChara> vFull = Palette(kEntries);
   const std::vector<cEdChara> vShort = Palette(kEntries - kRun);
   Op aOp[] = {
@@ -88,7 +87,10 @@ int main(int argc, char** argv) {
   double dBare = 1e9, dScan = 1e9, dFirstScan = 1e9, dDown = 1e9, dUp = 1e9;
   int nUsed = 0;
   for (int r = 0; r < nRuns; ++r) {
-    g_Stage.m_vChara = vFull;
+    // Every run starts from the full stage: the count going down to 5
+    // cuts the placed characters off their parents, and a later pass over
+    // them would copy nothing.
+    MakeStage();
     Clock::time_point t = Clock::now();
     g_Stage.InheritStageChara();
     dBare = std::min(dBare, Seconds(t));
@@ -100,7 +102,7 @@ int main(int argc, char** argv) {
       g_Stage.InheritStageChara();
       op.dBest = std::min(op.dBest, Seconds(t));
     }
-    g_Stage.m_vChara = vFull;
+    MakeStage();
     t = Clock::now();
     SetEntryCount(CharaPlt(1), 5);
     dDown = std::min(dDown, Seconds(t));
