@@ -159,6 +159,7 @@ LRESULT cPltWnd::OnInitDialog(WPARAM wParam, LPARAM lParam) {
   RECT rc = {};
   if (GetWindowRect(m_hWnd, &rc) && rc.top < 0)
     SetWindowPos(m_hWnd, nullptr, rc.left, kTopWhenAbove, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  CutToWorkArea();
   OnSize();
   m_bInit = 1;
   return 0;
@@ -173,8 +174,19 @@ void cPltWnd::Relayout() {
     SetLayout(kViewW, m_nContentH, kViewW, kCell, kViewW, m_nContentH, kStyle, 1, 1, 1, 0, kScrollVert);
     SetViewSize(kViewW, m_nContentH);
   }
+  CutToWorkArea();
   OnSize();
   OnPaint();
+}
+
+void cPltWnd::CutToWorkArea() {
+  RECT rcWork = {0, 0, 0, 768};
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &rcWork, 0);
+  RECT rc = {};
+  if (!GetWindowRect(m_hWnd, &rc) || rc.bottom <= rcWork.bottom) return;
+  const int nFrameH = rc.bottom - rc.top - m_nViewH;
+  const int nViewH = std::max(kCell, static_cast<int>((rcWork.bottom - rc.top - nFrameH) / kCell * kCell));
+  if (nViewH < m_nViewH) SetViewSize(kViewW, nViewH);
 }
 
 void cPltWnd::OnSize() {

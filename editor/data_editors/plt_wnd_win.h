@@ -75,6 +75,9 @@ class cPltWnd : public cSideWnd {
   // editor repainted, the window laid out again.
   void AfterEdit(int bLoadBrush);
   void FitHeight();
+  // The view loses whole rows until the window's bottom is within the
+  // desktop's work area (one row stays).
+  void CutToWorkArea();
   void OnSize();
   void ScrollTo(int nRow);
   void StorePlacement();

@@ -1,7 +1,8 @@
 // The palette windows on a fresh sample project with a stand-in stage
 // editor window: titles and width, the status bar after a click, the
 // selection frame read back, right clicks opening the data editor, the
-// wheel, the commands passed on and the ignored close box.
+// wheel and the size, the entry count, the commands passed on and the
+// ignored close box; in the running editor, the twin's tool bar.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -14,14 +15,18 @@
 #include "data_model/ed_stage.h"
 #include "data_model/edit_config.h"
 #include "data_model/globals.h"
+#include "data_model/inherit.h"
+#include "data_model/prj_option.h"
 #include "editor/data_editors/chara_sheet_win.h"
 #include "editor/data_editors/plt_wnd_win.h"
 #include "editor/shell/side_wnd_win.h"
 #include "editor/shell/stage_edit.h"
+#include "editor/shell/stage_edit_wnd_win.h"
 #include "framework/wnd_list_win.h"
 #include "resources/editor_ids.h"
 #include "tests/editor/data_editors/chara_sheet_fixture_win.h"
 #include "tests/editor/data_editors/stage_editor_stand_in_win.h"
+#include "tests/editor/shell/editor_session_win.h"
 #include "tests/support/input_win.h"
 
 namespace qvtest {
@@ -36,6 +41,8 @@ class PltWndTest : public CharaSheetFixture {
     for (int n = kWndCommonBlock; n <= kWndStageItem; ++n)
       EditConfig.m_vWndPos[static_cast<size_t>(n)].Init();
     CreateDirectoryA("e_data", nullptr);
+    // The editor's start gives its windows their own scroll bars.
+    SetDlgScrollIds(1008, 1009);
     g_StageEdit.m_nRightClickMode = 0;
     g_StageEdit.m_nSelIndex = -1;
   }
@@ -198,20 +205,84 @@ TEST_F(PltWndTest, PopupCommandsEditThePalette) {
   EXPECT_EQ(p->m_nViewH, 3 * 32);
 }
 
-// "データ数" 5 on the ten-entry stage palette keeps six entries.
+// "データ数" 5 on the ten-entry stage palette keeps six entries: a placed
+// character inheriting from entry 8 loses its parent, one from entry 3
+// keeps it. 7 then links the new entries 6 and 7 to the common entries of
+// their numbers, as the project's defaults for stage entries say.
 TEST_F(PltWndTest, EntryCount) {
+  for (int i = kCommonEntries; i < 8; ++i) g_CommonPlt.m_vChara.push_back(Entry("C" + std::to_string(i)));
+  g_PrjOption.DefInheritPlt[cPrjOption::kRelStage][kEntryChara] = kParentCommon;
+  std::vector<uint8_t>& bbStage = g_PrjOption.DefInheritCheck[cPrjOption::kRelStage][kEntryChara];
+  bbStage.assign(cEdChara::kInheritGroups, 0);
+  bbStage[0] = 1;  // the name
+  const int aPlacedFrom[] = {8, 3};
+  for (int i = 0; i < 2; ++i) {
+    cEdChara placed = g_Stage.m_vChara[static_cast<size_t>(aPlacedFrom[i])];
+    InitInherit(placed, kEntryChara, kParentStage, aPlacedFrom[i],
+                g_PrjOption.DefInheritCheck[cPrjOption::kRelStagePlace][kEntryChara]);
+    g_Stage.CharaAt(i, 0) = placed;
+  }
   std::unique_ptr<cPltWnd> p = Open(kWndStageChara);
-  harness_.On(101, DlgScript()
-                       .Then([](const DlgView& v) {
-                         EXPECT_EQ(v.Title(), "データ数");
-                         EXPECT_EQ(v.Text(1003), "9");
-                       })
-                       .SetText(1003, "5")
-                       .Ok());
-  SendMessageA(p->m_hWnd, WM_COMMAND, 40088, 0);
-  EXPECT_EQ(g_Stage.m_vChara.size(), 6u);
-  EXPECT_EQ(g_StageEdit.g_bStageModified, 1);
+  const struct {
+    const char* pShown;
+    const char* pEntered;
+    size_t nEntries;
+  } steps[] = {{"9", "5", 6}, {"5", "7", 8}};
+  for (const auto& s : steps) {
+    harness_.On(101, DlgScript()
+                         .Then([&s](const DlgView& v) {
+                           EXPECT_EQ(v.Title(), "データ数");
+                           EXPECT_EQ(v.Text(1003), s.pShown);
+                         })
+                         .SetText(1003, s.pEntered)
+                         .Ok());
+    SendMessageA(p->m_hWnd, WM_COMMAND, 40088, 0);
+    EXPECT_EQ(g_Stage.m_vChara.size(), s.nEntries) << s.pEntered;
+    EXPECT_EQ(g_StageEdit.g_bStageModified, 1);
+    EXPECT_EQ(g_Stage.CharaAt(0, 0).m_byParentKind, kParentNone);
+    EXPECT_EQ(g_Stage.CharaAt(0, 0).m_wParentIndex, 0);
+    EXPECT_EQ(g_Stage.CharaAt(1, 0).m_byParentKind, kParentStage);
+    EXPECT_EQ(g_Stage.CharaAt(1, 0).m_wParentIndex, 3);
+    g_StageEdit.g_bStageModified = 0;
+  }
+  EXPECT_EQ(g_Stage.m_vChara[5].m_strName, "S5");
+  for (int n : {6, 7}) {
+    const cEdChara& e = g_Stage.m_vChara[static_cast<size_t>(n)];
+    EXPECT_EQ(e.m_byParentKind, kParentCommon) << n;
+    EXPECT_EQ(e.m_wParentIndex, n);
+    EXPECT_EQ(e.m_strName, "C" + std::to_string(n));
+  }
   EXPECT_EQ(harness_.Pending(), 0);
+}
+
+// A palette taller than the work area is cut to it; shrinking the window
+// to three rows while it shows row 10 starts it at row 0 again (the
+// content is taller than the window) and pages by three rows.
+TEST_F(PltWndTest, CutAtTheWorkAreaAndShrunk) {
+  g_Stage.m_vChara.resize(400, Entry("x"));
+  std::unique_ptr<cPltWnd> p = Open(kWndStageChara);
+  RECT rcWork = {};
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &rcWork, 0);
+  RECT rc = {};
+  GetWindowRect(p->m_hWnd, &rc);
+  EXPECT_LE(rc.bottom, rcWork.bottom);
+  EXPECT_LT(p->m_nViewH, 50 * 32);
+  EXPECT_EQ(p->m_nViewH % 32, 0);
+  for (int i = 0; i < 10; ++i)
+    SendMessageA(p->m_hWnd, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-120)), 0);
+  ASSERT_EQ(p->m_nTopRow, 10);
+  const int nFrameH = rc.bottom - rc.top - p->m_nViewH;
+  SetWindowPos(p->m_hWnd, nullptr, 0, 0, rc.right - rc.left, nFrameH + 3 * 32, SWP_NOMOVE | SWP_NOZORDER);
+  PumpUntil([] { return false; }, 50);
+  EXPECT_EQ(p->m_nViewH, 3 * 32);
+  EXPECT_EQ(p->m_nTopRow, 0);
+  SCROLLINFO si = {};
+  si.cbSize = sizeof si;
+  si.fMask = SIF_PAGE | SIF_POS | SIF_RANGE;
+  ASSERT_TRUE(GetScrollInfo(p->m_ScrollV.m_hWnd, SB_CTL, &si));
+  EXPECT_EQ(si.nPage, 3u);
+  EXPECT_EQ(si.nPos, 0);
+  EXPECT_EQ(si.nMax, 49);
 }
 
 }  // namespace qvtest
@@ -289,6 +360,39 @@ TEST_F(PltWndTest, PlacementIsKept) {
   GetWindowRect(p->m_hWnd, &rc);
   EXPECT_EQ(rc.left, 140);
   EXPECT_EQ(rc.top, 150);
+}
+
+}  // namespace qvtest
+
+namespace qvtest {
+
+// In the running editor a pen tool or click mode picked in one palette
+// window shows pressed in its twin's tool bar too.
+TEST(PltWndInEditor, TheTwinsToolBarFollows) {
+  InstallPltWnds();
+  EditorSession editor;
+  const bool bStarted = editor.Start();
+  for (int n = kWndCommonBlock; n <= kWndStageItem; ++n) SetSideWndMaker(n, nullptr);
+  ASSERT_TRUE(bStarted);
+  cPltWnd* pCommon = dynamic_cast<cPltWnd*>(g_pStageEditWnd->SideWnd(kWndCommonBlock));
+  cPltWnd* pStage = dynamic_cast<cPltWnd*>(g_pStageEditWnd->SideWnd(kWndStageBlock));
+  ASSERT_NE(pCommon, nullptr);
+  ASSERT_NE(pStage, nullptr);
+  const struct {
+    cPltWnd* pFrom;
+    WORD wOn;
+    WORD wOff;
+  } steps[] = {
+      {pCommon, 40045, 40044}, {pStage, 40140, 40139}, {pStage, 40044, 40045}, {pCommon, 40139, 40140}};
+  for (const auto& s : steps) {
+    SendMessageA(s.pFrom->m_hWnd, WM_COMMAND, s.wOn, 0);
+    for (cPltWnd* p : {pCommon, pStage}) {
+      EXPECT_TRUE(SendMessageA(p->m_hToolBar, TB_ISBUTTONCHECKED, s.wOn, 0)) << p->m_nWnd << " " << s.wOn;
+      EXPECT_FALSE(SendMessageA(p->m_hToolBar, TB_ISBUTTONCHECKED, s.wOff, 0)) << p->m_nWnd << " " << s.wOn;
+    }
+  }
+  EXPECT_EQ(g_StageEdit.m_nPenTool, 0);
+  EXPECT_EQ(g_StageEdit.m_nRightClickMode, 0);
 }
 
 }  // namespace qvtest

@@ -190,4 +190,38 @@ TEST(EditorStart, EscapeAsksAndTheEndKeepsNamesAndTheLastStage) {
   EXPECT_EQ(stored.m_vWndPos[kWndStageEdit].m_bValid, 1);
 }
 
+// A palette window the user moved opens where it was left when the editor
+// starts again: the window's end keeps it in "e_data\\EditConfig.dat".
+TEST(EditorStart, APaletteWindowOpensWhereItWasLeft) {
+  SampleCopy project;
+  cEditConfig config;
+  config.m_strLastStage = "data\\lumd\\c02-1.lumd_896";
+  fs::create_directory("e_data");
+  ASSERT_TRUE(config.Save(g_DataPath[kPathEditConfig]));
+  const char* const kTitle = "[コモン]ブロックパレット";
+  {
+    EditorProcess editor(project.Path());
+    ASSERT_NE(editor.StageWindow(), nullptr);
+    HWND hPlt = editor.WaitWindowOf("#32770", kTitle);
+    ASSERT_NE(hPlt, nullptr);
+    SetWindowPos(hPlt, nullptr, 140, 150, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(editor.CloseStageWindow(), 0u);
+  }
+  cEditConfig stored;
+  ASSERT_TRUE(stored.Load(g_DataPath[kPathEditConfig]));
+  EXPECT_EQ(stored.m_vWndPos[kWndCommonBlock].m_bValid, 1);
+  EXPECT_EQ(stored.m_vWndPos[kWndCommonBlock].m_nX, 140);
+  EXPECT_EQ(stored.m_vWndPos[kWndCommonBlock].m_nY, 150);
+
+  EditorProcess editor(project.Path());
+  ASSERT_NE(editor.StageWindow(), nullptr);
+  HWND hPlt = editor.WaitWindowOf("#32770", kTitle);
+  ASSERT_NE(hPlt, nullptr);
+  RECT rc = {};
+  GetWindowRect(hPlt, &rc);
+  EXPECT_EQ(rc.left, 140);
+  EXPECT_EQ(rc.top, 150);
+  EXPECT_EQ(editor.CloseStageWindow(), 0u);
+}
+
 }  // namespace
