@@ -9,6 +9,7 @@
 #include "data_model/stage_file.h"
 #include "framework/path_util.h"
 #include "framework/report.h"
+#include "framework/value_dlg_win.h"
 
 cThread g_thStageLoad;
 
@@ -72,8 +73,10 @@ int ReadStageOnLoaderThread(std::unique_ptr<cSerial>& spFresh, const char* pPath
       PostQuitMessage(nExitCode);
       return -1;
     }
-    DWORD dw =
-        MsgWaitForMultipleObjectsEx(1, &hThread, INFINITE, QS_INPUT | QS_POSTMESSAGE, MWMO_INPUTAVAILABLE);
+    // A notice waiting for a long read comes when its time has come.
+    ShowDueBusyDlg();
+    DWORD dw = MsgWaitForMultipleObjectsEx(1, &hThread, BusyDlgDueIn(), QS_INPUT | QS_POSTMESSAGE,
+                                           MWMO_INPUTAVAILABLE);
     if (dw == WAIT_OBJECT_0) break;
     if (dw == WAIT_FAILED) Sleep(1);
   }

@@ -15,7 +15,8 @@ extern cThread g_thStageLoad;
 
 // Reads pPath into the fresh record on the loader's thread. Meanwhile this
 // thread sleeps until the loader ends or a message arrives, and drops its
-// waiting messages undispatched. 1 when the whole file was read, 0 when it
+// waiting messages undispatched; a busy notice waiting to be shown
+// (ShowBusyDlgLater) is shown once it is due. 1 when the whole file was read, 0 when it
 // was not. -1 when a WM_QUIT arrived: then "msg.message == WM_QUIT" goes to
 // the error log, the loader is asked to stop (and terminated only when it
 // does not; its record is then abandoned and spFresh left null), and the

@@ -6,11 +6,24 @@
 #include "framework/ctrl_set_win.h"
 #include "framework/dlg_text_win.h"
 #include "framework/file_dialog_win.h"
+#include "framework/platform.h"
 #include "framework/report.h"
 
 namespace {
 
 cBusyDlg* g_pBusyDlg = nullptr;
+
+// A notice to be shown by ShowDueBusyDlg once its time has come.
+struct cDueBusyDlg {
+  bool bWaiting = false;
+  uint32_t nDue = 0;
+  cWnd* pParent = nullptr;
+  cWndList* pList = nullptr;
+  std::string strText, strTitle;
+  cWnd* pAnchor = nullptr;
+  int bCenter = 0;
+};
+cDueBusyDlg g_DueBusyDlg;
 
 // Runs a dialog made on the heap and deletes it: 1 only after OK.
 int RunModal(cDlg* pDlg) {
@@ -115,6 +128,7 @@ int RunTextDlg(cWnd* pParent, cWndList* pList, std::string* pText, int nMaxChars
 
 void ShowBusyDlg(cWnd* pParent, cWndList* pList, const char* pText, const char* pTitle, cWnd* pAnchor,
                  int bCenter, int bWaitCursor) {
+  g_DueBusyDlg.bWaiting = false;
   delete g_pBusyDlg;
   g_pBusyDlg = new (std::nothrow) cBusyDlg(pParent, pList, pText, pTitle, pAnchor, bCenter, bWaitCursor);
   if (g_pBusyDlg == nullptr) {
@@ -129,7 +143,35 @@ void ShowBusyDlg(cWnd* pParent, cWndList* pList, const char* pText, const char* 
   SetDlgItemString(g_pBusyDlg->m_hWnd, kBusyTextId, g_pBusyDlg->m_strText);
 }
 
+void ShowBusyDlgLater(uint32_t nDelayMs, cWnd* pParent, cWndList* pList, const char* pText,
+                      const char* pTitle, cWnd* pAnchor, int bCenter) {
+  cDueBusyDlg& due = g_DueBusyDlg;
+  due.bWaiting = true;
+  due.nDue = PlatformMilliseconds() + nDelayMs;
+  due.pParent = pParent;
+  due.pList = pList;
+  due.strText = pText != nullptr ? pText : "";
+  due.strTitle = pTitle != nullptr ? pTitle : "";
+  due.pAnchor = pAnchor;
+  due.bCenter = bCenter;
+  SetWaitCursor();
+}
+
+DWORD BusyDlgDueIn() {
+  if (!g_DueBusyDlg.bWaiting) return INFINITE;
+  // Signed, so that a time past (and the clock's wrap) reads as due.
+  const int32_t nLeft = static_cast<int32_t>(g_DueBusyDlg.nDue - PlatformMilliseconds());
+  return nLeft > 0 ? static_cast<DWORD>(nLeft) : 0;
+}
+
+void ShowDueBusyDlg() {
+  if (BusyDlgDueIn() != 0) return;
+  const cDueBusyDlg due = g_DueBusyDlg;
+  ShowBusyDlg(due.pParent, due.pList, due.strText.c_str(), due.strTitle.c_str(), due.pAnchor, due.bCenter, 1);
+}
+
 void CloseBusyDlg() {
+  g_DueBusyDlg.bWaiting = false;
   delete g_pBusyDlg;
   g_pBusyDlg = nullptr;
   SetArrowCursor();

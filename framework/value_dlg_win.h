@@ -83,7 +83,18 @@ int RunTextDlg(cWnd* pParent, cWndList* pList, std::string* pText, int nMaxChars
 // listed windows are disabled until CloseBusyDlg.
 void ShowBusyDlg(cWnd* pParent, cWndList* pList, const char* pText, const char* pTitle, cWnd* pAnchor,
                  int bCenter, int bWaitCursor);
-// Removes the notice and shows the arrow cursor.
+// The notice for work that mostly ends at once: the wait cursor now, the
+// notice itself (as ShowBusyDlg with the wait cursor) only when a wait for
+// the work finds it still running nDelayMs later (ShowDueBusyDlg).
+void ShowBusyDlgLater(uint32_t nDelayMs, cWnd* pParent, cWndList* pList, const char* pText,
+                      const char* pTitle, cWnd* pAnchor, int bCenter);
+// Milliseconds until a notice waiting to be shown is due (0 when it is),
+// INFINITE when none waits.
+DWORD BusyDlgDueIn();
+// Shows the waiting notice once it is due.
+void ShowDueBusyDlg();
+// Removes the notice, and one still waiting to be shown, and shows the
+// arrow cursor.
 void CloseBusyDlg();
 // The notice shown, or null.
 cBusyDlg* GetBusyDlg();

@@ -3,6 +3,7 @@
 // and the common palette's save.
 #include <windows.h>
 
+#include <cstdint>
 #include <new>
 #include <string>
 
@@ -67,6 +68,18 @@ void SetStagePath(const std::string& strPath) {
   g_Stage.m_strPath = strPath;
 }
 
+// Most stages are read in a few ms: the notice comes only for a read that
+// is still running after this, instead of flashing up and away.
+const uint32_t kOpenNoticeDelayMs = 300;
+// Stages up to this many cells are written in a few ms, less than the
+// notice itself takes to come and go.
+const int64_t kQuickSaveCells = 128 * 128;
+
+void ShowSaveNotice(cStageEditWnd* pWnd) {
+  if (static_cast<int64_t>(g_Stage.m_nWidth) * g_Stage.m_nHeight <= kQuickSaveCells) return;
+  ShowBusyDlg(pWnd, &g_WndList, "ステージを保存しています...", "ステージの保存", pWnd, 1, 1);
+}
+
 bool StageModified() {
   return g_StageEdit.g_bStageOpen != 0 && g_StageEdit.g_bStageModified != 0;
 }
@@ -85,7 +98,8 @@ bool cStageEditWnd::OpenStage() {
 
 bool cStageEditWnd::OpenStageFile(const char* pChosen) {
   ClearUndo();
-  ShowBusyDlg(this, &g_WndList, "ステージを読み込んでいます...", "ステージの読み込み", this, 1, 1);
+  ShowBusyDlgLater(kOpenNoticeDelayMs, this, &g_WndList, "ステージを読み込んでいます...",
+                   "ステージの読み込み", this, 1);
   const std::string strPath = ProjectPath(pChosen);
   // The loader replaces the open stage only with a whole file; otherwise
   // the stage stays as it was and its history is made anew.
@@ -111,7 +125,7 @@ bool cStageEditWnd::SaveStage(bool bOverwrite) {
   g_Stage.m_strPath = strOld;
   if (bOverwrite && !strOld.empty() && HasExt(strOld, strExt)) {
     if (!g_StageEdit.g_bStageModified) return true;
-    ShowBusyDlg(this, &g_WndList, "ステージを保存しています...", "ステージの保存", this, 1, 1);
+    ShowSaveNotice(this);
     const int bSaved = SaveStageFile(g_Stage, strOld.c_str(), g_PrjOption.m_nOldStageFile);
     g_Stage.m_strPath = strOld;
     CloseBusyDlg();
@@ -134,7 +148,7 @@ bool cStageEditWnd::SaveStage(bool bOverwrite) {
     CheckStageFileExists();
     return false;
   }
-  ShowBusyDlg(this, &g_WndList, "ステージを保存しています...", "ステージの保存", this, 1, 1);
+  ShowSaveNotice(this);
   // The older file goes by the project's choice only when the user saves
   // it over in this version; a new file leaves it.
   const int nOldFile = bOverwrite ? static_cast<int>(g_PrjOption.m_nOldStageFile)

@@ -11,6 +11,7 @@
 #include "framework/platform.h"
 #include "framework/report.h"
 #include "framework/stage_loader_win.h"
+#include "framework/value_dlg_win.h"
 #include "tests/support/platform_host.h"
 #include "tests/support/temp_dir.h"
 
@@ -35,7 +36,7 @@ std::vector<MSG> TakeMessages() {
   return v;
 }
 
-enum class eReadMode { Plain, UntilStopped, Forever };
+enum class eReadMode { Plain, Slow, UntilStopped, Forever };
 
 std::atomic<bool> g_bReading{false};
 std::atomic<bool> g_bReadEnded{false};
@@ -58,6 +59,7 @@ struct cSlowStage : public cSerial {
       while (!StageLoadStopRequested()) Sleep(1);
       fp->SetBad("stopped");
     }
+    if (m_mode == eReadMode::Slow) Sleep(400);
     while (m_mode == eReadMode::Forever) Sleep(1);
     g_bReadEnded = true;
   }
@@ -97,6 +99,47 @@ TEST_F(StageLoaderTest, ReadsTheFileAndDropsWaitingMessages) {
   EXPECT_EQ(static_cast<cSlowStage*>(sp.get())->m_nValue, 42);
   EXPECT_TRUE(g_thStageLoad.IsEmpty());
   for (const MSG& msg : TakeMessages()) EXPECT_NE(msg.message, static_cast<UINT>(WM_APP + 1));
+}
+
+std::string WindowText(HWND h) {
+  char sz[256] = {};
+  GetWindowTextA(h, sz, sizeof(sz));
+  return sz;
+}
+
+// A read still running when the waiting notice is due shows it; a read that
+// ends first shows none, and the close forgets a notice never shown.
+TEST_F(StageLoaderTest, AWaitingNoticeComesOnlyWhileTheReadStillRuns) {
+  struct Case {
+    uint32_t nDelayMs;
+    eReadMode mode;
+    bool bShown;
+  };
+  const Case kCases[] = {
+      {0, eReadMode::Plain, true}, {50, eReadMode::Slow, true}, {60000, eReadMode::Plain, false}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.nDelayMs);
+    std::unique_ptr<cSerial> sp(new cSlowStage());
+    static_cast<cSlowStage*>(sp.get())->m_mode = c.mode;
+    ShowBusyDlgLater(c.nDelayMs, nullptr, nullptr, "ステージを読み込んでいます...", "ステージの読み込み",
+                     nullptr, 1);
+    EXPECT_EQ(GetBusyDlg(), nullptr);
+    EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_WAIT));
+    EXPECT_EQ(ReadStageOnLoaderThread(sp, "stage.lumd_896"), 1);
+    EXPECT_EQ(static_cast<cSlowStage*>(sp.get())->m_nValue, 42);
+    cBusyDlg* pBusy = GetBusyDlg();
+    ASSERT_EQ(pBusy != nullptr, c.bShown);
+    if (pBusy != nullptr) {
+      EXPECT_TRUE(IsWindowVisible(pBusy->m_hWnd));
+      EXPECT_EQ(WindowText(pBusy->m_hWnd), "ステージの読み込み");
+      EXPECT_EQ(WindowText(GetDlgItem(pBusy->m_hWnd, kBusyTextId)), "ステージを読み込んでいます...");
+    }
+    CloseBusyDlg();
+    EXPECT_EQ(GetBusyDlg(), nullptr);
+    EXPECT_EQ(BusyDlgDueIn(), INFINITE);
+    ShowDueBusyDlg();
+    EXPECT_EQ(GetBusyDlg(), nullptr);
+  }
 }
 
 TEST_F(StageLoaderTest, MissingFileFails) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -119,6 +120,57 @@ TEST_F(StageFiles, AChangedStageIsWrittenInPlaceWithNoCopyLeft) {
   EXPECT_EQ(g_StageEdit.g_bStageModified, 0);
   EXPECT_EQ(g_StageEdit.m_strStagePath, kStage);
   EXPECT_TRUE(BoxTexts().empty());
+}
+
+// The titles of the dialogs this thread makes while it lives.
+class DialogTitles {
+ public:
+  DialogTitles() : m_hHook(SetWindowsHookExA(WH_CALLWNDPROCRET, Seen, nullptr, GetCurrentThreadId())) {
+    s_pTitles = &m_vTitles;
+  }
+  ~DialogTitles() {
+    UnhookWindowsHookEx(m_hHook);
+    s_pTitles = nullptr;
+  }
+  int Count(const std::string& strTitle) const {
+    return static_cast<int>(std::count(m_vTitles.begin(), m_vTitles.end(), strTitle));
+  }
+
+ private:
+  static LRESULT CALLBACK Seen(int nCode, WPARAM wParam, LPARAM lParam) {
+    const CWPRETSTRUCT* p = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    if (nCode == HC_ACTION && p->message == WM_INITDIALOG && s_pTitles != nullptr) {
+      char sz[256] = {};
+      GetWindowTextA(p->hwnd, sz, sizeof(sz));
+      s_pTitles->push_back(sz);
+    }
+    return CallNextHookEx(nullptr, nCode, wParam, lParam);
+  }
+  static std::vector<std::string>* s_pTitles;
+  HHOOK m_hHook;
+  std::vector<std::string> m_vTitles;
+};
+std::vector<std::string>* DialogTitles::s_pTitles = nullptr;
+
+// The save's notice comes only for a stage too large to be written in a
+// few ms; either way the stage is written.
+TEST_F(StageFiles, TheSaveNoticeComesOnlyForALargeStage) {
+  ASSERT_LE(g_Stage.m_nWidth * g_Stage.m_nHeight, 128 * 128);
+  for (int nSize : {0, 129}) {
+    SCOPED_TRACE(nSize);
+    if (nSize != 0) {
+      ASSERT_TRUE(g_Stage.SetSize(nSize, nSize, 0, 0));
+      g_StageEdit.ResizeHistory(g_Stage.m_nUndoSteps, g_Stage.m_nPitch, g_Stage.m_nHeight);
+      SendMessageA(g_hFrameWnd, WM_USER, 1, 0);
+    }
+    g_StageEdit.g_bStageModified = 1;
+    DialogTitles titles;
+    Command(40077);
+    EXPECT_EQ(titles.Count("ステージの保存"), nSize != 0 ? 1 : 0);
+    EXPECT_TRUE(Same(ReadFileBytes(kStage), SavedBytes(g_Stage)));
+    EXPECT_EQ(g_StageEdit.g_bStageModified, 0);
+    EXPECT_TRUE(BoxTexts().empty());
+  }
 }
 
 // A stage opened from a file of an older version, saved again.
