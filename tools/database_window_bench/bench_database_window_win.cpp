@@ -41,6 +41,7 @@ using bench::Seconds;
 
 const WPARAM kOpenCommand = 40063;
 const char kWorldMapFile[] = "data\\WorldMap.dat";
+const int kCommitTurns = 3;
 
 std::string Numbered(const char* pName, size_t n) {
   char sz[32];
@@ -200,13 +201,16 @@ int main(int argc, char** argv) {
         if (f.strTab.empty()) f.strTab = TabText(pDlg->m_hSheetWnd, nPage);
       }
     }
-    t = Clock::now();
-    if (!pDlg->ApplyAll()) ++nFailed;
-    commit.Add(Ms(t));
-    t = Clock::now();
-    if (!g_Database.Save(0)) ++nFailed;
-    if (!g_WorldMap.Save(kWorldMapFile)) ++nFailed;
-    bare.Add(Ms(t));
+    // Taken in turns, so that both see the same disk and machine.
+    for (int nTurn = 0; nTurn < kCommitTurns; ++nTurn) {
+      t = Clock::now();
+      if (!pDlg->ApplyAll()) ++nFailed;
+      commit.Add(Ms(t));
+      t = Clock::now();
+      if (!g_Database.Save(0)) ++nFailed;
+      if (!g_WorldMap.Save(kWorldMapFile)) ++nFailed;
+      bare.Add(Ms(t));
+    }
     PropSheet_PressButton(pDlg->m_hSheetWnd, PSBTN_CANCEL);
     for (int n = 0; n < 100 && g_pStageEditWnd->m_pDatabaseDlg != nullptr; ++n) {
       Pump();
@@ -232,8 +236,9 @@ int main(int argc, char** argv) {
   }
   std::printf("  %-34s %8.1f %8.1f\n", "OK's commit and saves", commit.Best(), commit.Median());
   std::printf("  %-34s %8.1f %8.1f\n", "bare database and world map saves", bare.Best(), bare.Median());
-  std::printf("  commit / bare saves (best): %.2f   goal <= 1.20\n",
-              bare.Best() > 0 ? commit.Best() / bare.Best() : 0.0);
+  std::printf("  commit / bare saves: best %.2f, median %.2f   goal <= 1.20\n",
+              bare.Best() > 0 ? commit.Best() / bare.Best() : 0.0,
+              bare.Median() > 0 ? commit.Median() / bare.Median() : 0.0);
   if (nFailed) std::printf("%d saves failed\n", nFailed);
   EditorTerm();
   return nFailed ? 1 : 0;
