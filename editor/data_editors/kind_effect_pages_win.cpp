@@ -62,6 +62,7 @@ void cKindEffectPage<T>::KindSetup(int bSetRanges, int bKindChanged) {
   if (!m_vParam.m_bCreated) return;
   const HWND hPage = this->m_hWnd;
   const int nKind = ShownKind();
+  m_nSetUpKind = nKind;
   SetDlgItemTextA(hPage, kIdNote, m_Family.pNotes->At(nKind - 1));
   for (int i = 0; i < kEffectParamCount; ++i) {
     const cEffectParam& param = m_Family.pfnParam(nKind, i);
@@ -93,8 +94,18 @@ void cKindEffectPage<T>::OnPageInit() {
 template <class T>
 int cKindEffectPage<T>::OnPageCommand(WORD wId, WORD wCode, LPARAM) {
   // Only a choice: focusing or opening the box must not reset parameters.
+  // A drop-down cancelled by Esc takes back its selection without telling
+  // of it: the box then shows another kind than the one set up.
   if (wId != kIdEffectKind) return 0;
-  if (wCode == CBN_SELCHANGE && this->m_bInit) KindSetup(1, 1);
+  if (!this->m_bInit) return 1;
+  if (wCode == CBN_SELCHANGE) {
+    KindSetup(1, 1);
+  } else if (ShownKind() != m_nSetUpKind) {
+    KindSetup(1, 1);
+    // Not a reported change: the changed-value step would not store it.
+    this->PlainCtrlsToData();
+    this->StoreCurrent();
+  }
   return 1;
 }
 

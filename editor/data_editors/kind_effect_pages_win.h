@@ -53,7 +53,8 @@ class cKindEffectPage : public cDbRecordPage<T> {
  private:
   int ShownKind();
   const cEffectFamily& m_Family;
-  int8_t m_cKind = -1;  // the kind last set up through the combo box
+  int8_t m_cKind = -1;    // the kind last set up through the combo box
+  int m_nSetUpKind = -1;  // the kind the labels and ranges are those of
   cCtrlSet<cCtrlCombo<uint32_t>> m_vKind;
   cCtrlSet<cCtrlEditVal<int32_t>> m_vParam;
 };

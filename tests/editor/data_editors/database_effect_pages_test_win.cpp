@@ -291,6 +291,32 @@ TEST_F(DatabaseDlgTest, KindChoiceKeepsParameters) {
   EXPECT_EQ(Params(g_Database.m_vCharaEffect[2]), (std::vector<int32_t>{5, 0, 32, 0, 0}));
 }
 
+// A drop-down cancelled with Esc takes its selection back without a
+// selection change: the kind it shows again is set up and stored at the
+// box's next notification.
+TEST_F(DatabaseDlgTest, SilentlyRevertedKindIsSetUp) {
+  g_Database.m_vCharaEffect = {cCharaEffect(), CharaEffect(6, {10, 2})};
+  std::vector<std::string> vValues, vLabels;
+  bool bColorShown = true;
+  RunOnPage(kIddCharaEffectPage,
+            DlgScript()
+                .SelectCombo(kIdEffectKind, 12)
+                .Then([](const DlgView& v) { SendMessageA(v.Item(kIdEffectKind), CB_SETCURSEL, 5, 0); })
+                .Command(kIdEffectKind, CBN_SELENDCANCEL)
+                .Command(kIdEffectKind, CBN_CLOSEUP)
+                .Then([&](const DlgView& v) {
+                  vValues = Texts(v, kParams);
+                  vLabels = Texts(v, {1166, 1167});
+                  bColorShown = v.Visible(kIdEffectColor);
+                })
+                .SheetButton(PSBTN_OK));
+  EXPECT_EQ(vValues, (std::vector<std::string>{"10", "2", "0", "0", "0"}));
+  EXPECT_EQ(vLabels, (std::vector<std::string>{"点滅間隔(1/60s)", ""}));
+  EXPECT_FALSE(bColorShown);
+  EXPECT_EQ(g_Database.m_vCharaEffect[1].m_nKind, 6u);
+  EXPECT_EQ(Params(g_Database.m_vCharaEffect[1]), (std::vector<int32_t>{10, 2, 0, 0, 0}));
+}
+
 // A record is shown through its own kind's ranges, not through those of the
 // record shown before it.
 TEST_F(DatabaseDlgTest, SelectionKeepsValuesOfOtherRanges) {
