@@ -20,6 +20,7 @@
 #include "editor/shell/map_view_ctrl_win.h"
 #include "editor/shell/stage_edit.h"
 #include "editor/shell/stage_edit_host.h"
+#include "editor/shell/stage_edit_wnd_win.h"
 #include "framework/report.h"
 #include "framework/safe_delete.h"
 #include "framework/value_dlg_win.h"
@@ -86,15 +87,25 @@ int ContentHeight(int nEntries) {
   return std::max(kCell, std::min(PltRows(nEntries) * kCell, nFit));
 }
 
+// The outer height of the common window of a stage window's kind: the
+// stage editor window made it first; an estimate without it.
+int CommonWndHeight(int nWnd, cWnd* pParent) {
+  cStageEditWnd* pEditor = dynamic_cast<cStageEditWnd*>(pParent);
+  cSideWnd* pCommon = pEditor != nullptr ? pEditor->SideWnd(nWnd - 1) : nullptr;
+  RECT rc = {};
+  if (pCommon != nullptr && pCommon->m_hWnd != nullptr && GetWindowRect(pCommon->m_hWnd, &rc))
+    return rc.bottom - rc.top;
+  return ContentHeight(Entries(0, KindOf(nWnd))) + 2 * GetSystemMetrics(SM_CYCAPTION) + kGap;
+}
+
 // Without a stored placement: right of the stage editor window, a stage
 // window below the common one of its kind.
-POINT PlaceOf(int nWnd, const cWnd* pParent) {
+POINT PlaceOf(int nWnd, cWnd* pParent) {
   if (Placement(nWnd).m_bValid) return {Placement(nWnd).m_nX, Placement(nWnd).m_nY};
   RECT rc = {};
   if (pParent != nullptr && pParent->m_hWnd != nullptr) GetWindowRect(pParent->m_hWnd, &rc);
   int y = rc.top + kGap;
-  if (IsStageWnd(nWnd))
-    y += ContentHeight(Entries(0, KindOf(nWnd))) + 2 * GetSystemMetrics(SM_CYCAPTION) + kGap;
+  if (IsStageWnd(nWnd)) y = rc.top + CommonWndHeight(nWnd, pParent) + kGap;
   return {rc.right + kGap, y};
 }
 

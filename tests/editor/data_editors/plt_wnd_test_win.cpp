@@ -366,14 +366,23 @@ TEST_F(PltWndTest, PlacementIsKept) {
 
 namespace qvtest {
 
+namespace {
+
+// The editor started with its palette windows.
+bool StartWithPltWnds(EditorSession& editor) {
+  InstallPltWnds();
+  const bool bStarted = editor.Start();
+  for (int n = kWndCommonBlock; n <= kWndStageItem; ++n) SetSideWndMaker(n, nullptr);
+  return bStarted;
+}
+
+}  // namespace
+
 // In the running editor a pen tool or click mode picked in one palette
 // window shows pressed in its twin's tool bar too.
 TEST(PltWndInEditor, TheTwinsToolBarFollows) {
-  InstallPltWnds();
   EditorSession editor;
-  const bool bStarted = editor.Start();
-  for (int n = kWndCommonBlock; n <= kWndStageItem; ++n) SetSideWndMaker(n, nullptr);
-  ASSERT_TRUE(bStarted);
+  ASSERT_TRUE(StartWithPltWnds(editor));
   cPltWnd* pCommon = dynamic_cast<cPltWnd*>(g_pStageEditWnd->SideWnd(kWndCommonBlock));
   cPltWnd* pStage = dynamic_cast<cPltWnd*>(g_pStageEditWnd->SideWnd(kWndStageBlock));
   ASSERT_NE(pCommon, nullptr);
@@ -393,6 +402,26 @@ TEST(PltWndInEditor, TheTwinsToolBarFollows) {
   }
   EXPECT_EQ(g_StageEdit.m_nPenTool, 0);
   EXPECT_EQ(g_StageEdit.m_nRightClickMode, 0);
+}
+
+// Without stored placements each stage window opens right below the common
+// window of its kind, whatever that window's frame takes.
+TEST(PltWndInEditor, StageWindowsOpenBelowTheirCommonTwins) {
+  EditorSession editor;
+  ASSERT_TRUE(StartWithPltWnds(editor));
+  for (int nCommon : {kWndCommonBlock, kWndCommonChara, kWndCommonItem}) {
+    ASSERT_EQ(EditConfig.m_vWndPos[static_cast<size_t>(nCommon)].m_bValid, 0);
+    ASSERT_EQ(EditConfig.m_vWndPos[static_cast<size_t>(nCommon) + 1].m_bValid, 0);
+    cSideWnd* pCommon = g_pStageEditWnd->SideWnd(nCommon);
+    cSideWnd* pStage = g_pStageEditWnd->SideWnd(nCommon + 1);
+    ASSERT_NE(pCommon, nullptr);
+    ASSERT_NE(pStage, nullptr);
+    RECT rcCommon = {}, rcStage = {};
+    GetWindowRect(pCommon->m_hWnd, &rcCommon);
+    GetWindowRect(pStage->m_hWnd, &rcStage);
+    EXPECT_EQ(rcStage.top, rcCommon.bottom) << nCommon;
+    EXPECT_EQ(rcStage.left, rcCommon.left) << nCommon;
+  }
 }
 
 }  // namespace qvtest
