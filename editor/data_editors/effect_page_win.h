@@ -8,8 +8,7 @@
 
 #include "data_model/effect.h"
 #include "editor/data_editors/db_entry_dlg_win.h"
-#include "editor/data_editors/db_entry_list_win.h"
-#include "editor/data_editors/db_page_win.h"
+#include "editor/data_editors/db_entry_list_page_win.h"
 
 enum : WORD {
   kIddEffectPage = 211,
@@ -23,20 +22,7 @@ class cEffectFrameDlg : public cDbEntryDlg {
   cEffectFrameDlg(cWnd* pParent, cWndList* pWndList, cEffectFrame* pFrame, const cCtrl* pAnchor);
 };
 
-class cEffectPage : public cDbRecordPage<cEffect> {
+class cEffectPage : public cDbEntryListPage<cEffect, cEffectFrame, cEffectFrameDlg> {
  public:
   cEffectPage(WORD wTemplateId, cWnd* pParent, cWndList* pWndList);
-
- protected:
-  void CreatePageCtrls() override;
-  void OnPageInit() override;
-  int OnPageCommand(WORD wId, WORD wCode, LPARAM lParam) override;
-  cListRows* SecondRows() override { return m_Frames.Rows(); }
-  int SecondRightClick(POINT pt) override { return m_Frames.RightClick(pt); }
-  HMENU SecondMenu() override { return m_Frames.Menu(); }
-  void OnRefreshRules() override;
-
- private:
-  cCtrlSet<cCtrlCheckVal> m_vCheck;
-  cDbEntryList<cEffectFrame, cEffectFrameDlg> m_Frames;
 };

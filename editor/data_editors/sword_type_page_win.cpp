@@ -5,7 +5,6 @@
 
 #include "data_model/database.h"
 #include "data_model/globals.h"
-#include "editor/data_editors/db_file_page_win.h"
 
 namespace {
 
@@ -29,11 +28,8 @@ enum : WORD {
   kIdTime = 1113,
 };
 
-const int kNameChars = 12;
-const int kPathBytes = 260;
 const int kMostTypes = 128;
 const int kMostPositions = 99;
-const sDbFileKind kBitmaps = {"bmp\\sword\\", "ビットマップの選択", "BitmapFile ( *.bmp )\0*.bmp\0", "bmp"};
 
 void TypeRow(std::string& out, int, const cSwordType& rec) {
   out = rec.m_strName;
@@ -65,40 +61,11 @@ cSwordPosDlg::cSwordPosDlg(cWnd* pParent, cWndList* pWndList, cSwordPos* pPos, c
 }
 
 cSwordTypePage::cSwordTypePage(WORD wTemplateId, cWnd* pParent, cWndList* pWndList)
-    : cDbRecordPage<cSwordType>(wTemplateId, pParent, pWndList, kIdSwordTypeList, g_Database.m_vSwordType, 0,
-                                kMostTypes, &TypeRow) {
-  SetCtrlDesc(Add(m_vText), kIdDbName, &m_Cur.m_strName, kNameChars + 1, 0, 1, 1);
-  SetCtrlDesc(Add(m_vText), kIdLeftPath, &m_Cur.m_strBmpLeft, kPathBytes + 1, kPathBytes, 1, 0);
-  SetCtrlDesc(Add(m_vText), kIdRightPath, &m_Cur.m_strBmpRight, kPathBytes + 1, kPathBytes, 1, 0);
-  SetCtrlDesc(Add(m_vCheck), kIdDbNameFromFile, &m_Cur.m_bNameFromFile);
-  for (WORD wId : {kIdLeftBrowse, kIdRightBrowse, kIdInsert, kIdEdit, kIdDelete})
-    SetCtrlDesc(Add(m_vButton), wId);
-  m_Positions.Describe(kIdSwordPositions, &m_Cur.m_vPos, &PositionRow, kMostPositions, kIdInsert, kIdEdit,
-                       kIdDelete);
-}
-
-void cSwordTypePage::CreatePageCtrls() {
-  m_Positions.Create(this);
-  CreateCtrls(this, m_vCheck);
-}
-
-void cSwordTypePage::OnPageInit() {
-  OnRefreshRules();
-}
-
-int cSwordTypePage::OnPageCommand(WORD wId, WORD wCode, LPARAM) {
-  if (wId == kIdLeftBrowse || wId == kIdRightBrowse) {
-    cCtrlTextEdit* pPath = FindCtrl(m_vText, wId == kIdLeftBrowse ? kIdLeftPath : kIdRightPath);
-    if (pPath == nullptr) return 1;
-    return ChooseDbFile(m_hWnd, *pPath, kBitmaps) ? 1 : kPageCommandEnds;
-  }
-  const int nList = m_Positions.OnCommand(this, wId, wCode);
-  // The positions are part of the record.
-  if (nList == m_Positions.kStore) StoreCurrent();
-  return nList != m_Positions.kNotMine ? 1 : 0;
-}
-
-void cSwordTypePage::OnRefreshRules() {
-  NameFromFileRule(*FindCtrl(m_vCheck, kIdDbNameFromFile), *FindCtrl(m_vText, kIdDbName),
-                   *FindCtrl(m_vText, kIdLeftPath));
+    : cDbEntryListPage(wTemplateId, pParent, pWndList, kIdSwordTypeList, g_Database.m_vSwordType, 0,
+                       kMostTypes, &TypeRow, "bmp\\sword\\") {
+  DescribeName(&m_Cur.m_strName, &m_Cur.m_bNameFromFile);
+  DescribePath(kIdLeftPath, kIdLeftBrowse, &m_Cur.m_strBmpLeft, 1);
+  DescribePath(kIdRightPath, kIdRightBrowse, &m_Cur.m_strBmpRight, 0);
+  DescribeEntries(kIdSwordPositions, &m_Cur.m_vPos, &PositionRow, kMostPositions, kIdInsert, kIdEdit,
+                  kIdDelete);
 }

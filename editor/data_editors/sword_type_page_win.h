@@ -8,8 +8,7 @@
 
 #include "data_model/sword_type.h"
 #include "editor/data_editors/db_entry_dlg_win.h"
-#include "editor/data_editors/db_entry_list_win.h"
-#include "editor/data_editors/db_page_win.h"
+#include "editor/data_editors/db_entry_list_page_win.h"
 
 enum : WORD {
   kIddSwordTypePage = 222,
@@ -23,20 +22,7 @@ class cSwordPosDlg : public cDbEntryDlg {
   cSwordPosDlg(cWnd* pParent, cWndList* pWndList, cSwordPos* pPos, const cCtrl* pAnchor);
 };
 
-class cSwordTypePage : public cDbRecordPage<cSwordType> {
+class cSwordTypePage : public cDbEntryListPage<cSwordType, cSwordPos, cSwordPosDlg> {
  public:
   cSwordTypePage(WORD wTemplateId, cWnd* pParent, cWndList* pWndList);
-
- protected:
-  void CreatePageCtrls() override;
-  void OnPageInit() override;
-  int OnPageCommand(WORD wId, WORD wCode, LPARAM lParam) override;
-  cListRows* SecondRows() override { return m_Positions.Rows(); }
-  int SecondRightClick(POINT pt) override { return m_Positions.RightClick(pt); }
-  HMENU SecondMenu() override { return m_Positions.Menu(); }
-  void OnRefreshRules() override;
-
- private:
-  cCtrlSet<cCtrlCheckVal> m_vCheck;
-  cDbEntryList<cSwordPos, cSwordPosDlg> m_Positions;
 };
