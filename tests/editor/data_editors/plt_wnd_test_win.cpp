@@ -404,23 +404,34 @@ TEST(PltWndInEditor, TheTwinsToolBarFollows) {
   EXPECT_EQ(g_StageEdit.m_nRightClickMode, 0);
 }
 
-// Without stored placements each stage window opens right below the common
-// window of its kind, whatever that window's frame takes.
-TEST(PltWndInEditor, StageWindowsOpenBelowTheirCommonTwins) {
-  EditorSession editor;
-  ASSERT_TRUE(StartWithPltWnds(editor));
-  for (int nCommon : {kWndCommonBlock, kWndCommonChara, kWndCommonItem}) {
-    ASSERT_EQ(EditConfig.m_vWndPos[static_cast<size_t>(nCommon)].m_bValid, 0);
-    ASSERT_EQ(EditConfig.m_vWndPos[static_cast<size_t>(nCommon) + 1].m_bValid, 0);
-    cSideWnd* pCommon = g_pStageEditWnd->SideWnd(nCommon);
-    cSideWnd* pStage = g_pStageEditWnd->SideWnd(nCommon + 1);
-    ASSERT_NE(pCommon, nullptr);
-    ASSERT_NE(pStage, nullptr);
-    RECT rcCommon = {}, rcStage = {};
-    GetWindowRect(pCommon->m_hWnd, &rcCommon);
-    GetWindowRect(pStage->m_hWnd, &rcStage);
-    EXPECT_EQ(rcStage.top, rcCommon.bottom) << nCommon;
-    EXPECT_EQ(rcStage.left, rcCommon.left) << nCommon;
+// Without stored placements the common windows open 8 pixels right of and
+// below the stage editor window's top right corner, and each stage window
+// right below the common window of its kind, whatever its frame takes;
+// also when the start reopens a stage.
+TEST(PltWndInEditor, PlacesBesideTheStageEditor) {
+  for (const char* pStage : {"", "data\\lumd\\c02-1.lumd_896"}) {
+    SCOPED_TRACE(pStage);
+    EditorSession editor;
+    if (*pStage != '\0') WriteLastStage(pStage);
+    ASSERT_TRUE(StartWithPltWnds(editor));
+    editor.Pump(100);
+    RECT rcEditor = {};
+    GetWindowRect(g_pStageEditWnd->m_hWnd, &rcEditor);
+    for (int nCommon : {kWndCommonBlock, kWndCommonChara, kWndCommonItem}) {
+      ASSERT_EQ(EditConfig.m_vWndPos[static_cast<size_t>(nCommon)].m_bValid, 0);
+      ASSERT_EQ(EditConfig.m_vWndPos[static_cast<size_t>(nCommon) + 1].m_bValid, 0);
+      cSideWnd* pCommon = g_pStageEditWnd->SideWnd(nCommon);
+      cSideWnd* pStage = g_pStageEditWnd->SideWnd(nCommon + 1);
+      ASSERT_NE(pCommon, nullptr);
+      ASSERT_NE(pStage, nullptr);
+      RECT rcCommon = {}, rcStage = {};
+      GetWindowRect(pCommon->m_hWnd, &rcCommon);
+      GetWindowRect(pStage->m_hWnd, &rcStage);
+      EXPECT_EQ(rcCommon.left, rcEditor.right + 8) << nCommon;
+      EXPECT_EQ(rcCommon.top, rcEditor.top + 8) << nCommon;
+      EXPECT_EQ(rcStage.left, rcCommon.left) << nCommon;
+      EXPECT_EQ(rcStage.top, rcCommon.bottom) << nCommon;
+    }
   }
 }
 
