@@ -14,6 +14,7 @@
 #include "editor/data_editors/kind_effect_pages_win.h"
 #include "editor/data_editors/sword_type_page_win.h"
 #include "framework/bmp_palette.h"
+#include "framework/list_rows.h"
 #include "tests/editor/data_editors/database_fixture_win.h"
 #include "tests/support/file_dialog_driver_win.h"
 #include "tests/support/temp_dir.h"
@@ -134,6 +135,36 @@ TEST_F(DatabaseDlgTest, EffectFrames) {
   ASSERT_EQ(e.m_vFrame.size(), 2u);
   EXPECT_EQ(e.m_vFrame[0].m_nCell, 640u);
   EXPECT_EQ(e.m_vFrame[1].m_nTime, 5u);
+}
+
+// The frame list's menu and keys copy, paste and delete frames of the
+// record under edit, and the record keeps them.
+TEST_F(DatabaseDlgTest, EffectFrameListCommands) {
+  g_Database.m_vEffect.resize(2);
+  g_Database.m_vEffect[1].m_vFrame.assign(3, cEffectFrame());
+  for (uint32_t i = 0; i < 3; ++i) g_Database.m_vEffect[1].m_vFrame[i].m_nCell = i + 1;
+  uint16_t menu[kListSlots] = {};
+  uint16_t keys[kListSlots] = {};
+  ASSERT_EQ(ListMenuIds(1, 1, menu), 1);
+  ASSERT_EQ(ListAccelIds(1, 1, keys), 1);
+  const auto Focus = [](const DlgView& v) { SetFocus(v.Item(kIdEffectFrames)); };
+  std::vector<std::string> vRows;
+  RunOnPage(kIddEffectPage, DlgScript()
+                                .SelectRows(kIdEffectFrames, {0})
+                                .Then(Focus)
+                                .Command(menu[kListCopy])
+                                .SelectRows(kIdEffectFrames, {2})
+                                .Then(Focus)
+                                .Command(keys[kListPaste])
+                                .SelectRows(kIdEffectFrames, {1})
+                                .Then(Focus)
+                                .Command(menu[kListDelete])
+                                .Then([&](const DlgView& v) { vRows = v.ListRows(kIdEffectFrames); })
+                                .SheetButton(PSBTN_OK));
+  EXPECT_EQ(vRows, (std::vector<std::string>{"1-1", "1-1", "3-1", kEndRow}));
+  std::vector<uint32_t> vCells;
+  for (const cEffectFrame& f : g_Database.m_vEffect[1].m_vFrame) vCells.push_back(f.m_nCell);
+  EXPECT_EQ(vCells, (std::vector<uint32_t>{1, 1, 3}));
 }
 
 // "ファイル名と同じ": the chosen bitmap names the effect and the name edit
