@@ -71,13 +71,28 @@ void SetStagePath(const std::string& strPath) {
 // Most stages are read in a few ms: the notice comes only for a read that
 // is still running after this, instead of flashing up and away.
 const uint32_t kOpenNoticeDelayMs = 300;
-// Stages up to this many cells are written in a few ms, less than the
-// notice itself takes to come and go.
-const int64_t kQuickSaveCells = 128 * 128;
+// Stages up to this many cells are written, and let go, in a few ms: less
+// than the notice itself takes to come and go.
+const int64_t kQuickStageCells = 128 * 128;
+
+bool IsQuickStage() {
+  return static_cast<int64_t>(g_Stage.m_nWidth) * g_Stage.m_nHeight <= kQuickStageCells;
+}
 
 void ShowSaveNotice(cStageEditWnd* pWnd) {
-  if (static_cast<int64_t>(g_Stage.m_nWidth) * g_Stage.m_nHeight <= kQuickSaveCells) return;
+  if (IsQuickStage()) return;
   ShowBusyDlg(pWnd, &g_WndList, "ステージを保存しています...", "ステージの保存", pWnd, 1, 1);
+}
+
+// The open stage is let go on this thread once the new one is read, which
+// for a large one takes seconds: its notice then comes at once.
+void ShowOpenNotice(cStageEditWnd* pWnd) {
+  const char kText[] = "ステージを読み込んでいます...", kTitle[] = "ステージの読み込み";
+  if (IsQuickStage()) {
+    ShowBusyDlgLater(kOpenNoticeDelayMs, pWnd, &g_WndList, kText, kTitle, pWnd, 1);
+  } else {
+    ShowBusyDlg(pWnd, &g_WndList, kText, kTitle, pWnd, 1, 1);
+  }
 }
 
 bool StageModified() {
@@ -98,8 +113,7 @@ bool cStageEditWnd::OpenStage() {
 
 bool cStageEditWnd::OpenStageFile(const char* pChosen) {
   ClearUndo();
-  ShowBusyDlgLater(kOpenNoticeDelayMs, this, &g_WndList, "ステージを読み込んでいます...",
-                   "ステージの読み込み", this, 1);
+  ShowOpenNotice(this);
   const std::string strPath = ProjectPath(pChosen);
   // The loader replaces the open stage only with a whole file; otherwise
   // the stage stays as it was and its history is made anew.

@@ -173,6 +173,22 @@ TEST_F(StageFiles, TheSaveNoticeComesOnlyForALargeStage) {
   }
 }
 
+// Letting a large open stage go takes long: the open's notice then comes at
+// once, however quick the read.
+TEST_F(StageFiles, AnOpenOverALargeStageShowsItsNoticeAtOnce) {
+  const int nWidth = g_Stage.m_nWidth, nHeight = g_Stage.m_nHeight;
+  ASSERT_TRUE(g_Stage.SetSize(129, 129, 0, 0));
+  g_StageEdit.ResizeHistory(g_Stage.m_nUndoSteps, g_Stage.m_nPitch, g_Stage.m_nHeight);
+  SendMessageA(g_hFrameWnd, WM_USER, 1, 0);
+  DialogTitles titles;
+  CommandWithDialog(40074, kOpenTitle, "c01-1.lumd_896");
+  EXPECT_EQ(titles.Count("ステージの読み込み"), 1);
+  EXPECT_EQ(g_Stage.m_nWidth, nWidth);
+  EXPECT_EQ(g_Stage.m_nHeight, nHeight);
+  EXPECT_EQ(g_StageEdit.g_bStageModified, 0);
+  EXPECT_TRUE(BoxTexts().empty());
+}
+
 // A stage opened from a file of an older version, saved again.
 TEST(StageFilesOld, AnOlderFileIsHandledByTheProjectsChoiceOnlyWhenSavedOver) {
   enum Fate { kKept, kMoved, kGone };
