@@ -12,10 +12,10 @@ cp "$bin/Quorvane.exe" "$bin/Quorvane_Game.exe" "$bin/Vox.dll" "$project/"
 rm -rf "$project/default"
 cp -R "$bin/default" "$project/default"
 # A project without its own "data" starts as the sample game; the sample's
-# pictures, sounds, music, tool-bar pictures and System.ini fill in what the
-# project lacks, and what it has stays as it is.
+# pictures, sounds, music, tool-bar pictures, editor settings and System.ini
+# fill in what the project lacks, and what it has stays as it is.
 sample="$bin/sample"
 [ -e "$project/data" ] || cp -R "$sample/data" "$project/data"
-for item in bmp wave bgm e_bmp System.ini; do
+for item in bmp wave bgm e_bmp e_data System.ini; do
   cp -R -n "$sample/$item" "$project/"
 done

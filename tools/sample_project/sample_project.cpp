@@ -2,7 +2,9 @@
 
 #include <functional>
 
+#include "data_model/data_path.h"
 #include "data_model/ed_stage.h"
+#include "data_model/edit_config.h"
 #include "data_model/serial.h"
 #include "data_model/system_data.h"
 #include "framework/platform.h"
@@ -25,9 +27,9 @@ const int kVariations = 24;
 // The rate of the renderings the music encoder reads.
 const int kMusicRate = 22050;
 
-const char* const kFolders[] = {"bmp\\plt",     "bmp\\hbt",      "bmp\\back",      "bmp\\effect",
-                                "bmp\\picture", "bmp\\chara_sp", "bmp\\sword",     "wave",
-                                "bgm",          "e_bmp",         "data\\database", "data\\lumd"};
+const char* const kFolders[] = {"bmp\\plt",      "bmp\\hbt",       "bmp\\back", "bmp\\effect", "bmp\\picture",
+                                "bmp\\chara_sp", "bmp\\sword",     "wave",      "bgm",         "e_bmp",
+                                "e_data",        "data\\database", "data\\lumd"};
 
 struct cPictureFile {
   const char* pPath;
@@ -138,6 +140,14 @@ bool WriteStages(cFolderWriter& w) {
   return true;
 }
 
+// The editor's settings: a first start opens the first stage, with the
+// palette windows of its blocks beside it, instead of an empty editor.
+bool WriteEditConfig(cFolderWriter& w) {
+  cEditConfig config;
+  StrFormat(config.m_strLastStage, "%s_%u", SampleStageFiles()[0].c_str(), cSerial::kVersion);
+  return w.Record(config, w.At(g_DataPath[kPathEditConfig]));
+}
+
 }  // namespace
 
 int WriteSampleProject(const std::string& strFolder, std::string& strFailed) {
@@ -160,8 +170,8 @@ int WriteSampleProject(const std::string& strFolder, std::string& strFailed) {
   BuildSamplePalette();
   BuildSampleSystemData();
   BuildSampleWorldMap();
-  bOk = WriteProjectData(w, false) && WriteStages(w) && WriteSystemIni(w) && WritePictures(w) &&
-        WriteHalfBlendTables(w) && WriteSounds(w) && WriteMidiFiles(w);
+  bOk = WriteProjectData(w, false) && WriteStages(w) && WriteEditConfig(w) && WriteSystemIni(w) &&
+        WritePictures(w) && WriteHalfBlendTables(w) && WriteSounds(w) && WriteMidiFiles(w);
   InitTemplateData();
   strFailed = w.Failed();
   return bOk ? 1 : 0;

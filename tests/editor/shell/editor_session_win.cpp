@@ -28,6 +28,8 @@ const char kReport[] = "Report_Editor.txt";
 EditorSession::EditorSession() : m_hTestMain(g_hMainWnd) {
   std::error_code ec;
   fs::copy(QV_SAMPLE_PROJECT, m_Dir.path(), fs::copy_options::recursive, ec);
+  // A project whose editor never ran: no settings, so no stage reopens.
+  fs::remove(m_Dir.path() / "e_data" / "EditConfig.dat", ec);
   ReportCreate((m_Dir.path() / kReport).string().c_str());
   ErrLogSet(0, "EC_Editor.txt");
   // What the program holds when it starts.

@@ -28,6 +28,8 @@ class SampleCopy {
   SampleCopy() {
     std::error_code ec;
     fs::copy(QV_SAMPLE_PROJECT, m_Dir.path(), fs::copy_options::recursive, ec);
+    // A project whose editor never ran: no settings, so no stage reopens.
+    fs::remove(m_Dir.path() / "e_data" / "EditConfig.dat", ec);
     cSerial::SetSerialVersion(cSerial::kVersion, 0);
   }
   const fs::path& Path() const { return m_Dir.path(); }

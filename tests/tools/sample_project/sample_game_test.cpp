@@ -11,6 +11,7 @@
 #include "data_model/database.h"
 #include "data_model/ed_palette.h"
 #include "data_model/ed_stage.h"
+#include "data_model/edit_config.h"
 #include "data_model/globals.h"
 #include "data_model/prj_option.h"
 #include "data_model/project_files.h"
@@ -140,6 +141,17 @@ TEST_F(SampleGameTest, EveryStageHasItsHeroAndEveryWorldStartsWithAStage) {
     for (const cEdStageBack& back : stage.m_vBack)
       EXPECT_TRUE(Exists(back.m_strPicture)) << back.m_strPicture;
   }
+}
+
+// A first start of the editor opens the first stage, with the block
+// palette windows shown beside it.
+TEST_F(SampleGameTest, TheEditorStartsOnTheFirstStage) {
+  cEditConfig config;
+  ASSERT_EQ(config.Load(qvtest::ProjectFile(".", g_DataPath[kPathEditConfig]).string().c_str()), 1);
+  EXPECT_EQ(config.m_strLastStage, "data\\lumd\\c01-1.lumd_896");
+  EXPECT_TRUE(Exists(config.m_strLastStage));
+  EXPECT_EQ(config.m_vWndPos[kWndCommonBlock].m_bShow, 1);
+  EXPECT_EQ(config.m_vWndPos[kWndStageBlock].m_bShow, 1);
 }
 
 // The hero walks, jumps, shoots and swings a sword under the keys; the
