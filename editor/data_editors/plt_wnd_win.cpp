@@ -164,6 +164,7 @@ LRESULT cPltWnd::OnInitDialog(WPARAM wParam, LPARAM lParam) {
   SetMenu(m_hWnd, LoadMenuA(m_hInst, MAKEINTRESOURCEA(IDM_PLT_WND)));
   CreateToolBar();
   cDlg::OnInitDialog(wParam, lParam);
+  KeepBesideParent();
   SetWindowTextA(m_hWnd, PltWndTitle(m_nWnd));
   m_hPopupMenu = LoadMenuA(m_hInst, MAKEINTRESOURCEA(IDM_PLT_POPUP));
   SetAccel(m_hWnd, IDA_STAGE_EDIT);
@@ -174,6 +175,18 @@ LRESULT cPltWnd::OnInitDialog(WPARAM wParam, LPARAM lParam) {
   OnSize();
   m_bInit = 1;
   return 0;
+}
+
+void cPltWnd::KeepBesideParent() {
+  // The base kept the window on the work area with the template's size,
+  // wider than the window's own: on a 1024-pixel desktop that pushed it
+  // over the stage editor. Its own width decides.
+  RECT rcWork = {0, 0, 0, 0}, rc = {};
+  if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &rcWork, 0) || !GetWindowRect(m_hWnd, &rc)) return;
+  const int x =
+      std::max(0, std::min<int>(PlaceOf(m_nWnd, m_lpParentClass).x, rcWork.right - (rc.right - rc.left)));
+  if (x != rc.left)
+    SetWindowPos(m_hWnd, nullptr, x, rc.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void cPltWnd::Relayout() {

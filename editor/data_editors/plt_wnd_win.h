@@ -78,6 +78,9 @@ class cPltWnd : public cSideWnd {
   // The view loses whole rows until the window's bottom is within the
   // desktop's work area (one row stays).
   void CutToWorkArea();
+  // Places the window at its place beside the stage editor again, kept on
+  // the work area with its own width.
+  void KeepBesideParent();
   void OnSize();
   void ScrollTo(int nRow);
   void StorePlacement();

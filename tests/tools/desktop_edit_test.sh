@@ -154,6 +154,9 @@ for w in $(xdotool search --onlyvisible --classname '^quorvane\.exe$' 2>/dev/nul
   xdotool getwindowname "$w" | grep -q -E 'lumd_896$|パレット$' || step_fail 1-start "a box is open"
 done
 start_png=$shot
+# The palette window stands beside the map, not over its right edge.
+named '^\[コモン\]ブロックパレット$'
+[ "$X" -ge $((sx + sw)) ] || step_fail 1-start "the block palette window at x $X covers the stage editor (right edge $((sx + sw)))"
 
 # 2: the brick, picked in the common block palette, into three cells.
 named '^\[コモン\]ブロックパレット$'
