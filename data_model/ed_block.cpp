@@ -3,17 +3,14 @@
 #include <algorithm>
 
 #include "data_model/ed_palette.h"
-#include "data_model/flag_vector.h"
 #include "data_model/inherit.h"
+#include "data_model/palette_entry.h"
 #include "data_model/palette_labels.h"
 
 namespace {
 
 const uint8_t kNoForce = 255;
 const uint8_t kForceCount = 8;
-// Graphic sheet "ショット" gained a first cell in version 219.
-const uint8_t kShotSheet = 3;
-const uint16_t kLastShotGraphic = 119;
 
 using B = cEdBlock;
 
@@ -69,37 +66,23 @@ void cEdBlock::Init() {
 }
 
 void cEdBlock::Read(cSerialFile* fp) {
-  cSerial::Read(fp);
+  if (!ReadEntryCell(*this, fp)) return;
+  ReadEntryConds(*this, fp);
   if (fp->IsBad()) return;
-  fp->ReadBytes(&m_wCellX, sizeof m_wCellX);
-  fp->ReadBytes(&m_wCellY, sizeof m_wCellY);
-  ReadFlagVector(m_bbInherit, fp);
-  FitInheritFlags(m_bbInherit, kInheritGroups);
-  ReadVector(m_vCond, fp);
-  if (fp->IsBad()) return;
-  if (m_dwReadVersion < 219 && m_byGraphicKind == kShotSheet) {
-    m_wGraphicNo = static_cast<uint16_t>(std::min<int>(m_wGraphicNo + 1, kLastShotGraphic));
-  }
+  UpgradeShotGraphic(*this, ShotLimit::kUnsigned);
   ApplyInherit();
   Validate();
 }
 
 void cEdBlock::Write(cSerialFile* fp) {
   Validate();
-  cSerial::Write(fp);
-  fp->WriteBytes(&m_wCellX, sizeof m_wCellX);
-  fp->WriteBytes(&m_wCellY, sizeof m_wCellY);
-  WriteFlagVector(m_bbInherit, fp);
-  WriteVector(m_vCond, fp);
+  WriteEntryCell(*this, fp);
+  WriteEntryConds(*this, fp);
 }
 
 void cEdBlock::Validate() {
-  ValidateParentRef(*this, CommonPlt().m_vBlock.size(), StagePlt().m_vBlock.size());
-  FitInheritFlags(m_bbInherit, kInheritGroups);
-  FitLabel<uint8_t>(m_byCondMode, g_strCondMode, 0);
+  ValidateEntryHead(*this, &cPltArrays::m_vBlock);
   FitLabel<uint8_t>(m_byGraphicKind, g_strBlockGraphicKind, 0);
-  FitLabel<uint8_t>(m_bTransparent, g_strOffOnView, 0);
-  FitLabel<uint8_t>(m_byMarkShow, g_strMarkShow, 0);
   FitLabel<uint8_t>(m_byBlockType, g_strBlockType, 1);
   if (m_byIgnoreForce >= kForceCount && m_byIgnoreForce != kNoForce) m_byIgnoreForce = kNoForce;
   FitLabel<uint8_t>(m_byAction, g_strBlockAction, 0);
@@ -134,7 +117,5 @@ bool operator==(const cEdBlock& a, const cEdBlock& b) {
 
 void InitInherit(cEdBlock& e, int nEntryKind, int nParentKind, int nParentIndex,
                  std::vector<uint8_t> bbFlags) {
-  SetInheritRef(e, CommonPlt().Size(nEntryKind), StagePlt().Size(nEntryKind), nParentKind, nParentIndex,
-                std::move(bbFlags), cEdBlock::kInheritGroups);
-  e.ApplyInherit();
+  InitEntryInherit(e, nEntryKind, nParentKind, nParentIndex, std::move(bbFlags));
 }

@@ -5,9 +5,9 @@
 #include "data_model/cmd_param_labels.h"
 #include "data_model/database.h"
 #include "data_model/ed_palette.h"
-#include "data_model/flag_vector.h"
 #include "data_model/globals.h"
 #include "data_model/inherit.h"
+#include "data_model/palette_entry.h"
 #include "data_model/palette_labels.h"
 
 namespace {
@@ -16,8 +16,6 @@ const uint8_t kControlPlayer = 0;
 const uint8_t kForceCount = 8;
 const uint8_t kZCount = 8;
 const uint8_t kGraphicOwnBmp = 4;  // "専用bmp": a character bitmap record
-const uint8_t kShotSheet = 3;
-const int kLastShotGraphic = 119;
 
 // A character always has something to do: an inherited empty flow list
 // becomes one fresh flow.
@@ -167,14 +165,9 @@ void cEdChara::SetEmpty() {
 }
 
 void cEdChara::Read(cSerialFile* fp) {
-  cSerial::Read(fp);
-  if (fp->IsBad()) return;
-  fp->ReadBytes(&m_wCellX, sizeof m_wCellX);
-  fp->ReadBytes(&m_wCellY, sizeof m_wCellY);
+  if (!ReadEntryCell(*this, fp)) return;
   fp->ReadBytes(&m_nHoldItemNo, sizeof m_nHoldItemNo);
-  ReadFlagVector(m_bbInherit, fp);
-  FitInheritFlags(m_bbInherit, kInheritGroups);
-  ReadVector(m_vCond, fp);
+  ReadEntryConds(*this, fp);
   ReadVector(m_vFlow, fp);
   if (fp->IsBad()) return;
   RemoveTestFlows(m_vFlow);
@@ -197,10 +190,7 @@ void cEdChara::Read(cSerialFile* fp) {
     m_bAutoScrollSync = 0;
     InsertInheritedGroup(m_bbInherit, 21);
   }
-  if (v < 219 && m_byGraphicKind == kShotSheet) {
-    int16_t sNo = static_cast<int16_t>(m_wGraphicNo + 1);
-    m_wGraphicNo = static_cast<uint16_t>(std::min<int>(sNo, kLastShotGraphic));
-  }
+  UpgradeShotGraphic(*this, ShotLimit::kSigned);
   if (v < 285) m_byInvincibleColor = 1;  // "白"
   ApplyInherit();
   Validate();
@@ -208,26 +198,18 @@ void cEdChara::Read(cSerialFile* fp) {
 
 void cEdChara::Write(cSerialFile* fp) {
   Validate();
-  cSerial::Write(fp);
-  fp->WriteBytes(&m_wCellX, sizeof m_wCellX);
-  fp->WriteBytes(&m_wCellY, sizeof m_wCellY);
+  WriteEntryCell(*this, fp);
   fp->WriteBytes(&m_nHoldItemNo, sizeof m_nHoldItemNo);
-  WriteFlagVector(m_bbInherit, fp);
-  WriteVector(m_vCond, fp);
+  WriteEntryConds(*this, fp);
   WriteVector(m_vFlow, fp);
 }
 
 void cEdChara::Validate() {
-  ValidateParentRef(*this, CommonPlt().m_vChara.size(), StagePlt().m_vChara.size());
-  FitInheritFlags(m_bbInherit, kInheritGroups);
-
-  FitLabel<uint8_t>(m_byCondMode, g_strCondMode, 0);
+  ValidateEntryHead(*this, &cPltArrays::m_vChara);
   FitLabel<uint8_t>(m_byGraphicKind, g_strGraphicKind, 1);
   if (m_byZ >= kZCount) m_byZ = 3;
-  FitLabel<uint8_t>(m_bTransparent, g_strOffOnView, 0);
   FitLabel<uint8_t>(m_byInitEffectRun, g_strEffectRun, 0);
   FitLabel<uint8_t>(m_byDeadEffectRun, g_strEffectRun, 0);
-  FitLabel<uint8_t>(m_byMarkShow, g_strMarkShow, 0);
   FitLabel<uint8_t>(m_byControl, g_strControl, 1);
   FitLabel<uint8_t>(m_byPlayerNo, g_strPlayerNo, 0);
   if (m_byForce >= kForceCount) m_byForce = 1;
@@ -242,8 +224,7 @@ void cEdChara::Validate() {
 
   const cDatabase& db = g_Database;
   if (m_byGraphicKind == kGraphicOwnBmp && m_wGraphicNo >= db.m_vBmp_CharaExc.size()) m_wGraphicNo = 1;
-  // The size factor labels value - 1.
-  if (m_byGiant < 1 || m_byGiant > g_strGiant.Count()) m_byGiant = 1;
+  FitGiant(m_byGiant);
   if (m_wAnimeSet >= db.m_vAnimeSet.size()) m_wAnimeSet = 0;
   if (m_wInitEffect >= db.m_vCharaEffect.size()) m_wInitEffect = 0;
   if (m_wDeadEffect >= db.m_vCharaEffect.size()) m_wDeadEffect = 0;
@@ -274,7 +255,5 @@ bool operator==(const cEdChara& a, const cEdChara& b) {
 
 void InitInherit(cEdChara& e, int nEntryKind, int nParentKind, int nParentIndex,
                  std::vector<uint8_t> bbFlags) {
-  SetInheritRef(e, CommonPlt().Size(nEntryKind), StagePlt().Size(nEntryKind), nParentKind, nParentIndex,
-                std::move(bbFlags), cEdChara::kInheritGroups);
-  e.ApplyInherit();
+  InitEntryInherit(e, nEntryKind, nParentKind, nParentIndex, std::move(bbFlags));
 }

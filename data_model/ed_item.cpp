@@ -4,15 +4,13 @@
 
 #include "data_model/database.h"
 #include "data_model/ed_palette.h"
-#include "data_model/flag_vector.h"
 #include "data_model/inherit.h"
+#include "data_model/palette_entry.h"
 #include "data_model/palette_labels.h"
 
 namespace {
 
 const uint8_t kZCount = 8;
-const uint8_t kShotSheet = 3;
-const int kLastShotGraphic = 119;
 
 using I = cEdItem;
 
@@ -71,44 +69,28 @@ void cEdItem::Init() {
 }
 
 void cEdItem::Read(cSerialFile* fp) {
-  cSerial::Read(fp);
-  if (fp->IsBad()) return;
-  fp->ReadBytes(&m_wCellX, sizeof m_wCellX);
-  fp->ReadBytes(&m_wCellY, sizeof m_wCellY);
-  ReadFlagVector(m_bbInherit, fp);
-  FitInheritFlags(m_bbInherit, kInheritGroups);
-  ReadVector(m_vCond, fp);
+  if (!ReadEntryCell(*this, fp)) return;
+  ReadEntryConds(*this, fp);
   ReadVector(m_vCmd, fp);
   if (fp->IsBad()) return;
-  if (m_dwReadVersion < 219 && m_byGraphicKind == kShotSheet) {
-    int16_t sNo = static_cast<int16_t>(m_wGraphicNo + 1);
-    m_wGraphicNo = static_cast<uint16_t>(std::min<int>(sNo, kLastShotGraphic));
-  }
+  UpgradeShotGraphic(*this, ShotLimit::kSigned);
   ApplyInherit();
   Validate();
 }
 
 void cEdItem::Write(cSerialFile* fp) {
   Validate();
-  cSerial::Write(fp);
-  fp->WriteBytes(&m_wCellX, sizeof m_wCellX);
-  fp->WriteBytes(&m_wCellY, sizeof m_wCellY);
-  WriteFlagVector(m_bbInherit, fp);
-  WriteVector(m_vCond, fp);
+  WriteEntryCell(*this, fp);
+  WriteEntryConds(*this, fp);
   WriteVector(m_vCmd, fp);
 }
 
 void cEdItem::Validate() {
-  ValidateParentRef(*this, CommonPlt().m_vItem.size(), StagePlt().m_vItem.size());
-  FitInheritFlags(m_bbInherit, kInheritGroups);
-  FitLabel<uint8_t>(m_byCondMode, g_strCondMode, 0);
+  ValidateEntryHead(*this, &cPltArrays::m_vItem);
   FitLabel<uint8_t>(m_byGraphicKind, g_strGraphicKind, 2);
   if (m_byZ >= kZCount) m_byZ = 6;
-  FitLabel<uint8_t>(m_bTransparent, g_strOffOnView, 0);
-  FitLabel<uint8_t>(m_byMarkShow, g_strMarkShow, 0);
   FitLabel<uint8_t>(m_byTakeType, g_strTakeType, 0);
-  // The size factor labels value - 1.
-  if (m_byGiant < 1 || m_byGiant > g_strGiant.Count()) m_byGiant = 1;
+  FitGiant(m_byGiant);
   if (m_wSound >= g_Database.m_vSound.size()) m_wSound = 0;
   for (cEdCmd& cmd : m_vCmd) cmd.Validate();
 }
@@ -129,7 +111,5 @@ bool operator==(const cEdItem& a, const cEdItem& b) {
 
 void InitInherit(cEdItem& e, int nEntryKind, int nParentKind, int nParentIndex,
                  std::vector<uint8_t> bbFlags) {
-  SetInheritRef(e, CommonPlt().Size(nEntryKind), StagePlt().Size(nEntryKind), nParentKind, nParentIndex,
-                std::move(bbFlags), cEdItem::kInheritGroups);
-  e.ApplyInherit();
+  InitEntryInherit(e, nEntryKind, nParentKind, nParentIndex, std::move(bbFlags));
 }
