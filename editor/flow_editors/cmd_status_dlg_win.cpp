@@ -6,24 +6,19 @@
 #include "data_model/status_desc.h"
 #include "editor/flow_editors/cond_status_dlg_win.h"
 #include "editor/flow_editors/cond_var_dlg_win.h"
+#include "editor/flow_editors/status_operands_win.h"
 #include "editor/flow_editors/subject_list.h"
 #include "framework/db_pickers.h"
 
 namespace {
 
-const WORD kIdValue = 1403, kIdValueSpin = 1404;
-const WORD kIdRandMin = 1048, kIdRandMinSpin = 1053;
-const WORD kIdRandMax = 1054, kIdRandMaxSpin = 1055;
 const WORD kIdPercent = 1175, kIdBar = 1398, kIdInvincible = 1399, kIdHpMode = 11180, kIdCalc = 1174;
+const StatusSide& kLeft = kStatusLeft;
+const StatusSide& kRight = kStatusRight;
 const WORD kIdLeftStat = 1401, kIdRightStat = 1176;
 
-const cCmdParamDlg_Status::Side kLeft = {11175, 1400, kIdLeftStat, 11176, 1402, 1405, 1498, 1500, 0, 1};
-const cCmdParamDlg_Status::Side kRight = {11177, 11178, kIdRightStat, 11179, 1051, 1052, 1499, 1501, 2, 3};
-
 const int kStatusParams = 22, kStatus2Params = 5;
-const int kRightConst = 0, kRightRand = 1, kRightStatus = 2;
-const int kStatusHp = 1, kStatusSp = 2, kStatusX = 6, kStatusY = 7;
-const int32_t kAnyValue = 999999;
+const int kStatusHp = 1, kStatusSp = 2;
 
 // Status 2.
 const WORD kIdObject = 11174, kIdState = 1173, kIdStateValue = 1397;
@@ -74,17 +69,14 @@ cCmdParamDlg_Status::cCmdParamDlg_Status(WORD wTemplateId, cWnd* pParent, int nK
     p[16] = 1;
     p[20] = 2;
   }
-  m_vEdit.Resize(3);
-  SetCtrlDesc<int32_t>(m_vEdit.Desc(0), kIdValue, &p[7], -kAnyValue, kAnyValue, kIdValueSpin, 1);
-  SetCtrlDesc<int32_t>(m_vEdit.Desc(1), kIdRandMin, &p[8], -kAnyValue, kAnyValue, kIdRandMinSpin, 1);
-  SetCtrlDesc<int32_t>(m_vEdit.Desc(2), kIdRandMax, &p[9], -kAnyValue, kAnyValue, kIdRandMaxSpin, 1);
+  BindOperandEdits(m_vEdit, &p[7], &p[8], &p[9]);
   m_vCheck.Resize(3);
   SetCtrlDesc(m_vCheck.Desc(0), kIdBar, &p[16]);
   SetCtrlDesc(m_vCheck.Desc(1), kIdInvincible, &p[17]);
   SetCtrlDesc(m_vCheck.Desc(2), kIdPercent, &p[14]);
 
-  MakeNumNameList(m_vCommonNames, g_vGValInfo);
-  MakeNumNameList(m_vStageNames, g_Stage.m_vValInfo);
+  MakeNumNameList(m_Scopes.vCommon, g_vGValInfo);
+  MakeNumNameList(m_Scopes.vStage, g_Stage.m_vValInfo);
   StatusNameList(m_vCharaStatus, 0);
   StatusNameList(m_vSystemStatus, kSubjectSystem);
 
@@ -92,7 +84,7 @@ cCmdParamDlg_Status::cCmdParamDlg_Status(WORD wTemplateId, cWnd* pParent, int nK
   auto statusNames = [this](int nObj) { return nObj == kSubjectSystem ? &m_vSystemStatus : &m_vCharaStatus; };
   // A character's variables where its status 0 is operated, else the
   // names of the scope.
-  auto varNames = [this](bool bCharaVar, int nScope) { return bCharaVar ? nullptr : ScopeNames(nScope); };
+  auto varNames = [this](bool bCharaVar, int nScope) { return bCharaVar ? nullptr : m_Scopes.Of(nScope); };
   const bool bLeftChara = p[0] == 0 && p[4] == kCharaStatusVar;
   const bool bRightChara = p[6] == kRightStatus && p[13] == kCharaStatusVar;
   struct Combo {
@@ -103,13 +95,13 @@ cCmdParamDlg_Status::cCmdParamDlg_Status(WORD wTemplateId, cWnd* pParent, int nK
     int nOffset;
   };
   const Combo combos[] = {
-      {kLeft.wKind, 0, &g_strOpeLeft, nullptr, 0},
+      {kLeft.wSource, 0, &g_strOpeLeft, nullptr, 0},
       {kLeft.wScope, 1, &g_strVarScope, nullptr, 0},
       {kLeft.wVar, 2, bLeftChara ? &g_strCharaVar : nullptr, varNames(bLeftChara, p[1]), 1},
       {kLeft.wObj, 3, &subjects, nullptr, 0},
       {kLeft.wStat, 4, nullptr, statusNames(p[3]), 0},
       {kIdCalc, 5, &g_strCalc, nullptr, 0},
-      {kRight.wKind, 6, &g_strOpeRight, nullptr, 0},
+      {kRight.wSource, 6, &g_strOpeRight, nullptr, 0},
       {kRight.wScope, 10, &g_strVarScope, nullptr, 0},
       {kRight.wVar, 11, bRightChara ? &g_strCharaVar : nullptr, varNames(bRightChara, p[10]), 1},
       {kRight.wObj, 12, &subjects, nullptr, 0},
@@ -133,10 +125,6 @@ cCmdParamDlg_Status::cCmdParamDlg_Status(WORD wTemplateId, cWnd* pParent, int nK
   m_vButton.Resize(2);
   SetCtrlDesc(m_vButton.Desc(0), kLeft.wRename);
   SetCtrlDesc(m_vButton.Desc(1), kRight.wRename);
-}
-
-std::vector<std::string>* cCmdParamDlg_Status::ScopeNames(int nScope) {
-  return nScope == 1 ? &m_vStageNames : &m_vCommonNames;
 }
 
 LRESULT cCmdParamDlg_Status::OnInitDialog(WPARAM wParam, LPARAM lParam) {
@@ -176,7 +164,7 @@ int cCmdParamDlg_Status::Shown(WORD wId) {
   return SelPos(p) < 0 ? -1 : FindCtrl(m_vCombo, wId)->GetSel();
 }
 
-void cCmdParamDlg_Status::FillStatusList(const Side& side) {
+void cCmdParamDlg_Status::FillStatusList(const StatusSide& side) {
   cCtrlCombo<int32_t>* p = FindCtrl(m_vCombo, side.wStat);
   const int nObj = Shown(side.wObj);
   // An object no list has leaves the list as it was.
@@ -188,37 +176,26 @@ void cCmdParamDlg_Status::FillStatusList(const Side& side) {
 }
 
 void cCmdParamDlg_Status::UpdateEnable() {
-  if (Shown(kLeft.wKind) == kLeft.nStatusKind) FillStatusList(kLeft);
-  if (Shown(kRight.wKind) == kRight.nStatusKind) FillStatusList(kRight);
+  if (Shown(kLeft.wSource) == kLeft.nStatusSource) FillStatusList(kLeft);
+  if (Shown(kRight.wSource) == kRight.nStatusSource) FillStatusList(kRight);
 
-  const int bLeftStatus = Shown(kLeft.wKind) == kLeft.nStatusKind;
-  EnableItem(kLeft.wObj, bLeftStatus);
-  EnableItem(kLeft.wStat, bLeftStatus);
-  EnableItem(kLeft.wScope, !bLeftStatus);
+  const int nLeft = Shown(kLeft.wSource);
+  EnableLeftOperand(*this, nLeft);
   UpdateStatusCtrls(kIdLeftStat);
   const int nLeftObj = Shown(kLeft.wObj);
-  EnableItem(kIdInvincible, bLeftStatus && nLeftObj >= 0 && nLeftObj < kSubjectSystem);
+  EnableItem(kIdInvincible, nLeft == kLeft.nStatusSource && nLeftObj >= 0 && nLeftObj < kSubjectSystem);
 
-  const int nRight = Shown(kRight.wKind);
-  EnableItem(kIdValue, nRight == kRightConst);
-  EnableItem(kIdRandMin, nRight == kRightRand);
-  EnableItem(kIdRandMax, nRight == kRightRand);
-  EnableItem(kRight.wObj, nRight == kRight.nStatusKind);
-  EnableItem(kRight.wStat, nRight == kRight.nStatusKind);
-  EnableItem(kRight.wScope, nRight == kRight.nVarKind);
+  EnableRightOperand(*this, Shown(kRight.wSource));
   UpdateStatusCtrls(kIdRightStat);
 }
 
 void cCmdParamDlg_Status::UpdateStatusCtrls(WORD wId) {
-  const Side& side = wId == kIdLeftStat ? kLeft : kRight;
+  const StatusSide& side = wId == kIdLeftStat ? kLeft : kRight;
   const int nObj = Shown(side.wObj);
   const int nStat = Shown(side.wStat);
-  const bool bStatus = Shown(side.wKind) == side.nStatusKind;
+  const bool bStatus = Shown(side.wSource) == side.nStatusSource;
   const bool bChara = bStatus && nObj >= 0 && nObj != kSubjectSystem;
-  const bool bCoord = bChara && (nStat == kStatusX || nStat == kStatusY);
-  const int nCoord = Shown(side.wCoord);
-  EnableItem(side.wCoord, bCoord);
-  EnableItem(side.wAnchor, bCoord && nStat == kStatusY && (nCoord == 1 || nCoord == 2));
+  EnableCoordCtrls(*this, side, bChara, nStat, Shown(side.wCoord));
   VarCombo(side);
   if (wId == kIdRightStat) return;
 
@@ -227,12 +204,7 @@ void cCmdParamDlg_Status::UpdateStatusCtrls(WORD wId) {
   const cStatusDesc* pRow = bStatus ? StatusDescAt(nObj, nStat) : nullptr;
   const int32_t nMin = pRow != nullptr ? pRow->m_nOpeMin : -kAnyValue;
   const int32_t nMax = pRow != nullptr ? pRow->m_nOpeMax : kAnyValue;
-  const int nRight = Shown(kRight.wKind);
-  if (nRight == kRightConst) FindCtrl(m_vEdit, kIdValue)->SetRange(nMin, nMax);
-  if (nRight == kRightRand) {
-    FindCtrl(m_vEdit, kIdRandMin)->SetRange(nMin, nMax);
-    FindCtrl(m_vEdit, kIdRandMax)->SetRange(nMin, nMax);
-  }
+  SetOperandRange(m_vEdit, Shown(kRight.wSource), nMin, nMax);
   const bool bHpSp = bChara && pRow != nullptr && (nStat == kStatusHp || nStat == kStatusSp);
   EnableItem(kIdHpMode, bHpSp);
   EnableItem(kIdBar, bHpSp);
@@ -241,29 +213,13 @@ void cCmdParamDlg_Status::UpdateStatusCtrls(WORD wId) {
 
   if (!bStatus || nStat < 0) return;
   if (m_bInit && s_nLastLeftStatus >= 0 && nStat != s_nLastLeftStatus) {
-    for (WORD wEdit : {kIdValue, kIdRandMin, kIdRandMax}) FindCtrl(m_vEdit, wEdit)->OnChange();
+    RefreshOperandEdits(m_vEdit);
   }
   s_nLastLeftStatus = nStat;
 }
 
-void cCmdParamDlg_Status::VarCombo(const Side& side) {
-  cCtrlCombo<int32_t>* pVar = FindCtrl(m_vCombo, side.wVar);
-  if (pVar == nullptr) return;
-  const int nKind = Shown(side.wKind);
-  if (nKind == side.nStatusKind && Shown(side.wObj) != kSubjectSystem &&
-      Shown(side.wStat) == kCharaStatusVar) {
-    EnableItem(side.wRename, 0);
-    EnableItem(side.wVar, 1);
-    if (pVar->m_pLabels != g_strCharaVar.Data()) pVar->SetLabels(g_strCharaVar);
-  } else if (nKind == side.nVarKind) {
-    EnableItem(side.wVar, 1);
-    EnableItem(side.wRename, 1);
-    const std::vector<std::string>* pNames = ScopeNames(Shown(side.wScope));
-    if (pVar->m_pStrings != pNames) pVar->SetStrList(pNames);
-  } else {
-    EnableItem(side.wVar, 0);
-    EnableItem(side.wRename, 0);
-  }
+void cCmdParamDlg_Status::VarCombo(const StatusSide& side) {
+  UpdateSideVar(*this, side, FindCtrl(m_vCombo, side.wVar), [this](WORD wId) { return Shown(wId); }, m_Scopes);
 }
 
 void cCmdParamDlg_Status::UpdateLeftVarCombo() {
@@ -274,16 +230,16 @@ void cCmdParamDlg_Status::UpdateRightVarCombo() {
   VarCombo(kRight);
 }
 
-void cCmdParamDlg_Status::Rename(const Side& side) {
+void cCmdParamDlg_Status::Rename(const StatusSide& side) {
   cCtrlCombo<int32_t>* pVar = FindCtrl(m_vCombo, side.wVar);
   const int nVar = SelPos(pVar) < 0 ? 0 : pVar->GetSel();
   if (nVar == 0) {
     MessageBeep(0);
     return;
   }
-  if (Shown(side.wKind) != side.nVarKind) return;
+  if (Shown(side.wSource) != side.nVarSource) return;
   const int nScope = Shown(side.wScope);
-  RenameScopeVar(this, m_pWndList, nVar, pVar, nScope, ScopeNames(nScope), m_vCombo);
+  RenameScopeVar(this, m_pWndList, nVar, pVar, nScope, m_Scopes.Of(nScope), m_vCombo);
 }
 
 cCmdParamDlg_Status2::cCmdParamDlg_Status2(WORD wTemplateId, cWnd* pParent, int nKind, const CmdEditCtx* pCtx,

@@ -23,6 +23,7 @@
 
 #include "data_model/status_desc.h"
 #include "editor/flow_editors/cmd_param_dlg_win.h"
+#include "editor/flow_editors/status_operands_win.h"
 #include "framework/ctrl_set_win.h"
 
 class cCmdParamDlg_Status : public cCmdParamDlg {
@@ -39,29 +40,22 @@ class cCmdParamDlg_Status : public cCmdParamDlg {
   void UpdateLeftVarCombo();
   void UpdateRightVarCombo();
 
-  // The ids of one side's controls and the values of its kind combo that
-  // mean a status and a variable.
-  struct Side {
-    WORD wKind, wObj, wStat, wScope, wVar, wRename, wCoord, wAnchor;
-    int nStatusKind, nVarKind;
-  };
-
   // The left status picked last in any status dialog of this run; -1
   // before the first.
   static int s_nLastLeftStatus;
 
  private:
   int Shown(WORD wId);
-  void VarCombo(const Side& side);
-  void FillStatusList(const Side& side);
-  void Rename(const Side& side);
-  std::vector<std::string>* ScopeNames(int nScope);
+  void VarCombo(const StatusSide& side);
+  void FillStatusList(const StatusSide& side);
+  void Rename(const StatusSide& side);
 
   cCtrlSet<cCtrlEditVal<int32_t>> m_vEdit;
   cCtrlSet<cCtrlCheckVal> m_vCheck;
   cCtrlSet<cCtrlCombo<int32_t>> m_vCombo;
   cCtrlSet<cCtrlCheck> m_vButton;
-  std::vector<std::string> m_vCharaStatus, m_vSystemStatus, m_vCommonNames, m_vStageNames;
+  std::vector<std::string> m_vCharaStatus, m_vSystemStatus;
+  ScopeNameLists m_Scopes;
 };
 
 class cCmdParamDlg_Status2 : public cCmdParamDlg {

@@ -4,25 +4,18 @@
 #include "data_model/ed_stage.h"
 #include "data_model/globals.h"
 #include "editor/flow_editors/cond_var_dlg_win.h"
+#include "editor/flow_editors/status_operands_win.h"
 #include "editor/flow_editors/subject_list.h"
 #include "framework/db_pickers.h"
 
 namespace {
 
-const WORD kIdValue = 1403, kIdValueSpin = 1404;
-const WORD kIdRandMin = 1048, kIdRandMinSpin = 1053;
-const WORD kIdRandMax = 1054, kIdRandMaxSpin = 1055;
 const WORD kIdPercent = 1175;
 const WORD kIdCompare = 1407;
+const StatusSide& kLeft = kStatusLeft;
+const StatusSide& kRight = kStatusRight;
 const WORD kIdLeftStat = 1401, kIdRightStat = 1176;
 
-const cCondDlg_Status::Side kLeft = {11175, 1400, kIdLeftStat, 11176, 1402, 1405, 1498, 1500, 0, 1};
-const cCondDlg_Status::Side kRight = {11177, 11178, kIdRightStat, 11179, 1051, 1052, 1499, 1501, 2, 3};
-
-// Right sources.
-const int kRightConst = 0, kRightRand = 1, kRightStatus = 2, kRightVar = 3;
-const int kStatusX = 6, kStatusY = 7;
-const int32_t kAnyValue = 999999;
 // "残り人数" reads 100 while lives are unlimited, so a condition may test it.
 const int kSystemLives = 4;
 const int32_t kUnlimitedLives = 100;
@@ -42,26 +35,23 @@ cCondDlg_Status::cCondDlg_Status(WORD wTemplateId, cWnd* pParent, int nKind, con
     c.m_sVar = 1;
     c.m_sRightVar = 1;
   }
-  m_vEdit.Resize(3);
-  SetCtrlDesc<int32_t>(m_vEdit.Desc(0), kIdValue, &c.m_nValue, -kAnyValue, kAnyValue, kIdValueSpin, 1);
-  SetCtrlDesc<int32_t>(m_vEdit.Desc(1), kIdRandMin, &c.m_nRandMin, -kAnyValue, kAnyValue, kIdRandMinSpin, 1);
-  SetCtrlDesc<int32_t>(m_vEdit.Desc(2), kIdRandMax, &c.m_nRandMax, -kAnyValue, kAnyValue, kIdRandMaxSpin, 1);
+  BindOperandEdits(m_vEdit, &c.m_nValue, &c.m_nRandMin, &c.m_nRandMax);
   m_vCheck.Resize(1);
   SetCtrlDesc(m_vCheck.Desc(0), kIdPercent, &c.m_bPercent);
 
   StatusNameList(m_vCharaStatus, 0);
   StatusNameList(m_vSystemStatus, kSubjectSystem);
-  MakeNumNameList(m_vCommonNames, g_vGValInfo);
-  MakeNumNameList(m_vStageNames, g_Stage.m_vValInfo);
+  MakeNumNameList(m_Scopes.vCommon, g_vGValInfo);
+  MakeNumNameList(m_Scopes.vStage, g_Stage.m_vValInfo);
 
   // A character's variables where its status 0 is compared, else the
   // names of the scope.
   m_vCombo16.Resize(2);
-  auto bindVar = [&](int i, const Side& side, int16_t* pVar, bool bCharaVar, int nScope) {
+  auto bindVar = [&](int i, const StatusSide& side, int16_t* pVar, bool bCharaVar, int nScope) {
     if (bCharaVar) {
       SetCtrlDesc<int16_t>(m_vCombo16.Desc(i), side.wVar, pVar, g_strCharaVar, 1);
     } else {
-      SetCtrlDesc<int16_t>(m_vCombo16.Desc(i), side.wVar, pVar, ScopeNames(nScope), 1);
+      SetCtrlDesc<int16_t>(m_vCombo16.Desc(i), side.wVar, pVar, m_Scopes.Of(nScope), 1);
     }
   };
   bindVar(0, kLeft, &c.m_sVar, c.m_byLeftType == 0 && c.m_byStatus == kCharaStatusVar, c.m_byLeftScope);
@@ -106,10 +96,6 @@ cCondDlg_Status::cCondDlg_Status(WORD wTemplateId, cWnd* pParent, int nKind, con
 
 const std::vector<std::string>* cCondDlg_Status::StatusNames(int nSubject) const {
   return nSubject == kSubjectSystem ? &m_vSystemStatus : &m_vCharaStatus;
-}
-
-std::vector<std::string>* cCondDlg_Status::ScopeNames(int nScope) {
-  return nScope == 1 ? &m_vStageNames : &m_vCommonNames;
 }
 
 LRESULT cCondDlg_Status::OnInitDialog(WPARAM wParam, LPARAM lParam) {
@@ -162,31 +148,18 @@ void cCondDlg_Status::OnCtrlChanged() {
   FillStatusList(kLeft.wStat, kLeft.wObj);
   FillStatusList(kRight.wStat, kRight.wObj);
 
-  const int bLeftStatus = Shown(kLeft.wSource) == 0;
-  EnableItem(kLeft.wObj, bLeftStatus);
-  EnableItem(kLeft.wStat, bLeftStatus);
-  EnableItem(kLeft.wScope, !bLeftStatus);
+  EnableLeftOperand(*this, Shown(kLeft.wSource));
   StatusChanged(kIdLeftStat);
-
-  const int nRight = Shown(kRight.wSource);
-  EnableItem(kIdValue, nRight == kRightConst);
-  EnableItem(kIdRandMin, nRight == kRightRand);
-  EnableItem(kIdRandMax, nRight == kRightRand);
-  EnableItem(kRight.wObj, nRight == kRightStatus);
-  EnableItem(kRight.wStat, nRight == kRightStatus);
-  EnableItem(kRight.wScope, nRight == kRightVar);
+  EnableRightOperand(*this, Shown(kRight.wSource));
   StatusChanged(kIdRightStat);
 }
 
 void cCondDlg_Status::StatusChanged(WORD wId) {
-  const Side& side = wId == kIdLeftStat ? kLeft : kRight;
+  const StatusSide& side = wId == kIdLeftStat ? kLeft : kRight;
   const int nObj = Shown(side.wObj);
   const int nStat = Shown(side.wStat);
   const bool bStatus = Shown(side.wSource) == side.nStatusSource && nObj != kSubjectSystem;
-  const bool bCoord = bStatus && (nStat == kStatusX || nStat == kStatusY);
-  const int nCoord = Shown(side.wCoord);
-  EnableItem(side.wCoord, bCoord);
-  EnableItem(side.wAnchor, bCoord && nStat == kStatusY && (nCoord == 1 || nCoord == 2));
+  EnableCoordCtrls(*this, side, bStatus, nStat, Shown(side.wCoord));
   if (wId == kIdRightStat) {
     RightVarList();
     return;
@@ -199,12 +172,7 @@ void cCondDlg_Status::StatusChanged(WORD wId) {
   int32_t nMin = pRow != nullptr ? pRow->m_nMin : -kAnyValue;
   int32_t nMax = pRow != nullptr ? pRow->m_nMax : kAnyValue;
   if (pRow == StatusDescAt(kSubjectSystem, kSystemLives)) nMax = kUnlimitedLives;
-  const int nRight = Shown(kRight.wSource);
-  if (nRight == kRightConst) FindCtrl(m_vEdit, kIdValue)->SetRange(nMin, nMax);
-  if (nRight == kRightRand) {
-    FindCtrl(m_vEdit, kIdRandMin)->SetRange(nMin, nMax);
-    FindCtrl(m_vEdit, kIdRandMax)->SetRange(nMin, nMax);
-  }
+  SetOperandRange(m_vEdit, Shown(kRight.wSource), nMin, nMax);
   const int bPercent = pRow != nullptr && pRow->m_bPctCond;
   EnableItem(kIdPercent, bPercent);
   if (!bPercent) FindCtrl(m_vCheck, kIdPercent)->SetCheck(0);
@@ -214,28 +182,12 @@ void cCondDlg_Status::StatusChanged(WORD wId) {
   const bool bNewRow = m_bInit && pRow != m_pRangeRow;
   m_pRangeRow = pRow;
   if (bNewRow) {
-    for (WORD wEdit : {kIdValue, kIdRandMin, kIdRandMax}) FindCtrl(m_vEdit, wEdit)->OnChange();
+    RefreshOperandEdits(m_vEdit);
   }
 }
 
-void cCondDlg_Status::VarList(const Side& side) {
-  cCtrlCombo<int16_t>* pVar = FindCtrl(m_vCombo16, side.wVar);
-  if (pVar == nullptr) return;
-  const int nSource = Shown(side.wSource);
-  if (nSource == side.nStatusSource && Shown(side.wObj) != kSubjectSystem &&
-      Shown(side.wStat) == kCharaStatusVar) {
-    EnableItem(side.wRename, 0);
-    EnableItem(side.wVar, 1);
-    if (pVar->m_pLabels != g_strCharaVar.Data()) pVar->SetLabels(g_strCharaVar);
-  } else if (nSource == side.nVarSource) {
-    EnableItem(side.wVar, 1);
-    EnableItem(side.wRename, 1);
-    const std::vector<std::string>* pNames = ScopeNames(Shown(side.wScope));
-    if (pVar->m_pStrings != pNames) pVar->SetStrList(pNames);
-  } else {
-    EnableItem(side.wVar, 0);
-    EnableItem(side.wRename, 0);
-  }
+void cCondDlg_Status::VarList(const StatusSide& side) {
+  UpdateSideVar(*this, side, FindCtrl(m_vCombo16, side.wVar), [this](WORD wId) { return Shown(wId); }, m_Scopes);
 }
 
 void cCondDlg_Status::LeftVarList() {
@@ -246,9 +198,9 @@ void cCondDlg_Status::RightVarList() {
   VarList(kRight);
 }
 
-void cCondDlg_Status::Rename(const Side& side) {
+void cCondDlg_Status::Rename(const StatusSide& side) {
   const int nScope = Shown(side.wScope);
   cCtrlCombo<int16_t>* pVar = FindCtrl(m_vCombo16, side.wVar);
-  RenameScopeVar(this, m_pWndList, pVar != nullptr ? pVar->GetSel() : 0, pVar, nScope, ScopeNames(nScope),
+  RenameScopeVar(this, m_pWndList, pVar != nullptr ? pVar->GetSel() : 0, pVar, nScope, m_Scopes.Of(nScope),
                  m_vCombo16);
 }

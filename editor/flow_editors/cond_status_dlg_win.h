@@ -23,6 +23,7 @@
 #include "data_model/status_desc.h"
 #include "data_model/val_info.h"
 #include "editor/flow_editors/cond_dlg_win.h"
+#include "editor/flow_editors/status_operands_win.h"
 #include "framework/ctrl_set_win.h"
 
 // The names of a status list (a subject's, 0..4 the characters', 5 the
@@ -44,28 +45,21 @@ class cCondDlg_Status : public cCondDlg {
   void LeftVarList();
   void RightVarList();
 
-  // The ids of one side's controls and the values of its source combo
-  // that mean a status and a variable.
-  struct Side {
-    WORD wSource, wObj, wStat, wScope, wVar, wRename, wCoord, wAnchor;
-    int nStatusSource, nVarSource;
-  };
-
  private:
   int Shown(WORD wId);
-  void VarList(const Side& side);
+  void VarList(const StatusSide& side);
   // The status list for a subject shown in an object combo.
   const std::vector<std::string>* StatusNames(int nSubject) const;
   void FillStatusList(WORD wStat, WORD wObj);
-  void Rename(const Side& side);
-  std::vector<std::string>* ScopeNames(int nScope);
+  void Rename(const StatusSide& side);
 
   cCtrlSet<cCtrlEditVal<int32_t>> m_vEdit;
   cCtrlSet<cCtrlCheckVal> m_vCheck;
   cCtrlSet<cCtrlCombo<int16_t>> m_vCombo16;
   cCtrlSet<cCtrlCombo<uint8_t>> m_vCombo8;
   cCtrlSet<cCtrlCheck> m_vButton;
-  std::vector<std::string> m_vCharaStatus, m_vSystemStatus, m_vCommonNames, m_vStageNames;
+  std::vector<std::string> m_vCharaStatus, m_vSystemStatus;
+  ScopeNameLists m_Scopes;
   // The status row whose range the number edits have.
   const cStatusDesc* m_pRangeRow = nullptr;
 };
