@@ -1,9 +1,5 @@
 #include "editor/shell/stage_back_dlg_win.h"
 
-#include <string>
-
-#include "editor/shell/palette_swatch_win.h"
-#include "framework/file_dialog_win.h"
 #include "resources/editor_ids.h"
 
 namespace {
@@ -14,13 +10,11 @@ const WORD kIdPicture = 1253, kIdBrowse = 1254;
 const WORD kIdRateX = 1256, kIdRateY = 1259;
 const WORD kIdAutoX = 1258, kIdAutoY = 1261;
 const WORD kIdSpeedX = 1262, kIdSpeedY = 1264;
-const int kSwatchSize = 32;
-const int kPathChars = 260;
 
 }  // namespace
 
 cStageBackDlg::cStageBackDlg(cDlg* pOwner, cEdStageBack* pBack, const cCtrl* pAnchor)
-    : cDlg(IDD_STAGE_BACK, pOwner, kWndDialog, pOwner->m_pWndList, pAnchor, 0),
+    : cBackDlg(IDD_STAGE_BACK, pOwner, kWndDialog, pOwner->m_pWndList, pAnchor, 0),
       m_pBack(pBack),
       m_Work(*pBack) {
   cEdStageBack& b = m_Work;
@@ -37,10 +31,7 @@ cStageBackDlg::cStageBackDlg(cDlg* pOwner, cEdStageBack* pBack, const cCtrl* pAn
   SetCtrlDesc<double>(m_vRate.Desc(1), kIdRateY, &b.m_dScrollY, -480.0, 480.0, 1260, 0.01);
   SetCtrlDesc<double>(m_vRate.Desc(2), kIdSpeedX, &b.m_dAutoSpeedX, -640.0, 640.0, 1263, 0.01);
   SetCtrlDesc<double>(m_vRate.Desc(3), kIdSpeedY, &b.m_dAutoSpeedY, -480.0, 480.0, 1265, 0.01);
-  m_vText.Resize(1);
-  SetCtrlDesc(m_vText.Desc(0), kIdPicture, &b.m_strPicture, kPathChars + 1, kPathChars, 1, 0);
-  m_vSwatch.Resize(1);
-  SetCtrlDesc(m_vSwatch.Desc(0), kIdSwatch, kSwatchSize, kSwatchSize, -1, -1);
+  BindPathAndSwatch(kIdPicture, &b.m_strPicture, kIdSwatch);
 }
 
 LRESULT cStageBackDlg::OnInitDialog(WPARAM wParam, LPARAM lParam) {
@@ -48,23 +39,12 @@ LRESULT cStageBackDlg::OnInitDialog(WPARAM wParam, LPARAM lParam) {
   CreateCtrls(this, m_vCheck);
   CreateCtrls(this, m_vColor);
   CreateCtrls(this, m_vRate);
-  CreateCtrls(this, m_vText);
-  CreateCtrls(this, m_vSwatch);
+  CreatePathAndSwatch();
   DataToCtrls();
   UpdateEnables();
   m_bInit = 1;
   OnPaint();
   return 0;
-}
-
-LRESULT cStageBackDlg::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
-  const LRESULT r = OnMessage(hWnd, uMsg, wParam, lParam);
-  if (uMsg == WM_CLOSE) {
-    Close(0);
-    return 1;
-  }
-  if (r != 0 && m_bInit) OnPaint();
-  return r;
 }
 
 void cStageBackDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
@@ -79,7 +59,7 @@ void cStageBackDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
       Close(0);
       return;
     case kIdBrowse:
-      if (HIWORD(wParam) == BN_CLICKED) ChoosePicture();
+      if (HIWORD(wParam) == BN_CLICKED) ChoosePicture("bmp\\back\\", "ビットマップの選択");
       return;
   }
   cDlg::OnCommand(wParam, lParam);
@@ -103,15 +83,5 @@ void cStageBackDlg::UpdateEnables() {
 }
 
 void cStageBackDlg::OnPaint() {
-  // What the field shows while typing.
-  if (cCtrlEditVal<int32_t>* pColor = FindCtrl(m_vColor, kIdColor))
-    ShowPaletteSwatch(m_vSwatch, pColor->ParseText());
-}
-
-void cStageBackDlg::ChoosePicture() {
-  std::string strPath;
-  if (!OpenProjectFileDlg(m_hWnd, strPath, "bmp\\back\\", "ビットマップの選択",
-                          "BitmapFile ( *.bmp )\0*.bmp\0", "bmp"))
-    return;
-  if (cCtrlTextEdit* pPath = FindCtrl(m_vText, kIdPicture)) pPath->SetText(strPath.c_str());
+  PaintSwatch(m_vColor, kIdColor);
 }

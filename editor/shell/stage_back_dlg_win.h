@@ -8,16 +8,15 @@
 #include <windows.h>
 
 #include "data_model/stage_parts.h"
+#include "editor/shell/back_dlg_win.h"
 #include "framework/ctrl_set_win.h"
-#include "framework/dlg_win.h"
 
-class cStageBackDlg : public cDlg {
+class cStageBackDlg : public cBackDlg {
  public:
   // Placed over the anchor control (the page's list).
   cStageBackDlg(cDlg* pOwner, cEdStageBack* pBack, const cCtrl* pAnchor);
 
   void OnCommand(WPARAM wParam, LPARAM lParam) override;
-  LRESULT WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override;
   // The swatch in the colour the colour field shows.
   void OnPaint() override;
   LRESULT OnInitDialog(WPARAM wParam, LPARAM lParam) override;
@@ -25,13 +24,10 @@ class cStageBackDlg : public cDlg {
  private:
   void UpdateEnables();
   int IsChecked(WORD wId) const;
-  void ChoosePicture();
 
   cEdStageBack* m_pBack;
   cEdStageBack m_Work;
   cCtrlSet<cCtrlCheckVal> m_vCheck;
   cCtrlSet<cCtrlEditVal<int32_t>> m_vColor;
   cCtrlSet<cCtrlEditVal<double>> m_vRate;
-  cCtrlSet<cCtrlTextEdit> m_vText;
-  cCtrlSet<cCtrlCanvas> m_vSwatch;
 };

@@ -1,12 +1,8 @@
 #include "editor/shell/world_back_dlg_win.h"
 
-#include <string>
-
 #include "data_model/world_map.h"
 #include "editor/shell/edit_sheet_table.h"
 #include "editor/shell/edit_sheets_win.h"
-#include "editor/shell/palette_swatch_win.h"
-#include "framework/file_dialog_win.h"
 #include "resources/editor_ids.h"
 #include "resources/world_map_ids.h"
 
@@ -20,12 +16,10 @@ const WORD kIdColor = 1257, kIdColorSpin = 1258;
 const WORD kIdSwatch = 1259;
 const WORD kIdUseImage = 1035;
 const WORD kIdPath = 1255, kIdBrowse = 1256;
-const int kSwatchSize = 32;
-const int kPathChars = 260;
 
 }  // namespace
 
-cWorldBackDlg::cWorldBackDlg(cWnd* pParent) : cDlg(IDD_WORLD_BACK, pParent, kWndDialog, nullptr, pParent, 1) {
+cWorldBackDlg::cWorldBackDlg(cWnd* pParent) : cBackDlg(IDD_WORLD_BACK, pParent, kWndDialog, nullptr, pParent, 1) {
   SetLayout(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
   m_nNewWidth = static_cast<int32_t>(g_WorldMap.m_nWidth);
   m_nNewHeight = static_cast<int32_t>(g_WorldMap.m_nHeight);
@@ -41,10 +35,7 @@ cWorldBackDlg::cWorldBackDlg(cWnd* pParent) : cDlg(IDD_WORLD_BACK, pParent, kWnd
   SetCtrlDesc<uint32_t>(m_vEdit.Desc(2), kIdColor, &g_WorldMap.m_nBackColor, 16, 207, kIdColorSpin, 1);
   m_vCheck.Resize(1);
   SetCtrlDesc(m_vCheck.Desc(0), kIdUseImage, &g_WorldMap.m_bBackImage);
-  m_vText.Resize(1);
-  SetCtrlDesc(m_vText.Desc(0), kIdPath, &g_WorldMap.m_strBackImage, kPathChars + 1, kPathChars, 1, 0);
-  m_vSwatch.Resize(1);
-  SetCtrlDesc(m_vSwatch.Desc(0), kIdSwatch, kSwatchSize, kSwatchSize, -1, -1);
+  BindPathAndSwatch(kIdPath, &g_WorldMap.m_strBackImage, kIdSwatch);
 }
 
 LRESULT cWorldBackDlg::OnInitDialog(WPARAM wParam, LPARAM lParam) {
@@ -53,22 +44,11 @@ LRESULT cWorldBackDlg::OnInitDialog(WPARAM wParam, LPARAM lParam) {
   CreateCtrls(this, m_vSize);
   CreateCtrls(this, m_vEdit);
   CreateCtrls(this, m_vCheck);
-  CreateCtrls(this, m_vText);
-  CreateCtrls(this, m_vSwatch);
+  CreatePathAndSwatch();
   DataToCtrls();
   m_bInit = 1;
   OnPaint();
   return 0;
-}
-
-LRESULT cWorldBackDlg::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
-  const LRESULT r = OnMessage(hWnd, uMsg, wParam, lParam);
-  if (uMsg == WM_CLOSE) {
-    Close(0);
-    return 1;
-  }
-  if (r != 0 && m_bInit) OnPaint();
-  return r;
 }
 
 void cWorldBackDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
@@ -78,7 +58,7 @@ void cWorldBackDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
       Apply();
       return;
     case kIdBrowse:
-      if (HIWORD(wParam) == BN_CLICKED) ChoosePicture();
+      if (HIWORD(wParam) == BN_CLICKED) ChoosePicture("bmp\\", "背景画像の選択");
       return;
   }
   cDlg::OnCommand(wParam, lParam);
@@ -87,15 +67,7 @@ void cWorldBackDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 void cWorldBackDlg::OnPaint() {
   // What the field shows, not yet the map's colour.
-  if (cCtrlEditVal<uint32_t>* pColor = FindCtrl(m_vEdit, kIdColor))
-    ShowPaletteSwatch(m_vSwatch, pColor->ParseText());
-}
-
-void cWorldBackDlg::ChoosePicture() {
-  std::string strPath;
-  if (!OpenProjectFileDlg(m_hWnd, strPath, "bmp\\", "背景画像の選択", "BitmapFile ( *.bmp )\0*.bmp\0", "bmp"))
-    return;
-  if (cCtrlTextEdit* pPath = FindCtrl(m_vText, kIdPath)) pPath->SetText(strPath.c_str());
+  PaintSwatch(m_vEdit, kIdColor);
 }
 
 void cWorldBackDlg::Apply() {

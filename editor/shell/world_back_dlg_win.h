@@ -10,16 +10,15 @@
 
 #include <cstdint>
 
+#include "editor/shell/back_dlg_win.h"
 #include "framework/ctrl_set_win.h"
-#include "framework/dlg_win.h"
 
-class cWorldBackDlg : public cDlg {
+class cWorldBackDlg : public cBackDlg {
  public:
   // pParent: the world map editor window.
   explicit cWorldBackDlg(cWnd* pParent);
 
   void OnCommand(WPARAM wParam, LPARAM lParam) override;
-  LRESULT WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override;
   // The swatch in the colour the colour field shows.
   void OnPaint() override;
   LRESULT OnInitDialog(WPARAM wParam, LPARAM lParam) override;
@@ -29,13 +28,9 @@ class cWorldBackDlg : public cDlg {
   int32_t m_nNewHeight = 0;
 
  private:
-  // "参照": a picture of the project into the path field.
-  void ChoosePicture();
   void Apply();
 
   cCtrlSet<cCtrlEditVal<int32_t>> m_vSize;
   cCtrlSet<cCtrlEditVal<uint32_t>> m_vEdit;
   cCtrlSet<cCtrlCheckVal> m_vCheck;
-  cCtrlSet<cCtrlTextEdit> m_vText;
-  cCtrlSet<cCtrlCanvas> m_vSwatch;
 };
