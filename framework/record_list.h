@@ -489,3 +489,16 @@ void SetListDesc(typename cRecordList<T>::Desc& d, uint16_t wId, T* pEdit, int b
   d.bTrailing = bTrailing;
   d.bAllowNone = bAllowNone;
 }
+
+// After a paste into an array list that held nBefore records: fn runs on
+// every pasted record (they start at the current row), and the rows are
+// rebuilt.
+template <class T, class Fn>
+void ForEachPasted(cRecordList<T>& list, size_t nBefore, Fn fn) {
+  const int nPos = list.GetCurPos();
+  if (nPos < 0 || list.m_pWork == nullptr || list.m_pWork->size() < nBefore) return;
+  const size_t nAdded = list.m_pWork->size() - nBefore;
+  for (size_t i = 0; i < nAdded && static_cast<size_t>(nPos) + i < list.m_pWork->size(); ++i)
+    fn((*list.m_pWork)[static_cast<size_t>(nPos) + i]);
+  list.GetItemText();
+}

@@ -11,6 +11,11 @@
 #define IDC_CMD_KIND_FIRST 1267
 #define IDC_CMD_KIND_LAST 1312
 
+// The item command kind chooser (the same buttons, 24 in use) and the
+// dialog of the item command "フローの変更".
+#define IDD_ITEM_CMD_KIND 216
+#define IDD_CMD_FLOW_CHANGE 217
+
 // The condition kind chooser: seven buttons, 1267..1273, and the kinds'
 // dialogs.
 #define IDD_COND_KIND 170

@@ -1,12 +1,11 @@
 #include "editor/data_editors/cond_list_win.h"
 
 #include <algorithm>
-#include <new>
 
 #include "editor/data_editors/cond_text.h"
+#include "editor/data_editors/list_chooser_win.h"
 #include "editor/shell/stage_edit.h"
 #include "framework/report.h"
-#include "framework/safe_delete.h"
 #include "resources/editor_ids.h"
 
 namespace {
@@ -26,22 +25,7 @@ const WORD kCmdPasteMenu = 40040;
 
 int EditCond(cCtrlList<cCond>& list, cCondKindDlg** ppSlot, WORD wDlgId, const CondEditCtx& ctx,
              cWndList* pWndList, int nListMode) {
-  if (list.GetCurPos() == -1 || ctx.m_pCond == nullptr) return 0;
-  cCondKindDlg* pHeld = nullptr;
-  cCondKindDlg*& pDlg = ppSlot != nullptr ? *ppSlot : pHeld;
-  // Anchored to the list, its corner on the list's.
-  pDlg = new (std::nothrow) cCondKindDlg(wDlgId, list.m_pOwner, kWndDialog, &ctx, pWndList, &list, 0);
-  if (pDlg == nullptr) {
-    NoMemoryExit();
-    return 0;
-  }
-  const int nFlags = nListMode == 1 ? kRunHideList : nListMode == 2 ? kRunDisableList : 0;
-  const INT_PTR nResult = pDlg->DoModal(nFlags);
-  SafeDelete(pDlg);
-  if (nResult != 1) return 0;
-  list.GetItemText();
-  list.RefreshRows();
-  return 1;
+  return RunListChooser(list, ppSlot, wDlgId, ctx, ctx.m_pCond, pWndList, nListMode);
 }
 
 void cCondListCtrl::Bind(std::vector<cCond>* pConds, int nDistMode, int bRefuseDistPaste, int bShareClip) {

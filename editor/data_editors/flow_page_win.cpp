@@ -103,17 +103,6 @@ int RunOnCur(cCtrlList<T>& list, TDlg*& pSlot, TMake make) {
   return 1;
 }
 
-// How many records a paste added: the rows from the current one.
-template <class T, class TFix>
-void FixPasted(cCtrlList<T>& list, size_t nBefore, TFix fix) {
-  const int nPos = list.GetCurPos();
-  if (nPos < 0 || list.m_pWork == nullptr) return;
-  const size_t nAdded = list.m_pWork->size() - nBefore;
-  for (size_t i = 0; i < nAdded && static_cast<size_t>(nPos) + i < list.m_pWork->size(); ++i)
-    fix((*list.m_pWork)[static_cast<size_t>(nPos) + i]);
-  list.GetItemText();
-}
-
 }  // namespace
 
 void cFlowListCtrl::DataToCtrl() {
@@ -439,7 +428,7 @@ void cFlowDataPage::RunListOps(WORD wId) {
   const size_t nFlows = m_vFlowWork.size();
   if (flows.OnCommandKey(wId) || flows.OnCommandMenu(wId)) {
     if (IsOneOf(wId, kFlowPasteIds))
-      FixPasted(flows, nFlows, [&](cEdFlow& flow) { flow.ValidateSub(common, stage); });
+      ForEachPasted(flows, nFlows, [&](cEdFlow& flow) { flow.ValidateSub(common, stage); });
     flows.OnSelChange();
     OnFlowLoaded();
     return;
@@ -454,7 +443,7 @@ void cFlowDataPage::RunListOps(WORD wId) {
   const size_t nCmds = m_Flow.m_vCmd.size();
   if (cmds.OnCommandKey(wId) || cmds.OnCommandMenu(wId)) {
     if (IsOneOf(wId, kCmdPasteIds)) {
-      FixPasted(cmds, nCmds, [&](cEdCmd& cmd) { cmd.ValidateSub(common, stage); });
+      ForEachPasted(cmds, nCmds, [&](cEdCmd& cmd) { cmd.ValidateSub(common, stage); });
       m_Flow.ValidateSub(common, stage);
     }
     cmds.GetItemText();

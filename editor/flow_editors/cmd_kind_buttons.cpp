@@ -2,6 +2,7 @@
 
 #include "data_model/cmd_kind.h"
 #include "data_model/ed_cmd.h"
+#include "resources/editor_ids.h"
 
 namespace {
 
@@ -28,17 +29,38 @@ uint16_t CmdKindDlgId(int nKind) {
   return nKind >= 1 && nKind <= kCmdKindsUsed ? kDlgIds[nKind - 1] : 0;
 }
 
-std::vector<CmdKindButton> MakeCmdKindButtons(cCmdParamDlg** ppSlots) {
+uint16_t ItemCmdKindDlgId(int nKind) {
+  if (nKind == kItemCmdFlowChange) return IDD_CMD_FLOW_CHANGE;
+  return nKind > kItemCmdFlowChange && nKind <= kItemCmdKindsUsed
+             ? CmdKindDlgId(CharaKindOf(kCmdSetItem, nKind))
+             : 0;
+}
+
+namespace {
+
+// Kinds 1..nUsed on the first buttons with their dialogs, the rest
+// without.
+std::vector<CmdKindButton> MakeButtons(cCmdParamDlg** ppSlots, int nUsed, uint16_t (*pfnDlgId)(int)) {
   std::vector<CmdKindButton> v(kCmdKindSlots);
   for (int k = 1; k < kCmdKindSlots; ++k) {
     CmdKindButton& b = v[static_cast<size_t>(k)];
     b.m_wButtonId = CmdKindButtonId(k - 1);
-    if (k > kCmdKindsUsed) continue;
-    b.m_wDlgId = CmdKindDlgId(k);
+    if (k > nUsed) continue;
+    b.m_wDlgId = pfnDlgId(k);
     b.m_ppSlot = ppSlots != nullptr ? &ppSlots[k] : nullptr;
     b.m_bEnabled = 1;
   }
   return v;
+}
+
+}  // namespace
+
+std::vector<CmdKindButton> MakeCmdKindButtons(cCmdParamDlg** ppSlots) {
+  return MakeButtons(ppSlots, kCmdKindsUsed, &CmdKindDlgId);
+}
+
+std::vector<CmdKindButton> MakeItemCmdKindButtons(cCmdParamDlg** ppSlots) {
+  return MakeButtons(ppSlots, kItemCmdKindsUsed, &ItemCmdKindDlgId);
 }
 
 bool FitCmdParams(cEdCmd& cmd) {

@@ -5,10 +5,11 @@
 #include "resources/editor_ids.h"
 
 cCmdKindDlg::cCmdKindDlg(WORD wTemplateId, cWnd* pParent, int nKind, const CmdEditCtx* pCtx,
-                         cWndList* pWndList, const cCtrl* pAnchor, int nAnchorMode)
+                         cWndList* pWndList, const cCtrl* pAnchor, int nAnchorMode, int nSet)
     : cKindChooserDlg(wTemplateId, pParent, nKind, pWndList, pAnchor, nAnchorMode != 0 ? 1 : 0),
-      m_pAnchor(pAnchor) {
-  m_vKind = MakeCmdKindButtons(m_pOpenDlg);
+      m_pAnchor(pAnchor),
+      m_nSet(nSet) {
+  m_vKind = nSet == kCmdSetItem ? MakeItemCmdKindButtons(m_pOpenDlg) : MakeCmdKindButtons(m_pOpenDlg);
   if (pCtx != nullptr) m_Ctx = *pCtx;
   if (m_Ctx.m_pCmd == nullptr) m_Ctx.m_pCmd = &m_NoCmd;
   SetLayout(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -27,7 +28,7 @@ LRESULT cCmdKindDlg::OnInitDialog(WPARAM wParam, LPARAM lParam) {
     const CmdKindButton& kind = m_vKind[static_cast<size_t>(i + 1)];
     cCtrlCheck& button = m_vButton.At(i);
     if (kind.m_bEnabled) {
-      button.SetText(CmdKindAt(kCmdSetChara, i + 1)->m_strName);
+      button.SetText(CmdKindAt(m_nSet, i + 1)->m_strName);
     } else {
       button.Show(0);
     }
@@ -36,7 +37,8 @@ LRESULT cCmdKindDlg::OnInitDialog(WPARAM wParam, LPARAM lParam) {
   // An existing command goes straight to its kind's dialog; a kind no
   // button stands for leaves the chooser open.
   const int nKind = m_Ctx.m_pCmd->m_cKind;
-  if (!m_Ctx.m_bNew && nKind >= 1 && nKind <= kCmdKindsUsed) {
+  if (!m_Ctx.m_bNew && nKind >= 1 && nKind < kCmdKindSlots &&
+      m_vKind[static_cast<size_t>(nKind)].m_bEnabled) {
     const CmdKindButton& kind = m_vKind[static_cast<size_t>(nKind)];
     SendMessageA(m_hWnd, WM_COMMAND, MAKEWPARAM(kind.m_wButtonId, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(m_hWnd, kind.m_wButtonId)));
@@ -53,7 +55,7 @@ void cCmdKindDlg::OpenCmdParamDlg(WPARAM wParam, LPARAM lParam) {
     const CmdKindButton& kind = m_vKind[i];
     if (kind.m_wButtonId == 0 || kind.m_wDlgId == 0 || kind.m_wButtonId != LOWORD(wParam)) continue;
     cEdCmd& cmd = *m_Ctx.m_pCmd;
-    cmd.m_bySet = kCmdSetChara;
+    cmd.m_bySet = static_cast<uint8_t>(m_nSet);
     cmd.m_cKind = static_cast<int8_t>(i);
     CmdLaunch launch;
     launch.m_pParent = this;
@@ -63,7 +65,7 @@ void cCmdKindDlg::OpenCmdParamDlg(WPARAM wParam, LPARAM lParam) {
     launch.m_pAnchor = m_pAnchor;
     launch.m_pCtx = &m_Ctx;
     m_bLaunched = true;
-    Close(LaunchCmdParamDlg(launch));
+    Close(Launch(launch));
     return;
   }
 }

@@ -21,6 +21,7 @@
 
 #include <vector>
 
+#include "data_model/cmd_kind.h"
 #include "editor/flow_editors/cmd_edit_ctx.h"
 #include "editor/flow_editors/cmd_kind_buttons.h"
 #include "editor/flow_editors/cmd_param_dlg_win.h"
@@ -30,7 +31,8 @@
 class cCmdKindDlg : public cKindChooserDlg {
  public:
   cCmdKindDlg(WORD wTemplateId, cWnd* pParent, int nKind, const CmdEditCtx* pCtx, cWndList* pWndList,
-              const cCtrl* pAnchor, int nAnchorMode);
+              const cCtrl* pAnchor, int nAnchorMode)
+      : cCmdKindDlg(wTemplateId, pParent, nKind, pCtx, pWndList, pAnchor, nAnchorMode, kCmdSetChara) {}
   ~cCmdKindDlg() override;
 
   // The command handler: a kind button runs the kind's dialog.
@@ -43,8 +45,16 @@ class cCmdKindDlg : public cKindChooserDlg {
   cCtrlSet<cCtrlCheck> m_vButton;      // the 45 buttons in id order
   cCmdParamDlg* m_pOpenDlg[kCmdKindSlots] = {};
 
+ protected:
+  // The chooser of a command set (eCmdSet): its kinds' buttons and names.
+  cCmdKindDlg(WORD wTemplateId, cWnd* pParent, int nKind, const CmdEditCtx* pCtx, cWndList* pWndList,
+              const cCtrl* pAnchor, int nAnchorMode, int nSet);
+  // Runs the chosen kind's dialog: its result.
+  virtual int Launch(const CmdLaunch& launch) { return LaunchCmdParamDlg(launch); }
+
  private:
   const cCtrl* m_pAnchor;
+  int m_nSet;
   cEdCmd m_NoCmd;
   bool m_bLaunched = false;
 };

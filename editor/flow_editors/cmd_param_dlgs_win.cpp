@@ -4,6 +4,7 @@
 #include "editor/flow_editors/cmd_code_dlg_win.h"
 #include "editor/flow_editors/cmd_db_pick_dlg_win.h"
 #include "editor/flow_editors/cmd_effect_pic_dlg_win.h"
+#include "editor/flow_editors/cmd_flow_change_dlg_win.h"
 #include "editor/flow_editors/cmd_flow_op_dlg_win.h"
 #include "editor/flow_editors/cmd_message_dlg_win.h"
 #include "editor/flow_editors/cmd_move_dlg_win.h"
@@ -59,4 +60,6 @@ void AddEditorCmdParamDlgs(cDlgRegistry<CmdLauncher>& reg) {
   reg.Register(IDD_CMD_BACK, &OpenCmdParamDlg<cCmdParamDlg_Back>);
   reg.Register(IDD_CMD_SOUND, &OpenCmdParamDlg<cCmdParamDlg_Sound>);
   reg.Register(IDD_CMD_BGM, &OpenCmdParamDlg<cCmdParamDlg_Bgm>);
+  // The item command set's own kind.
+  reg.Register(IDD_CMD_FLOW_CHANGE, &OpenCmdParamDlg<cCmdParamDlg_FlowChange>);
 }

@@ -9,6 +9,8 @@ namespace {
 const char* const kNoSubject[] = {""};
 const cLabelTable g_strNoSubject(kNoSubject);
 
+ItemCmdChooserProbe g_pfnChooserProbe = nullptr;
+
 }  // namespace
 
 const cLabelTable& SubjectList(eSubjectForm form, bool bSystem) {
@@ -31,7 +33,10 @@ eSubjectForm SubjectForm() {
   return eSubjectForm::kNone;
 }
 
-// The item sheet's command page answers this once it exists.
 bool IsItemCmdChooserOpen() {
-  return false;
+  return g_pfnChooserProbe != nullptr && g_pfnChooserProbe();
+}
+
+void SetItemCmdChooserProbe(ItemCmdChooserProbe pfnProbe) {
+  g_pfnChooserProbe = pfnProbe;
 }

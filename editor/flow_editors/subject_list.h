@@ -24,3 +24,7 @@ eSubjectForm SubjectForm();
 // An item command kind chooser opened from the item sheet's command page
 // is still open (that page is then the current one).
 bool IsItemCmdChooserOpen();
+// The command page answers IsItemCmdChooserOpen through this (null: no
+// chooser can be open).
+using ItemCmdChooserProbe = bool (*)();
+void SetItemCmdChooserProbe(ItemCmdChooserProbe pfnProbe);

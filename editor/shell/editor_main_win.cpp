@@ -4,6 +4,7 @@
 #include "editor/data_editors/chara_group_wnd_win.h"
 #include "editor/data_editors/chara_pages_win.h"
 #include "editor/data_editors/database_dlg_win.h"
+#include "editor/data_editors/item_effect_page_win.h"
 #include "editor/data_editors/map_sheet_openers_win.h"
 #include "editor/data_editors/plt_wnd_win.h"
 #include "editor/data_editors/prj_option_sheet_win.h"
@@ -15,6 +16,7 @@ int WINAPI WinMain(HINSTANCE hInst, HINSTANCE, LPSTR, int) {
   // The parts built apart from the shell put their windows in place.
   InstallMapSheetOpeners();
   InstallCharaPages();
+  InstallItemPages();
   InstallCharaGroupWnd();
   InstallPltWnds();
   InstallWorldMapEditor();

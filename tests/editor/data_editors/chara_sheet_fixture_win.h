@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "data_model/ed_item.h"
 #include "data_model/ed_palette.h"
 #include "data_model/ed_stage.h"
 #include "data_model/globals.h"
@@ -40,6 +41,14 @@ inline cEdChara Entry(const std::string& strName) {
   c.m_bbInherit.assign(cEdChara::kInheritGroups, 0);
   c.m_vFlow.resize(1);
   return c;
+}
+
+inline cEdItem Item(const std::string& strName) {
+  cEdItem i;
+  i.m_strName = strName;
+  i.m_wGraphicNo = 1;
+  i.m_bbInherit.assign(cEdItem::kInheritGroups, 0);
+  return i;
 }
 
 // The records as a file holds them, one after the other.

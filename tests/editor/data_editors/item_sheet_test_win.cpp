@@ -20,14 +20,6 @@ namespace qvtest {
 
 namespace {
 
-cEdItem Item(const std::string& strName) {
-  cEdItem i;
-  i.m_strName = strName;
-  i.m_wGraphicNo = 1;
-  i.m_bbInherit.assign(cEdItem::kInheritGroups, 0);
-  return i;
-}
-
 const int kGraphicNo = 1036;
 const int kFrame = 1038;
 const int kLaterPage = 9403;  // a test page 2: the sound in edit 1100
