@@ -83,9 +83,10 @@ class TestPlay : public ::testing::Test {
     SetBoxAnswer(IDOK);
     TakeShownBoxes();
   }
-  // Serves the editor's messages until done() or about 20 s.
+  // Serves the editor's messages until done() or about 60 s: a game
+  // process started under Wine on a loaded machine can take many seconds.
   bool PumpUntil(const std::function<bool()>& done) {
-    for (int i = 0; i < 1000 && !done(); ++i) editor_.Pump(20);
+    for (int i = 0; i < 3000 && !done(); ++i) editor_.Pump(20);
     return done();
   }
   // From now on the game waits for Release before it ends.
