@@ -168,8 +168,18 @@ class cCtrlList : public cCtrlListBase, public cRecordList<T> {
   void LbAdd(const std::string& str) override {
     Lb(LB_INSERTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(str.c_str()));
   }
+  // Under Wine a list box that repaints after every added row takes
+  // seconds for a thousand rows: rows are rebuilt with redrawing off.
+  int LbHoldRedraw() override {
+    if (m_hWnd == nullptr || m_bRedrawHeld) return 0;
+    SendMessageA(m_hWnd, WM_SETREDRAW, FALSE, 0);
+    m_bRedrawHeld = 1;
+    return 1;
+  }
+  void OnRedrawOff() override { m_bRedrawHeld = 1; }
   void LbRedrawOn() override {
     if (m_hWnd == nullptr) return;
+    m_bRedrawHeld = 0;
     SendMessageA(m_hWnd, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(m_hWnd, nullptr, TRUE);
   }
@@ -186,6 +196,7 @@ class cCtrlList : public cCtrlListBase, public cRecordList<T> {
   void Beep() override { MessageBeep(MB_OK); }
 
  private:
+  int m_bRedrawHeld = 0;  // the list box's redrawing is off
   static const cCtrl* Anchor(int bWithOwner, const cCtrl* p) { return bWithOwner ? p : nullptr; }
   template <class TMake>
   INT_PTR EditCurrent(int nListMode, TMake make) {

@@ -211,6 +211,7 @@ void cListRows::GetItemText() {
     NumberText(strDigits, std::max(nLen - m_nFirst, 0), 0, 1, 0);
     nWidth = static_cast<int>(strDigits.size());
   }
+  const int bHeld = LbHoldRedraw();
   LbReset();
   std::string strName, strNumber;
   for (int i = m_nFirst; i < nLen; ++i) {
@@ -231,6 +232,7 @@ void cListRows::GetItemText() {
   } else {
     ShowFlags();
   }
+  if (bHeld) LbRedrawOn();
 }
 
 void cListRows::RefreshRows() {

@@ -159,6 +159,9 @@ class cListRows {
   virtual void LbReset() = 0;
   virtual void LbAdd(const std::string& strText) = 0;
   virtual void LbRedrawOn() = 0;
+  // Turns the list's redrawing off while its rows are rebuilt, unless it is
+  // off already: 1 when it did (LbRedrawOn undoes it).
+  virtual int LbHoldRedraw() { return 0; }
   virtual int LbHasFocus() = 0;
   virtual void LbSetFocus() = 0;
   // WM_COMMAND to the owner: the list's selection change, or a command id.

@@ -9,6 +9,8 @@
 #include "editor/data_editors/effect_page_win.h"
 #include "editor/data_editors/kind_effect_pages_win.h"
 #include "editor/data_editors/sword_type_page_win.h"
+#include "editor/data_editors/media_pages_win.h"
+#include "editor/data_editors/world_chip_page_win.h"
 #include "editor/shell/stage_edit_openers_win.h"
 #include "editor/shell/stage_edit_wnd_win.h"
 #include "framework/report.h"
@@ -48,25 +50,35 @@ cDatabaseDlg::cDatabaseDlg(cWnd* pParent, cWndList* pWndList, cPropSheet** ppOwn
 
 cDatabaseDlg::~cDatabaseDlg() {
   if (DatabaseIdle() == this) SetDatabaseIdle(nullptr);
-  DeletePages(m_pAnimeSetPage, m_pAnimePage, m_pSwordTypePage, m_pEffectPage, m_pCharaEffectPage,
-              m_pScrEffectPage);
+  DeletePages(m_pAnimeSetPage, m_pAnimePage, m_pBmpCharaExcPage, m_pSwordTypePage, m_pEffectPage,
+              m_pCharaEffectPage, m_pScrEffectPage, m_pPicturePage, m_pSoundPage, m_pBgmPage, m_pWorldChipPage);
 }
 
 int cDatabaseDlg::OnInitDialog() {
   cWnd* pParent = m_pParent;
   m_pAnimeSetPage = MakePage<cAnimeSetPage>(kIddAnimeSetPage, pParent, m_pWndList);
   m_pAnimePage = MakePage<cAnimePage>(kIddAnimePage, pParent, m_pWndList);
+  m_pBmpCharaExcPage = MakePage<cBmpCharaExcPage>(kIddBmpCharaExcPage, pParent, m_pWndList);
   m_pSwordTypePage = MakePage<cSwordTypePage>(kIddSwordTypePage, pParent, m_pWndList);
   m_pEffectPage = MakePage<cEffectPage>(kIddEffectPage, pParent, m_pWndList);
   m_pCharaEffectPage = MakePage<cCharaEffectPage>(kIddCharaEffectPage, pParent, m_pWndList);
   m_pScrEffectPage = MakePage<cScrEffectPage>(kIddScrEffectPage, pParent, m_pWndList);
+  m_pPicturePage = MakePage<cPicturePage>(kIddPicturePage, pParent, m_pWndList);
+  m_pSoundPage = MakePage<cSoundPage>(kIddSoundPage, pParent, m_pWndList);
+  m_pBgmPage = MakePage<cBgmPage>(kIddBgmPage, pParent, m_pWndList);
+  m_pWorldChipPage = MakePage<cWorldChipPage>(kIddWorldChipPage, pParent, m_pWndList);
   // In tab order.
   AddPage(m_pAnimeSetPage);
   AddPage(m_pAnimePage);
+  AddPage(m_pBmpCharaExcPage);
   AddPage(m_pSwordTypePage);
   AddPage(m_pEffectPage);
   AddPage(m_pCharaEffectPage);
   AddPage(m_pScrEffectPage);
+  AddPage(m_pPicturePage);
+  AddPage(m_pSoundPage);
+  AddPage(m_pBgmPage);
+  AddPage(m_pWorldChipPage);
   if (Create() != 1) return 0;
   SetTitle("データベース");
   return 1;

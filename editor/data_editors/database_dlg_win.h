@@ -18,6 +18,11 @@ class cSwordTypePage;
 class cEffectPage;
 class cCharaEffectPage;
 class cScrEffectPage;
+class cBmpCharaExcPage;
+class cPicturePage;
+class cSoundPage;
+class cBgmPage;
+class cWorldChipPage;
 
 class cDatabaseDlg : public cPropSheet, public iDatabaseIdle {
  public:
@@ -42,6 +47,11 @@ class cDatabaseDlg : public cPropSheet, public iDatabaseIdle {
   cEffectPage* m_pEffectPage = nullptr;
   cCharaEffectPage* m_pCharaEffectPage = nullptr;
   cScrEffectPage* m_pScrEffectPage = nullptr;
+  cBmpCharaExcPage* m_pBmpCharaExcPage = nullptr;
+  cPicturePage* m_pPicturePage = nullptr;
+  cSoundPage* m_pSoundPage = nullptr;
+  cBgmPage* m_pBgmPage = nullptr;
+  cWorldChipPage* m_pWorldChipPage = nullptr;
 };
 
 // The files a save did not write, as the error box lists them.

@@ -32,11 +32,14 @@
 #include "framework/dlg_win.h"
 #include "framework/report.h"
 #include "framework/wnd_list_win.h"
-#include "tools/bench_util.h"
+#include "tools/bench_editor_win.h"
 
 namespace {
 
 using bench::Clock;
+using bench::Figures;
+using bench::Ms;
+using bench::Pump;
 using bench::Seconds;
 
 const WPARAM kOpenCommand = 40063;
@@ -57,6 +60,15 @@ std::vector<cAnimeFrame> FullPattern(size_t nSeed) {
     v[i].m_bRunCmd = static_cast<uint32_t>(i % 7 == 0);
   }
   return v;
+}
+
+template <class T>
+void NamedFiles(std::vector<T>& v, size_t n, const char* pName, const char* pPath) {
+  v.assign(n, T());
+  for (size_t i = 0; i < n; ++i) {
+    v[i].m_strName = Numbered(pName, i);
+    v[i].m_strPath = pPath;
+  }
 }
 
 // Every list as many entries as its page shows at most (a list shown from
@@ -98,37 +110,16 @@ void FillListsAtMaxima() {
       d.m_vScrEffect[i].m_nParam[p] = ScrEffectParam(d.m_vScrEffect[i].m_nKind, p).m_sDefault;
     }
   }
-}
-
-// Serves the messages as the editor's loop does until none is left, the
-// pages' paints among them.
-void Pump() {
-  MSG msg;
-  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    if (msg.message == WM_QUIT) continue;
-    if (RouteDlgMsg(g_WndList, &msg)) continue;
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
+  NamedFiles(d.m_vBmp_CharaExc, 1000, "専用", "bmp\\chara_sp\\Golem.bmp");
+  NamedFiles(d.m_vPicture, 1000, "ピクチャー", "bmp\\picture\\Sign.bmp");
+  NamedFiles(d.m_vSound, 10000, "効果音", "wave\\Coin.wav");
+  NamedFiles(d.m_vBgm, 1000, "BGM", "bgm\\Title.ogg");
+  g_WorldMap.m_vChip.assign(999, cWorldChip());
+  for (size_t i = 0; i < g_WorldMap.m_vChip.size(); ++i) {
+    g_WorldMap.m_vChip[i].m_strName = Numbered("チップ", i);
+    g_WorldMap.m_vChip[i].m_nGraphic = static_cast<uint32_t>(i % 75);
   }
-  MSG idle = {};
-  RouteDlgMsg(g_WndList, &idle);  // a closed sheet is deleted here
-  GdiFlush();
 }
-
-double Ms(Clock::time_point t) {
-  return Seconds(t) * 1000.0;
-}
-
-struct Figures {
-  std::vector<double> vMs;
-  void Add(double d) { vMs.push_back(d); }
-  double Best() const { return vMs.empty() ? 0 : *std::min_element(vMs.begin(), vMs.end()); }
-  double Median() const {
-    std::vector<double> v = vMs;
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-  }
-};
 
 struct PageFigures {
   std::string strTab;
@@ -158,19 +149,8 @@ double ShowPage(cDatabaseDlg& dlg, int nPage) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2 || !SetCurrentDirectoryA(argv[1])) {
-    std::printf("usage: bench_database_window <copy of a project folder> [runs]\n");
-    return 2;
-  }
-  const int nRuns = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
-  INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_TAB_CLASSES | ICC_UPDOWN_CLASS};
-  InitCommonControlsEx(&icc);
-  SetDlgScrollIds(1008, 1009);
-  ReportCreate("Report_Bench.txt");
-  if (!RegisterEditorClass(GetModuleHandleA(nullptr)) || !EditorInit() || g_pStageEditWnd == nullptr) {
-    std::printf("the editor did not start\n");
-    return 1;
-  }
+  int nRuns = 0;
+  if (!bench::StartBenchEditor(argc, argv, "bench_database_window", 5, nRuns)) return 1;
   InstallDatabaseDlg();
   FillListsAtMaxima();
   Pump();
