@@ -97,6 +97,10 @@ LRESULT CALLBACK cCtrlListBase::SubclassProc(HWND hWnd, UINT uMsg, WPARAM wParam
       // where the list came to rest.
       p->RecordTop(static_cast<int>(CallWindowProcA(pfnOld, hWnd, LB_GETTOPINDEX, 0, 0)));
       break;
+    case WM_DROPFILES:
+      // A list box that takes dropped files leaves them to its dialog.
+      if (p->m_hOwnerWnd != nullptr) return SendMessageA(p->m_hOwnerWnd, uMsg, wParam, lParam);
+      break;
     case WM_MOUSEWHEEL: {
       const LRESULT r = CallWindowProcA(pfnOld, hWnd, uMsg, wParam, lParam);
       p->RecordTop(static_cast<int>(CallWindowProcA(pfnOld, hWnd, LB_GETTOPINDEX, 0, 0)));

@@ -45,13 +45,6 @@ class cDialogCare {
   const cDisplayHook* m_pPalette = nullptr;
 };
 
-// "<folder>\\<name>", without doubling the separator of a root ("C:\\").
-std::string JoinPath(const std::string& strFolder, const std::string& strName) {
-  std::vector<size_t> vSep = PathSeparators(strFolder);
-  bool bEndsInSeparator = !vSep.empty() && vSep.back() + 1 == strFolder.size();
-  return strFolder + (bEndsInSeparator ? "" : "\\") + strName;
-}
-
 // The texts of a multiple-selection result: the folder, then the names;
 // or the one full path. Never reads past the buffer.
 std::vector<std::string> SplitResult(const char* pBuf, size_t nLen) {

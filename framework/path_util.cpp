@@ -125,6 +125,13 @@ int PathToAbsolute(char* pPath) {
   return ToBuffer(pPath, str) ? 1 : 0;
 }
 
+std::string JoinPath(const std::string& strFolder, const std::string& strName) {
+  if (strFolder.empty()) return strName;
+  const std::vector<size_t> vSep = PathSeparators(strFolder);
+  const bool bEndsInSeparator = !vSep.empty() && vSep.back() + 1 == strFolder.size();
+  return strFolder + (bEndsInSeparator ? "" : "\\") + strName;
+}
+
 void GetFileName(std::string& strPath) {
   if (strPath.size() < 2 || TooLong(strPath)) return;
   std::vector<size_t> v = PathSeparators(strPath);

@@ -38,6 +38,9 @@ std::vector<std::string> PathNames(const std::string& strPath);
 // letters compared without case, as Windows compares file names. 0 when
 // either cannot be made absolute.
 int IsSamePath(const std::string& strA, const std::string& strB);
+// "<folder>\\<name>", without doubling a final separator of the folder
+// ("C:\\", "bmp\\"); an empty folder gives the name alone.
+std::string JoinPath(const std::string& strFolder, const std::string& strName);
 // Keeps the part after the last separator (a final separator does not count).
 void GetFileName(std::string& strPath);
 void GetFileName(char* pPath);

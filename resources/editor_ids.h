@@ -142,6 +142,9 @@
 #define IDD_NEW_STAGE 247
 #define IDD_STAGE_OPTION 195
 
+// The stage editor window's bitmap converter tool.
+#define IDD_BMP_CONVERT 188
+
 // The stage settings sheet's advanced pages.
 #define IDD_STAGE_ADVANCED 241
 #define IDD_STAGE_ADVANCED2 242

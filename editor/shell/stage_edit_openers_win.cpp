@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "editor/shell/bmp_convert_dlg_win.h"
 #include "editor/shell/chip_undo.h"
 #include "editor/shell/editor_app_win.h"
 #include "editor/shell/stage_edit_cmd_ids.h"
@@ -17,7 +18,8 @@ namespace {
 StageEditOpener g_pfnOpener[kOpenerCount] = {};
 // The shell's own dialogs are in place from the start.
 const bool s_bShellOpeners = (g_pfnOpener[kOpenStageOption] = &RunStageOptionDlg,
-                              g_pfnOpener[kOpenStageSettings] = &OpenStageSettingSheet, true);
+                              g_pfnOpener[kOpenStageSettings] = &OpenStageSettingSheet,
+                              g_pfnOpener[kOpenBmpConvert] = &RunBmpConvertDlg, true);
 
 // A modeless window of another editor: the list hidden and disabled while
 // it is open (its close shows the editor's windows again); nothing opened,

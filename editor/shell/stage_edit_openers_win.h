@@ -1,9 +1,16 @@
 // The other editors the stage editor window opens from its menu, each built
 // by its own part, which puts its opener in place (the editor program's
 // start-up, before the first stage editor window; the shell's own stage
-// settings sheet and options dialog from the start). A command whose opener is missing does
-// nothing.
+// settings sheet, options dialog and bitmap converter from the start). A
+// command whose opener is missing does nothing.
 #pragma once
+
+#include <new>
+
+#include "framework/dlg_win.h"
+#include "framework/report.h"
+#include "framework/safe_delete.h"
+#include "framework/wnd_list_win.h"
 
 class cStageEditWnd;
 
@@ -22,6 +29,20 @@ enum : int {
 // is deleted before) and opens it: 1 when it is open. A modal one runs its
 // dialog: 1 when it ran.
 using StageEditOpener = int (*)(cStageEditWnd& owner);
+
+// A modal opener's run: the dialog, made with (owner window, window
+// list), goes into the owner's member, runs with the window list disabled
+// and is deleted. 1 (the out-of-memory exit when it cannot be made).
+template <class TDlg, class TSlot>
+int RunModalInto(cWnd* pOwner, TSlot*& pSlot) {
+  SafeDelete(pSlot);
+  TDlg* pDlg = new (std::nothrow) TDlg(pOwner, &g_WndList);
+  if (pDlg == nullptr) return NoMemoryExit();
+  pSlot = pDlg;
+  pDlg->DoModal(kRunDisableList);
+  SafeDelete(pSlot);
+  return 1;
+}
 
 // Puts an opener in place (null: none): the one it replaces.
 StageEditOpener SetStageEditOpener(int nWhich, StageEditOpener pfnOpen);

@@ -6,6 +6,7 @@
 #include "data_model/stage_labels.h"
 #include "editor/shell/free_memory.h"
 #include "editor/shell/stage_edit.h"
+#include "editor/shell/stage_edit_openers_win.h"
 #include "editor/shell/stage_edit_wnd_win.h"
 #include "framework/report.h"
 #include "framework/safe_delete.h"
@@ -75,11 +76,7 @@ void cStageOptionDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 int RunStageOptionDlg(cStageEditWnd& owner) {
-  SafeDelete(owner.m_pStageOptionDlg);
-  owner.m_pStageOptionDlg = new (std::nothrow) cStageOptionDlg(&owner, &g_WndList);
-  if (owner.m_pStageOptionDlg == nullptr) return NoMemoryExit();
-  owner.m_pStageOptionDlg->DoModal(kRunDisableList);
-  SafeDelete(owner.m_pStageOptionDlg);
+  RunModalInto<cStageOptionDlg>(&owner, owner.m_pStageOptionDlg);
   owner.UpdateUndoRedo();
   return 1;
 }

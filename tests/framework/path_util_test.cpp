@@ -63,6 +63,20 @@ TEST(PathUtil, FileNameAndFolder) {
   }
 }
 
+TEST(PathUtil, JoinPath) {
+  struct Case {
+    std::string folder, joined;
+  } cases[] = {
+      {"bmp\\convert", "bmp\\convert\\b.bmp"},
+      {"bmp\\convert\\", "bmp\\convert\\b.bmp"},
+      {"C:\\", "C:\\b.bmp"},
+      {"", "b.bmp"},
+      // The folder's last byte is the second byte of "ソ", not a separator.
+      {"bmp\\" + kSo, "bmp\\" + kSo + "\\b.bmp"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(JoinPath(c.folder, "b.bmp"), c.joined) << c.folder;
+}
+
 TEST(PathUtil, Extensions) {
   struct Case {
     std::string path;

@@ -14,6 +14,7 @@
 #include "framework/prop_sheet_win.h"
 #include "framework/report.h"
 #include "framework/wnd_list_win.h"
+#include "tests/support/platform_host.h"
 
 namespace fs = std::filesystem;
 
@@ -55,6 +56,23 @@ EditorSession::~EditorSession() {
 
 bool EditorSession::Start() {
   return EditorInit();
+}
+
+bool EditorSession::StartOn(const std::string& strStage) {
+  WriteLastStage(strStage);
+  const bool bStarted = Start();
+  Pump();
+  TakeShownBoxes();
+  return bStarted;
+}
+
+int EditorSession::EndUnsaved() {
+  SetBoxAnswers({});
+  SetBoxAnswer(IDNO);
+  const int n = End();
+  SetBoxAnswer(IDOK);
+  TakeShownBoxes();
+  return n;
 }
 
 void EditorSession::Pump(DWORD nMs) {

@@ -24,6 +24,12 @@ class EditorSession {
 
   // EditorInit's result.
   bool Start();
+  // The stage stored as the last one, Start, the messages that follow
+  // served and the start's boxes taken: Start's result.
+  bool StartOn(const std::string& strStage);
+  // End with every question of the end answered No, so that the end saves
+  // no stage; the boxes are taken and the answer is OK again.
+  int EndUnsaved();
   // Serves this thread's messages as the editor's loop does (without its
   // idle step) until none is left, then for nMs more milliseconds.
   void Pump(DWORD nMs = 0);

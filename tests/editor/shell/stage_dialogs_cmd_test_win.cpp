@@ -32,18 +32,10 @@ void Command(WORD wId) {
 class StageDialogCommands : public ::testing::Test {
  protected:
   void SetUp() override {
-    WriteLastStage(kStage);
-    ASSERT_TRUE(editor_.Start());
-    editor_.Pump();
-    TakeShownBoxes();
+    ASSERT_TRUE(editor_.StartOn(kStage));
     ASSERT_EQ(g_StageEdit.g_bStageOpen, 1);
   }
-  void TearDown() override {
-    SetBoxAnswer(IDNO);  // no question of the end saves anything
-    editor_.End();
-    SetBoxAnswer(IDOK);
-    TakeShownBoxes();
-  }
+  void TearDown() override { editor_.EndUnsaved(); }
   EditorSession editor_;
   DlgHarness harness_;
 };

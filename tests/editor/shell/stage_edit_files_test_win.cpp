@@ -80,20 +80,11 @@ void ModifyStage() {
 class StageFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    WriteLastStage(kStage);
-    ASSERT_TRUE(editor_.Start());
-    editor_.Pump();
-    TakeShownBoxes();
+    ASSERT_TRUE(editor_.StartOn(kStage));
     ASSERT_EQ(g_StageEdit.g_bStageOpen, 1);
     ASSERT_EQ(g_StageEdit.m_strStagePath, kStage);
   }
-  void TearDown() override {
-    SetBoxAnswers({});
-    SetBoxAnswer(IDNO);  // no question of the end saves anything
-    editor_.End();
-    SetBoxAnswer(IDOK);
-    TakeShownBoxes();
-  }
+  void TearDown() override { editor_.EndUnsaved(); }
   EditorSession editor_;
 };
 

@@ -331,15 +331,18 @@ TEST(StageEditSide, OpenersHideTheListWhileTheirWindowIsOpen) {
   TakeShownBoxes();
   g_nOpened = 0;
 
-  // No opener: nothing happens. The shell's stage settings sheet and
-  // options dialog have their openers from the start.
+  // No opener: nothing happens. The shell's stage settings sheet,
+  // options dialog and bitmap converter have their openers from the start.
   const StageEditOpener pfnOptions = SetStageEditOpener(kOpenStageOption, nullptr);
   const StageEditOpener pfnSettings = SetStageEditOpener(kOpenStageSettings, nullptr);
+  const StageEditOpener pfnConvert = SetStageEditOpener(kOpenBmpConvert, nullptr);
   ASSERT_NE(pfnOptions, nullptr);
   ASSERT_NE(pfnSettings, nullptr);
+  ASSERT_NE(pfnConvert, nullptr);
   for (WORD w : {40013, 40063, 40064, 40122, 40062, 40061, 40085}) Command(w);
   SetStageEditOpener(kOpenStageOption, pfnOptions);
   SetStageEditOpener(kOpenStageSettings, pfnSettings);
+  SetStageEditOpener(kOpenBmpConvert, pfnConvert);
   EXPECT_TRUE(IsWindowVisible(StageWnd()));
   EXPECT_TRUE(IsWindowEnabled(StageWnd()));
   EXPECT_EQ(g_nCurEditor, 0);

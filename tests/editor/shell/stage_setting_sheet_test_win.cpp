@@ -84,10 +84,7 @@ LRESULT CALLBACK MenuHook(int nCode, WPARAM wParam, LPARAM lParam) {
 class StageSettingSheetTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    WriteLastStage(kStage);
-    ASSERT_TRUE(editor_.Start());
-    editor_.Pump();
-    TakeShownBoxes();
+    ASSERT_TRUE(editor_.StartOn(kStage));
     g_nFree = uint64_t(1) << 40;
     SetFreeMemorySource(FreeFigure);
     ASSERT_NE(g_pStageEditWnd, nullptr);
@@ -100,10 +97,7 @@ class StageSettingSheetTest : public ::testing::Test {
     ASSERT_NE(page_, nullptr);
   }
   void TearDown() override {
-    SetBoxAnswer(IDNO);
-    editor_.End();
-    SetBoxAnswer(IDOK);
-    TakeShownBoxes();
+    editor_.EndUnsaved();
     SetFreeMemorySource(nullptr);
   }
   void SetText(int nId, const std::string& str) { SetDlgItemTextA(page_, nId, str.c_str()); }
