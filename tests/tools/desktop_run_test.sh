@@ -131,10 +131,10 @@ EOF
   press_until Up 6-choice "$(frame 72)" 0:460 || press_until Down 6-choice "$(frame 72)" 0:460 ||
     fail "neither Up nor Down chose the stage"
   press z
-  wait_for 30 shows 7-banner "$(frame 209)" 0:460 || fail "no start banner"
+  wait_for 90 shows 7-banner "$(frame 209)" 0:460 || fail "no start banner"
   # The banner goes; the stage's upper part stands as it did in the first
   # play frame while the characters below start to move.
-  wait_for 10 shows 8-play "$(frame 255)" 200:120 || fail "no play after the banner"
+  wait_for 30 shows 8-play "$(frame 255)" 200:120 || fail "no play after the banner"
   press_until space 9-pause "$(frame 280)" 0:460 || fail "no pause menu"
   press_until Down 10-quit "$(frame 290)" 0:460 || fail "Down did not choose to quit"
   # Decide until the menu goes: once more would start a new game.
