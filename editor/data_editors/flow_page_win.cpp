@@ -6,6 +6,7 @@
 
 #include "data_model/ed_palette.h"
 #include "editor/data_editors/chara_sheet_win.h"
+#include "editor/data_editors/cmd_list_ids.h"
 #include "editor/data_editors/cond_list_win.h"
 #include "editor/data_editors/cond_text.h"
 #include "editor/data_editors/flow_rows.h"
@@ -24,9 +25,6 @@ enum : WORD {
   kIdPicture = 1060,
   kIdFlowInsert = 1066,
   kIdFlowDelete = 1067,
-  kIdCmdInsert = 1068,
-  kIdCmdDelete = 1069,
-  kIdCmdEdit = 1070,
   kIdKeyEase = 1081,
   kIdFlowList = 1082,
   kIdFlowCondInsert = 1083,
@@ -41,7 +39,6 @@ enum : WORD {
   kIdKeyEdit = 1092,
   kIdKeyDelete = 1093,
   kIdKeyList = 1094,
-  kIdCmdList = 1095,
   kIdFlowId = 1096,
   kIdGroup = 1097,
   kIdTargetNo = 1098,
@@ -66,14 +63,6 @@ const WORD kKeyInsertIds[] = {kIdKeyInsert, 40036, 40111};
 const WORD kCmdInsertIds[] = {kIdCmdInsert, 40101, 40119};
 const WORD kFlowPasteIds[] = {40007, 40040};
 const WORD kCmdPasteIds[] = {40096, 40117};
-
-template <size_t N>
-bool IsOneOf(WORD wId, const WORD (&ids)[N]) {
-  for (WORD w : ids) {
-    if (w == wId) return true;
-  }
-  return false;
-}
 
 // The record at the list's current row, or null.
 template <class T>

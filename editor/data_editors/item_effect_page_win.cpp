@@ -12,6 +12,7 @@
 #include "data_model/palette_labels.h"
 #include "editor/data_editors/add_wrap.h"
 #include "editor/data_editors/chara_store.h"
+#include "editor/data_editors/cmd_list_ids.h"
 #include "editor/data_editors/list_chooser_win.h"
 #include "editor/data_editors/no_text_win.h"
 #include "editor/flow_editors/cmd_summary.h"
@@ -30,10 +31,6 @@ enum : WORD {
   kIdNo = 1023,
   kIdInheritFirst = 1024,
   kIdPicture = 1060,
-  kIdInsert = 1068,
-  kIdDelete = 1069,
-  kIdEdit = 1070,
-  kIdList = 1095,
   kIdSound = 1131,
   kIdShowOnTake = 1177,
   kIdTakeType = 1265,
@@ -43,23 +40,19 @@ enum : WORD {
 // The page's groups are the record's groups 8 to 12.
 const int kFirstGroup = 8;
 const int kGroups = 5;
-const std::vector<WORD> kGroupCtrls[kGroups] = {
-    {kIdGiant}, {kIdTakeType}, {kIdShowOnTake}, {kIdSound}, {kIdInsert, kIdEdit, kIdDelete, kIdList}};
+const std::vector<WORD> kGroupCtrls[kGroups] = {{kIdGiant},
+                                                {kIdTakeType},
+                                                {kIdShowOnTake},
+                                                {kIdSound},
+                                                {kIdCmdInsert, kIdCmdEdit, kIdCmdDelete, kIdCmdList}};
 
 const int kMaxCmds = 999;
 const int kPictureSize = 32;
 // The list's command set: keys of table 108, menu 115.
 const WORD kAccelTable = 108;
 const WORD kPopupMenu = 115;
-const WORD kInsertIds[] = {kIdInsert, 40033, 40042};
+const WORD kInsertIds[] = {kIdCmdInsert, 40033, 40042};
 const WORD kPasteIds[] = {40007, 40040};
-
-bool IsOneOf(WORD wId, const WORD* pIds, size_t nIds) {
-  for (size_t i = 0; i < nIds; ++i) {
-    if (pIds[i] == wId) return true;
-  }
-  return false;
-}
 
 // The page whose chooser runs, for the object names of the conditions
 // edited meanwhile.
@@ -82,14 +75,14 @@ cItemEffectPage::cItemEffectPage(WORD wTemplateId, cWnd* pParent, cWndList* pWnd
   m_vBinding.push_back(CmdBinding{kCtrlCombo, kIdSound, nullptr});
 
   m_vCmdList.Resize(1);
-  SetCtrlDesc<cEdCmd>(m_vCmdList.Desc(0), kIdList, &m_Copy.m_vCmd, &m_vCmdWork, nullptr, 1, &ItemCmdListText,
-                      0, 0, kMaxCmds, 0, 1, 0);
+  SetCtrlDesc<cEdCmd>(m_vCmdList.Desc(0), kIdCmdList, &m_Copy.m_vCmd, &m_vCmdWork, nullptr, 1,
+                      &ItemCmdListText, 0, 0, kMaxCmds, 0, 1, 0);
   m_vInherit.Resize(kGroups);
   m_vCheck.Resize(1);
   m_vCombo8.Resize(2);
   m_vSound.Resize(1);
   m_vButton.Resize(5);
-  const WORD buttons[] = {kIdPrev, kIdNext, kIdInsert, kIdEdit, kIdDelete};
+  const WORD buttons[] = {kIdPrev, kIdNext, kIdCmdInsert, kIdCmdEdit, kIdCmdDelete};
   for (int i = 0; i < 5; ++i) SetCtrlDesc(m_vButton.Desc(i), buttons[i]);
   m_vStatic.Resize(1);
   SetCtrlDesc(m_vStatic.Desc(0), kIdNo);
@@ -222,25 +215,25 @@ int cItemEffectPage::InsertCmd() {
 
 int cItemEffectPage::OnListCommand(WORD wId, WORD wCode) {
   cCtrlList<cEdCmd>& list = Cmds();
-  if (IsOneOf(wId, kInsertIds, sizeof kInsertIds / sizeof kInsertIds[0])) {
-    if (wId != kIdInsert || wCode == BN_CLICKED) InsertCmd();
+  if (IsOneOf(wId, kInsertIds)) {
+    if (wId != kIdCmdInsert || wCode == BN_CLICKED) InsertCmd();
     return 1;
   }
   switch (wId) {
-    case kIdEdit:
+    case kIdCmdEdit:
       if (wCode == BN_CLICKED) EditCmd(0);
       return 1;
-    case kIdDelete:
+    case kIdCmdDelete:
       if (wCode == BN_CLICKED && list.GetCurPos() != -1) list.DeleteRows(-1, 0);
       return 1;
-    case kIdList:
+    case kIdCmdList:
       if (wCode == LBN_SELCHANGE) list.OnSelChange();
       if (wCode == LBN_DBLCLK) EditCmd(0);
       return 1;
   }
   const size_t nBefore = m_vCmdWork.size();
   if (!list.OnCommandKey(wId) && !list.OnCommandMenu(wId)) return 0;
-  if (IsOneOf(wId, kPasteIds, sizeof kPasteIds / sizeof kPasteIds[0])) {
+  if (IsOneOf(wId, kPasteIds)) {
     const cPltSizes& common = CommonPlt();
     const cPltSizes& stage = StagePlt();
     ForEachPasted(list, nBefore, [&](cEdCmd& cmd) { cmd.ValidateSub(common, stage); });
