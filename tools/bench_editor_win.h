@@ -46,13 +46,8 @@ inline bool StartBenchEditor(int argc, char** argv, const char* pName, int nDefa
 // Serves the messages as the editor's loop does until none is left, the
 // pages' paints among them.
 inline void Pump() {
-  MSG msg;
-  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    if (msg.message == WM_QUIT) continue;
-    if (RouteDlgMsg(g_WndList, &msg)) continue;
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-  }
+  int nQuit = 0;
+  while (ServeEditorMessages(&nQuit)) continue;  // a WM_QUIT ends no bench
   MSG idle = {};
   RouteDlgMsg(g_WndList, &idle);  // a closed sheet is deleted here
   GdiFlush();

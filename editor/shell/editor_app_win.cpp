@@ -182,21 +182,30 @@ bool EditorIdle() {
   return true;
 }
 
-int RunEditorLoop() {
+int ServeEditorMessages(int* pQuit) {
   MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) {
+      *pQuit = static_cast<int>(msg.wParam);
+      return 1;
+    }
+    if (RouteDlgMsg(g_WndList, &msg)) continue;
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+  return 0;
+}
+
+int RunEditorLoop() {
+  int nExit = 0;
   for (;;) {
-    if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      if (msg.message == WM_QUIT) break;
-      if (RouteDlgMsg(g_WndList, &msg)) continue;
-      TranslateMessage(&msg);
-      DispatchMessageA(&msg);
-    } else if (!g_bAppActive) {
+    if (ServeEditorMessages(&nExit)) return nExit;
+    if (!g_bAppActive) {
       IdleClock().WaitMessage();
     } else {
       EditorIdle();
     }
   }
-  return static_cast<int>(msg.wParam);
 }
 
 void EditorTerm() {

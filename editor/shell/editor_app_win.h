@@ -33,6 +33,9 @@ void EditorTerm();
 // The messages until WM_QUIT, whose wParam it returns: each offered to the
 // modeless windows first, the idle step between them.
 int RunEditorLoop();
+// The waiting messages served as the loop serves them, up to a WM_QUIT: 1
+// when one came (its wParam in *pQuit), 0 when the queue ran empty first.
+int ServeEditorMessages(int* pQuit);
 
 // The idle step's waiting. The default waits for a message and paces with
 // the frame timer; tests put a recorder in place.

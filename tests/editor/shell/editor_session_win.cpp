@@ -78,13 +78,8 @@ int EditorSession::EndUnsaved() {
 void EditorSession::Pump(DWORD nMs) {
   const DWORD dwStart = GetTickCount();
   do {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      if (msg.message == WM_QUIT) continue;
-      if (RouteDlgMsg(g_WndList, &msg)) continue;
-      TranslateMessage(&msg);
-      DispatchMessageA(&msg);
-    }
+    int nQuit = 0;
+    while (ServeEditorMessages(&nQuit)) continue;
     if (GetTickCount() - dwStart >= nMs) break;
     Sleep(5);
   } while (true);
@@ -95,16 +90,8 @@ int EditorSession::End() {
   m_bEnded = true;
   if (g_hFrameWnd != nullptr && IsWindow(g_hFrameWnd)) DestroyWindow(g_hFrameWnd);
   int nQuit = -1;
-  MSG msg;
-  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    if (msg.message == WM_QUIT) {
-      nQuit = static_cast<int>(msg.wParam);
-      continue;
-    }
-    if (RouteDlgMsg(g_WndList, &msg)) continue;
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-  }
+  int nCame = 0;
+  while (ServeEditorMessages(&nCame)) nQuit = nCame;
   EditorTerm();
   return nQuit;
 }
