@@ -12,18 +12,14 @@ cCmdKindDlg::cCmdKindDlg(WORD wTemplateId, cWnd* pParent, int nKind, const CmdEd
   m_vKind = nSet == kCmdSetItem ? MakeItemCmdKindButtons(m_pOpenDlg) : MakeCmdKindButtons(m_pOpenDlg);
   if (pCtx != nullptr) m_Ctx = *pCtx;
   if (m_Ctx.m_pCmd == nullptr) m_Ctx.m_pCmd = &m_NoCmd;
-  SetLayout(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-  m_vButton.Resize(kCmdKindButtons);
-  for (int i = 0; i < kCmdKindButtons; ++i)
-    SetCtrlDesc(m_vButton.Desc(i), m_vKind[static_cast<size_t>(i + 1)].m_wButtonId);
+  DescribeKindButtons(m_vKind, kCmdKindButtons);
 }
 
 cCmdKindDlg::~cCmdKindDlg() = default;
 
 LRESULT cCmdKindDlg::OnInitDialog(WPARAM wParam, LPARAM lParam) {
   cDlg::OnInitDialog(wParam, lParam);
-  if (HWND hHolder = GetDlgItem(m_hWnd, IDC_FOCUS_HOLDER)) ShowWindow(hHolder, SW_HIDE);
-  CreateCtrls(this, m_vButton);
+  CreateKindButtons();
   for (int i = 0; i < kCmdKindButtons; ++i) {
     const CmdKindButton& kind = m_vKind[static_cast<size_t>(i + 1)];
     cCtrlCheck& button = m_vButton.At(i);
@@ -37,12 +33,8 @@ LRESULT cCmdKindDlg::OnInitDialog(WPARAM wParam, LPARAM lParam) {
   // An existing command goes straight to its kind's dialog; a kind no
   // button stands for leaves the chooser open.
   const int nKind = m_Ctx.m_pCmd->m_cKind;
-  if (!m_Ctx.m_bNew && nKind >= 1 && nKind < kCmdKindSlots &&
-      m_vKind[static_cast<size_t>(nKind)].m_bEnabled) {
-    const CmdKindButton& kind = m_vKind[static_cast<size_t>(nKind)];
-    SendMessageA(m_hWnd, WM_COMMAND, MAKEWPARAM(kind.m_wButtonId, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(GetDlgItem(m_hWnd, kind.m_wButtonId)));
-  }
+  if (!m_Ctx.m_bNew && nKind >= 1 && nKind < kCmdKindSlots && m_vKind[static_cast<size_t>(nKind)].m_bEnabled)
+    ClickKindButton(m_vKind[static_cast<size_t>(nKind)].m_wButtonId);
   if (!m_bLaunched) m_bInit = 1;
   return 0;
 }

@@ -42,7 +42,6 @@ class cCmdKindDlg : public cKindChooserDlg {
 
   CmdEditCtx m_Ctx;
   std::vector<CmdKindButton> m_vKind;  // index = kind
-  cCtrlSet<cCtrlCheck> m_vButton;      // the 45 buttons in id order
   cCmdParamDlg* m_pOpenDlg[kCmdKindSlots] = {};
 
  protected:

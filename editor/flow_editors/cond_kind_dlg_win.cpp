@@ -10,18 +10,14 @@ cCondKindDlg::cCondKindDlg(WORD wTemplateId, cWnd* pParent, int nKind, const Con
   m_vKind = MakeCondKindButtons(m_pOpenDlg);
   if (pCtx != nullptr) m_Ctx = *pCtx;
   if (m_Ctx.m_pCond == nullptr) m_Ctx.m_pCond = &m_NoCond;
-  SetLayout(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-  m_vButton.Resize(kCondKindButtons);
-  for (int i = 0; i < kCondKindButtons; ++i)
-    SetCtrlDesc(m_vButton.Desc(i), m_vKind[static_cast<size_t>(i + 1)].m_wButtonId);
+  DescribeKindButtons(m_vKind, kCondKindButtons);
 }
 
 cCondKindDlg::~cCondKindDlg() = default;
 
 LRESULT cCondKindDlg::OnInitDialog(WPARAM wParam, LPARAM lParam) {
   cDlg::OnInitDialog(wParam, lParam);
-  if (HWND hHolder = GetDlgItem(m_hWnd, IDC_FOCUS_HOLDER)) ShowWindow(hHolder, SW_HIDE);
-  CreateCtrls(this, m_vButton);
+  CreateKindButtons();
   for (int i = 0; i < kCondKindButtons; ++i) m_vButton.At(i).SetText(g_strCondKind.At(i + 1));
   // Appearance conditions measure distances to characters only.
   if (m_Ctx.m_nDistMode == kCondForAppear && g_StageEdit.m_nPltKind != 1)
@@ -30,11 +26,8 @@ LRESULT cCondKindDlg::OnInitDialog(WPARAM wParam, LPARAM lParam) {
   // An existing condition goes straight to its kind's dialog; a kind no
   // button stands for leaves the chooser open.
   const int nKind = m_Ctx.m_pCond->m_byKind;
-  if (!m_Ctx.m_bNew && nKind >= 1 && nKind < kCondKindSlots) {
-    const CondKindButton& kind = m_vKind[static_cast<size_t>(nKind)];
-    SendMessageA(m_hWnd, WM_COMMAND, MAKEWPARAM(kind.m_wButtonId, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(GetDlgItem(m_hWnd, kind.m_wButtonId)));
-  }
+  if (!m_Ctx.m_bNew && nKind >= 1 && nKind < kCondKindSlots)
+    ClickKindButton(m_vKind[static_cast<size_t>(nKind)].m_wButtonId);
   if (!m_bLaunched) m_bInit = 1;
   return 0;
 }

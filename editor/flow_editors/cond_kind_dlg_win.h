@@ -36,7 +36,6 @@ class cCondKindDlg : public cKindChooserDlg {
 
   CondEditCtx m_Ctx;
   std::vector<CondKindButton> m_vKind;  // index = kind
-  cCtrlSet<cCtrlCheck> m_vButton;       // the 7 buttons in id order
   cCondDlg* m_pOpenDlg[kCondKindSlots] = {};
 
  private:
