@@ -22,6 +22,16 @@
 cAnime* g_pEditAnime = nullptr;
 cAnimeSeq g_PreviewSeq;
 
+void DrawAnimeSample(cMemDC& dc, int nSheetKind, int nNo, int64_t nCell) {
+  cEdChara chara;
+  chara.m_bRight = 0;
+  chara.m_byMarkShow = 0;
+  chara.m_byFly = chara.m_byInvincible = chara.m_bBlock = 0;
+  chara.m_wAnimeSet = 0;  // a set is needed to draw; no state adds its shifts
+  const int nDrawn = nCell > INT32_MAX ? INT32_MAX : static_cast<int>(nCell);
+  DrawDataGraphic(dc, 0, 0, 1, nSheetKind, nNo, nDrawn, &chara, 0, 0, 0);
+}
+
 namespace {
 
 const int kNameChars = 12;
@@ -124,15 +134,9 @@ void DrawSampleOf(const SampleCtrls& s, int64_t nShift, int nStep) {
   if (!s.Live() || s.pCanvas == nullptr) return;
   cCtrlCanvas& canvas = *s.pCanvas;
   canvas.m_BackDC.Fill(RGB(0, 0, 0));
-  cEdChara chara;
-  chara.m_bRight = 0;
-  chara.m_byMarkShow = 0;
-  chara.m_byFly = chara.m_byInvincible = chara.m_bBlock = 0;
-  chara.m_wAnimeSet = 0;  // a set is needed to draw; no state adds its shifts
   int64_t nCell = int64_t{s.pCell->ParseText()} + nShift;
   if (g_PreviewSeq.HasSequences()) nCell += nStep ? g_PreviewSeq.Step() : g_PreviewSeq.GetFrame();
-  const int nDrawn = nCell > INT32_MAX ? INT32_MAX : static_cast<int>(nCell);
-  DrawDataGraphic(canvas.m_BackDC, 0, 0, 1, s.pKind->GetSel(), s.pNo->ParseText(), nDrawn, &chara, 0, 0, 0);
+  DrawAnimeSample(canvas.m_BackDC, s.pKind->GetSel(), s.pNo->ParseText(), nCell);
   canvas.Flip();
 }
 

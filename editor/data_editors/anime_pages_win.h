@@ -35,6 +35,13 @@ enum : WORD {
 extern cAnime* g_pEditAnime;
 extern cAnimeSeq g_PreviewSeq;
 
+class cMemDC;
+
+// Cell nCell (at most INT32_MAX) of the character graphic nNo of the sheet
+// kind drawn at the surface's top left as the samples show it: facing left,
+// with no mark and no state's shifts.
+void DrawAnimeSample(cMemDC& dc, int nSheetKind, int nNo, int64_t nCell);
+
 class cAnimeSetPage : public cDbRecordPage<cAnimeSet> {
  public:
   cAnimeSetPage(WORD wTemplateId, cWnd* pParent, cWndList* pWndList);

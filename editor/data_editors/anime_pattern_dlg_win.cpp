@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include "data_model/ed_chara.h"
 #include "editor/data_editors/anime_pages_win.h"
-#include "editor/shell/data_graphic_win.h"
 #include "resources/editor_ids.h"
 
 namespace {
@@ -130,13 +128,7 @@ void cAnimePatternDlg::OnPaint() {
   cCtrlEditVal<uint32_t>* pCell = FindCtrl(m_vEdit, kIdCell);
   if (canvas.m_hWnd == nullptr || pCell == nullptr) return;
   canvas.m_BackDC.Fill(RGB(0, 0, 0));
-  cEdChara chara;
-  chara.m_bRight = 0;
-  chara.m_byMarkShow = 0;
-  chara.m_byFly = chara.m_byInvincible = chara.m_bBlock = 0;
-  chara.m_wAnimeSet = 0;  // a set is needed to draw; no state adds its shifts
-  const int64_t nCell = int64_t{m_pAnime->m_wSampleCell} + pCell->ParseText() + m_nFlyShift;
-  DrawDataGraphic(canvas.m_BackDC, 0, 0, 1, m_pAnime->m_bySampleKind, m_pAnime->m_wSampleNo,
-                  nCell > INT32_MAX ? INT32_MAX : static_cast<int>(nCell), &chara, 0, 0, 0);
+  DrawAnimeSample(canvas.m_BackDC, m_pAnime->m_bySampleKind, m_pAnime->m_wSampleNo,
+                  int64_t{m_pAnime->m_wSampleCell} + pCell->ParseText() + m_nFlyShift);
   canvas.Flip();
 }
