@@ -4,7 +4,6 @@
 #include <prsht.h>
 
 #include "data_model/inherit.h"
-#include "editor/data_editors/add_wrap.h"
 #include "editor/data_editors/chara_sheet_win.h"
 #include "editor/data_editors/chara_store.h"
 #include "editor/data_editors/no_text_win.h"
@@ -168,12 +167,8 @@ void cCharaPage::ShowNo() {
 void cCharaPage::Step(int nDelta) {
   std::vector<cEdChara>* pPlt = PltCopy();
   if (pPlt == nullptr || pPlt->size() < 2) return;
-  cStageEdit& edit = g_StageEdit;
   CtrlsToData();
-  VecAt(*pPlt, edit.m_nSelIndex) = m_Copy;
-  edit.m_nSelIndex = AddWrap(edit.m_nSelIndex, nDelta, 1, static_cast<int>(pPlt->size()) - 1);
-  edit.m_pEditChara = &VecAt(*pPlt, edit.m_nSelIndex);
-  m_Copy = *edit.m_pEditChara;
+  StepPltCopy(*pPlt, &cStageEdit::m_pEditChara, m_Copy, nDelta);
   Rebind();
   UpdateCtrls();
   UpdateEnables();

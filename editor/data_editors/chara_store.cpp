@@ -3,6 +3,7 @@
 #include "data_model/ed_palette.h"
 #include "data_model/ed_stage.h"
 #include "data_model/palette_labels.h"
+#include "editor/data_editors/add_wrap.h"
 #include "editor/shell/stage_edit.h"
 #include "editor/shell/stage_edit_host.h"
 #include "framework/guarded_access.h"
@@ -72,3 +73,16 @@ void StoreItemEdit(const cEdItem& record, std::vector<cEdItem>* pPltCopy) {
                                            &cEdStage::InheritStageItem, &cEdStage::InheritCommonItem};
   StoreEdit(kKind, record, pPltCopy);
 }
+
+template <class T>
+void StepPltCopy(std::vector<T>& vPltCopy, T* cStageEdit::*pmEdit, T& record, int nDelta) {
+  cStageEdit& edit = g_StageEdit;
+  VecAt(vPltCopy, edit.m_nSelIndex) = record;
+  edit.m_nSelIndex = AddWrap(edit.m_nSelIndex, nDelta, 1, static_cast<int>(vPltCopy.size()) - 1);
+  edit.*pmEdit = &VecAt(vPltCopy, edit.m_nSelIndex);
+  record = *(edit.*pmEdit);
+}
+
+template void StepPltCopy(std::vector<cEdBlock>&, cEdBlock* cStageEdit::*, cEdBlock&, int);
+template void StepPltCopy(std::vector<cEdChara>&, cEdChara* cStageEdit::*, cEdChara&, int);
+template void StepPltCopy(std::vector<cEdItem>&, cEdItem* cStageEdit::*, cEdItem&, int);

@@ -38,3 +38,12 @@ void AssignDataList(std::vector<T>& vDest, const std::vector<T>& vSource) {
 void StoreCharaEdit(const cEdChara& record, std::vector<cEdChara>* pPltCopy);
 void StoreBlockEdit(const cEdBlock& record, std::vector<cEdBlock>* pPltCopy);
 void StoreItemEdit(const cEdItem& record, std::vector<cEdItem>* pPltCopy);
+
+class cStageEdit;
+
+// A sheet stepping through its palette copy of two entries or more: the
+// record goes into entry m_nSelIndex, then the entry nDelta on (wrapping
+// over entries 1 to n-1) becomes the context's record (edit.*pmEdit) and
+// is copied into the record.
+template <class T>
+void StepPltCopy(std::vector<T>& vPltCopy, T* cStageEdit::*pmEdit, T& record, int nDelta);

@@ -10,7 +10,6 @@
 #include "data_model/globals.h"
 #include "data_model/inherit.h"
 #include "data_model/palette_labels.h"
-#include "editor/data_editors/add_wrap.h"
 #include "editor/data_editors/chara_store.h"
 #include "editor/data_editors/cmd_list_ids.h"
 #include "editor/data_editors/list_chooser_win.h"
@@ -172,12 +171,8 @@ void cItemEffectPage::Step(int nDelta) {
   cItemDataSheet* pSheet = Sheet();
   std::vector<cEdItem>* pPlt = pSheet != nullptr ? pSheet->PltCopy() : nullptr;
   if (pPlt == nullptr || pPlt->size() < 2) return;
-  cStageEdit& edit = g_StageEdit;
   CtrlsToData();
-  VecAt(*pPlt, edit.m_nSelIndex) = m_Copy;
-  edit.m_nSelIndex = AddWrap(edit.m_nSelIndex, nDelta, 1, static_cast<int>(pPlt->size()) - 1);
-  edit.m_pEditItem = &VecAt(*pPlt, edit.m_nSelIndex);
-  m_Copy = *edit.m_pEditItem;
+  StepPltCopy(*pPlt, &cStageEdit::m_pEditItem, m_Copy, nDelta);
   Bind();
   UpdateCtrls();
   UpdateGroups();

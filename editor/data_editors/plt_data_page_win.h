@@ -26,7 +26,6 @@
 #include "data_model/ed_stage.h"
 #include "data_model/inherit.h"
 #include "data_model/palette_labels.h"
-#include "editor/data_editors/add_wrap.h"
 #include "editor/data_editors/chara_page_win.h"
 #include "editor/data_editors/chara_store.h"
 #include "editor/data_editors/cond_list_win.h"
@@ -227,13 +226,9 @@ class cPltRecordPage : public cPltDataPage {
   void ApplyCopyInherit() override { m_Copy.ApplyInherit(); }
   void ClearCopyInherit() override { std::fill(m_Copy.m_bbInherit.begin(), m_Copy.m_bbInherit.end(), 0); }
   int StepCopy(int nDelta) override {
-    cStageEdit& edit = g_StageEdit;
-    if (!IsPltOrigin(edit.g_nEditFrom) || m_vPlt.size() < 2) return 0;
+    if (!IsPltOrigin(g_StageEdit.g_nEditFrom) || m_vPlt.size() < 2) return 0;
     CtrlsToData();
-    VecAt(m_vPlt, edit.m_nSelIndex) = m_Copy;
-    edit.m_nSelIndex = AddWrap(edit.m_nSelIndex, nDelta, 1, static_cast<int>(m_vPlt.size()) - 1);
-    edit.*m_pmEdit = &VecAt(m_vPlt, edit.m_nSelIndex);
-    m_Copy = *(edit.*m_pmEdit);
+    StepPltCopy(m_vPlt, m_pmEdit, m_Copy, nDelta);
     return 1;
   }
   ShownGraphic CopyGraphic() override {
