@@ -159,9 +159,7 @@ void cCharaPage::ShowStepCtrls() {
 }
 
 void cCharaPage::ShowNo() {
-  const int nFrom = g_StageEdit.g_nEditFrom;
-  if (nFrom != kEditFromStagePlt && nFrom != kEditFromCommonPlt) return;
-  if (cCtrl* p = PageCtrl(kIdCharaNo)) SetNoText(*p, g_StageEdit.m_nSelIndex);
+  ShowEntryNo(PageCtrl(kIdCharaNo));
 }
 
 void cCharaPage::Step(int nDelta) {

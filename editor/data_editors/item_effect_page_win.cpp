@@ -152,8 +152,7 @@ void cItemEffectPage::UpdateInheritState() {
 }
 
 void cItemEffectPage::ShowNo() {
-  if (!IsPltOrigin(g_StageEdit.g_nEditFrom) || !m_vStatic.m_bCreated) return;
-  SetNoText(m_vStatic.At(0), g_StageEdit.m_nSelIndex);
+  if (m_vStatic.m_bCreated) ShowEntryNo(&m_vStatic.At(0));
 }
 
 void cItemEffectPage::OnSetActive() {

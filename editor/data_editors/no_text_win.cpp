@@ -2,8 +2,12 @@
 
 #include <cstdio>
 
-void SetNoText(cCtrl& ctrl, int nNo) {
+#include "editor/data_editors/chara_store.h"
+#include "editor/shell/stage_edit.h"
+
+void ShowEntryNo(cCtrl* pCtrl) {
+  if (pCtrl == nullptr || !IsPltOrigin(g_StageEdit.g_nEditFrom)) return;
   char sz[32];
-  std::snprintf(sz, sizeof sz, "No.%d", nNo);
-  ctrl.SetText(sz);
+  std::snprintf(sz, sizeof sz, "No.%d", g_StageEdit.m_nSelIndex);
+  pCtrl->SetText(sz);
 }

@@ -3,5 +3,6 @@
 
 #include "framework/ctrl_win.h"
 
-// The static's text becomes "No.%d" with the number.
-void SetNoText(cCtrl& ctrl, int nNo);
+// For a sheet opened on a stage or common palette entry, the static (when
+// there is one) shows "No.%d" with the entry's number.
+void ShowEntryNo(cCtrl* pCtrl);

@@ -137,8 +137,7 @@ void cPltDataPage::PullInherit() {
 }
 
 void cPltDataPage::ShowNo() {
-  if (!IsPltOrigin(g_StageEdit.g_nEditFrom)) return;
-  if (cCtrl* p = PageCtrl(kIdCharaNo)) SetNoText(*p, g_StageEdit.m_nSelIndex);
+  ShowEntryNo(PageCtrl(kIdCharaNo));
 }
 
 void cPltDataPage::OnParentKind() {
