@@ -14,6 +14,7 @@
 #include "editor/data_editors/chip_pick_dlg_win.h"
 #include "editor/data_editors/database_dlg_win.h"
 #include "editor/data_editors/graphic_numbers.h"
+#include "editor/data_editors/live_ctrl_win.h"
 #include "editor/shell/data_graphic_win.h"
 #include "editor/shell/stage_edit_host.h"
 #include "framework/mb_text.h"
@@ -40,12 +41,6 @@ const uint16_t kChipNoMax = 119;
 enum : int { kSheetChara = 1, kSheetOwnBmp = 4 };
 const uint16_t kCharaCellMax = 19;
 const uint16_t kOwnBmpCellMax = 239;
-
-template <class C>
-C* Live(cCtrlSet<C>& set, WORD wId) {
-  C* p = FindCtrl(set, wId);
-  return p != nullptr && p->m_hWnd != nullptr ? p : nullptr;
-}
 
 void NameRow(std::string& out, int, const cAnimeSet& rec) {
   out = rec.m_strName;

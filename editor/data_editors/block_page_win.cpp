@@ -7,6 +7,7 @@
 #include "data_model/palette_labels.h"
 #include "editor/data_editors/block_sheet_win.h"
 #include "editor/data_editors/chara_store.h"
+#include "editor/data_editors/live_ctrl_win.h"
 #include "editor/shell/data_graphic_win.h"
 #include "editor/shell/stage_edit.h"
 #include "editor/shell/stage_edit_host.h"
@@ -32,12 +33,6 @@ const std::vector<std::vector<WORD>> kGroupCtrls = {
 
 const BlockActionRange kActions[] = {{0, 0, 0},     {1, 20, 7},   {0, 0, 0},
                                      {0, 500, 200}, {1, 200, 30}, {1, 200, 30}};
-
-template <class C>
-C* Live(cCtrlSet<C>& set, WORD wId) {
-  C* p = FindCtrl(set, wId);
-  return p != nullptr && p->m_hWnd != nullptr ? p : nullptr;
-}
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "data_model/palette_labels.h"
 #include "editor/data_editors/chip_pick_dlg_win.h"
 #include "editor/data_editors/graphic_numbers.h"
+#include "editor/data_editors/live_ctrl_win.h"
 #include "framework/db_pickers.h"
 
 namespace {
@@ -27,17 +28,6 @@ enum : int { kKindChara = 1, kKindOwnBmp = 4 };
 const int16_t kCharaShiftMax = 19;
 const int16_t kOwnBmpShiftMax = 239;
 const int kMarkSheet = 4;
-
-// A combo box's position, -1 with none.
-int ComboPos(const cCtrl& combo) {
-  return static_cast<int>(SendMessageA(combo.m_hWnd, CB_GETCURSEL, 0, 0));
-}
-
-template <class C>
-C* Live(cCtrlSet<C>& set, WORD wId) {
-  C* p = FindCtrl(set, wId);
-  return p != nullptr && p->m_hWnd != nullptr ? p : nullptr;
-}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "data_model/globals.h"
 #include "editor/data_editors/chip_pick_dlg_win.h"
 #include "editor/data_editors/graphic_numbers.h"
+#include "editor/data_editors/live_ctrl_win.h"
 #include "editor/data_editors/no_text_win.h"
 #include "framework/prop_sheet_win.h"
 #include "resources/editor_ids.h"
@@ -20,17 +21,6 @@ const uint16_t kChipNoMax = 119;
 enum : int { kSheetChara = 1, kSheetOwnBmp = 4 };
 const uint16_t kCharaFrameMax = 39;
 const uint16_t kOwnBmpFrameMax = 239;
-
-template <class C>
-C* Live(cCtrlSet<C>& set, WORD wId) {
-  C* p = FindCtrl(set, wId);
-  return p != nullptr && p->m_hWnd != nullptr ? p : nullptr;
-}
-
-// A combo box's position, -1 with none.
-int ComboPos(const cCtrl& combo) {
-  return static_cast<int>(SendMessageA(combo.m_hWnd, CB_GETCURSEL, 0, 0));
-}
 
 }  // namespace
 
