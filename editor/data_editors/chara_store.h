@@ -1,7 +1,7 @@
 // Where an edited record goes when its data sheet is confirmed: the placed
 // record, the stage or common palette (the whole palette copy the sheet
 // stepped through, then the inheritance of the records that depend on it,
-// once), or the project's default record.
+// once), or the project's default record; and the steps through that copy.
 #pragma once
 
 #include <vector>
