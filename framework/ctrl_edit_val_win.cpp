@@ -151,8 +151,10 @@ void cCtrlEditVal<T>::OnChange() {
   m_bBusy = 1;
   DWORD dwStart = 0, dwEnd = 0;
   SendMessageA(m_hWnd, EM_GETSEL, reinterpret_cast<WPARAM>(&dwStart), reinterpret_cast<LPARAM>(&dwEnd));
+  // An unchanged text is not written again: the write would report a
+  // change that is none and empty the field's undo.
   std::string strShow;
-  if (this->TypingText(strText.c_str(), strShow)) SetEditText(strShow);
+  if (this->TypingText(strText.c_str(), strShow) && strShow != strText) SetEditText(strShow);
   SendMessageA(m_hWnd, EM_SETSEL, dwStart, dwEnd);
   m_bBusy = 0;
 }

@@ -51,6 +51,13 @@ class cDbEntryListPage : public cDbRecordPage<T> {
     CreateCtrls(this, m_vCheck);
   }
   void OnPageInit() override { OnRefreshRules(); }
+  // The ranges are fixed; the name rule may show another name than the
+  // record's, which showing the record again would undo.
+  int InitShowIsFinal() override {
+    std::string strName;
+    FindCtrl(this->m_vText, kIdDbName)->GetText(strName);
+    return strName == this->m_Cur.m_strName ? 1 : 0;
+  }
   cListRows* SecondRows() override { return m_Entries.Rows(); }
   int SecondRightClick(POINT pt) override { return m_Entries.RightClick(pt); }
   HMENU SecondMenu() override { return m_Entries.Menu(); }

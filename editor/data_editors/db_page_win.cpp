@@ -32,6 +32,7 @@ LRESULT cDbPage::OnInitDialog(WPARAM wParam, LPARAM lParam) {
   UpdateCtrlsExcept(&MainCtrl());
   OnPageInit();
   m_bInit = 1;
+  m_bShownByInit = InitShowIsFinal();
   return 0;
 }
 
@@ -52,6 +53,7 @@ void cDbPage::OnCount() {
 
 void cDbPage::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (!CommandFilter(wParam)) return;
+  m_bShownByInit = 0;
   cDlg::OnCommand(wParam, lParam);
   const WORD wId = LOWORD(wParam);
   const WORD wCode = HIWORD(wParam);
@@ -99,8 +101,11 @@ LRESULT cDbPage::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
   }
   if (uMsg == WM_NOTIFY && lParam != 0 && m_bInit &&
       reinterpret_cast<const NMHDR*>(lParam)->code == static_cast<UINT>(PSN_SETACTIVE)) {
-    LoadCurrent();
-    ShowCurrent();
+    if (!m_bShownByInit) {
+      LoadCurrent();
+      ShowCurrent();
+    }
+    m_bShownByInit = 0;
   }
   const int bOwn = OnPageMessage(uMsg, wParam, lParam);
   if (uMsg == WM_CLOSE) Close(0);

@@ -79,6 +79,9 @@ class cDbPage : public cDlg {
   virtual void OnCurrentStored() {}
   // The controls show the record just loaded.
   virtual void OnCurrentShown() {}
+  // 1 when the controls show the current record after initialisation as
+  // showing it again would: the activation that follows at once skips it.
+  virtual int InitShowIsFinal() { return 0; }
   // Every control but the main list shows the current record.
   void ShowCurrent() {
     OnCurrentLoaded();
@@ -101,6 +104,7 @@ class cDbPage : public cDlg {
 
  private:
   void OnCount();
+  int m_bShownByInit = 0;  // nothing happened since InitShowIsFinal
 };
 
 // The page over one record class: the project's list, its working copy,

@@ -48,6 +48,7 @@ cKindEffectPage<T>::cKindEffectPage(WORD wTemplateId, cWnd* pParent, cWndList* p
 
 template <class T>
 void cKindEffectPage<T>::CreatePageCtrls() {
+  m_nLabelKind = -1;
   CreateCtrls(this, m_vKind);
   CreateCtrls(this, m_vParam);
 }
@@ -63,12 +64,18 @@ void cKindEffectPage<T>::KindSetup(int bSetRanges, int bKindChanged) {
   const HWND hPage = this->m_hWnd;
   const int nKind = ShownKind();
   m_nSetUpKind = nKind;
-  SetDlgItemTextA(hPage, kIdNote, m_Family.pNotes->At(nKind - 1));
+  // Every shown record sets up its kind: the texts and enabling change only
+  // with the kind.
+  const bool bLabels = nKind != m_nLabelKind;
+  m_nLabelKind = nKind;
+  if (bLabels) SetDlgItemTextA(hPage, kIdNote, m_Family.pNotes->At(nKind - 1));
   for (int i = 0; i < kEffectParamCount; ++i) {
     const cEffectParam& param = m_Family.pfnParam(nKind, i);
     cCtrlEditVal<int32_t>& edit = m_vParam.At(i);
-    SetDlgItemTextA(hPage, kParamLabel[i], param.m_strLabel);
-    edit.Enable(param.m_strLabel[0] != '\0');
+    if (bLabels) {
+      SetDlgItemTextA(hPage, kParamLabel[i], param.m_strLabel);
+      edit.Enable(param.m_strLabel[0] != '\0');
+    }
     if (bSetRanges) {
       edit.SetRange(param.m_sMin, param.m_sMax);
       edit.OnChange();

@@ -48,6 +48,8 @@ class cKindEffectPage : public cDbRecordPage<T> {
   int OnPageCommand(WORD wId, WORD wCode, LPARAM lParam) override;
   void OnCurrentLoaded() override;
   void OnCurrentShown() override;
+  // Shown through widened ranges, then its kind's, as every showing does.
+  int InitShowIsFinal() override { return 1; }
   int OnPageMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) override;
 
  private:
@@ -55,6 +57,7 @@ class cKindEffectPage : public cDbRecordPage<T> {
   const cEffectFamily& m_Family;
   int8_t m_cKind = -1;    // the kind last set up through the combo box
   int m_nSetUpKind = -1;  // the kind the labels and ranges are those of
+  int m_nLabelKind = -1;  // the kind the labels, note and enabling show
   cCtrlSet<cCtrlCombo<uint32_t>> m_vKind;
   cCtrlSet<cCtrlEditVal<int32_t>> m_vParam;
 };

@@ -213,6 +213,33 @@ TEST_F(CtrlTest, TypedKeysAreFilteredAndAnEmptiedFieldFallsBack) {
   EXPECT_EQ(rec.i, 0);  // an emptied field with minimum 0 writes 0
 }
 
+// Digits the field keeps as typed are not written back: the edit control
+// keeps what Ctrl+Z takes back.
+TEST_F(CtrlTest, TypedDigitsCanBeUndone) {
+  Rec rec = Start();
+  TestDlg dlg(&rec, &list_);
+  std::string strTyped, strUndone;
+  LRESULT bCanUndo = 0;
+  dlg.script = [&] {
+    HWND h = dlg.m_hWnd;
+    HWND hEdit = Item(h, 1104);
+    EXPECT_TRUE(WithFocus(h, hEdit, [&] {
+      SetWindowTextA(hEdit, "");
+      SendKeys({'3', -'3', '4', -'4'});
+      PumpUntil([&] { return ItemText(h, 1104) == "34"; }, 2000);
+      strTyped = ItemText(h, 1104);
+      bCanUndo = SendMessageA(hEdit, EM_CANUNDO, 0, 0);
+      SendMessageA(hEdit, WM_UNDO, 0, 0);
+      strUndone = ItemText(h, 1104);
+    }));
+    Click(h, 1001);
+  };
+  dlg.DoModal(0);
+  EXPECT_EQ(strTyped, "34");
+  EXPECT_NE(bCanUndo, 0);
+  EXPECT_EQ(strUndone, "");
+}
+
 TEST_F(CtrlTest, RangesEnablingAndUnknownIds) {
   Rec rec = Start();
   TestDlg dlg(&rec, &list_);
