@@ -164,10 +164,11 @@ class cCtrlList : public cCtrlListBase, public cRecordList<T> {
   int LbGetTop() override { return m_hWnd != nullptr ? static_cast<int>(Lb(LB_GETTOPINDEX)) : 0; }
   void LbSetTop(int nRow) override { Lb(LB_SETTOPINDEX, static_cast<WPARAM>(nRow)); }
   void LbReset() override { Lb(LB_RESETCONTENT); }
-  // Inserted at the end: the rows stay in data order whatever the style.
-  void LbAdd(const std::string& str) override {
-    Lb(LB_INSERTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(str.c_str()));
+  // Inserted, not added: the rows stay in data order whatever the style.
+  void LbInsert(int nRow, const std::string& str) override {
+    Lb(LB_INSERTSTRING, static_cast<WPARAM>(nRow), reinterpret_cast<LPARAM>(str.c_str()));
   }
+  void LbDelete(int nRow) override { Lb(LB_DELETESTRING, static_cast<WPARAM>(nRow)); }
   // Under Wine a list box that repaints after every added row takes
   // seconds for a thousand rows: rows are rebuilt with redrawing off.
   int LbHoldRedraw() override {
@@ -176,9 +177,8 @@ class cCtrlList : public cCtrlListBase, public cRecordList<T> {
     m_bRedrawHeld = 1;
     return 1;
   }
-  void OnRedrawOff() override { m_bRedrawHeld = 1; }
   void LbRedrawOn() override {
-    if (m_hWnd == nullptr) return;
+    if (m_hWnd == nullptr || !m_bRedrawHeld) return;
     m_bRedrawHeld = 0;
     SendMessageA(m_hWnd, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(m_hWnd, nullptr, TRUE);

@@ -60,8 +60,6 @@ class cCtrl {
   virtual void Reserved() {}
   virtual void Refresh() {}
   virtual void OnKillFocus() {}
-  // Lists, after the dialog switched their redrawing off.
-  virtual void OnRedrawOff() {}
   // Keys a modal dialog receives through the keyboard hook.
   virtual void OnKeyDown(WPARAM, LPARAM, int) {}
 

@@ -202,13 +202,9 @@ void cDlg::OnCommand(WPARAM wParam, LPARAM) {
     }
     break;
   }
-  // The lists' own refresh turns their redrawing on again.
-  for (size_t i = 0; i < m_vCtrl.size(); ++i) {
-    cCtrl* p = m_vCtrl[i];
-    if (p->m_nKind != kCtrlList) continue;
-    if (p->m_hWnd != nullptr) SendMessageA(p->m_hWnd, WM_SETREDRAW, FALSE, 0);
-    p->OnRedrawOff();
-  }
+  // The lists are left redrawing: a list holds its redrawing itself while
+  // its rows change, since switching it off and on around every command
+  // costs milliseconds under Wine for a long list.
 }
 
 WORD cDlg::GetChangedCtrlId(WPARAM wParam) const {

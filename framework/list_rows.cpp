@@ -211,20 +211,21 @@ void cListRows::GetItemText() {
     NumberText(strDigits, std::max(nLen - m_nFirst, 0), 0, 1, 0);
     nWidth = static_cast<int>(strDigits.size());
   }
-  const int bHeld = LbHoldRedraw();
-  LbReset();
+  m_vNewText.resize(static_cast<size_t>(std::max(nLen - m_nFirst, 0) + m_bTrailing));
   std::string strName, strNumber;
   for (int i = m_nFirst; i < nLen; ++i) {
+    std::string& strRow = m_vNewText[static_cast<size_t>(i - m_nFirst)];
     strName.clear();
     NameOf(strName, i);
     if (m_bNumbers) {
       NumberText(strNumber, i - m_nFirst + 1, nWidth, 1, 0);
-      LbAdd(strNumber + " " + strName);
+      strRow.assign(strNumber).append(1, ' ').append(strName);
     } else {
-      LbAdd(strName);
+      strRow.swap(strName);
     }
   }
-  if (m_bTrailing) LbAdd(m_strSeparator);
+  if (m_bTrailing) m_vNewText.back() = m_strSeparator;
+  const int bHeld = ShowRowTexts();
   if (m_bMulti) FitFlags(Rows());
   LbSetTop(m_nTop);
   if (!m_bMulti) {
@@ -233,6 +234,40 @@ void cListRows::GetItemText() {
     ShowFlags();
   }
   if (bHeld) LbRedrawOn();
+}
+
+int cListRows::ShowRowTexts() {
+  const size_t nOld = m_vRowText.size(), nNew = m_vNewText.size();
+  const bool bKnown = LbCount() == static_cast<int>(nOld);
+  size_t nHead = 0, nTail = 0;
+  if (bKnown) {
+    while (nHead < nOld && nHead < nNew && m_vRowText[nHead] == m_vNewText[nHead]) ++nHead;
+    while (nTail < nOld - nHead && nTail < nNew - nHead &&
+           m_vRowText[nOld - 1 - nTail] == m_vNewText[nNew - 1 - nTail])
+      ++nTail;
+    if (nHead == nOld && nHead == nNew) return 0;
+  }
+  const size_t nOldMid = nOld - nHead - nTail, nNewMid = nNew - nHead - nTail;
+  const int bHeld = LbHoldRedraw();
+  // Replacing a row costs two list box messages, adding one: past half the
+  // rows a rebuild is cheaper.
+  if (!bKnown || 2 * std::max(nOldMid, nNewMid) > nNew) {
+    LbReset();
+    for (const std::string& str : m_vNewText) LbInsert(-1, str);
+  } else {
+    // Surplus rows go from the last, so the list box moves the fewest rows.
+    for (size_t i = nOldMid; i > nNewMid; --i) LbDelete(static_cast<int>(nHead + i - 1));
+    for (size_t i = 0; i < nNewMid; ++i) {
+      const int nRow = static_cast<int>(nHead + i);
+      if (i < nOldMid) {
+        if (m_vRowText[nHead + i] == m_vNewText[nHead + i]) continue;
+        LbDelete(nRow);
+      }
+      LbInsert(nRow, m_vNewText[nHead + i]);
+    }
+  }
+  m_vRowText.swap(m_vNewText);
+  return bHeld;
 }
 
 void cListRows::RefreshRows() {

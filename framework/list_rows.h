@@ -80,9 +80,10 @@ class cListRows {
   // becomes current (and selected) and the owner hears a selection change;
   // 1 when the pop-up menu may open.
   int OnClickRow(int nRow);
-  // Rebuilds every row's text and restores the selection.
+  // Makes every row's text that of its record (only the rows whose text
+  // changed are replaced) and restores the selection.
   void GetItemText();
-  // Restores the selection after a command and turns redrawing on again.
+  // Restores the selection after a command (and a held redrawing).
   void RefreshRows();
 
   // --- Commands ---
@@ -157,7 +158,10 @@ class cListRows {
   virtual int LbGetTop() = 0;
   virtual void LbSetTop(int nRow) = 0;
   virtual void LbReset() = 0;
-  virtual void LbAdd(const std::string& strText) = 0;
+  // A row before row nRow (-1: after the last).
+  virtual void LbInsert(int nRow, const std::string& strText) = 0;
+  virtual void LbDelete(int nRow) = 0;
+  // Turns the list's redrawing on again when it is held, and repaints it.
   virtual void LbRedrawOn() = 0;
   // Turns the list's redrawing off while its rows are rebuilt, unless it is
   // off already: 1 when it did (LbRedrawOn undoes it).
@@ -176,4 +180,15 @@ class cListRows {
   void ShowFlags();
   bool IsRecordRow(int nRow) const { return nRow >= 0 && m_nFirst + nRow < Length(); }
   bool AnySelected() const;
+
+ private:
+  // The list box's rows as the texts just built (m_vNewText) say: only the
+  // rows between the unchanged head and tail are replaced, or all of them
+  // when those are most rows or the list box holds other rows than
+  // m_vRowText says (a list box made anew). 1 when it turned the list
+  // box's redrawing off (LbRedrawOn undoes it).
+  int ShowRowTexts();
+
+  std::vector<std::string> m_vRowText;  // the rows the list box shows
+  std::vector<std::string> m_vNewText;
 };

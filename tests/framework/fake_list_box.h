@@ -3,6 +3,7 @@
 // records beeps, commands sent to the owner and selection-change notices.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -39,6 +40,7 @@ class FakeList : public cRecordList<T> {
   int cursel = -1, caret = 0, anchor = 0, top = 0;
   bool focus = true;
   int beeps = 0, selChanges = 0, redrawOn = 0;
+  int rowWrites = 0;  // rows put into the list box
   std::vector<uint16_t> sent;
 
  protected:
@@ -74,9 +76,16 @@ class FakeList : public cRecordList<T> {
     cursel = -1;
     caret = anchor = top = 0;
   }
-  void LbAdd(const std::string& s) override {
-    items.push_back(s);
-    sel.push_back(0);
+  void LbInsert(int r, const std::string& s) override {
+    const size_t at = r < 0 || r > LbCount() ? items.size() : static_cast<size_t>(r);
+    items.insert(items.begin() + static_cast<std::ptrdiff_t>(at), s);
+    ++rowWrites;
+    sel.insert(sel.begin() + static_cast<std::ptrdiff_t>(at), 0);
+  }
+  void LbDelete(int r) override {
+    if (!In(r)) return;
+    items.erase(items.begin() + r);
+    sel.erase(sel.begin() + r);
   }
   void LbRedrawOn() override { ++redrawOn; }
   int LbHasFocus() override { return focus ? 1 : 0; }

@@ -2,12 +2,16 @@
 // box: numbered rows and the trailing row, pasting before the current row
 // up to the maximum, deleting down to the minimum, the record count, the
 // selection flags that follow every rebuild, the command sets and keys,
-// inserting with an edit, the linked-list mode and lists over strings.
+// inserting with an edit, the linked-list mode and lists over strings, and
+// the rows a long list rewrites after a command.
 #include "framework/record_list.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <list>
+#include <string>
+#include <vector>
 
 #include "framework/report.h"
 #include "tests/framework/fake_list_box.h"
@@ -41,6 +45,20 @@ class RecordListTest : public ::testing::Test {
   std::vector<std::string> Names() const {
     std::vector<std::string> v;
     for (const Rec& r : work) v.push_back(r.name);
+    return v;
+  }
+
+  // The rows of numbered records with a trailing row, as a rebuild makes
+  // them.
+  std::vector<std::string> FreshRows() const {
+    std::vector<std::string> v;
+    const size_t nWidth = std::to_string(work.size()).size();
+    for (size_t i = 0; i < work.size(); ++i) {
+      std::string strNumber = std::to_string(i + 1);
+      strNumber.insert(0, nWidth - strNumber.size(), '0');
+      v.push_back(strNumber + " " + work[i].name);
+    }
+    v.push_back(std::string(64, '-'));
     return v;
   }
 
@@ -281,6 +299,71 @@ TEST_F(RecordListTest, ClearResetsTheSelectedRecords) {
   list.UserSelect({}, 5);
   EXPECT_EQ(list.ClearRows(), 1);  // the trailing row: nothing, no beep
   EXPECT_EQ(list.beeps, 0);
+}
+
+// A long list rewrites only the rows whose text a command changed (a row's
+// number is part of its text), and reads as a rebuild would make it.
+TEST_F(RecordListTest, ACommandRewritesOnlyTheRowsItChanged) {
+  struct Case {
+    const char* pWhat;
+    std::function<void()> run;
+    int nWrites;  // -1: not counted
+  };
+  const Case cases[] = {
+      {"selection", [this] { list.UserSelect({7000}, 7000); }, 0},
+      {"clear",
+       [this] {
+         list.UserSelect({7000}, 7000);
+         list.ClearRows();
+       },
+       1},
+      {"edit stored",
+       [this] {
+         list.UserSelect({7000}, 7000);
+         edit.name = "changed";
+         list.StoreEditRecord();
+       },
+       1},
+      // Rows 8990 to 9000 are new: the inserted record and those it moved.
+      {"insert near the end",
+       [this] {
+         list.UserSelect({8990}, 8990);
+         list.InsertRow();
+       },
+       11},
+      {"delete near the end",
+       [this] {
+         list.UserSelect({8990}, 8990);
+         list.DeleteRows(-1, 0);
+       },
+       9},
+      {"paste near the start",
+       [this] {
+         list.UserSelect({5, 6}, 5);
+         list.CopyRows();
+         list.PasteRows();
+       },
+       -1},
+      {"count past the number width", [this] { list.SetCount(10000); }, -1},
+      {"list box made anew",
+       [this] {
+         list.items.clear();
+         list.sel.clear();
+         list.GetItemText();
+       },
+       9001},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pWhat);
+    Bind(9000, 1, 0, 1, 1, 9999, 1);
+    list.rowWrites = 0;
+    c.run();
+    if (c.nWrites >= 0) {
+      EXPECT_EQ(list.rowWrites, c.nWrites);
+    }
+    EXPECT_EQ(list.items, FreshRows());
+    EXPECT_EQ(list.m_vSel.size(), list.items.size());
+  }
 }
 
 TEST_F(RecordListTest, CutAndPasteMoveRecords) {

@@ -1,10 +1,11 @@
 // bench_sound_page: the database window's sound effect page on a list of
 // 9999 sound effects, opened by the stage editor's command as a user
-// reaches it. One "クリア" on a row is handled and the page drawn at once:
-// the row reset, every row of the list rebuilt and the page repainted.
-// Prints the milliseconds (best and median of the runs); two frames are
-// 33.4 ms, the goal. The same for selecting another row, which loads the
-// entry and shows it.
+// reaches it. One "クリア" on a row is handled and what it changed painted
+// at once, as the screen shows it: the row reset, its row rewritten and the
+// page's changed parts repainted. Prints the milliseconds (best and median
+// of the runs); two frames are 33.4 ms, the goal. The same for selecting
+// another row, which loads the entry and shows it. For scale, the whole
+// page repainted with nothing changed.
 //
 //   bench_sound_page <copy of a project folder> [runs, default 30]
 // Nothing is saved; a copy keeps the report file out of the project, e.g.
@@ -42,7 +43,13 @@ void SelectRow(HWND hPage, HWND hList, int nRow) {
   SendMessageA(hPage, WM_COMMAND, MAKEWPARAM(kIdSoundList, LBN_SELCHANGE), reinterpret_cast<LPARAM>(hList));
 }
 
-void Redraw(HWND hPage) {
+// What the command left invalid painted now (no waiting for the loop).
+void Paint(HWND hPage) {
+  RedrawWindow(hPage, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  GdiFlush();
+}
+
+void RepaintAll(HWND hPage) {
   RedrawWindow(hPage, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   GdiFlush();
 }
@@ -83,18 +90,21 @@ int main(int argc, char** argv) {
     std::printf("the sound effect page did not open\n");
     return 1;
   }
-  Figures clear, select;
+  Figures clear, select, repaint;
   for (int i = 0; i < nRuns; ++i) {
     const int nRow = 1 + (i * 331) % static_cast<int>(kSounds - 1);
     Clock::time_point t = Clock::now();
     SelectRow(hPage, hList, nRow);
-    Redraw(hPage);
+    Paint(hPage);
     select.Add(Ms(t));
     t = Clock::now();
     SendMessageA(hPage, WM_COMMAND, MAKEWPARAM(kIdDbClear, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(hPage, kIdDbClear)));
-    Redraw(hPage);
+    Paint(hPage);
     clear.Add(Ms(t));
+    t = Clock::now();
+    RepaintAll(hPage);
+    repaint.Add(Ms(t));
   }
   const int nRows = static_cast<int>(SendMessageA(hList, LB_GETCOUNT, 0, 0));
   PropSheet_PressButton(pDlg->m_hSheetWnd, PSBTN_CANCEL);
@@ -104,10 +114,12 @@ int main(int argc, char** argv) {
               static_cast<unsigned>(kSounds), nRows, nRuns);
   std::printf("  %-40s %8.1f\n", "window opened by the command", dOpenMs);
   std::printf("  %-40s %8.1f\n", "page shown the first time", dShowMs);
-  std::printf("  %-40s %8.1f %8.1f   goal <= 33.4\n", "clear handled, list rebuilt, redrawn",
+  std::printf("  %-40s %8.1f %8.1f   goal <= 33.4\n", "clear handled, changes painted",
               clear.Best(), clear.Median());
   std::printf("  %-40s %8.1f %8.1f   goal <= 33.4\n", "another row selected and shown", select.Best(),
               select.Median());
+  std::printf("  %-40s %8.1f %8.1f\n", "whole page repainted, nothing changed", repaint.Best(),
+              repaint.Median());
   EditorTerm();
   return 0;
 }
