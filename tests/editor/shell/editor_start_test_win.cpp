@@ -1,8 +1,12 @@
 // The editor program started as its user starts it, on fresh copies of the
-// sample project: what it asks, what it reports, where its windows lie and
-// what it leaves in the project when it ends.
+// sample project: what it asks, what it reports, where its windows lie,
+// what it leaves in the project when it ends, and a database edit it
+// commits.
 #include <gtest/gtest.h>
 #include <windows.h>
+// windows.h first
+#include <commctrl.h>
+#include <prsht.h>
 
 #include <filesystem>
 #include <string>
@@ -10,9 +14,12 @@
 
 #include "data_model/data_path.h"
 #include "data_model/edit_config.h"
+#include "data_model/media.h"
 #include "data_model/serial.h"
+#include "data_model/serial_vector.h"
 #include "data_model/val_info.h"
 #include "framework/test_play_msg.h"
+#include "tests/editor/shell/editor_session_win.h"
 #include "tests/support/program_process_win.h"
 #include "tests/support/temp_dir.h"
 
@@ -153,10 +160,7 @@ TEST(EditorStart, EscapeAsksAndTheEndKeepsNamesAndTheLastStage) {
   std::vector<cValInfo> vNames(12);
   vNames[3].m_strName = "スコア";
   ASSERT_TRUE(SaveGValInfo(vNames, g_DataPath[kPathGValInfo]));
-  cEditConfig config;
-  config.m_strLastStage = "data\\lumd\\c02-1.lumd_896";
-  fs::create_directory("e_data");
-  ASSERT_TRUE(config.Save(g_DataPath[kPathEditConfig]));
+  WriteLastStage("data\\lumd\\c02-1.lumd_896");
 
   EditorProcess editor(project.Path());
   HWND hFrame = editor.WaitWindow();
@@ -196,10 +200,7 @@ TEST(EditorStart, EscapeAsksAndTheEndKeepsNamesAndTheLastStage) {
 // starts again: the window's end keeps it in "e_data\\EditConfig.dat".
 TEST(EditorStart, APaletteWindowOpensWhereItWasLeft) {
   SampleCopy project;
-  cEditConfig config;
-  config.m_strLastStage = "data\\lumd\\c02-1.lumd_896";
-  fs::create_directory("e_data");
-  ASSERT_TRUE(config.Save(g_DataPath[kPathEditConfig]));
+  WriteLastStage("data\\lumd\\c02-1.lumd_896");
   const char* const kTitle = "[コモン]ブロックパレット";
   {
     EditorProcess editor(project.Path());
@@ -223,6 +224,62 @@ TEST(EditorStart, APaletteWindowOpensWhereItWasLeft) {
   GetWindowRect(hPlt, &rc);
   EXPECT_EQ(rc.left, 140);
   EXPECT_EQ(rc.top, 150);
+  EXPECT_EQ(editor.CloseStageWindow(), 0u);
+}
+
+// The database window opened by the stage editor's command in the running
+// program: a sound effect renamed on its page and committed with OK is in
+// the sound effect file, nothing else of it changed, and the stage
+// editor's windows, hidden and disabled meanwhile, are back.
+TEST(EditorStart, TheDatabaseWindowCommitsARenamedSoundEffect) {
+  SampleCopy project;
+  const char kSoundFile[] = "data\\database\\Sound.dat";
+  std::vector<cSound> vExpected;
+  ASSERT_EQ(LoadVector(vExpected, kSoundFile), 1);
+  ASSERT_GT(vExpected.size(), 3u);
+  vExpected[3].m_strName = "ジャンプ音";
+  // A stage open, so that the palette windows show.
+  WriteLastStage("data\\lumd\\c02-1.lumd_896");
+
+  EditorProcess editor(project.Path());
+  HWND hStage = editor.StageWindow();
+  ASSERT_NE(hStage, nullptr);
+  HWND hPlt = editor.WaitWindowOf("#32770", "[コモン]ブロックパレット");
+  ASSERT_NE(hPlt, nullptr);
+  PostMessageA(hStage, WM_COMMAND, 40063, 0);
+  HWND hSheet = editor.WaitWindowOf("#32770", "データベース");
+  ASSERT_NE(hSheet, nullptr);
+  EXPECT_FALSE(IsWindowEnabled(hStage));
+  EXPECT_FALSE(IsWindowVisible(hPlt));
+
+  // The ninth tab; its third entry chosen as a click chooses it, renamed.
+  SendMessageA(hSheet, PSM_SETCURSEL, 8, 0);
+  HWND hPage = reinterpret_cast<HWND>(SendMessageA(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+  ASSERT_NE(hPage, nullptr);
+  const int kSoundList = 1057, kName = 1002;
+  HWND hList = GetDlgItem(hPage, kSoundList);
+  ASSERT_NE(hList, nullptr);
+  SendMessageA(hList, LB_SETSEL, FALSE, -1);
+  SendMessageA(hList, LB_SETSEL, TRUE, 2);
+  SendMessageA(hList, LB_SETCARETINDEX, 2, FALSE);
+  SendMessageA(hPage, WM_COMMAND, MAKEWPARAM(kSoundList, LBN_SELCHANGE), reinterpret_cast<LPARAM>(hList));
+  SendMessageA(GetDlgItem(hPage, kName), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("ジャンプ音"));
+  SendMessageA(hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
+  ASSERT_TRUE(editor.WaitUntil([&] { return !IsWindow(hSheet); }));
+
+  std::vector<cSound> vSaved;
+  ASSERT_EQ(LoadVector(vSaved, kSoundFile), 1);
+  ASSERT_EQ(vSaved.size(), vExpected.size());
+  for (size_t i = 0; i < vSaved.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(vSaved[i].m_strName, vExpected[i].m_strName);
+    EXPECT_EQ(vSaved[i].m_strPath, vExpected[i].m_strPath);
+    EXPECT_EQ(vSaved[i].m_bNameFromFile, vExpected[i].m_bNameFromFile);
+  }
+  for (HWND h : {hStage, hPlt}) {
+    EXPECT_TRUE(IsWindowEnabled(h));
+    EXPECT_TRUE(IsWindowVisible(h));
+  }
   EXPECT_EQ(editor.CloseStageWindow(), 0u);
 }
 
