@@ -18,6 +18,7 @@
 #include "game/graphics/pixel_filters.h"
 #include "game/graphics/sd_lock_win.h"
 #include "tests/game/graphics/offscreen_fixture_win.h"
+#include "tests/game/graphics/single_blits_win.h"
 #include "tests/support/bmp_bytes.h"
 #include "tests/support/temp_dir.h"
 
@@ -54,24 +55,6 @@ class DDEffect : public OffscreenTest {
   }
 
   DDSURFACEDATA pic_ = {}, a_ = {}, b_ = {};
-};
-
-// The effect's blits drawn one by one, outside any batch.
-class cSingleBlits : public cEffectBlitSink {
- public:
-  cSingleBlits(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc) : m_lpDest(lpDest), m_lpSrc(lpSrc) {}
-  void Blt(int x, int y, int w, int h, int, int sx, int sy) override {
-    DDBlt(m_lpDest, x, y, w, h, m_lpSrc, sx, sy, 1);
-  }
-  void BltStretch(int x, int y, int w, int h, int, int sx, int sy, int sw, int sh) override {
-    DDBltStretch(m_lpDest, x, y, w, h, m_lpSrc, sx, sy, sw, sh, 1);
-  }
-  void BatchBegin() override {}
-  void BatchFlush() override {}
-
- private:
-  DDSURFACEDATA* m_lpDest;
-  DDSURFACEDATA* m_lpSrc;
 };
 
 TEST_F(DDEffect, Direct3DFadeOutFrames) {
@@ -127,7 +110,7 @@ TEST_F(DDEffect, WaveBatchedEqualsSingleBlits) {
     DDClearRGB(&a_, 0xFF000080);
     DDClearRGB(&b_, 0xFF000080);
     DDBltWave(&a_, 16, 16, 64, 48, 2, 7.5, 30, 1 + bVertical, &pic_, 0, 0, 1, bVertical);
-    cSingleBlits single(&b_, &pic_);
+    cSingleBlits single(&b_, &pic_, 1);
     EffectWave(single, 16, 16, 64, 48, 2, 7.5, 30, 1 + bVertical, 0, 0, bVertical);
     EXPECT_EQ(ReadPixels(a_), ReadPixels(b_));
   }

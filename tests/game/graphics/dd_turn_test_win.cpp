@@ -14,6 +14,7 @@
 #include "game/graphics/sd_lock_win.h"
 #include "game/graphics/turn_pixels.h"
 #include "tests/game/graphics/offscreen_fixture_win.h"
+#include "tests/game/graphics/single_blits_win.h"
 
 namespace {
 
@@ -84,31 +85,14 @@ TEST_F(DDTurn, QuadTurnMatchesTheSoftwareTurn) {
   }
 }
 
-// The circle's strips drawn one by one, outside any batch.
-class cSingleBlits : public cEffectBlitSink {
- public:
-  cSingleBlits(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc) : m_lpDest(lpDest), m_lpSrc(lpSrc) {}
-  void Blt(int x, int y, int w, int h, int, int sx, int sy) override {
-    DDBlt(m_lpDest, x, y, w, h, m_lpSrc, sx, sy, 0);
-  }
-  void BltStretch(int x, int y, int w, int h, int, int sx, int sy, int sw, int sh) override {
-    DDBltStretch(m_lpDest, x, y, w, h, m_lpSrc, sx, sy, sw, sh, 0);
-  }
-  void BatchBegin() override {}
-  void BatchFlush() override {}
-
- private:
-  DDSURFACEDATA* m_lpDest;
-  DDSURFACEDATA* m_lpSrc;
-};
-
+// The circle batched against its strips drawn one by one.
 TEST_F(DDTurn, CircleBatchedEqualsSingleStrips) {
   if (!StartDirect3D()) QV_DISPLAY_MISSING("Direct3D");
   MakeSurfaces();
   for (int nLineH : {1, 4}) {
     ClearTargets();
     EXPECT_EQ(DDBltCircle(&a_, 48, 48, 40, 30, 28, nLineH, &quadSrc_, 30, 32, 0), 1);
-    cSingleBlits single(&b_, &quadSrc_);
+    cSingleBlits single(&b_, &quadSrc_, 0);
     EffectCircle(single, true, 48, 48, 40, 30, 28, nLineH, 30, 32, 64);
     D3DEndScene();
     EXPECT_EQ(ReadPixels(a_), ReadPixels(b_)) << nLineH;
