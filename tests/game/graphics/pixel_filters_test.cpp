@@ -105,9 +105,9 @@ TEST(Blur, StaysInsideBothSurfaces) {
   EXPECT_EQ(dest.Get(0, 0), 0xFF646464u);
   EXPECT_EQ(dest.Get(3, 3), 0xFF646464u);
   // No source pixel in reach: unwritten.
-  Pixels far(4, 4, 32, 1);
-  BlurPixels(far.View(), 0, 0, 4, 4, 1, 1, src.View(), 100, 100, D3D());
-  EXPECT_EQ(far.Get(2, 2), 1u);
+  Pixels remote(4, 4, 32, 1);
+  BlurPixels(remote.View(), 0, 0, 4, 4, 1, 1, src.View(), 100, 100, D3D());
+  EXPECT_EQ(remote.Get(2, 2), 1u);
 }
 
 TEST(Mosaic, Direct3DCornerColourPerCell) {
