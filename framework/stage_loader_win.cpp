@@ -25,6 +25,38 @@ struct cStageLoadJob {
   int nResult;
 };
 
+// A stage of more records than this is let go of on a thread of its own:
+// a full 512 x 512 stage is millions of small blocks, seconds of frees that
+// would hold up the window. A small one goes at once, cheaper than a thread.
+const size_t kReleaseApartRecords = 128 * 128;
+
+// The release thread, waited for before the next release and at the
+// program's end: one killed while it frees would leave the heap locked.
+struct cStageRelease {
+  cThread th;
+  ~cStageRelease() { th.Wait(); }
+};
+cStageRelease g_StageRelease;
+
+unsigned __stdcall StageReleaseBody(void* pArg) {
+  delete static_cast<cEdStage*>(pArg);
+  return 0;
+}
+
+size_t PlacedRecords(const cEdStage& stage) {
+  return stage.m_vMapBlock.Records().size() + stage.m_vMapChara.Records().size() +
+         stage.m_vMapItem.Records().size();
+}
+
+// Lets go of the program's stage, so that a fresh one can take its place
+// at no cost.
+void ReleaseProgramStage() {
+  if (PlacedRecords(g_Stage) <= kReleaseApartRecords) return;
+  std::unique_ptr<cEdStage> spOld(new cEdStage(std::move(g_Stage)));
+  FinishStageRelease();
+  if (g_StageRelease.th.Start(StageReleaseBody, spOld.get())) spOld.release();
+}
+
 unsigned __stdcall StageLoadBody(void* pArg) {
   cStageLoadJob* pJob = static_cast<cStageLoadJob*>(pArg);
   pJob->nResult = ReadStageRecord(*pJob->pStage, pJob->strPath.c_str());
@@ -105,9 +137,14 @@ int LoadStageFile(const char* pPath, uint32_t bNewest) {
     ErrBox("ステージファイル %s の読み込みに失敗しました！", strPath.c_str());
     return 0;
   }
+  ReleaseProgramStage();
   g_Stage = std::move(*pFresh);
   g_Stage.m_strPath = strPath;
   g_Stage.m_bNewest = bNewest;
   g_Stage.m_bLoaded = 1;
   return 1;
+}
+
+void FinishStageRelease() {
+  g_StageRelease.th.Wait();
 }

@@ -23,6 +23,10 @@ extern cThread g_thStageLoad;
 // quit message is posted again for the caller's loop.
 int ReadStageOnLoaderThread(std::unique_ptr<cSerial>& spFresh, const char* pPath);
 
+// Waits until a stage that LoadStageFile replaced has been let go of. The
+// editor's main window waits so when it is destroyed.
+void FinishStageRelease();
+
 // Loads a stage file into the program's stage: with bNewest the newest
 // existing version of pPath ("<path without ext>.lumd_NNN"), otherwise pPath
 // itself. A damaged file is first restored from "data\\work\\" when it
@@ -32,4 +36,5 @@ int ReadStageOnLoaderThread(std::unique_ptr<cSerial>& spFresh, const char* pPath
 // (silently), a WM_QUIT during the load (silently, the quit is posted
 // again), or a missing, newer or damaged file ("ステージファイル %s の読み込み
 // に失敗しました！").
+// The stage replaced is let go of on a thread of its own when it is large.
 int LoadStageFile(const char* pPath, uint32_t bNewest);

@@ -33,10 +33,21 @@ void cWnd::AddToolButtonsFromFile(const cToolButton* pButtons, int nCount, const
   AddButtons(*this, pButtons, nCount, nFirst);
 }
 
+HWND cWnd::ToolTipWnd() {
+  // One tooltip window serves every button: each window of its own cost
+  // milliseconds to make and to destroy, and the windows that hold a tool bar
+  // are made anew often. The one made before is used only while it is still
+  // this window's own.
+  if (m_hToolTip != nullptr && IsWindow(m_hToolTip) && GetWindow(m_hToolTip, GW_OWNER) == m_hWnd)
+    return m_hToolTip;
+  m_hToolTip = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                               CW_USEDEFAULT, CW_USEDEFAULT, m_hWnd, nullptr, m_hInst, nullptr);
+  return m_hToolTip;
+}
+
 void cWnd::AddToolTip(const cToolButton& button, int nIndex) {
   if (m_hToolBar == nullptr) return;
-  HWND hTip = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
-                              CW_USEDEFAULT, CW_USEDEFAULT, m_hWnd, nullptr, m_hInst, nullptr);
+  HWND hTip = ToolTipWnd();
   if (hTip == nullptr) return;
   if (nIndex < 0) nIndex = static_cast<int>(SendMessageA(m_hToolBar, TB_BUTTONCOUNT, 0, 0)) - 1;
   TOOLINFOA ti = {};

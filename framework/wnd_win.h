@@ -107,8 +107,11 @@ class cWnd {
   int SetAccel(HWND hTarget, WORD wId);
   void AddToolButtons(const cToolButton* pButtons, int nCount);
   void AddToolButtonsFromFile(const cToolButton* pButtons, int nCount, const char* pPath);
-  // A tooltip for one tool bar button (nIndex -1: the last button).
+  // A tooltip for one tool bar button (nIndex -1: the last button), a tool
+  // of the window's one tooltip window.
   void AddToolTip(const cToolButton& button, int nIndex);
+  // That tooltip window, made on first use (null when it cannot be made).
+  HWND ToolTipWnd();
   // Updates the mouse state: 1, or 0 when the cursor is outside the view
   // area and bForce is 0 (nothing changes then).
   int GetCursorPos(int bForce, int nUpdate);
@@ -152,6 +155,7 @@ class cWnd {
   DWORD m_dwExStyle = 0;
   int m_nOwnScroll = 0;  // bits: 1 horizontal, 2 vertical
   HWND m_hToolBar = nullptr, m_hStatusBar = nullptr;
+  HWND m_hToolTip = nullptr;  // the tool bar's tooltips; owned by this window
   // Frame widths, their totals, the space taken inside the client area by
   // the bars, and its totals.
   int m_nFrameL = 0, m_nFrameR = 0, m_nFrameT = 0, m_nFrameB = 0, m_nFrameX = 0, m_nFrameY = 0;

@@ -173,6 +173,7 @@ LRESULT cFrameWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_DESTROY:
       g_thStageLoad.Exit();
+      FinishStageRelease();
       StopGameWaiter();
       // The stage editor window, which this window owns, is gone already.
       SafeDelete(m_pStageEditWnd);

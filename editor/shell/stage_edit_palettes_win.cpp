@@ -68,7 +68,11 @@ void cStageEditWnd::CreatePaletteWnds() {
       return;
     }
     const bool bShow = StageOpen() && SideWndKind(nWnd) == g_StageEdit.m_nPltKind && Visible(nWnd);
-    p->Create(0, bShow ? 1 : 0);
+    // Made hidden and shown once, without taking the activation: the caller
+    // gives it to the stage editor window, and every change of it costs a
+    // round with the window system.
+    p->Create(0, 0);
+    ShowSide(p, bShow);
   }
 }
 

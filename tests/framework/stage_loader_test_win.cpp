@@ -225,6 +225,38 @@ TEST_F(LoadStageFileTest, LoadsIntoTheProgramsStage) {
   EXPECT_TRUE(TakeShownBoxes().empty());
 }
 
+// Opens in a row over a stage large enough to be let go of on a thread of
+// its own: each waits for the release before, and the program's stage is
+// the file's, as a plain load reads it.
+TEST_F(LoadStageFileTest, OpensInARowOverALargeStage) {
+  const int nSize = 129;
+  cEdStage large;
+  large.SetSize(nSize, nSize, 0, 0);
+  for (int y = 0; y < nSize; ++y) {
+    for (int x = 0; x < nSize; ++x) {
+      large.BlockAt(x, y).m_wGraphicNo = static_cast<uint16_t>(1 + (x + y) % 7);
+      large.CharaAt(x, y).m_strName = "c";
+      large.ItemAt(x, y).m_strName = "i";
+    }
+  }
+  large.m_strName = "G";
+  ASSERT_EQ(large.Save("data\\lumd\\G.lumd_896"), 1);
+  g_Stage = large;
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(LoadStageFile("data\\lumd\\G.lumd_896", 0), 1);
+    EXPECT_EQ(g_Stage.m_strName, "G");
+    EXPECT_EQ(g_Stage.m_nWidth, nSize);
+  }
+  FinishStageRelease();
+  cEdStage plain;
+  ASSERT_EQ(plain.Load("data\\lumd\\G.lumd_896"), 1);
+  ASSERT_EQ(plain.Save("data\\lumd\\Plain.lumd_896"), 1);
+  ASSERT_EQ(g_Stage.Save("data\\lumd\\Opened.lumd_896"), 1);
+  EXPECT_EQ(ReadFileBytes(dir_.path() / "data" / "lumd" / "Opened.lumd_896"),
+            ReadFileBytes(dir_.path() / "data" / "lumd" / "Plain.lumd_896"));
+  EXPECT_TRUE(TakeShownBoxes().empty());
+}
+
 TEST_F(LoadStageFileTest, NewestVersion) {
   SaveStage("data\\lumd\\B.lumd_895", "old");
   SaveStage("data\\lumd\\B.lumd_896", "new");

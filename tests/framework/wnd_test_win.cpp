@@ -7,6 +7,9 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "framework/report.h"
 #include "framework/wnd_list_win.h"
 #include "framework/wnd_win.h"
@@ -112,13 +115,33 @@ cToolButton Button(int nImage, int nId, const char* pTip) {
   return b;
 }
 
-int CountToolTips(HWND hOwner) {
-  int n = 0;
+std::vector<HWND> ToolTipWnds(HWND hOwner) {
+  std::vector<HWND> v;
   for (HWND h = FindWindowExA(nullptr, nullptr, TOOLTIPS_CLASSA, nullptr); h != nullptr;
        h = FindWindowExA(nullptr, h, TOOLTIPS_CLASSA, nullptr)) {
-    if (GetWindow(h, GW_OWNER) == hOwner) ++n;
+    if (GetWindow(h, GW_OWNER) == hOwner) v.push_back(h);
   }
-  return n;
+  return v;
+}
+
+// One tooltip window owned by hOwner holds a tool per button of the tool
+// bar, separators included, over the button's rectangle with its text.
+void ExpectToolPerButton(HWND hOwner, HWND hToolBar, const std::vector<std::string>& vTips) {
+  const std::vector<HWND> vTip = ToolTipWnds(hOwner);
+  ASSERT_EQ(vTip.size(), 1u);
+  ASSERT_EQ(SendMessageA(vTip[0], TTM_GETTOOLCOUNT, 0, 0), static_cast<LRESULT>(vTips.size()));
+  for (size_t i = 0; i < vTips.size(); ++i) {
+    char szText[1024] = {};
+    TOOLINFOA ti = {};
+    ti.cbSize = TTTOOLINFOA_V2_SIZE;
+    ti.lpszText = szText;
+    ASSERT_TRUE(SendMessageA(vTip[0], TTM_ENUMTOOLSA, i, reinterpret_cast<LPARAM>(&ti)));
+    RECT rcButton = {};
+    SendMessageA(hToolBar, TB_GETITEMRECT, i, reinterpret_cast<LPARAM>(&rcButton));
+    EXPECT_EQ(ti.hwnd, hToolBar) << i;
+    EXPECT_TRUE(EqualRect(&ti.rect, &rcButton)) << i;
+    EXPECT_EQ(std::string(szText), vTips[i]) << i;
+  }
 }
 
 TEST_F(WndTest, FrameWithToolBarAndStatusBarLaysOutItsView) {
@@ -200,12 +223,12 @@ TEST_F(WndTest, FrameWithToolBarAndStatusBarLaysOutItsView) {
   EXPECT_TRUE(IsWindowEnabled(h));
 
   // Buttons: the standard images, then two of our own strip; each with its
-  // tooltip, separators included.
+  // tool in the window's one tooltip window, separators included.
   const cToolButton std[] = {Button(STD_FILESAVE, 40005, "上書き保存"), Button(0, 0, nullptr),
                              Button(STD_UNDO, 40011, "元に戻す")};
   w.AddToolButtons(std, 3);
   EXPECT_EQ(SendMessageA(w.m_hToolBar, TB_BUTTONCOUNT, 0, 0), 3);
-  EXPECT_EQ(CountToolTips(h), 3);
+  ExpectToolPerButton(h, w.m_hToolBar, {"上書き保存", "", "元に戻す"});
   TempDir dir;
   BmpSpec strip;
   strip.nWidth = 32;
@@ -221,7 +244,8 @@ TEST_F(WndTest, FrameWithToolBarAndStatusBarLaysOutItsView) {
   TBBUTTON tbStd = {};
   SendMessageA(w.m_hToolBar, TB_GETBUTTON, 2, reinterpret_cast<LPARAM>(&tbStd));
   EXPECT_EQ(tb.iBitmap, tbStd.iBitmap - STD_UNDO + 15 + 1);  // after the 15 standard images
-  EXPECT_EQ(CountToolTips(h), 5);
+  ExpectToolPerButton(h, w.m_hToolBar,
+                      {"上書き保存", "", "元に戻す", "マップチップパレット", "イベントパレット"});
   // A strip that cannot be loaded adds nothing.
   w.AddToolButtonsFromFile(own, 2, "missing.bmp");
   EXPECT_EQ(SendMessageA(w.m_hToolBar, TB_BUTTONCOUNT, 0, 0), 5);

@@ -2,12 +2,16 @@
 // full 64 x 64 stage next to a plain load and save of the same stage, and
 // compares the open's memory peak with the plain load's (each measured in a
 // process of its own, where the peak starts from nothing).
-//   bench_stage_files <project folder>
+//   bench_stage_files <project folder> [--small]
+// (--small: only the 64 x 64 stage, for quick rounds)
 // The folder is changed: run it on a copy of a project, e.g.
 //   cp -r build/win64/bin/sample /tmp/qv_bench
 //   tools/wine_run.sh build/win64/wineprefix build/win64/bin/bench_stage_files.exe 'Z:\tmp\qv_bench'
 // The open is timed from the chosen file to the stage editor window made
-// anew, less the frame window's deliberate pause before it makes the window.
+// anew with its palette windows, less the frame window's deliberate pause
+// before it makes the window. Each figure is the best of three; the first
+// open of a stage is shown as well, since it lets go of the stage before
+// (the 64 x 64 one's, of the full 512 x 512 one).
 #include <windows.h>
 
 #include <algorithm>
@@ -19,6 +23,8 @@
 #include "data_model/ed_stage.h"
 #include "data_model/globals.h"
 #include "data_model/serial.h"
+#include "editor/data_editors/chara_group_wnd_win.h"
+#include "editor/data_editors/plt_wnd_win.h"
 #include "editor/shell/editor_app_win.h"
 #include "editor/shell/frame_wnd_win.h"
 #include "editor/shell/stage_edit.h"
@@ -26,6 +32,7 @@
 #include "framework/dlg_win.h"
 #include "framework/process_memory.h"
 #include "framework/report.h"
+#include "framework/stage_loader_win.h"
 #include "tools/bench_stage_records.h"
 #include "tools/bench_util.h"
 
@@ -62,6 +69,9 @@ bool WriteStage(const Case& c) {
 
 bool StartEditor() {
   SetDlgScrollIds(1008, 1009);
+  // The palette windows come with the window, as in the editor.
+  InstallCharaGroupWnd();
+  InstallPltWnds();
   ReportCreate("Report_Bench.txt");
   return RegisterEditorClass(GetModuleHandleA(nullptr)) && EditorInit() && g_pStageEditWnd != nullptr;
 }
@@ -83,6 +93,9 @@ OpenTimes TimedOpen(const char* pPath) {
   t = Clock::now();
   SendMessageA(g_hFrameWnd, WM_USER, 1, 0);
   times.dWindow = Seconds(t) - kRecreatePause;
+  // The stage replaced goes on its own thread; the figures after this one
+  // must not share the machine with it.
+  FinishStageRelease();
   return times;
 }
 
@@ -121,8 +134,9 @@ double PeakOf(const char* pKind, const char* pPath) {
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--peak") return PeakChild(argv[2], argv[3]);
-  if (argc != 2 || !SetCurrentDirectoryA(argv[1])) {
-    std::fprintf(stderr, "bench_stage_files <copy of a project folder>\n");
+  const bool bSmallOnly = argc == 3 && std::string(argv[2]) == "--small";
+  if ((argc != 2 && !bSmallOnly) || !SetCurrentDirectoryA(argv[1])) {
+    std::fprintf(stderr, "bench_stage_files <copy of a project folder> [--small]\n");
     return 2;
   }
   for (const Case& c : kCases) {
@@ -135,11 +149,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the editor did not start\n");
     return 1;
   }
-  std::printf("%-13s %9s %9s %9s %9s %6s   %9s %9s %6s   %9s %9s %6s\n", "stage", "open s", "file s",
-              "window s", "load s", "ratio", "save s", "plain s", "ratio", "open MB", "load MB", "ratio");
+  std::printf("%-13s %9s %9s %9s %9s %6s %9s   %9s %9s %6s   %9s %9s %6s\n", "stage", "open s", "file s",
+              "window s", "load s", "ratio", "1st open", "save s", "plain s", "ratio", "open MB", "load MB",
+              "ratio");
   int nFailed = 0;
   for (const Case& c : kCases) {
+    if (bSmallOnly && c.nSize != 64) continue;
     OpenTimes open;
+    double dFirstOpen = -1;
     double dOpen = 1e9, dLoad = 1e9, dSave = 1e9, dPlainSave = 1e9;
     for (int i = 0; i < kRuns; ++i) {
       std::unique_ptr<cEdStage> pPlain(new cEdStage());
@@ -153,6 +170,7 @@ int main(int argc, char** argv) {
 
       const OpenTimes times = TimedOpen(c.pPath);
       if (times.dFile < 0) ++nFailed;
+      if (i == 0) dFirstOpen = times.Total();
       if (times.Total() < dOpen) {
         dOpen = times.Total();
         open = times;
@@ -163,9 +181,9 @@ int main(int argc, char** argv) {
       dSave = std::min(dSave, Seconds(t));
     }
     const double dOpenMb = PeakOf("open", c.pPath), dLoadMb = PeakOf("load", c.pPath);
-    std::printf("%-13s %9.4f %9.4f %9.4f %9.4f %6.2f   %9.4f %9.4f %6.2f   %9.1f %9.1f %6.2f\n", c.pName,
-                dOpen, open.dFile, open.dWindow, dLoad, dOpen / dLoad, dSave, dPlainSave, dSave / dPlainSave,
-                Mb(static_cast<uint64_t>(dOpenMb)), Mb(static_cast<uint64_t>(dLoadMb)),
+    std::printf("%-13s %9.4f %9.4f %9.4f %9.4f %6.2f %9.4f   %9.4f %9.4f %6.2f   %9.1f %9.1f %6.2f\n",
+                c.pName, dOpen, open.dFile, open.dWindow, dLoad, dOpen / dLoad, dFirstOpen, dSave, dPlainSave,
+                dSave / dPlainSave, Mb(static_cast<uint64_t>(dOpenMb)), Mb(static_cast<uint64_t>(dLoadMb)),
                 dLoadMb > 0 ? dOpenMb / dLoadMb : 0.0);
   }
   std::printf("goals: time ratios <= 1.30, memory ratio <= 1.20 (open less the frame's %.0f ms pause)\n",
