@@ -30,15 +30,29 @@ struct cStageLoadJob {
 // would hold up the window. A small one goes at once, cheaper than a thread.
 const size_t kReleaseApartRecords = 128 * 128;
 
+// How long a release waits for the work that follows an open on this
+// thread (the window made anew) before it starts all the same: the two
+// would take turns at the heap's lock, each at the other's cost.
+const DWORD kReleaseHoldMs = 2000;
+
 // The release thread, waited for before the next release and at the
 // program's end: one killed while it frees would leave the heap locked.
 struct cStageRelease {
   cThread th;
-  ~cStageRelease() { th.Wait(); }
+  HANDLE hGo = nullptr;  // set: the release may start
+  ~cStageRelease() {
+    Finish();
+    if (hGo != nullptr) CloseHandle(hGo);
+  }
+  void Finish() {
+    if (hGo != nullptr) SetEvent(hGo);
+    th.Wait();
+  }
 };
 cStageRelease g_StageRelease;
 
 unsigned __stdcall StageReleaseBody(void* pArg) {
+  WaitForSingleObject(g_StageRelease.hGo, kReleaseHoldMs);
   delete static_cast<cEdStage*>(pArg);
   return 0;
 }
@@ -52,8 +66,13 @@ size_t PlacedRecords(const cEdStage& stage) {
 // at no cost.
 void ReleaseProgramStage() {
   if (PlacedRecords(g_Stage) <= kReleaseApartRecords) return;
+  g_StageRelease.Finish();
+  if (g_StageRelease.hGo == nullptr) {
+    g_StageRelease.hGo = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  } else {
+    ResetEvent(g_StageRelease.hGo);
+  }
   std::unique_ptr<cEdStage> spOld(new cEdStage(std::move(g_Stage)));
-  FinishStageRelease();
   if (g_StageRelease.th.Start(StageReleaseBody, spOld.get())) spOld.release();
 }
 
@@ -145,6 +164,10 @@ int LoadStageFile(const char* pPath, uint32_t bNewest) {
   return 1;
 }
 
+void RunStageRelease() {
+  if (g_StageRelease.hGo != nullptr) SetEvent(g_StageRelease.hGo);
+}
+
 void FinishStageRelease() {
-  g_StageRelease.th.Wait();
+  g_StageRelease.Finish();
 }

@@ -23,8 +23,11 @@ extern cThread g_thStageLoad;
 // quit message is posted again for the caller's loop.
 int ReadStageOnLoaderThread(std::unique_ptr<cSerial>& spFresh, const char* pPath);
 
-// Waits until a stage that LoadStageFile replaced has been let go of. The
-// editor's main window waits so when it is destroyed.
+// A stage that LoadStageFile replaced is let go of once the work that
+// follows the open is done: RunStageRelease says so (without it, the
+// release starts after 2 s). FinishStageRelease lets it start and waits
+// until it is done; the editor's main window waits so when it is destroyed.
+void RunStageRelease();
 void FinishStageRelease();
 
 // Loads a stage file into the program's stage: with bNewest the newest

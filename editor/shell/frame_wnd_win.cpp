@@ -202,6 +202,8 @@ LRESULT cFrameWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_USER:
       RecreateStageEditWnd(static_cast<int>(wParam));
+      // The window is made: a stage that an open replaced goes now.
+      RunStageRelease();
       return 0;
     case kMsgGameEnded:
       OnGameEnded(wParam);
