@@ -8,21 +8,9 @@
 #include <vector>
 
 #include "data_model/serial.h"
+#include "tests/data_model/record_bytes.h"
 
 namespace qvtest {
-
-inline std::string U32(uint32_t v) {
-  std::string s(4, '\0');
-  for (int i = 0; i < 4; ++i) s[i] = static_cast<char>(v >> (8 * i));
-  return s;
-}
-inline std::string U16(uint16_t v) {
-  return std::string{static_cast<char>(v), static_cast<char>(v >> 8)};
-}
-// A stored string: its length with the zero, then the bytes and the zero.
-inline std::string Str(const std::string& s) {
-  return s.empty() ? U32(1) : U32(s.size() + 1) + s + '\0';
-}
 
 // An int, a string and an int; a short that versions before 890 stored and
 // later ones dropped; an int that exists from 896 on. Notes the version of
