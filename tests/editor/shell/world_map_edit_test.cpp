@@ -422,6 +422,8 @@ TEST_F(WorldMapEditTest, ClearingAsksAndOnYesTakesOneUndoStep) {
   EXPECT_TRUE(g_WorldMap.m_vEvent.empty());
   EXPECT_EQ(UndoSteps(), 2u);
   EXPECT_EQ(g_StageEdit.g_bWorldMapModified, 1);
+  // Both clears asked again before they cleared.
+  EXPECT_EQ(qvtest::TakeShownBoxes().size(), 2u);
   edit_.Undo();
   edit_.Undo();
   EXPECT_EQ(Cell(1, 1), 5u);
