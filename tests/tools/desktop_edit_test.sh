@@ -205,7 +205,7 @@ xdotool mousemove $((wx + ww - border - 10)) $((wy + border + (wh - 480 - 2 * bo
 no_game() { [ "$(window_count)" = 0 ]; }
 wait_for 10 no_game || step_fail 5-back "the close box did not end the game"
 editor_running || step_fail 5-back "the editor ended with the game"
-stage_window || step_fail 5-back "the stage editor window is gone"
+wait_for 10 stage_window || step_fail 5-back "the stage editor window is gone"
 rest_pointer
 shot 5-back
 
