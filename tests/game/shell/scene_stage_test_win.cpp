@@ -10,6 +10,7 @@
 
 #include "data_model/ed_cmd.h"
 #include "game/objects/cmd_handlers.h"
+#include "game/objects/input.h"
 #include "game/objects/input_source.h"
 #include "game/shell/scene_stage.h"
 #include "game/shell/stage_host.h"
@@ -29,6 +30,10 @@ class StagePauseLoopTest : public GameWindowTest {
   void SetUp() override {
     GameWindowTest::SetUp();
     InstallStageHost();
+    // The nested loops take the keys held before them from the game loop's
+    // record, which the test's frame loop never reads: an earlier test's
+    // held and latched decide key would swallow this test's press.
+    g_vInput.assign(1, cInput());
   }
   void TearDown() override {
     GameWindowTest::TearDown();
@@ -75,14 +80,19 @@ TEST_F(StagePauseLoopTest, ACloseBeforeTheLoopDoesNotHoldTheGameLoop) {
   EXPECT_GE(loop.nFrames, 1);
 }
 
-// The decide key ('Z') held once the test lets it go down.
+// The decide key ('Z') held once the test lets it go down. Its reads are
+// counted, one a frame: a test presses only after the loop has run frames
+// that saw it up, however late the loop's thread gets the processor.
 class DecideWhenAsked : public IInputSource {
  public:
   int16_t AsyncKeyState(int nVk) override {
-    return nVk == 'Z' && bDown.load() ? int16_t(-32768) : int16_t(0);
+    if (nVk != 'Z') return 0;
+    nReads.fetch_add(1);
+    return bDown.load() ? int16_t(-32768) : int16_t(0);
   }
   bool PollJoystick(int, cJoyPos&) override { return false; }
   std::atomic<int> bDown{0};
+  std::atomic<int> nReads{0};
 };
 
 // The test leaves the game loop running; its loop stops the threads as it
@@ -99,7 +109,7 @@ TEST_F(StagePauseLoopTest, TheRankingBoardRunsOnItsThreadUntilDecide) {
   StartLoop(loop);
   ASSERT_TRUE(Pump([] { return IsGameThreadRunning(kThreadRanking); }));
   const int nFrames = loop.nFrames;
-  Sleep(20);
+  ASSERT_TRUE(Pump([&] { return keys.nReads.load() >= 3; }));
   EXPECT_EQ(loop.nFrames, nFrames);  // the game loop waits meanwhile
   keys.bDown = 1;
   ASSERT_TRUE(Pump([&] { return nResult.load() != -2; }));
@@ -148,7 +158,10 @@ TEST_F(MessageWaitTest, TheAdvanceKeyEndsTheWait) {
   RunInFirstFrame(loop);
   ASSERT_TRUE(Pump([] { return IsGameThreadRunning(kThreadPause); }));
   const int nFrames = loop.nFrames;
-  Sleep(50);
+  // A press inside the message's start delay of 10 frames is still held when
+  // the wait begins and rightly does not count: press after it, and after a
+  // frame of the wait itself.
+  ASSERT_TRUE(Pump([&] { return keys_.nReads.load() >= 11; }));
   EXPECT_EQ(loop.nFrames, nFrames);  // the game loop stands in the command
   EXPECT_EQ(bDone_, 0);
   keys_.bDown = 1;
