@@ -171,6 +171,9 @@ void GameWindowTest::SetUp() {
   hOldMain_ = g_hMainWnd;
   g_hMainWnd = hWnd_;
   ShowWindow(hWnd_, SW_SHOWNORMAL);
+  // Tests that run each case on a window of their own call SetUp again:
+  // the quit of the window before must not pass for this one's.
+  bQuit_ = false;
 
   g_bQuit = 0;
   g_bActive = 1;
