@@ -11,6 +11,7 @@
 #include "data_model/ed_stage.h"
 #include "data_model/serial.h"
 #include "data_model/stage_file.h"
+#include "tests/game/headless/run_lines.h"
 #include "tests/support/game_run_win.h"
 #include "tests/support/milestone_stages.h"
 #include "tests/support/temp_dir.h"
@@ -20,9 +21,6 @@ namespace qvtest {
 namespace {
 
 namespace fs = std::filesystem;
-
-const char kDirect3D[] = "Direct3D=1\nWindowMode=1\nExit\n";
-const char kDirectDraw[] = "Direct3D=0\nWindowMode=1\nBpp=32\nExit\n";
 
 uint32_t U32At(const std::string& bytes, size_t at) {
   uint32_t n = 0;

@@ -10,6 +10,7 @@
 
 #include "data_model/serial.h"
 #include "game/records/save_data.h"
+#include "tests/game/headless/run_lines.h"
 #include "tests/support/game_run_win.h"
 #include "tests/support/temp_dir.h"
 
@@ -18,12 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char kDirect3D[] = "Direct3D=1\nWindowMode=1\nShowFps=0\nExit\n";
+const char kDirect3DNoFps[] = "Direct3D=1\nWindowMode=1\nShowFps=0\nExit\n";
 
-// A press of a direction or button, then a frame without it; and a wait.
-std::string Press(int nDir, int nButton) {
-  return "input " + std::to_string(nDir) + " " + std::to_string(nButton) + " 1\ninput 0 0 1\n";
-}
+// A wait.
 std::string Idle(int nFrames) {
   return "input 0 0 " + std::to_string(nFrames) + "\n";
 }
@@ -38,17 +36,11 @@ uint64_t FrameDigest(const std::string& bmp) {
   return h;
 }
 
-std::string SceneOf(const std::string& strDigest) {
-  // "<frame> scene <current> <next> ..."
-  const size_t at = strDigest.find(" scene ");
-  return at == std::string::npos ? std::string() : strDigest.substr(at + 7, 1);
-}
-
 class SaveSelectRun : public ::testing::Test {
  protected:
   void SetUp() override {
     fs::copy(QV_SAMPLE_PROJECT, "project", fs::copy_options::recursive);
-    WriteFileBytes("project/System.ini", kDirect3D);
+    WriteFileBytes("project/System.ini", kDirect3DNoFps);
   }
   TempDir dir_;
 };
@@ -61,7 +53,7 @@ struct cBackEnd {
   uint64_t nSelect;
 };
 const cBackEnd kBackEnds[] = {
-    {kDirect3D, 0xdf3614a2f1570391u, 0x14fd28b679d7f943u},
+    {kDirect3DNoFps, 0xdf3614a2f1570391u, 0x14fd28b679d7f943u},
     {"Direct3D=0\nWindowMode=1\nBpp=32\nShowFps=0\nExit\n", 0x6b5f650a621ceaf5u, 0x3753d3e2a7af9be7u},
 };
 

@@ -30,6 +30,8 @@
 #include "tools/sample_project/flow_builders.h"
 
 namespace qvtest {
+// Its picture helpers are the file's own; other run tests have their own.
+namespace scr_effect_run {
 namespace {
 
 namespace fs = std::filesystem;
@@ -385,4 +387,5 @@ TEST(ScrEffectRun, EachFamilyTransformsThePictureAndEndsInDirectDraw) {
 }
 
 }  // namespace
+}  // namespace scr_effect_run
 }  // namespace qvtest

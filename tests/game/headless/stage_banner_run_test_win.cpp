@@ -15,6 +15,7 @@
 #include "data_model/stage_file.h"
 #include "data_model/system_data.h"
 #include "framework/bmp_decode.h"
+#include "tests/game/headless/run_lines.h"
 #include "tests/support/game_run_win.h"
 #include "tests/support/milestone_stages.h"
 #include "tests/support/temp_dir.h"
@@ -24,8 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char kDirect3D[] = "Direct3D=1\nWindowMode=1\nExit\n";
-const char kDirectDraw[] = "Direct3D=0\nWindowMode=1\nBpp=32\nExit\n";
 // Channels may differ this much where a back end converts a colour.
 const int kTolerance = 2;
 

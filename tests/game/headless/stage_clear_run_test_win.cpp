@@ -13,6 +13,7 @@
 #include <string>
 
 #include "tests/data_model/hand_bytes.h"
+#include "tests/game/headless/run_lines.h"
 #include "tests/support/game_run_win.h"
 #include "tests/support/temp_dir.h"
 
@@ -20,9 +21,6 @@ namespace qvtest {
 namespace {
 
 namespace fs = std::filesystem;
-
-const char* const kDirect3D = "Direct3D=1\nWindowMode=1\nExit\n";
-const char* const kDirectDraw = "Direct3D=0\nWindowMode=1\nBpp=32\nExit\n";
 
 // The play of c01-1 (frames count from 0; button 1 jumps, 2 shoots). The
 // walkers each take two hits; the hero takes none and reaches the goal in

@@ -11,6 +11,7 @@
 
 #include "data_model/system_data.h"
 #include "game/records/game_option.h"
+#include "tests/game/headless/run_lines.h"
 #include "tests/support/game_run_win.h"
 #include "tests/support/temp_dir.h"
 
@@ -21,17 +22,8 @@ namespace fs = std::filesystem;
 
 // The fade-in of the title takes frames 0 to 10; its menu runs from 11.
 const char kIdle[] = "input 0 0 12\n";
-// A press of a direction or button, then a frame without it; and a wait.
-std::string Press(int nDir, int nButton) {
-  return "input " + std::to_string(nDir) + " " + std::to_string(nButton) + " 1\ninput 0 0 1\n";
-}
+// A wait.
 const char kWait[] = "input 0 0 40\n";
-
-std::string SceneOf(const std::string& strDigest) {
-  // "<frame> scene <current> <next> ..."
-  const size_t at = strDigest.find(" scene ");
-  return at == std::string::npos ? std::string() : strDigest.substr(at + 7, 1);
-}
 
 class TitleRun : public ::testing::Test {
  protected:

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/game/headless/run_lines.h"
 #include "tests/support/game_run_win.h"
 #include "tests/support/temp_dir.h"
 
@@ -21,10 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A press of a direction or button, then a frame without it.
-std::string Press(int nDir, int nButton) {
-  return "input " + std::to_string(nDir) + " " + std::to_string(nButton) + " 1\ninput 0 0 1\n";
-}
 // New game on the title (its menu runs from frame 11), the first save slot,
 // then the world map: its scene from frame 27, its fade-in over by 40.
 const std::string kToMap = "input 0 0 12\n" + Press(0, 1) + Press(0, 1) + "input 0 0 44\n";
@@ -62,7 +59,8 @@ uint64_t RowsDigest(const std::string& bmp, std::initializer_list<std::pair<int,
   return h;
 }
 
-std::string SceneOf(const std::string& strDigest) {
+// The current and the next scene of a digest line.
+std::string ScenesOf(const std::string& strDigest) {
   // "<frame> scene <current> <next> world ..."
   const size_t at = strDigest.find(" scene ");
   return at == std::string::npos ? std::string() : strDigest.substr(at + 7, 3);
@@ -89,7 +87,7 @@ TEST_F(WorldMapRun, TheMapShowsChipsIconsWalkerAndNameBox) {
     const cGameRun run = Run(Press(2, 0) + "input 0 0 4\ndump " + std::to_string(kMapFrame) + " " +
                              std::to_string(kMapFrame + 4) + "\nstop frame " + std::to_string(kMapFrame + 4));
     ASSERT_EQ(run.strEnd, "stop frame " + std::to_string(kMapFrame + 4));
-    ASSERT_EQ(SceneOf(run.vDigest[kMapFrame]), "1 1");
+    ASSERT_EQ(ScenesOf(run.vDigest[kMapFrame]), "1 1");
     const std::string map = ReadFileBytes(run.Frame(kMapFrame));
     const std::string menu = ReadFileBytes(run.Frame(kMapFrame + 4));
     ASSERT_EQ(map.size(), 54u + 640u * 480u * 3u);
@@ -139,9 +137,9 @@ TEST_F(WorldMapRun, DecidingOnAnUnclearedStageStartsStagePlay) {
   EXPECT_EQ(run.vSounds, (std::vector<std::string>{
                              "12 1", "14 1", f + " 0", std::to_string(kMapFrame + 2) + " 1",
                              std::to_string(kMapFrame + 3) + " 0", std::to_string(kMapFrame + 5) + " 1"}));
-  EXPECT_EQ(SceneOf(run.vDigest[kMapFrame + 5]), "1 4");
+  EXPECT_EQ(ScenesOf(run.vDigest[kMapFrame + 5]), "1 4");
   // Stage play runs its world.
-  EXPECT_EQ(SceneOf(run.vDigest[100]), "4 4");
+  EXPECT_EQ(ScenesOf(run.vDigest[100]), "4 4");
   EXPECT_EQ(run.vDigest[100].find("world -"), std::string::npos);
   // Only the stop's close question was answered.
   EXPECT_EQ(run.vBoxes.size(), 1u);
@@ -153,11 +151,11 @@ TEST_F(WorldMapRun, CancelPlaysSound4AndHandsOverToTheSaveMenu) {
   ASSERT_EQ(run.vDigest.size(), 81u);
   const int f = kMapFrame + 1;
   EXPECT_EQ(run.vSounds.back(), std::to_string(f) + " 4");
-  EXPECT_EQ(SceneOf(run.vDigest[f - 1]), "1 1");
-  EXPECT_EQ(SceneOf(run.vDigest[f]), "1 2");
+  EXPECT_EQ(ScenesOf(run.vDigest[f - 1]), "1 1");
+  EXPECT_EQ(ScenesOf(run.vDigest[f]), "1 2");
   // After the fade-out (11 frames) the save menu is the scene.
-  EXPECT_EQ(SceneOf(run.vDigest[f + 11]), "2 2");
-  EXPECT_EQ(SceneOf(run.vDigest[80]), "2 2");
+  EXPECT_EQ(ScenesOf(run.vDigest[f + 11]), "2 2");
+  EXPECT_EQ(ScenesOf(run.vDigest[80]), "2 2");
 }
 
 }  // namespace
