@@ -75,6 +75,11 @@ class DlgView {
   HWND m_hDlg;
 };
 
+// The property sheet a page of the view sits in.
+inline HWND SheetOf(const DlgView& v) {
+  return GetParent(v.Dlg());
+}
+
 struct DlgStep {
   enum Kind {
     kSetText,      // WM_SETTEXT to the item (an edit reports EN_UPDATE and EN_CHANGE)

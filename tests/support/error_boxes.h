@@ -1,4 +1,5 @@
-// The game's error boxes as the start-up and stage tests read them.
+// The boxes shown, as the tests read them: the game's error boxes, and the
+// texts of any.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,6 +19,13 @@ inline std::vector<std::string> TakeErrorBoxes() {
     EXPECT_EQ(box.caption, "エラー");
     v.push_back(box.text);
   }
+  return v;
+}
+
+// The texts of the boxes shown since the last call.
+inline std::vector<std::string> Boxes() {
+  std::vector<std::string> v;
+  for (const ShownBox& box : TakeShownBoxes()) v.push_back(box.text);
   return v;
 }
 

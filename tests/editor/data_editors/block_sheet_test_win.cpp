@@ -66,8 +66,6 @@ class BlockSheetTest : public CharaSheetFixture {
   cBlockDataSheet* pBlockSheet_ = nullptr;
 };
 
-}  // namespace
-
 // The parent palettes, item palettes and arrows each origin offers.
 TEST_F(BlockSheetTest, OriginsOfferTheirChoices) {
   const std::vector<std::string> kNone = {"継承しない"};
@@ -391,4 +389,5 @@ TEST_F(BlockSheetTest, PicturesFollowTheControls) {
   EXPECT_EQ(placed.m_wGraphicNo, 1);
 }
 
+}  // namespace
 }  // namespace qvtest

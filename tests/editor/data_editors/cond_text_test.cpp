@@ -198,8 +198,8 @@ TEST_F(CondTextTest, ListCallbackReadsTheOpenSheet) {
 // Whatever a file holds, a line comes out; parts outside their tables read
 // empty.
 TEST_F(CondTextTest, NumbersOutsideTheirTablesReadEmpty) {
-  cCond far = Var(kCondCommonVar, 1000, 1, 8);
-  EXPECT_EQ(Text(far), "コモン変数条件 ： 「1000 」 が 1 ");
+  cCond remote = Var(kCondCommonVar, 1000, 1, 8);
+  EXPECT_EQ(Text(remote), "コモン変数条件 ： 「1000 」 が 1 ");
   EXPECT_EQ(Text(Var(kCondStageVar, -1, 1, 0)), "ステージ変数条件 ： 「-001 」 が 1 である");
   EXPECT_EQ(Text(Var(kCondCharaVar, 0, 1, 0)), "キャラ変数条件 ： キャラ変数 「」が 1 である");
   EXPECT_EQ(Text(Status(200, 1, 1, 0)), "ステータス条件 ： 1 である");

@@ -29,8 +29,9 @@
 #include "framework/wnd_list_win.h"
 #include "tests/editor/data_editors/chara_sheet_fixture_win.h"
 #include "tests/editor/shell/editor_session_win.h"
-#include "tests/support/editor_seams.h"
 #include "tests/support/dlg_script_win.h"
+#include "tests/support/editor_seams.h"
+#include "tests/support/error_boxes.h"
 #include "tests/support/platform_host.h"
 
 namespace qvtest {
@@ -74,12 +75,6 @@ inline std::vector<std::string> Files() {
 inline std::vector<std::string> FileBytes() {
   std::vector<std::string> v;
   for (const std::string& s : Files()) v.push_back(Bytes(s));
-  return v;
-}
-
-inline std::vector<std::string> Boxes() {
-  std::vector<std::string> v;
-  for (const ShownBox& box : TakeShownBoxes()) v.push_back(box.text);
   return v;
 }
 

@@ -94,8 +94,6 @@ class ItemEffectPageTest : public CharaSheetFixture {
   cItemDataSheet* pItemSheet_ = nullptr;
 };
 
-}  // namespace
-
 // The chooser offers the 24 item kinds in columns of 15 and 9; "メッセージ"
 // runs its dialog on an item command of kind 4 with 19 parameters, and
 // the list shows its summary. An existing command goes straight to its
@@ -435,4 +433,5 @@ TEST_F(ItemEffectPageTest, OkFromEitherPageStoresTheRecord) {
   EXPECT_EQ(host_.Take(), (std::vector<std::string>{"PushUndo 4", "ApplyItemData"}));
 }
 
+}  // namespace
 }  // namespace qvtest

@@ -92,8 +92,6 @@ class ItemSheetTest : public CharaSheetFixture {
   cItemDataSheet* pItemSheet_ = nullptr;
 };
 
-}  // namespace
-
 // The parent palettes and arrows each origin offers; the unbound check
 // 1032 stays hidden.
 TEST_F(ItemSheetTest, OriginsOfferTheirChoices) {
@@ -339,4 +337,5 @@ TEST_F(ItemSheetTest, ClosedOnALaterPage) {
   EXPECT_EQ(placed.m_wSound, 3);
 }
 
+}  // namespace
 }  // namespace qvtest

@@ -64,8 +64,6 @@ class PltOpsTest : public ::testing::Test {
   PltView<cEdChara> stage_ = CharaPlt(1);
 };
 
-}  // namespace
-
 // Cut from the common palette, inserted into the stage's: the record moves
 // with its parent palette 0 and the clipboard empties.
 TEST_F(PltOpsTest, CutAndInsertMovesAnEntryBetweenPalettes) {
@@ -241,3 +239,5 @@ TEST(PltScrollTest, Rules) {
   for (const auto& r : rows) EXPECT_EQ(PltRows(r.nEntries), r.nRows) << r.nEntries;
   EXPECT_EQ(PltCellAt(70, 40, 3), 34);
 }
+
+}  // namespace

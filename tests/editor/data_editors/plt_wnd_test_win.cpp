@@ -69,8 +69,6 @@ class PltWndTest : public CharaSheetFixture {
   StageEditorStandIn editor_;
 };
 
-}  // namespace
-
 // Each window's title; 256 pixels of cells; a click on stage character 5
 // selects it, names it in the status bar, makes it the 1 x 1 brush and
 // frames it in white; the common window of the kind names nothing.
@@ -161,9 +159,12 @@ TEST_F(PltWndTest, CommandsGoToTheStageEditor) {
   EXPECT_TRUE(IsWindowVisible(p->m_hWnd));
 }
 
+}  // namespace
 }  // namespace qvtest
 
 namespace qvtest {
+
+namespace {
 
 // The tool bar sets the pen tool and the click mode and shows them
 // pressed; menu mode empties the palette clipboard.
@@ -285,6 +286,7 @@ TEST_F(PltWndTest, CutAtTheWorkAreaAndShrunk) {
   EXPECT_EQ(si.nMax, 49);
 }
 
+}  // namespace
 }  // namespace qvtest
 
 namespace qvtest {
@@ -309,8 +311,6 @@ LRESULT CALLBACK PopupHook(int nCode, WPARAM wParam, LPARAM lParam) {
   }
   return CallNextHookEx(nullptr, nCode, wParam, lParam);
 }
-
-}  // namespace
 
 // In menu mode a right click on entry 0 offers only the appends; on entry 3
 // with a copied entry everything; past the last entry no menu opens.
@@ -362,6 +362,7 @@ TEST_F(PltWndTest, PlacementIsKept) {
   EXPECT_EQ(rc.top, 150);
 }
 
+}  // namespace
 }  // namespace qvtest
 
 namespace qvtest {
@@ -375,8 +376,6 @@ bool StartWithPltWnds(EditorSession& editor) {
   for (int n = kWndCommonBlock; n <= kWndStageItem; ++n) SetSideWndMaker(n, nullptr);
   return bStarted;
 }
-
-}  // namespace
 
 // In the running editor a pen tool or click mode picked in one palette
 // window shows pressed in its twin's tool bar too.
@@ -435,4 +434,5 @@ TEST(PltWndInEditor, PlacesBesideTheStageEditor) {
   }
 }
 
+}  // namespace
 }  // namespace qvtest

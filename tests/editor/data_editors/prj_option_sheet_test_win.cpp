@@ -26,6 +26,7 @@
 #include "tests/editor/data_editors/chara_sheet_fixture_win.h"
 #include "tests/editor/shell/editor_session_win.h"
 #include "tests/support/dlg_script_win.h"
+#include "tests/support/error_boxes.h"
 #include "tests/support/file_dialog_driver_win.h"
 #include "tests/support/platform_host.h"
 #include "tests/support/temp_dir.h"
@@ -40,16 +41,6 @@ cPrjOption Stored() {
   cPrjOption d;
   EXPECT_EQ(d.Load(kPrjFile), 1);
   return d;
-}
-
-HWND SheetOf(const DlgView& v) {
-  return GetParent(v.Dlg());
-}
-
-std::vector<std::string> Boxes() {
-  std::vector<std::string> v;
-  for (const ShownBox& box : TakeShownBoxes()) v.push_back(box.text);
-  return v;
 }
 
 // Every flag of the record, relation by relation, kind by kind.
@@ -95,8 +86,6 @@ class PrjOptionSheetTest : public ::testing::Test {
   EditorSession editor_;
   DlgHarness harness_;
 };
-
-}  // namespace
 
 // Two tabs under the caption; the stage editor is back once the sheet
 // closed.
@@ -325,4 +314,5 @@ TEST_F(PrjOptionSheetTest, BrowseGivesARelativePath) {
   EXPECT_EQ(strShown, ".\\Game.exe");
 }
 
+}  // namespace
 }  // namespace qvtest

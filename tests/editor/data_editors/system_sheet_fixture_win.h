@@ -23,6 +23,7 @@
 #include "tests/editor/data_editors/chara_sheet_fixture_win.h"
 #include "tests/editor/shell/editor_session_win.h"
 #include "tests/support/dlg_script_win.h"
+#include "tests/support/error_boxes.h"
 #include "tests/support/platform_host.h"
 
 namespace qvtest {
@@ -73,17 +74,6 @@ inline cSystemData Stored() {
   cSystemData d;
   EXPECT_EQ(d.Load(kSystemFile), 1);
   return d;
-}
-
-// The sheet window of a page.
-inline HWND SheetOf(const DlgView& v) {
-  return GetParent(v.Dlg());
-}
-
-inline std::vector<std::string> Boxes() {
-  std::vector<std::string> v;
-  for (const ShownBox& box : TakeShownBoxes()) v.push_back(box.text);
-  return v;
 }
 
 // The preview's pixels, row by row.
