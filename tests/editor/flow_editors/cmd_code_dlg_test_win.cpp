@@ -18,7 +18,7 @@
 namespace qvtest {
 namespace {
 
-const int kTemplate = 252;
+const int kCodeTemplate = 252;
 const int kCodeId = 1377;
 
 class CmdCodeDlgTest : public CmdDlgTest {
@@ -43,7 +43,7 @@ class CmdCodeDlgTest : public CmdDlgTest {
 // check's message and keeps the dialog and its text; an accepted one is
 // stored.
 TEST_F(CmdCodeDlgTest, OkStoresOnlyAcceptedCodes) {
-  EXPECT_EQ(New(kCmdCode, kTemplate,
+  EXPECT_EQ(New(kCmdCode, kCodeTemplate,
                 DlgScript()
                     .Then([](const DlgView& v) {
                       EXPECT_EQ(v.Title(), "コードの実行");
@@ -67,7 +67,7 @@ TEST_F(CmdCodeDlgTest, OkStoresOnlyAcceptedCodes) {
   EXPECT_TRUE(Cmd().m_nnParam.empty());
 
   // An empty code is accepted.
-  EXPECT_EQ(Edit(Code("C1 = 1"), kTemplate, DlgScript().SetText(kCodeId, "").Ok()), 1);
+  EXPECT_EQ(Edit(Code("C1 = 1"), kCodeTemplate, DlgScript().SetText(kCodeId, "").Ok()), 1);
   EXPECT_EQ(Cmd().m_strText, "");
 }
 
@@ -86,7 +86,7 @@ TEST_F(CmdCodeDlgTest, OnlyTheFirstHundredBytesCount) {
   };
   for (const auto& c : cases) {
     ASSERT_EQ(c.text.size(), 150u);
-    EXPECT_EQ(Edit(Code(c.text), kTemplate, DlgScript().Ok()), 1);
+    EXPECT_EQ(Edit(Code(c.text), kCodeTemplate, DlgScript().Ok()), 1);
     EXPECT_EQ(Cmd().m_strText, c.text.substr(0, c.nKept));
     EXPECT_TRUE(TakeShownBoxes().empty());
   }
@@ -94,7 +94,7 @@ TEST_F(CmdCodeDlgTest, OnlyTheFirstHundredBytesCount) {
 
 // The 7.51 switch lets the right operand of "+" stand as the target of "=".
 TEST_F(CmdCodeDlgTest, TheOldCalculationAcceptsWhatItReads) {
-  EXPECT_EQ(Edit(Code(""), kTemplate,
+  EXPECT_EQ(Edit(Code(""), kCodeTemplate,
                  DlgScript()
                      .SetText(kCodeId, "hp + sp = 5")
                      .Ok()
@@ -118,7 +118,7 @@ TEST_F(CmdCodeDlgTest, RenamingAndPickingVariables) {
                        .Then([](const DlgView& v) { EXPECT_EQ(v.Title(), "変数名の入力"); })
                        .SetText(1003, "所持金")
                        .Ok());
-  EXPECT_EQ(Edit(start, kTemplate,
+  EXPECT_EQ(Edit(start, kCodeTemplate,
                  DlgScript()
                      .SelectCombo(1045, 4)
                      .Click(1378)
@@ -136,14 +136,14 @@ TEST_F(CmdCodeDlgTest, RenamingAndPickingVariables) {
   EXPECT_EQ(saved[5].m_strName, "所持金");
   EXPECT_NE(ReadFileBytes("data/GValInfo.dat"), before);
 
-  EXPECT_EQ(Edit(start, kTemplate, DlgScript().SelectCombo(1045, 7).SelectCombo(1049, 3).Ok()), 1);
+  EXPECT_EQ(Edit(start, kCodeTemplate, DlgScript().SelectCombo(1045, 7).SelectCombo(1049, 3).Ok()), 1);
   EXPECT_EQ(Bytes(Cmd()), Bytes(start));
 }
 
 // Item kind 22 opens the same dialog, with no parameters.
 TEST_F(CmdCodeDlgTest, TheItemCommandOpensTheSameDialog) {
   opener_.m_vCmd.assign(1, KindCmd(kCmdCode - kItemKindOffset, kCmdSetItem));
-  harness_.On(kTemplate, DlgScript()
+  harness_.On(kCodeTemplate, DlgScript()
                              .Then([](const DlgView& v) { EXPECT_EQ(v.Title(), "コードの実行"); })
                              .SetText(kCodeId, "sys.score = score + 100")
                              .Ok());
@@ -152,7 +152,7 @@ TEST_F(CmdCodeDlgTest, TheItemCommandOpensTheSameDialog) {
   ctx.m_bNew = 0;
   CmdLaunch launch;
   launch.m_pParent = &opener_;
-  launch.m_wDlgId = kTemplate;
+  launch.m_wDlgId = kCodeTemplate;
   launch.m_pWndList = &opener_.m_WndList;
   launch.m_pAnchor = opener_.List();
   launch.m_pCtx = &ctx;

@@ -19,6 +19,7 @@
 #include "editor/shell/stage_edit.h"
 #include "framework/db_pickers.h"
 #include "tests/editor/flow_editors/cmd_test_dlgs_win.h"
+#include "tests/editor/flow_editors/dlg_checks_win.h"
 #include "tests/support/dlg_script_win.h"
 
 namespace qvtest {
@@ -29,11 +30,6 @@ const int kGetItemTemplate = 268;
 const int kArrangeTemplate = 279;
 const int kLoopTemplate = 280;
 const int kTextTemplate = 102;
-
-std::string Label(const DlgView& v, int nCombo) {
-  const int nSel = v.ComboSel(nCombo);
-  return nSel < 0 ? std::string() : v.ComboItems(nCombo).at(static_cast<size_t>(nSel));
-}
 
 // The first character kind whose arrange list has n settings (n 0: none).
 int KindWithSettings(size_t n) {

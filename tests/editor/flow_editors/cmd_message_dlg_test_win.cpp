@@ -18,7 +18,7 @@
 namespace qvtest {
 namespace {
 
-const int kTemplate = 239;
+const int kMessageTemplate = 239;
 // The text and every control that shows the message; erasing disables
 // them.
 const int kDisplayIds[] = {1002, 1235, 1236, 1115, 1238, 1232, 1499, 1206, 1210,
@@ -78,7 +78,7 @@ TEST_F(CmdMessageDlgTest, DisplayTimeDecidesPauseAndParallel) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pName);
-    EXPECT_EQ(New(kCmdMessage, kTemplate, DlgScript(c.script).Ok()), 1);
+    EXPECT_EQ(New(kCmdMessage, kMessageTemplate, DlgScript(c.script).Ok()), 1);
     const std::vector<int32_t>& p = Cmd().m_nnParam;
     ASSERT_EQ(p.size(), 19u);
     EXPECT_EQ(Cmd().m_bParallel, c.bParallel);
@@ -99,7 +99,7 @@ TEST_F(CmdMessageDlgTest, EraseLeavesOnlyTheMessageId) {
   cEdCmd start = Message();
   start.m_nnParam[12] = 1;
   start.m_nnParam[13] = 7;
-  EXPECT_EQ(Edit(start, kTemplate,
+  EXPECT_EQ(Edit(start, kMessageTemplate,
                  DlgScript()
                      .Click(1237)
                      .Then([](const DlgView& v) {
@@ -117,7 +117,7 @@ TEST_F(CmdMessageDlgTest, EraseLeavesOnlyTheMessageId) {
   EXPECT_EQ(Cmd().m_nnParam[12], 1);
   EXPECT_EQ(Cmd().m_nnParam[13], 7);
   EXPECT_EQ(Cmd().m_strText, "こんにちは");
-  EXPECT_EQ(Edit(start, kTemplate,
+  EXPECT_EQ(Edit(start, kMessageTemplate,
                  DlgScript()
                      .Then([](const DlgView& v) {
                        EXPECT_TRUE(v.Enabled(1002));
@@ -144,7 +144,7 @@ TEST_F(CmdMessageDlgTest, CoordinatesOnlyForCoordinatePositions) {
       for (int nId : {1499, 1206, 1210}) EXPECT_EQ(v.Enabled(nId), nPos >= 7) << nPos << " " << nId;
     });
   }
-  EXPECT_EQ(Edit(Message(), kTemplate, script.SelectCombo(1232, 9).SetText(1206, "20000").Ok()), 1);
+  EXPECT_EQ(Edit(Message(), kMessageTemplate, script.SelectCombo(1232, 9).SetText(1206, "20000").Ok()), 1);
   EXPECT_EQ(Cmd().m_nnParam[0], 9);
   EXPECT_EQ(Cmd().m_nnParam[1], 16383);
 }
@@ -163,7 +163,7 @@ TEST_F(CmdMessageDlgTest, TextKeepsItsLineLimits) {
   type(script, line39 + "b").Then([&](const DlgView& v) { EXPECT_EQ(v.Text(1002), line39 + "\r\nb"); });
   type(script, lines29);
   type(script, lines29 + "\r\n29").Then([&](const DlgView& v) { EXPECT_EQ(v.Text(1002), lines29); });
-  EXPECT_EQ(Edit(Message(), kTemplate, script.Ok()), 1);
+  EXPECT_EQ(Edit(Message(), kMessageTemplate, script.Ok()), 1);
   EXPECT_EQ(Cmd().m_strText, lines29);
 }
 
@@ -177,7 +177,7 @@ TEST_F(CmdMessageDlgTest, RenameVariablesAtOnce) {
                        .Then([](const DlgView& v) { EXPECT_EQ(v.Title(), "変数名の入力"); })
                        .SetText(1003, "所持金")
                        .Ok());
-  EXPECT_EQ(Edit(start, kTemplate,
+  EXPECT_EQ(Edit(start, kMessageTemplate,
                  DlgScript()
                      .Then([](const DlgView& v) {
                        EXPECT_EQ(v.ComboSel(1046), 0);
@@ -203,7 +203,7 @@ TEST_F(CmdMessageDlgTest, RenameVariablesAtOnce) {
 
   const std::string afterCommon = ReadFileBytes("data/GValInfo.dat");
   harness_.On(102, DlgScript().SetText(1003, "扉").Ok());
-  EXPECT_EQ(Edit(start, kTemplate,
+  EXPECT_EQ(Edit(start, kMessageTemplate,
                  DlgScript()
                      .SelectCombo(1050, 2)
                      .Click(1051)
@@ -225,7 +225,7 @@ TEST_F(CmdMessageDlgTest, AFailedNamesSaveIsShownAndTheNameKept) {
   std::filesystem::remove("data/GValInfo.dat");
   std::filesystem::create_directory("data/GValInfo.dat");
   harness_.On(102, DlgScript().SetText(1003, "残す").Ok());
-  EXPECT_EQ(Edit(Message(), kTemplate,
+  EXPECT_EQ(Edit(Message(), kMessageTemplate,
                  DlgScript()
                      .SelectCombo(1046, 6)
                      .Click(1378)

@@ -16,6 +16,7 @@
 #include "resources/editor_ids.h"
 #include "tests/editor/data_editors/chara_sheet_fixture_win.h"
 #include "tests/editor/flow_editors/cmd_test_dlgs_win.h"
+#include "tests/editor/flow_editors/dlg_checks_win.h"
 #include "tests/support/dlg_script_win.h"
 
 namespace qvtest {
@@ -68,11 +69,6 @@ void ExpectPreview(const DlgView& v, const CellPicture& want, bool bLit) {
   }
   EXPECT_EQ(nDiffer, 0);
   EXPECT_EQ(nLit > 0, bLit);
-}
-
-std::string Label(const DlgView& v, int nCombo) {
-  const int nSel = v.ComboSel(nCombo);
-  return nSel < 0 ? std::string() : v.ComboItems(nCombo).at(static_cast<size_t>(nSel));
 }
 
 class CmdShotDlgTest : public CmdDlgTest {

@@ -18,6 +18,7 @@
 #include "editor/flow_editors/cmd_summary.h"
 #include "tests/data_model/record_bytes.h"
 #include "tests/editor/flow_editors/cmd_param_dlg_test_win.h"
+#include "tests/editor/flow_editors/dlg_checks_win.h"
 
 namespace qvtest {
 
@@ -25,12 +26,7 @@ namespace {
 
 const int kStatus = 22, kStatus2 = 23;
 const int kStatusParams = 22;
-using Enables = std::map<int, bool>;
 using Picks = std::vector<std::pair<int, int>>;
-
-void ExpectEnables(const DlgView& v, const Enables& want) {
-  for (const auto& e : want) EXPECT_EQ(v.Enabled(e.first), e.second) << e.first;
-}
 
 // The range of the up-down control beside an edit.
 std::pair<int, int> SpinRange(const DlgView& v, int nSpinId) {

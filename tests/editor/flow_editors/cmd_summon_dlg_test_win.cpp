@@ -13,6 +13,7 @@
 #include "editor/shell/stage_edit.h"
 #include "framework/db_pickers.h"
 #include "tests/editor/flow_editors/cmd_test_dlgs_win.h"
+#include "tests/editor/flow_editors/dlg_checks_win.h"
 #include "tests/support/dlg_script_win.h"
 
 namespace qvtest {
@@ -21,11 +22,6 @@ namespace {
 const int kBlockTemplate = 258;
 const int kCharaTemplate = 256;
 const int kItemTemplate = 257;
-
-std::string Label(const DlgView& v, int nCombo) {
-  const int nSel = v.ComboSel(nCombo);
-  return nSel < 0 ? std::string() : v.ComboItems(nCombo).at(static_cast<size_t>(nSel));
-}
 
 using CmdSummonDlgTest = CmdDlgTest;
 

@@ -14,13 +14,13 @@
 #include "data_model/status_desc.h"
 #include "tests/data_model/record_bytes.h"
 #include "tests/editor/flow_editors/cond_dlg_test_win.h"
+#include "tests/editor/flow_editors/dlg_checks_win.h"
 
 namespace qvtest {
 
 namespace {
 
 using CondStatusDlgTest = CondDlgTest;
-using Enables = std::map<int, bool>;
 using Picks = std::vector<std::pair<int, int>>;
 
 cCond Status(int nSubject, int nStatus) {
@@ -29,10 +29,6 @@ cCond Status(int nSubject, int nStatus) {
   c.m_bySubject = static_cast<uint8_t>(nSubject);
   c.m_byStatus = static_cast<uint8_t>(nStatus);
   return c;
-}
-
-void ExpectEnables(const DlgView& v, const Enables& want) {
-  for (const auto& e : want) EXPECT_EQ(v.Enabled(e.first), e.second) << e.first;
 }
 
 DlgScript& Pick(DlgScript& s, const Picks& picks) {

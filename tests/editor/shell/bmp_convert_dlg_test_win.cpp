@@ -26,6 +26,7 @@
 #include "resources/editor_ids.h"
 #include "tests/editor/shell/bmp_convert_fixture.h"
 #include "tests/editor/shell/editor_session_win.h"
+#include "tests/editor/shell/stage_wnd_win.h"
 #include "tests/support/bmp_bytes.h"
 #include "tests/support/dlg_script_win.h"
 #include "tests/support/file_dialog_driver_win.h"
@@ -38,7 +39,6 @@ namespace {
 
 using namespace qvtest;
 
-const char kStage[] = "data\\lumd\\c01-1.lumd_896";
 const WORD kList = 1328;
 
 std::string Abs(const std::string& strRel) {

@@ -15,14 +15,13 @@
 #include "framework/menu_cursor.h"
 #include "framework/test_play_msg.h"
 #include "tests/editor/shell/editor_session_win.h"
+#include "tests/editor/shell/stage_wnd_win.h"
 #include "tests/support/platform_host.h"
 #include "tests/support/program_process_win.h"
 
 namespace {
 
 using namespace qvtest;
-
-const char kStage[] = "data\\lumd\\c01-1.lumd_896";
 
 POINT Corner(HWND hWnd) {
   RECT rc = {};

@@ -15,6 +15,7 @@
 #include "editor/shell/stage_edit_wnd_win.h"
 #include "resources/editor_ids.h"
 #include "tests/editor/shell/editor_session_win.h"
+#include "tests/editor/shell/stage_wnd_win.h"
 #include "tests/support/dlg_script_win.h"
 #include "tests/support/platform_host.h"
 
@@ -22,9 +23,8 @@ namespace {
 
 using namespace qvtest;
 
-const char kStage[] = "data\\lumd\\c01-1.lumd_896";
-
-void Command(WORD wId) {
+// A command to a stage editor that must be open.
+void StageCommand(WORD wId) {
   ASSERT_NE(g_pStageEditWnd, nullptr);
   SendMessageA(g_pStageEditWnd->m_hWnd, WM_COMMAND, wId, 0);
 }
@@ -53,7 +53,7 @@ TEST_F(StageDialogCommands, NewStageFromTheCommandAndTheAccelerator) {
                                    .SetText(1311, "data\\kavr\\x.kavr")
                                    .SelectCombo(1310, kPltSourceEmpty)
                                    .Ok());
-    Command(wId);
+    StageCommand(wId);
     editor_.Pump();
     SetBoxAnswer(IDOK);
     EXPECT_EQ(harness_.Pending(), 0);
@@ -77,7 +77,7 @@ TEST_F(StageDialogCommands, NewStageFromTheCommandAndTheAccelerator) {
 
 TEST_F(StageDialogCommands, StageOptionsFromTheMenu) {
   harness_.On(IDD_STAGE_OPTION, DlgScript().SelectCombo(1288, 1).Ok());
-  Command(40085);
+  StageCommand(40085);
   editor_.Pump();
   EXPECT_EQ(harness_.Pending(), 0);
   EXPECT_EQ(g_Stage.m_nWheelDir, 1);

@@ -21,6 +21,7 @@
 #include "editor/shell/stage_edit_wnd_win.h"
 #include "tests/editor/shell/editor_session_win.h"
 #include "tests/editor/shell/saved_bytes_win.h"
+#include "tests/editor/shell/stage_wnd_win.h"
 #include "tests/support/file_dialog_driver_win.h"
 #include "tests/support/hex_fixture.h"
 #include "tests/support/platform_host.h"
@@ -31,18 +32,9 @@ namespace {
 using namespace qvtest;
 namespace fs = std::filesystem;
 
-const char kStage[] = "data\\lumd\\c01-1.lumd_896";
 const char kOpenTitle[] = "読み込むファイルの選択";
 const char kSaveTitle[] = "保存先のファイルの選択";
 const char kSaveQuestion[] = "ステージが変更された可能性があります。\n保存しますか？";
-
-HWND StageWnd() {
-  return g_pStageEditWnd != nullptr ? g_pStageEditWnd->m_hWnd : nullptr;
-}
-
-void Command(WORD wId) {
-  SendMessageA(StageWnd(), WM_COMMAND, wId, 0);
-}
 
 // The command with its file dialog answered: strName typed (when given),
 // then nButton pressed; the name the dialog proposed goes to pSeen.

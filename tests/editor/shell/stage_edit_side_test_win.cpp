@@ -25,13 +25,13 @@
 #include "framework/report.h"
 #include "framework/wnd_list_win.h"
 #include "tests/editor/shell/editor_session_win.h"
+#include "tests/editor/shell/stage_wnd_win.h"
 #include "tests/support/platform_host.h"
 
 namespace {
 
 using namespace qvtest;
 
-const char kStage[] = "data\\lumd\\c01-1.lumd_896";
 const int kAllSide[] = {kWndCommonBlock, kWndStageBlock, kWndCommonChara, kWndStageChara,
                         kWndCommonItem,  kWndStageItem,  kWndCharaGroup};
 
@@ -81,10 +81,6 @@ class StubMakers {
   }
 };
 
-HWND StageWnd() {
-  return g_pStageEditWnd != nullptr ? g_pStageEditWnd->m_hWnd : nullptr;
-}
-
 HWND Side(int nWnd) {
   cSideWnd* p = g_pStageEditWnd != nullptr ? g_pStageEditWnd->SideWnd(nWnd) : nullptr;
   return p != nullptr ? p->m_hWnd : nullptr;
@@ -97,10 +93,6 @@ std::vector<int> Shown() {
     if (Side(nWnd) != nullptr && IsWindowVisible(Side(nWnd))) v.push_back(nWnd);
   }
   return v;
-}
-
-void Command(WORD wId) {
-  SendMessageA(StageWnd(), WM_COMMAND, wId, 0);
 }
 
 // The stored configuration the editor starts with: the last stage (or

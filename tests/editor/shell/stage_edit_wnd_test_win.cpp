@@ -16,23 +16,18 @@
 #include "editor/shell/stage_edit.h"
 #include "editor/shell/stage_edit_wnd_win.h"
 #include "tests/editor/shell/editor_session_win.h"
+#include "tests/editor/shell/stage_wnd_win.h"
 #include "tests/support/platform_host.h"
 
 namespace {
 
 using namespace qvtest;
 
-const char kStage[] = "data\\lumd\\c01-1.lumd_896";
-
 const std::vector<WORD> kMenuSetA = {40079, 40074, 40129, 40063, 40064, 40122, 40062, 40131, 40061};
 const std::vector<WORD> kMenuSetB = {40130, 40076, 40077, 40054, 40055, 40056, 40057,
                                      40058, 40059, 40013, 40083, 40084, 40085, 40060};
 const std::vector<WORD> kToolSetA = {40079, 40074, 40134};
 const std::vector<WORD> kToolSetB = {40077, 40048, 40049, 40050, 40081};
-
-HWND StageWnd() {
-  return g_pStageEditWnd != nullptr ? g_pStageEditWnd->m_hWnd : nullptr;
-}
 
 bool MenuEnabled(WORD wId) {
   return !(GetMenuState(GetMenu(StageWnd()), wId, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED));
@@ -52,10 +47,6 @@ bool ButtonEnabled(WORD wId) {
 
 bool ButtonPressed(WORD wId) {
   return SendMessageA(ToolBar(), TB_ISBUTTONCHECKED, wId, 0) != 0;
-}
-
-void Command(WORD wId) {
-  SendMessageA(StageWnd(), WM_COMMAND, wId, 0);
 }
 
 int CountPlacedBlocks() {

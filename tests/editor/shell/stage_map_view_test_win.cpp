@@ -18,13 +18,12 @@
 #include "framework/menu_cursor.h"
 #include "resources/editor_ids.h"
 #include "tests/editor/shell/editor_session_win.h"
+#include "tests/editor/shell/stage_wnd_win.h"
 #include "tests/support/platform_host.h"
 
 namespace {
 
 using namespace qvtest;
-
-const char kStage[] = "data\\lumd\\c01-1.lumd_896";
 
 struct Rgb {
   int r, g, b;

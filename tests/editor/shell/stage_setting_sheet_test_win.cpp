@@ -22,14 +22,13 @@
 #include "framework/bmp_palette.h"
 #include "tests/editor/shell/editor_session_win.h"
 #include "tests/editor/shell/saved_bytes_win.h"
+#include "tests/editor/shell/stage_wnd_win.h"
 #include "tests/support/dlg_script_win.h"
 #include "tests/support/platform_host.h"
 
 namespace {
 
 using namespace qvtest;
-
-const char kStage[] = "data\\lumd\\c01-1.lumd_896";
 
 uint64_t g_nFree = 0;
 uint64_t FreeFigure() {

@@ -18,6 +18,7 @@
 #include "editor/shell/test_play_win.h"
 #include "framework/platform.h"
 #include "tests/editor/shell/editor_session_win.h"
+#include "tests/editor/shell/stage_wnd_win.h"
 #include "tests/support/platform_host.h"
 #include "tests/support/temp_dir.h"
 
@@ -26,7 +27,6 @@ namespace {
 using namespace qvtest;
 namespace fs = std::filesystem;
 
-const char kStage[] = "data\\lumd\\c01-1.lumd_896";
 const char kPalette[] = "data\\CommonPalette.tosva";
 const char kRecord[] = "fake_game.txt";
 const char kDoubleStart[] =
@@ -38,10 +38,6 @@ const uint32_t kClockStart = 0xFFFFF000u;
 uint32_t s_dwClock = 0;
 uint32_t TestClock() {
   return s_dwClock;
-}
-
-void Command(WORD wId) {
-  SendMessageA(g_pStageEditWnd->m_hWnd, WM_COMMAND, wId, 0);
 }
 
 std::map<std::string, std::string> ReadRecord() {

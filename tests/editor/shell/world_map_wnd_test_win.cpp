@@ -21,6 +21,7 @@
 #include "framework/bmp_palette.h"
 #include "framework/menu_cursor.h"
 #include "tests/editor/shell/editor_session_win.h"
+#include "tests/editor/shell/stage_wnd_win.h"
 #include "tests/support/dlg_script_win.h"
 #include "tests/support/platform_host.h"
 
@@ -29,10 +30,6 @@ namespace {
 using namespace qvtest;
 
 const WORD kCmdWorldMap = 40064;
-
-HWND StageWnd() {
-  return g_pStageEditWnd != nullptr ? g_pStageEditWnd->m_hWnd : nullptr;
-}
 
 cWorldMapEditWnd* World() {
   return cWorldMapEditWnd::s_pThis;
@@ -59,7 +56,8 @@ class WorldMapWnd : public ::testing::Test {
   void TearDown() override { SetStageEditOpener(kOpenWorldMap, nullptr); }
 };
 
-void Command(WORD wId) {
+// A menu command sent to the world map window.
+void WorldCommand(WORD wId) {
   SendMessageA(WorldWnd(), WM_COMMAND, wId, 0);
 }
 
@@ -93,7 +91,7 @@ TEST_F(WorldMapWnd, OpensOverTheHiddenStageEditorAndGivesItBack) {
   EXPECT_EQ(SendMessageA(hToolBar, TB_ISBUTTONENABLED, 40052, 0), 0);
   EXPECT_EQ(GetMenuState(GetMenu(WorldWnd()), 40073, MF_BYCOMMAND) & MF_CHECKED, MF_CHECKED);
 
-  Command(40050);
+  WorldCommand(40050);
   EXPECT_EQ(g_ChipUndo.m_nPltKind, kChipPltEvent);
   EXPECT_NE(SendMessageA(hToolBar, TB_ISBUTTONCHECKED, 40072, 0), 0);
   EXPECT_EQ(GetMenuState(GetMenu(WorldWnd()), 40050, MF_BYCOMMAND) & MF_CHECKED, MF_CHECKED);
@@ -177,18 +175,18 @@ TEST_F(WorldMapWnd, ClearCommandsAskFirst) {
   g_WorldMap.m_vCell[0] = 1;
   const size_t nEvents = g_WorldMap.m_vEvent.size();
   SetBoxAnswer(IDNO);
-  Command(40068);
+  WorldCommand(40068);
   EXPECT_EQ(g_WorldMap.m_vEvent.size(), nEvents);
   EXPECT_TRUE(g_ChipUndo.m_lsUndoCells.empty());
 
   SetBoxAnswer(IDYES);
-  Command(40066);
+  WorldCommand(40066);
   for (uint32_t nCell : g_WorldMap.m_vCell) ASSERT_EQ(nCell, 0u);
   EXPECT_EQ(g_ChipUndo.m_lsUndoCells.size(), 1u);
   EXPECT_EQ(g_StageEdit.g_bWorldMapModified, 1);
   HWND hToolBar = GetDlgItem(WorldWnd(), 132);
   EXPECT_NE(SendMessageA(hToolBar, TB_ISBUTTONENABLED, 40052, 0), 0);
-  Command(40011);  // Ctrl+Z
+  WorldCommand(40011);  // Ctrl+Z
   EXPECT_EQ(g_WorldMap.m_vCell[0], 1u);
   EXPECT_NE(SendMessageA(hToolBar, TB_ISBUTTONENABLED, 40053, 0), 0);
   SetBoxAnswer(IDNO);
@@ -221,7 +219,7 @@ TEST_F(WorldMapWnd, SettingsKeepTheirRangesAndApplyOnOk) {
                           bHidden = !IsWindowVisible(WorldWnd());
                         })
                         .Ok());
-    Command(40056);
+    WorldCommand(40056);
     EXPECT_EQ(harness.Pending(), 0);
     EXPECT_TRUE(bHidden);
     EXPECT_EQ(nSwatch, (uint32_t(color.r) << 16) | (uint32_t(color.g) << 8) | color.b);
@@ -253,7 +251,7 @@ TEST_F(WorldMapWnd, CancelledSettingsChangeNothing) {
   g_ChipUndo.PushUndo(g_WorldMap.m_vCell, g_WorldMap.m_vEvent);
   DlgHarness harness;
   harness.On(153, DlgScript().SetText(11210, "33").SetText(1257, "60").Cancel());
-  Command(40056);
+  WorldCommand(40056);
   EXPECT_EQ(g_WorldMap.m_nWidth, nWidth);
   EXPECT_EQ(g_WorldMap.m_nBackColor, nColor);
   EXPECT_EQ(g_ChipUndo.m_lsUndoCells.size(), 1u);
@@ -272,7 +270,7 @@ TEST_F(WorldMapWnd, ANewPictureReloadsOnlyTheBackgroundSheet) {
   ASSERT_NE(nBackW, nChipW);
   DlgHarness harness;
   harness.On(153, DlgScript().SetText(1255, strPicture).Ok());
-  Command(40056);
+  WorldCommand(40056);
   EXPECT_EQ(g_WorldMap.m_strBackImage, strPicture);
   EXPECT_EQ(g_EditBmp[kEditSheetWorldBack].m_nWidth, nChipW);
   EXPECT_EQ(g_EditBmp[kEditSheetWorldChip].m_nWidth, nChipW);
