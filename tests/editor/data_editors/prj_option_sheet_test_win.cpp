@@ -37,7 +37,7 @@ namespace {
 
 const char kPrjFile[] = "data\\PrjOption.dat";
 
-cPrjOption Stored() {
+cPrjOption StoredOption() {
   cPrjOption d;
   EXPECT_EQ(d.Load(kPrjFile), 1);
   return d;
@@ -134,7 +134,7 @@ TEST_F(PrjOptionSheetTest, ParentPaletteBoxes) {
           .SelectCombo(1306, 0)
           .SheetButton(PSBTN_APPLYNOW)
           .Then([](const DlgView&) {
-            cPrjOption d = Stored();
+            cPrjOption d = StoredOption();
             EXPECT_EQ(d.DefInheritPlt[cPrjOption::kRelStagePlace][kEntryChara], 0u);
             EXPECT_EQ(d.DefInheritPlt[cPrjOption::kRelStagePlace][kEntryBlock], 2u);
             EXPECT_EQ(d.DefInheritPlt[cPrjOption::kRelStage][kEntryBlock], 1u);
@@ -143,7 +143,7 @@ TEST_F(PrjOptionSheetTest, ParentPaletteBoxes) {
           })
           .SelectCombo(1267, 1)
           .SheetButton(PSBTN_OK));
-  EXPECT_EQ(Stored().DefInheritPlt[cPrjOption::kRelStagePlace][kEntryChara], 2u);
+  EXPECT_EQ(StoredOption().DefInheritPlt[cPrjOption::kRelStagePlace][kEntryChara], 2u);
 }
 
 // Each of the 183 boxes, toggled and applied, changes its own flag and no
@@ -158,7 +158,7 @@ TEST_F(PrjOptionSheetTest, EveryCheckBoxChangesItsOwnFlag) {
     script.Click(nId).SheetButton(PSBTN_APPLYNOW).Then([&vStart, &vWrong, i, nId](const DlgView&) {
       std::vector<uint8_t> vWant = vStart;
       for (size_t j = 0; j <= i; ++j) vWant[j] = vWant[j] ? 0 : 1;
-      if (AllFlags(Stored()) != vWant) vWrong.push_back(std::to_string(nId));
+      if (AllFlags(StoredOption()) != vWant) vWrong.push_back(std::to_string(nId));
     });
   }
   script.SheetButton(PSBTN_CANCEL);
@@ -181,7 +181,7 @@ TEST_F(PrjOptionSheetTest, ShortFlagListIsShownWhole) {
                  .Click(1376)  // the last character box of "コモン→配置"
                  .SheetButton(PSBTN_OK));
   EXPECT_EQ(nShown, 183);
-  cPrjOption d = Stored();
+  cPrjOption d = StoredOption();
   EXPECT_EQ(d.DefInheritCheck[cPrjOption::kRelCommonPlace][kEntryChara].size(), 37u);
   EXPECT_EQ(d.DefInheritCheck[cPrjOption::kRelCommonPlace][kEntryChara][36], 1);
 }
@@ -200,7 +200,7 @@ TEST_F(PrjOptionSheetTest, GamePathAndOldFilePolicy) {
           })
           .SelectCombo(1436, 0)
           .SheetButton(PSBTN_OK));
-  cPrjOption d = Stored();
+  cPrjOption d = StoredOption();
   EXPECT_EQ(d.m_bAutoGamePath, 1u);
   EXPECT_EQ(d.m_strGamePath, "bin\\Game.exe");
   EXPECT_EQ(d.m_nOldStageFile, 0u);
