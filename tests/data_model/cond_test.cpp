@@ -9,6 +9,9 @@
 
 #include "tests/data_model/record_bytes.h"
 
+namespace qvtest {
+// Its samples are the file's own; the other record tests have theirs.
+namespace cond {
 namespace {
 
 using namespace qvtest;
@@ -386,3 +389,5 @@ TEST(CondLabels, TablesEndInTheirEmptyLabel) {
 }
 
 }  // namespace
+}  // namespace cond
+}  // namespace qvtest

@@ -10,30 +10,18 @@
 #include <string>
 
 #include "data_model/serial.h"
+#include "tests/data_model/record_bytes.h"
 
 namespace dbbytes {
 
-inline std::string Le(uint64_t v, int nBytes) {
-  std::string s(static_cast<size_t>(nBytes), '\0');
-  for (int i = 0; i < nBytes; ++i) s[static_cast<size_t>(i)] = static_cast<char>(v >> (8 * i));
-  return s;
-}
-inline std::string U32(uint32_t v) {
-  return Le(v, 4);
-}
-inline std::string I32(int32_t v) {
-  return Le(static_cast<uint32_t>(v), 4);
-}
-inline std::string U16(uint16_t v) {
-  return Le(v, 2);
-}
-inline std::string U8(uint8_t v) {
-  return Le(v, 1);
-}
-// A stored string: length + 1, then the bytes and a zero unless empty.
-inline std::string Str(const std::string& s) {
-  return s.empty() ? U32(1) : U32(static_cast<uint32_t>(s.size() + 1)) + s + std::string(1, '\0');
-}
+// The numbers and strings are the layout tests' own, so that files using
+// either header can share a batch.
+using qvtest::I32;
+using qvtest::Le;
+using qvtest::Str;
+using qvtest::U16;
+using qvtest::U32;
+using qvtest::U8;
 
 // cAnimeFrame and cEffectFrame have the same layout at every version.
 inline std::string AnimeFrame(uint32_t nCell, uint32_t nTime, uint32_t bRun) {

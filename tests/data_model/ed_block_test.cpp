@@ -8,6 +8,9 @@
 #include "tests/data_model/palette_fixture.h"
 #include "tests/data_model/record_bytes.h"
 
+namespace qvtest {
+// Its samples are the file's own; the other record tests have theirs.
+namespace ed_block {
 namespace {
 
 using namespace qvtest;
@@ -223,3 +226,5 @@ TEST_F(BlockTest, InheritsEveryGroupFromTheParent) {
 }
 
 }  // namespace
+}  // namespace ed_block
+}  // namespace qvtest

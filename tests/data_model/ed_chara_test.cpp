@@ -7,6 +7,9 @@
 #include "tests/data_model/palette_fixture.h"
 #include "tests/data_model/record_bytes.h"
 
+namespace qvtest {
+// Its samples are the file's own; the other record tests have theirs.
+namespace ed_chara {
 namespace {
 
 using namespace qvtest;
@@ -311,3 +314,5 @@ TEST_F(CharaTest, InheritsGroupsAndGetsAFlowWithTheFlowGroup) {
 }
 
 }  // namespace
+}  // namespace ed_chara
+}  // namespace qvtest

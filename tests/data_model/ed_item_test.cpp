@@ -7,6 +7,9 @@
 #include "tests/data_model/palette_fixture.h"
 #include "tests/data_model/record_bytes.h"
 
+namespace qvtest {
+// Its samples are the file's own; the other record tests have theirs.
+namespace ed_item {
 namespace {
 
 using namespace qvtest;
@@ -130,3 +133,5 @@ TEST_F(ItemTest, ComparisonAndInheritance) {
 }
 
 }  // namespace
+}  // namespace ed_item
+}  // namespace qvtest

@@ -9,6 +9,9 @@
 
 #include "tests/data_model/record_bytes.h"
 
+namespace qvtest {
+// Its samples are the file's own; the other record tests have theirs.
+namespace ed_move {
 namespace {
 
 using namespace qvtest;
@@ -206,3 +209,5 @@ TEST(EdMoveLabels, TablesEndInTheirEmptyLabel) {
 }
 
 }  // namespace
+}  // namespace ed_move
+}  // namespace qvtest

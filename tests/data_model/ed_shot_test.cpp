@@ -9,6 +9,9 @@
 #include "data_model/database.h"
 #include "tests/data_model/record_bytes.h"
 
+namespace qvtest {
+// Its samples are the file's own; the other record tests have theirs.
+namespace ed_shot {
 namespace {
 
 using namespace qvtest;
@@ -301,3 +304,5 @@ TEST(EdShotTables, ParameterNamesAndLabels) {
 }
 
 }  // namespace
+}  // namespace ed_shot
+}  // namespace qvtest

@@ -11,30 +11,20 @@
 #include "data_model/ed_stage.h"
 #include "data_model/stage_file.h"
 #include "framework/report.h"
+#include "tests/data_model/record_bytes.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
 using qvtest::ReadFileBytes;
 using qvtest::TempDir;
+using qvtest::WriteBytes;
 using qvtest::WriteFileBytes;
 
-std::string U32(uint32_t v) {
-  std::string s(4, '\0');
-  for (int i = 0; i < 4; ++i) s[static_cast<size_t>(i)] = static_cast<char>(v >> (8 * i));
-  return s;
-}
-std::string I32(int32_t v) {
-  return U32(static_cast<uint32_t>(v));
-}
-std::string F64(double d) {
-  std::string s(8, '\0');
-  std::memcpy(&s[0], &d, 8);
-  return s;
-}
-std::string Str(const std::string& str) {
-  return str.empty() ? U32(1) : U32(str.size() + 1) + str + '\0';
-}
+using qvtest::F64;
+using qvtest::I32;
+using qvtest::Str;
+using qvtest::U32;
 
 const std::string kMarkerBytes("\x15\xCD\x5B\x07", 4);
 
@@ -604,13 +594,6 @@ TEST_F(EdStageFileTest, AStageTooDeepToReadBackIsNotSaved) {
   EXPECT_NE(ReadFileBytes("report.txt").find("deep.lumd_896"), std::string::npos);
 }
 
-// The bytes a record writes, as a placed record or array element stores it.
-std::string RecordBytes(cSerial& record) {
-  std::unique_ptr<cSerialFile> fp(cSerialFile::ToMemory());
-  record.Write(fp.get());
-  return fp->Bytes();
-}
-
 TEST_F(EdStageFileTest, ValuesTheGameUsesAreReadIntoRange) {
   const double dNan = std::nan("");
   const double dInf = std::numeric_limits<double>::infinity();
@@ -675,11 +658,11 @@ TEST_F(EdStageFileTest, ArraysTheGameUsesAreReadIntoRange) {
   file.backs = U32(10);
   for (int i = 0; i < 10; ++i) {
     back.m_nColor = 20 + i;
-    file.backs += RecordBytes(back);
+    file.backs += WriteBytes(back);
   }
   cValInfo name;
   file.valInfos = U32(1001);
-  for (int i = 0; i < 1001; ++i) file.valInfos += RecordBytes(name);
+  for (int i = 0; i < 1001; ++i) file.valInfos += WriteBytes(name);
   cEdStage stage;
   ASSERT_TRUE(LoadBytes(stage, file.Bytes()));
   ASSERT_EQ(stage.m_vBack.size(), 8u);
@@ -696,16 +679,16 @@ TEST_F(EdStageFileTest, PlacedRecordsAreReadIntoRange) {
   chara.m_wGraphicNo = 5;
   auto held = [&chara](int32_t n) {
     chara.m_nHoldItemNo = n;
-    return RecordBytes(chara);
+    return WriteBytes(chara);
   };
   StageFile file;
   // Blocks at (1, 0) and in the padding column 25 of row 0 (width 20,
   // pitch 32); one item at (2, 1); characters holding item 0, item 1 (there
   // is no second item), item -7 and none.
-  file.placed = U32(2) + U32(1) + RecordBytes(block) + U32(25) + RecordBytes(block) +  //
+  file.placed = U32(2) + U32(1) + WriteBytes(block) + U32(25) + WriteBytes(block) +  //
                 U32(4) + U32(32 + 2) + held(0) + U32(32 + 3) + held(1) + U32(32 + 4) + held(-7) +
                 U32(32 + 5) + held(-1) +  //
-                U32(2) + U32(32 + 2) + RecordBytes(item) + U32(31) + RecordBytes(item);
+                U32(2) + U32(32 + 2) + WriteBytes(item) + U32(31) + WriteBytes(item);
   cEdStage stage;
   ASSERT_TRUE(LoadBytes(stage, file.Bytes()));
   EXPECT_EQ(stage.BlockAt(1, 0).m_wGraphicNo, 3);

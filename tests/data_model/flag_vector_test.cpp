@@ -6,13 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "tests/data_model/record_bytes.h"
+
 namespace {
 
-std::string U32(uint32_t v) {
-  std::string s(4, '\0');
-  for (int i = 0; i < 4; ++i) s[i] = static_cast<char>(v >> (8 * i));
-  return s;
-}
+using qvtest::U32;
 
 std::vector<uint8_t> ReadFrom(const std::string& bytes, std::vector<uint8_t> v) {
   std::unique_ptr<cSerialFile> fp(cSerialFile::FromMemory(bytes.data(), bytes.size()));

@@ -25,11 +25,17 @@ inline std::string W(int v) {
 inline std::string D(int64_t v) {
   return Le(static_cast<uint64_t>(v), 4);
 }
+inline std::string U8(uint8_t v) {
+  return Le(v, 1);
+}
 inline std::string U16(uint16_t v) {
   return Le(v, 2);
 }
 inline std::string U32(uint32_t v) {
   return Le(v, 4);
+}
+inline std::string I32(int32_t v) {
+  return Le(static_cast<uint32_t>(v), 4);
 }
 inline std::string F64(double d) {
   uint64_t u;

@@ -7,24 +7,13 @@
 #include <cstring>
 
 #include "data_model/stage_labels.h"
+#include "tests/data_model/record_bytes.h"
 
 namespace {
 
-std::string U32(uint32_t v) {
-  std::string s(4, '\0');
-  for (int i = 0; i < 4; ++i) s[i] = static_cast<char>(v >> (8 * i));
-  return s;
-}
-
-std::string F64(double d) {
-  std::string s(8, '\0');
-  std::memcpy(&s[0], &d, 8);
-  return s;
-}
-
-std::string Str(const std::string& str) {
-  return str.empty() ? U32(1) : U32(str.size() + 1) + str + '\0';
-}
+using qvtest::F64;
+using qvtest::Str;
+using qvtest::U32;
 
 std::string WriteToMemory(cSerial& r) {
   std::unique_ptr<cSerialFile> fp(cSerialFile::ToMemory());

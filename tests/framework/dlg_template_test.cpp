@@ -8,7 +8,11 @@
 
 #include <cstring>
 
+#include "tests/framework/template_words.h"
+
 namespace {
+
+using qvtest::WordAt;
 
 // A standard template head: style, extended style, items, x, y, cx, cy.
 std::vector<uint8_t> StdHead(uint16_t nItems, uint16_t cx, uint16_t cy) {
@@ -25,10 +29,6 @@ std::vector<uint8_t> ExHead(uint16_t nItems, uint16_t cx, uint16_t cy) {
   std::vector<uint8_t> v(sizeof(w));
   std::memcpy(v.data(), w, sizeof(w));
   return v;
-}
-
-uint16_t WordAt(const std::vector<uint8_t>& v, size_t n) {
-  return static_cast<uint16_t>(v[n] | (v[n + 1] << 8));
 }
 
 TEST(DlgTemplateTest, ReadsAndScalesBothForms) {

@@ -12,7 +12,7 @@ namespace {
 
 using C = cMenuCursor;
 
-cCursorRec Rec(int32_t nColumn, int32_t nRow, int32_t nX, int32_t nY) {
+cCursorRec CursorRec(int32_t nColumn, int32_t nRow, int32_t nX, int32_t nY) {
   cCursorRec r;
   r.nColumn = nColumn;
   r.nRow = nRow;
@@ -25,32 +25,32 @@ TEST(MenuCursorTest, LevelsArePushedAndPopped) {
   cMenuCursor m;
   ASSERT_NE(m.m_pTop, nullptr);
   EXPECT_EQ(m.m_pBelow, nullptr);
-  *m.m_pTop = Rec(1, 2, 3, 4);
+  *m.m_pTop = CursorRec(1, 2, 3, 4);
   // Pop on one level changes nothing.
   m.Pop(C::kPopZero);
   EXPECT_EQ(m.Depth(), 1);
-  EXPECT_EQ(*m.m_pTop, Rec(1, 2, 3, 4));
+  EXPECT_EQ(*m.m_pTop, CursorRec(1, 2, 3, 4));
   EXPECT_EQ(m.m_pBelow, nullptr);
   // The first level pushed over the bottom one starts zeroed even when a
   // copy is asked for; later ones copy the level under them.
   m.Push(1);
   EXPECT_EQ(m.Depth(), 2);
   EXPECT_EQ(*m.m_pTop, cCursorRec());
-  EXPECT_EQ(*m.m_pBelow, Rec(1, 2, 3, 4));
-  *m.m_pTop = Rec(5, 6, 7, 8);
+  EXPECT_EQ(*m.m_pBelow, CursorRec(1, 2, 3, 4));
+  *m.m_pTop = CursorRec(5, 6, 7, 8);
   m.Push(1);
-  EXPECT_EQ(*m.m_pTop, Rec(5, 6, 7, 8));
+  EXPECT_EQ(*m.m_pTop, CursorRec(5, 6, 7, 8));
   m.Push(0);
   EXPECT_EQ(*m.m_pTop, cCursorRec());
   EXPECT_EQ(m.Depth(), 4);
 
   // Pop modes: zero the new top, keep it, or give it the removed values.
-  *m.m_pTop = Rec(9, 9, 9, 9);
+  *m.m_pTop = CursorRec(9, 9, 9, 9);
   m.Pop(C::kPopTake);
-  EXPECT_EQ(*m.m_pTop, Rec(9, 9, 9, 9));
-  EXPECT_EQ(*m.m_pBelow, Rec(5, 6, 7, 8));
+  EXPECT_EQ(*m.m_pTop, CursorRec(9, 9, 9, 9));
+  EXPECT_EQ(*m.m_pBelow, CursorRec(5, 6, 7, 8));
   m.Pop(C::kPopKeep);
-  EXPECT_EQ(*m.m_pTop, Rec(5, 6, 7, 8));
+  EXPECT_EQ(*m.m_pTop, CursorRec(5, 6, 7, 8));
   m.Pop(C::kPopZero);
   EXPECT_EQ(*m.m_pTop, cCursorRec());
   EXPECT_EQ(m.m_pBelow, nullptr);
@@ -85,21 +85,21 @@ struct MoveCase {
 
 TEST(MenuCursorTest, MoveWrapsInItsGrid) {
   const MoveCase cases[] = {
-      {"right in one column stays", Rec(0, 0, 0, 0), C::kRight, 1, 3, Rec(0, 0, 10, 20)},
-      {"up from row 0 of 3", Rec(0, 0, 0, 0), C::kUp, 1, 3, Rec(0, 2, 10, 52)},
-      {"down from the last row", Rec(0, 2, 0, 0), C::kDown, 1, 3, Rec(0, 0, 10, 20)},
-      {"left from column 0", Rec(0, 1, 0, 0), C::kLeft, 4, 3, Rec(3, 1, 310, 36)},
-      {"both axes at once", Rec(1, 1, 0, 0), C::kRight | C::kDown, 4, 3, Rec(2, 2, 210, 52)},
-      {"left wins over right", Rec(1, 0, 0, 0), C::kLeft | C::kRight, 4, 3, Rec(0, 0, 10, 20)},
-      {"no direction only places", Rec(1, 1, 0, 0), 0, 4, 3, Rec(1, 1, 110, 36)},
+      {"right in one column stays", CursorRec(0, 0, 0, 0), C::kRight, 1, 3, CursorRec(0, 0, 10, 20)},
+      {"up from row 0 of 3", CursorRec(0, 0, 0, 0), C::kUp, 1, 3, CursorRec(0, 2, 10, 52)},
+      {"down from the last row", CursorRec(0, 2, 0, 0), C::kDown, 1, 3, CursorRec(0, 0, 10, 20)},
+      {"left from column 0", CursorRec(0, 1, 0, 0), C::kLeft, 4, 3, CursorRec(3, 1, 310, 36)},
+      {"both axes at once", CursorRec(1, 1, 0, 0), C::kRight | C::kDown, 4, 3, CursorRec(2, 2, 210, 52)},
+      {"left wins over right", CursorRec(1, 0, 0, 0), C::kLeft | C::kRight, 4, 3, CursorRec(0, 0, 10, 20)},
+      {"no direction only places", CursorRec(1, 1, 0, 0), 0, 4, 3, CursorRec(1, 1, 110, 36)},
       // A row a menu left outside the grid comes back into it.
-      {"row beyond the grid", Rec(0, 7, 0, 0), 0, 1, 3, Rec(0, 0, 10, 20)},
-      {"row below the grid", Rec(0, -5, 0, 0), 0, 1, 3, Rec(0, 2, 10, 52)},
-      {"largest row goes down", Rec(0, INT32_MAX, 0, 0), C::kDown, 1, 3, Rec(0, 0, 10, 20)},
+      {"row beyond the grid", CursorRec(0, 7, 0, 0), 0, 1, 3, CursorRec(0, 0, 10, 20)},
+      {"row below the grid", CursorRec(0, -5, 0, 0), 0, 1, 3, CursorRec(0, 2, 10, 52)},
+      {"largest row goes down", CursorRec(0, INT32_MAX, 0, 0), C::kDown, 1, 3, CursorRec(0, 0, 10, 20)},
       // No columns or no rows: nothing moves, nothing is placed.
-      {"no rows", Rec(0, 1, 5, 5), C::kDown, 1, 0, Rec(0, 1, 5, 5)},
-      {"no columns", Rec(1, 1, 5, 5), C::kUp, 0, 3, Rec(1, 1, 5, 5)},
-      {"negative rows", Rec(0, 1, 5, 5), C::kUp, 1, -1, Rec(0, 1, 5, 5)},
+      {"no rows", CursorRec(0, 1, 5, 5), C::kDown, 1, 0, CursorRec(0, 1, 5, 5)},
+      {"no columns", CursorRec(1, 1, 5, 5), C::kUp, 0, 3, CursorRec(1, 1, 5, 5)},
+      {"negative rows", CursorRec(0, 1, 5, 5), C::kUp, 1, -1, CursorRec(0, 1, 5, 5)},
   };
   for (const MoveCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -154,7 +154,7 @@ TEST(MenuCursorTest, HorizontalScrollUsesTheColumn) {
   int32_t nFirst = 0;
   // Up and down step the column in a horizontal list too.
   m.Scroll(C::kDown, 0, &nFirst, 40, 64, 300, 4, 10, 0);
-  EXPECT_EQ(*m.m_pTop, Rec(4, 7, 40 + 64 * 3, 300));
+  EXPECT_EQ(*m.m_pTop, CursorRec(4, 7, 40 + 64 * 3, 300));
   EXPECT_EQ(nFirst, 1);
 }
 

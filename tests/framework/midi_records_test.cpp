@@ -13,7 +13,7 @@ namespace {
 
 using namespace qvtest;
 
-std::vector<uint8_t> ImageOf(const std::string& strFile) {
+std::vector<uint8_t> StreamImage(const std::string& strFile) {
   std::vector<uint8_t> vImage;
   EXPECT_TRUE(cSmf::CheckBytes(strFile.data(), strFile.size(), nullptr, &vImage));
   return vImage;
@@ -38,7 +38,7 @@ sMidiRecord Short(uint32_t dwDelta, uint32_t dwWord) {
 }
 
 TEST(StreamRecords, HandMadeFileGivesItsRecords) {
-  const std::vector<uint8_t> vImage = ImageOf(HexFixture("midi/format0.mid.hex"));
+  const std::vector<uint8_t> vImage = StreamImage(HexFixture("midi/format0.mid.hex"));
   std::vector<uint8_t> vBuffer(24000);
   uint32_t dwPending = 0;
   const sStreamFill fill = FillStreamBuffer(vImage, cSmf::kImageHeaderSize, vBuffer.data(), 24000, dwPending);
@@ -50,7 +50,7 @@ TEST(StreamRecords, HandMadeFileGivesItsRecords) {
 }
 
 TEST(StreamRecords, AFullBufferFlagsItsLastRecordAndTheRestWaits) {
-  const std::vector<uint8_t> vImage = ImageOf(SmfFile({Notes(5) + TrackEnd(2)}));
+  const std::vector<uint8_t> vImage = StreamImage(SmfFile({Notes(5) + TrackEnd(2)}));
   uint32_t dwPending = 0;
   std::vector<sMidiRecord> v;
   sStreamFill fill = Fill(vImage, 22, 36, dwPending, &v);
@@ -65,7 +65,7 @@ TEST(StreamRecords, AFullBufferFlagsItsLastRecordAndTheRestWaits) {
   EXPECT_EQ(22 + 12 + fill.nConsumed, vImage.size());
 
   // An end that does not fit waits for the next fill.
-  const std::vector<uint8_t> vShort = ImageOf(SmfFile({Notes(2) + TrackEnd(3)}));
+  const std::vector<uint8_t> vShort = StreamImage(SmfFile({Notes(2) + TrackEnd(3)}));
   fill = Fill(vShort, 22, 24, dwPending, &v);
   EXPECT_EQ(v, (std::vector<sMidiRecord>{Short(1, 0x00640090), Short(1, midirec::kCallback | 0x00000080)}));
   EXPECT_FALSE(fill.bEnd);
@@ -79,7 +79,7 @@ TEST(StreamRecords, EventsWithoutRecordsLendTheirTimeToTheNextRecord) {
   // notes, in a buffer that holds one record: the second note lands in the
   // next buffer with the time of all three.
   const std::vector<uint8_t> vImage =
-      ImageOf(SmfFile({Bytes({1, 0x90, 60,   100,  5, 0xFF, 0x06, 1, 'A',  7,  0xFF, 0x01,
+      StreamImage(SmfFile({Bytes({1, 0x90, 60,   100,  5, 0xFF, 0x06, 1, 'A',  7,  0xFF, 0x01,
                               0, 11,   0xFF, 0x51, 2, 1,    2,    3, 0x80, 60, 0}) +
                        TrackEnd()}));
   uint32_t dwPending = 0;
@@ -99,7 +99,7 @@ TEST(StreamRecords, LongMessagesArePaddedMovedOnOrSkipped) {
   const std::string strHuge = Bytes({9, 0xF0}) + std::string(reinterpret_cast<char*>(abyLength), nLength) +
                               std::string(23999, '\x11') + Bytes({0xF7});
   const std::vector<uint8_t> vImage =
-      ImageOf(SmfFile({Bytes({0, 0xF7, 2, 0x7E, 0x7F}) + Bytes({1, 0xF0, 8, 1, 2, 3, 4, 5, 6, 7, 0xF7}) +
+      StreamImage(SmfFile({Bytes({0, 0xF7, 2, 0x7E, 0x7F}) + Bytes({1, 0xF0, 8, 1, 2, 3, 4, 5, 6, 7, 0xF7}) +
                        strHuge + Bytes({1, 0xC0, 5}) + TrackEnd()}));
   uint32_t dwPending = 0;
   std::vector<sMidiRecord> v;
@@ -122,7 +122,7 @@ TEST(StreamRecords, LongMessagesArePaddedMovedOnOrSkipped) {
 
 TEST(StreamRecords, ABrokenImageStopsTheFillInsideIt) {
   // Not an image the reader makes: the fill stops where it breaks off.
-  std::vector<uint8_t> vImage = ImageOf(SmfFile({Notes(2) + TrackEnd()}));
+  std::vector<uint8_t> vImage = StreamImage(SmfFile({Notes(2) + TrackEnd()}));
   vImage.resize(vImage.size() - 2);  // the end cut
   uint32_t dwPending = 0;
   std::vector<sMidiRecord> v;

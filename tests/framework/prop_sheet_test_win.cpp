@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "tests/framework/template_words.h"
 #include "tests/framework/test_dlg_win.h"
 #include "tests/support/input_win.h"
 #include "tests/support/platform_host.h"
@@ -94,10 +95,6 @@ class TestSheet : public cPropSheet {
 
 HWND CurrentPage(HWND hSheet) {
   return reinterpret_cast<HWND>(SendMessageA(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
-}
-
-uint16_t WordAt(const std::vector<uint8_t>& v, size_t n) {
-  return static_cast<uint16_t>(v[n] | (v[n + 1] << 8));
 }
 
 class PropSheetTest : public ::testing::Test {

@@ -7,6 +7,9 @@
 #include "framework/system_report_win.h"
 #include "tests/support/temp_dir.h"
 
+namespace qvtest {
+// Its line reader is the file's own; the sound tests name a type alike.
+namespace system_report {
 namespace {
 
 using namespace qvtest;
@@ -66,3 +69,5 @@ TEST(SysReport, VersionAndDisk) {
 }
 
 }  // namespace
+}  // namespace system_report
+}  // namespace qvtest

@@ -11,6 +11,9 @@
 #include "framework/wnd_list_win.h"
 #include "tests/support/input_win.h"
 
+namespace qvtest {
+// Its sheet stand-in is the file's own; the property sheet tests have theirs.
+namespace wnd_list {
 namespace {
 
 using namespace qvtest;
@@ -165,3 +168,5 @@ TEST(WndListTest, AControlsAcceleratorsApplyWhileItHasTheFocus) {
 }
 
 }  // namespace
+}  // namespace wnd_list
+}  // namespace qvtest
