@@ -8,7 +8,7 @@ namespace {
 
 // The fixed mapping's keys: left, right, up, down, then buttons 1 to 8.
 constexpr int kFixedKeys[12] = {37, 39, 38, 40, 'Z', 'X', 'C', 'V', 'A', 'S', 'D', 'F'};
-constexpr uint16_t kDirBits[4] = {kDirLeft, kDirRight, kDirUp, kDirDown};
+constexpr uint16_t kDirBits[4] = {kDirBitLeft, kDirBitRight, kDirBitUp, kDirBitDown};
 // Stick positions well inside the reader's direction zones.
 constexpr uint32_t kStickMin = 0;
 constexpr uint32_t kStickMax = 65535;

@@ -111,14 +111,14 @@ void cInput::UpdateKeyHistories() {
   // Direction conditions 0 to 8 are equalities: a diagonal is not its two
   // straight directions.
   static const uint16_t kDirWord[kDirConds - 1] = {0,
-                                                   kDirLeft,
-                                                   kDirRight,
-                                                   kDirUp,
-                                                   kDirDown,
-                                                   kDirLeft | kDirUp,
-                                                   kDirLeft | kDirDown,
-                                                   kDirRight | kDirUp,
-                                                   kDirRight | kDirDown};
+                                                   kDirBitLeft,
+                                                   kDirBitRight,
+                                                   kDirBitUp,
+                                                   kDirBitDown,
+                                                   kDirBitLeft | kDirBitUp,
+                                                   kDirBitLeft | kDirBitDown,
+                                                   kDirBitRight | kDirBitUp,
+                                                   kDirBitRight | kDirBitDown};
   for (int i = 0; i < kDirConds - 1; ++i) m_DirHist[i].Push(m_wDir == kDirWord[i]);
   m_DirHist[kDirConds - 1].Push((m_wDir & 15) != 0);
   m_ButtonHist[0].Push(m_wButton == 0);
@@ -128,8 +128,8 @@ void cInput::UpdateKeyHistories() {
 void cInput::ApplyKeyRepeat() {
   const uint16_t wPrev = static_cast<uint16_t>(m_wHistory & 15);
   m_wHistory = static_cast<uint16_t>((m_wHistory << 4) | m_wDir);
-  RepeatPair(m_wDir, wPrev, kDirLeft | kDirRight, m_nHoldH, m_dwRepeatDelay, m_dwRepeatInterval);
-  RepeatPair(m_wDir, wPrev, kDirUp | kDirDown, m_nHoldV, m_dwRepeatDelay, m_dwRepeatInterval);
+  RepeatPair(m_wDir, wPrev, kDirBitLeft | kDirBitRight, m_nHoldH, m_dwRepeatDelay, m_dwRepeatInterval);
+  RepeatPair(m_wDir, wPrev, kDirBitUp | kDirBitDown, m_nHoldV, m_dwRepeatDelay, m_dwRepeatInterval);
 }
 
 void cInput::LatchButtons(uint16_t wMask) {
@@ -144,10 +144,10 @@ void cInput::LatchButtons(uint16_t wMask) {
 }
 
 int32_t DirectionCode(uint16_t wDir) {
-  int32_t nCode = (wDir & kDirLeft) ? 4 : (wDir & kDirRight) ? 6 : 5;
-  if (wDir & kDirUp) {
+  int32_t nCode = (wDir & kDirBitLeft) ? 4 : (wDir & kDirBitRight) ? 6 : 5;
+  if (wDir & kDirBitUp) {
     nCode -= 3;
-  } else if (wDir & kDirDown) {
+  } else if (wDir & kDirBitDown) {
     nCode += 3;
   }
   return nCode;

@@ -18,7 +18,7 @@ class IInputSource;
 struct cJoyPos;
 
 // Direction bits and the keypad direction codes.
-enum : uint16_t { kDirLeft = 1, kDirRight = 2, kDirUp = 4, kDirDown = 8 };
+enum : uint16_t { kDirBitLeft = 1, kDirBitRight = 2, kDirBitUp = 4, kDirBitDown = 8 };
 enum : int32_t { kDirCodeCentre = 5 };
 
 // One run of an unchanged value in a value ring.
@@ -107,7 +107,7 @@ class cInput {
   int ReadConfiguredKeys(IInputSource& src, int nPlayers, int n);
 
   // --- Fields ---
-  uint16_t m_wDir = 0;             // kDirLeft .. kDirDown
+  uint16_t m_wDir = 0;             // kDirBitLeft .. kDirBitDown
   uint16_t m_wButton = 0;          // bit i: button i + 1
   uint16_t m_wHistory = 0;         // raw direction bits, this frame in the low nibble
   cValueRun m_Ring[2][kRingRuns];  // 0 directions, 1 buttons

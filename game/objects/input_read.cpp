@@ -26,7 +26,7 @@ bool KeyDown(IInputSource& src, int nVk) {
 // Direction bits and code from a direction's four tests, in the order
 // left, right, up, down (left and right together: code 5 with both bits).
 void AddDirections(const bool bDown[4], uint16_t& wDir, int32_t& nCode) {
-  static const uint16_t kBit[4] = {kDirLeft, kDirRight, kDirUp, kDirDown};
+  static const uint16_t kBit[4] = {kDirBitLeft, kDirBitRight, kDirBitUp, kDirBitDown};
   static const int32_t kStep[4] = {-1, 1, -3, 3};
   for (int i = 0; i < 4; ++i) {
     if (!bDown[i]) continue;

@@ -16,9 +16,16 @@ uint32_t cSoakRand::Next() {
 void RandomInput(uint64_t qwSeed, int64_t nFrames, cReplayInput& rec) {
   // Mostly on to the right, where the goals lie; now and then back, up,
   // down or both sideways at once.
-  static const uint16_t kDirs[] = {
-      kDirRight, kDirRight,           kDirRight, kDirRight | kDirUp, 0,
-      kDirLeft,  kDirLeft | kDirDown, kDirUp,    kDirDown,           kDirLeft | kDirRight};
+  static const uint16_t kDirs[] = {kDirBitRight,
+                                   kDirBitRight,
+                                   kDirBitRight,
+                                   kDirBitRight | kDirBitUp,
+                                   0,
+                                   kDirBitLeft,
+                                   kDirBitLeft | kDirBitDown,
+                                   kDirBitUp,
+                                   kDirBitDown,
+                                   kDirBitLeft | kDirBitRight};
   cSoakRand r(qwSeed);
   int64_t nDone = 0;
   while (nDone < nFrames) {

@@ -9,8 +9,14 @@
 
 namespace {
 
-const uint16_t kDirs[] = {
-    0, kDirLeft, kDirRight, kDirUp, kDirDown, kDirLeft | kDirUp, kDirRight | kDirDown, kDirLeft | kDirRight};
+const uint16_t kDirs[] = {0,
+                          kDirBitLeft,
+                          kDirBitRight,
+                          kDirBitUp,
+                          kDirBitDown,
+                          kDirBitLeft | kDirBitUp,
+                          kDirBitRight | kDirBitDown,
+                          kDirBitLeft | kDirBitRight};
 const uint16_t kButtons[] = {0, 1, 2, 0x80, 0x55, 0xFF};
 
 class ScriptDevicesTest : public ::testing::Test {
@@ -68,7 +74,7 @@ TEST_F(ScriptDevicesTest, ScriptKeys) {
   cRunScript script;
   script.vKeys.push_back({113, 5, 2});
   cScriptDevices dev(script, g_KeyConfig);
-  dev.SetStep(4, kDirLeft, 0);
+  dev.SetStep(4, kDirBitLeft, 0);
   EXPECT_EQ(dev.AsyncKeyState(113), 0);
   EXPECT_NE(dev.AsyncKeyState(37) & 0x8000, 0);
   dev.SetStep(6, 0, 0);

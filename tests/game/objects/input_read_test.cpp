@@ -67,26 +67,26 @@ TEST_F(InputReadTest, AJoystickHidesTheKeysItOverrides) {
   // A stick direction hides the arrow keys; its buttons none of the keys.
   dev_.PlugIn(0, kHigh, kLow, 0);
   ReadDefault();
-  EXPECT_EQ(in_.m_wDir, kDirRight | kDirUp);
+  EXPECT_EQ(in_.m_wDir, kDirBitRight | kDirBitUp);
   EXPECT_EQ(in_.m_nDirCode, 3);
   EXPECT_EQ(in_.m_wButton, 1);
   // Any joystick button hides every button key; a centred stick the arrows
   // of nothing.
   dev_.PlugIn(0, 32767, kHigh + 1, 0x04);
   ReadDefault();
-  EXPECT_EQ(in_.m_wDir, kDirDown);
+  EXPECT_EQ(in_.m_wDir, kDirBitDown);
   EXPECT_EQ(in_.m_nDirCode, 8);
   EXPECT_EQ(in_.m_wButton, 0x04);
   dev_.PlugIn(0, kLow + 1, kHigh - 1, 0);
   ReadDefault();
-  EXPECT_EQ(in_.m_wDir, kDirLeft);
+  EXPECT_EQ(in_.m_wDir, kDirBitLeft);
   EXPECT_EQ(in_.m_wButton, 1);
   // The button masks decide which joystick button is which.
   in_.m_wPadBit[1] = 0x100;
   dev_.PlugIn(0, kLow, kLow, 0x100);
   dev_.Hold({});
   ReadDefault();
-  EXPECT_EQ(in_.m_wDir, kDirLeft | kDirUp);
+  EXPECT_EQ(in_.m_wDir, kDirBitLeft | kDirBitUp);
   EXPECT_EQ(in_.m_nDirCode, 1);
   EXPECT_EQ(in_.m_wButton, 0x02);
   // Without the joystick the keyboard alone; without the keyboard source
@@ -96,12 +96,12 @@ TEST_F(InputReadTest, AJoystickHidesTheKeysItOverrides) {
   in_.m_nRetry[0] = 0;
   dev_.Hold({kVkDown, 'X'});
   ReadDefault();
-  EXPECT_EQ(in_.m_wDir, kDirDown);
+  EXPECT_EQ(in_.m_wDir, kDirBitDown);
   EXPECT_EQ(in_.m_wButton, 2);
   dev_.PlugIn(0, kLow, 32767, 0);
   in_.m_nRetry[0] = 0;
   ASSERT_EQ(in_.ReadDefaultKeys(dev_, 0, 1, 60), 1);
-  EXPECT_EQ(in_.m_wDir, kDirLeft);
+  EXPECT_EQ(in_.m_wDir, kDirBitLeft);
   EXPECT_EQ(in_.m_wButton, 0);
 }
 
@@ -116,12 +116,12 @@ TEST_F(InputReadTest, ConfiguredEntries) {
   } kCases[] = {
       {32767, 32767, 0, 0, {}, 0, 5, 0},
       // Stick left is both direction entry 0 and button 4.
-      {kLow, 32767, 0, 0, {}, kDirLeft, 4, 0x08},
-      {kHigh, kHigh, 0, 0, {}, kDirRight | kDirDown, 9, 0},
+      {kLow, 32767, 0, 0, {}, kDirBitLeft, 4, 0x08},
+      {kHigh, kHigh, 0, 0, {}, kDirBitRight | kDirBitDown, 9, 0},
       // The ninth button (bit value 256) counts as stick left too.
-      {32767, 32767, 0, 0x100, {}, kDirLeft, 4, 0x08},
-      {32767, kLow, 0x04, 0, {' '}, kDirUp, 2, 0x06},
-      {32767, 32767, 0x01, 0x200, {}, kDirRight, 6, 0x01},
+      {32767, 32767, 0, 0x100, {}, kDirBitLeft, 4, 0x08},
+      {32767, kLow, 0x04, 0, {' '}, kDirBitUp, 2, 0x06},
+      {32767, 32767, 0x01, 0x200, {}, kDirBitRight, 6, 0x01},
       // Entries past the count, device 9 and key code 346 never press.
       {32767, 32767, 0, 0, {'Z', 'X', 346}, 0, 5, 0},
   };
@@ -141,14 +141,14 @@ TEST_F(InputReadTest, ConfiguredEntries) {
   g_KeyConfig.m_Entry[6] = {2, 1, 0};
   dev_.PlugIn(0, kLow, 32767, 0);
   ReadConfigured();
-  EXPECT_EQ(in_.m_wDir, kDirLeft);
+  EXPECT_EQ(in_.m_wDir, kDirBitLeft);
   EXPECT_EQ(in_.m_wButton, 0x08);
   EXPECT_EQ(dev_.TakePolls(2), 0);
   // Left and right both configured and pressed.
   g_KeyConfig.m_Entry[1] = {cKeyConfig::kKeyboard, kVkRight, 0};
   dev_.Hold({kVkRight});
   ReadConfigured();
-  EXPECT_EQ(in_.m_wDir, kDirLeft | kDirRight);
+  EXPECT_EQ(in_.m_wDir, kDirBitLeft | kDirBitRight);
   EXPECT_EQ(in_.m_nDirCode, 5);
 }
 
@@ -177,13 +177,13 @@ TEST_F(InputReadTest, AFailedJoystickIsPolledAgainAfter2nFrames) {
   dev_.Hold({kVkRight});
   for (int f = 0; f < 120; ++f) {
     ReadDefault();
-    ASSERT_EQ(in_.m_wDir, kDirRight) << f;
+    ASSERT_EQ(in_.m_wDir, kDirBitRight) << f;
   }
   EXPECT_EQ(dev_.TakePolls(0), 0);
   ReadDefault();
   EXPECT_EQ(dev_.TakePolls(0), 1);
   EXPECT_EQ(in_.m_bConnected[0], 1);
-  EXPECT_EQ(in_.m_wDir, kDirLeft);
+  EXPECT_EQ(in_.m_wDir, kDirBitLeft);
   // A connected joystick is asked every frame.
   for (int f = 0; f < 5; ++f) ReadDefault();
   EXPECT_EQ(dev_.TakePolls(0), 5);
@@ -194,7 +194,7 @@ TEST_F(InputReadTest, AMissingJoystickDoesNotHoldBackAnother) {
   dev_.PlugIn(0, kLow, 32767, 0);
   for (int f = 0; f < 10; ++f) {
     ReadConfigured();
-    ASSERT_EQ(in_.m_wDir, kDirLeft) << f;
+    ASSERT_EQ(in_.m_wDir, kDirBitLeft) << f;
   }
   EXPECT_EQ(dev_.TakePolls(0), 10);
   EXPECT_EQ(dev_.TakePolls(1), 1);

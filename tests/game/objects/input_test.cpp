@@ -37,7 +37,7 @@ TEST(InputTest, NewRecordAndResets) {
     EXPECT_EQ(in.m_ButtonHist[8].Run(r).nState, 0);
   }
 
-  Frame(in, kDirLeft, 3);
+  Frame(in, kDirBitLeft, 3);
   in.m_nDirCode = 4;
   in.Reset();
   in.ClearButtons();
@@ -66,9 +66,9 @@ TEST(InputTest, DirectionCodeOfBits) {
 
 TEST(InputTest, ConditionHistoriesAreEqualities) {
   cInput in;
-  Frame(in, kDirLeft);
+  Frame(in, kDirBitLeft);
   EXPECT_EQ(DirsSet(in), (std::vector<int>{1, 9}));
-  Frame(in, kDirLeft | kDirUp);
+  Frame(in, kDirBitLeft | kDirBitUp);
   EXPECT_EQ(DirsSet(in), (std::vector<int>{5, 9}));
   EXPECT_EQ(in.m_DirHist[1].Run(0).nState, 0);
   EXPECT_EQ(in.m_DirHist[1].Run(1).nState, 1);
@@ -80,12 +80,12 @@ TEST(InputTest, ConditionHistoriesAreEqualities) {
     uint16_t wDir;
     std::vector<int> vSet;
   } kCases[] = {{0, {0}},
-                {kDirRight, {2, 9}},
-                {kDirDown, {4, 9}},
-                {kDirLeft | kDirDown, {6, 9}},
-                {kDirRight | kDirUp, {7, 9}},
-                {kDirRight | kDirDown, {8, 9}},
-                {kDirLeft | kDirRight, {9}}};
+                {kDirBitRight, {2, 9}},
+                {kDirBitDown, {4, 9}},
+                {kDirBitLeft | kDirBitDown, {6, 9}},
+                {kDirBitRight | kDirBitUp, {7, 9}},
+                {kDirBitRight | kDirBitDown, {8, 9}},
+                {kDirBitLeft | kDirBitRight, {9}}};
   for (const auto& c : kCases) {
     Frame(in, c.wDir);
     EXPECT_EQ(DirsSet(in), c.vSet) << c.wDir;
@@ -103,11 +103,11 @@ TEST(InputTest, ConditionHistoriesAreEqualities) {
 
 TEST(InputTest, HistoryRunsGrowSaturateAndDropTheOldest) {
   cInput in;
-  for (int i = 0; i < 3; ++i) Frame(in, kDirUp);
+  for (int i = 0; i < 3; ++i) Frame(in, kDirBitUp);
   EXPECT_EQ(in.m_DirHist[3].Run(0).nFrames, 3);
   in.m_DirHist[3].Run(0).nFrames = INT_MAX - 1;
-  Frame(in, kDirUp);
-  Frame(in, kDirUp);
+  Frame(in, kDirBitUp);
+  Frame(in, kDirBitUp);
   EXPECT_EQ(in.m_DirHist[3].Run(0).nFrames, INT_MAX);
 
   // 40 changes keep the newest 32 runs.
@@ -157,24 +157,24 @@ TEST(InputTest, KeyRepeatReportsAHeldDirectionOnFrames1_19_25_31) {
   std::vector<int> vLeft, vDown;
   for (int f = 1; f <= 40; ++f) {
     // Down joins on frame 10; both pairs repeat on their own.
-    in.m_wDir = f >= 10 ? (kDirLeft | kDirDown) : kDirLeft;
+    in.m_wDir = f >= 10 ? (kDirBitLeft | kDirBitDown) : kDirBitLeft;
     in.ApplyKeyRepeat();
-    if (in.m_wDir & kDirLeft) vLeft.push_back(f);
-    if (in.m_wDir & kDirDown) vDown.push_back(f);
+    if (in.m_wDir & kDirBitLeft) vLeft.push_back(f);
+    if (in.m_wDir & kDirBitDown) vDown.push_back(f);
   }
   EXPECT_EQ(vLeft, (std::vector<int>{1, 19, 25, 31, 37}));
   EXPECT_EQ(vDown, (std::vector<int>{10, 28, 34, 40}));
-  EXPECT_EQ(in.m_wHistory, (kDirLeft | kDirDown) * 0x1111);
+  EXPECT_EQ(in.m_wHistory, (kDirBitLeft | kDirBitDown) * 0x1111);
 
   // Left to right counts as a change at once; a release starts afresh.
-  in.m_wDir = kDirRight;
+  in.m_wDir = kDirBitRight;
   in.ApplyKeyRepeat();
-  EXPECT_EQ(in.m_wDir, kDirRight);
+  EXPECT_EQ(in.m_wDir, kDirBitRight);
   in.m_wDir = 0;
   in.ApplyKeyRepeat();
-  in.m_wDir = kDirRight;
+  in.m_wDir = kDirBitRight;
   in.ApplyKeyRepeat();
-  EXPECT_EQ(in.m_wDir, kDirRight);
+  EXPECT_EQ(in.m_wDir, kDirBitRight);
   EXPECT_EQ(in.m_nHoldH, 0);
   EXPECT_EQ(in.m_nDirCode, 5);  // untouched
 
@@ -183,7 +183,7 @@ TEST(InputTest, KeyRepeatReportsAHeldDirectionOnFrames1_19_25_31) {
   t.SetRepeat(2, 0);
   std::vector<int> v;
   for (int f = 1; f <= 5; ++f) {
-    t.m_wDir = kDirUp;
+    t.m_wDir = kDirBitUp;
     t.ApplyKeyRepeat();
     if (t.m_wDir) v.push_back(f);
   }

@@ -150,43 +150,48 @@ TEST_F(KeyCondTest, JudgeTypesAndTheirDurations) {
 }
 
 TEST_F(KeyCondTest, FacingRelativeConditionsMirrorTheHorizontalKeys) {
-  const cInput left = Play({{kDirLeft, 0, 3}});
-  const cInput downLeft = Play({{kDirLeft | kDirDown, 0, 3}});
-  const cInput up = Play({{kDirUp, 0, 3}});
+  const cInput left = Play({{kDirBitLeft, 0, 3}});
+  const cInput downLeft = Play({{kDirBitLeft | kDirBitDown, 0, 3}});
+  const cInput up = Play({{kDirBitUp, 0, 3}});
   const cEdKeyCond front = Cond({{kRight, P}}, kJudgeAll, -1, -1, 1);
   EXPECT_EQ(Match(left, front, 0), 1);
   EXPECT_EQ(Match(left, front, 1), 0);
   EXPECT_EQ(Match(left, Cond({{kRight, P}}), 0), 0);  // not facing-relative
   EXPECT_EQ(Match(downLeft, Cond({{kDownRight, P}}, kJudgeAll, -1, -1, 1), 0), 1);
-  EXPECT_EQ(Match(Play({{kDirRight | kDirUp, 0, 1}}), Cond({{kUpLeft, P}}, kJudgeAll, -1, -1, 1), 0), 1);
+  EXPECT_EQ(Match(Play({{kDirBitRight | kDirBitUp, 0, 1}}), Cond({{kUpLeft, P}}, kJudgeAll, -1, -1, 1), 0),
+            1);
   EXPECT_EQ(Match(up, Cond({{kUp, P}}, kJudgeAll, -1, -1, 1), 0), 1);
 }
 
 TEST_F(KeyCondTest, SequencesWithEase) {
   const std::vector<cEdKeyCond> downThenRight = {Cond({{kDown, P}}), Cond({{kRight, P}})};
   // Down, two neutral frames, right.
-  const cInput gap = Play({{0, 0, 5}, {kDirDown, 0, 4}, {0, 0, 2}, {kDirRight, 0, 3}});
+  const cInput gap = Play({{0, 0, 5}, {kDirBitDown, 0, 4}, {0, 0, 2}, {kDirBitRight, 0, 3}});
   EXPECT_EQ(Eval(gap, downThenRight, 3), 1);
   EXPECT_EQ(Eval(gap, downThenRight, 2), 1);
   EXPECT_EQ(Eval(gap, downThenRight, 1), 0);
   EXPECT_EQ(Eval(gap, downThenRight, 0), 0);
   // Without a gap no ease is needed; in the wrong order nothing matches.
-  EXPECT_EQ(Eval(Play({{kDirDown, 0, 4}, {kDirRight, 0, 3}}), downThenRight, 0), 1);
-  EXPECT_EQ(Eval(Play({{kDirRight, 0, 4}, {kDirDown, 0, 3}}), downThenRight, 3), 0);
+  EXPECT_EQ(Eval(Play({{kDirBitDown, 0, 4}, {kDirBitRight, 0, 3}}), downThenRight, 0), 1);
+  EXPECT_EQ(Eval(Play({{kDirBitRight, 0, 4}, {kDirBitDown, 0, 3}}), downThenRight, 3), 0);
   // Right must be held now.
-  EXPECT_EQ(Eval(Play({{kDirDown, 0, 4}, {kDirRight, 0, 3}, {0, 0, 1}}), downThenRight, 3), 0);
+  EXPECT_EQ(Eval(Play({{kDirBitDown, 0, 4}, {kDirBitRight, 0, 3}, {0, 0, 1}}), downThenRight, 3), 0);
 
   // Down, down-right, right with Z: a fireball.
   const std::vector<cEdKeyCond> fireball = {Cond({{kDown, P}}), Cond({{kDownRight, P}}),
                                             Cond({{kRight, P}, {kZ, P}})};
-  EXPECT_EQ(Eval(Play({{kDirDown, 0, 3}, {kDirDown | kDirRight, 0, 2}, {kDirRight, 1, 1}}), fireball, 0), 1);
+  EXPECT_EQ(Eval(Play({{kDirBitDown, 0, 3}, {kDirBitDown | kDirBitRight, 0, 2}, {kDirBitRight, 1, 1}}),
+                 fireball, 0),
+            1);
   // Facing left, the same condition wants down, down-left, left.
   const std::vector<cEdKeyCond> fireballFront = {Cond({{kDown, P}}), Cond({{kDownRight, P}}, 0, -1, -1, 1),
                                                  Cond({{kRight, P}, {kZ, P}}, 0, -1, -1, 1)};
-  EXPECT_EQ(
-      Eval(Play({{kDirDown, 0, 3}, {kDirDown | kDirLeft, 0, 2}, {kDirLeft, 1, 1}}), fireballFront, 0, 0), 1);
-  EXPECT_EQ(
-      Eval(Play({{kDirDown, 0, 3}, {kDirDown | kDirLeft, 0, 2}, {kDirLeft, 1, 1}}), fireballFront, 0, 1), 0);
+  EXPECT_EQ(Eval(Play({{kDirBitDown, 0, 3}, {kDirBitDown | kDirBitLeft, 0, 2}, {kDirBitLeft, 1, 1}}),
+                 fireballFront, 0, 0),
+            1);
+  EXPECT_EQ(Eval(Play({{kDirBitDown, 0, 3}, {kDirBitDown | kDirBitLeft, 0, 2}, {kDirBitLeft, 1, 1}}),
+                 fireballFront, 0, 1),
+            0);
 }
 
 TEST_F(KeyCondTest, OneFrameLaterOnlyWhenTheLaterConditionDoesNotHoldThere) {
@@ -345,7 +350,7 @@ TEST_F(KeyCondTest, AHeldAlwaysFlowKeepsItsGroupTaken) {
 }
 
 TEST_F(KeyCondTest, KeysHeldNow) {
-  const cInput in = Play({{kDirDown, 0, 5}, {kDirLeft | kDirUp, 1, 2}});
+  const cInput in = Play({{kDirBitDown, 0, 5}, {kDirBitLeft | kDirBitUp, 1, 2}});
   EXPECT_EQ(KeyCondHeldNow(in, Cond({{kUpLeft, P}, {kZ, P}})), 1);
   EXPECT_EQ(KeyCondHeldNow(in, Cond({{kLeft, P}, {kZ, P}})), 0);  // equalities
   EXPECT_EQ(KeyCondHeldNow(in, Cond({{kLeft, P}, {kZ, P}}, kJudgeAny)), 1);
@@ -357,8 +362,8 @@ TEST_F(KeyCondTest, KeysHeldNow) {
   EXPECT_EQ(KeyCondHeldNow(in, Cond({{kZ, P}}, kJudgeAll, 5, 9)), 1);
 
   EXPECT_EQ(CurrentDirectionCond(in), kUpLeft);
-  EXPECT_EQ(CurrentDirectionCond(Play({{kDirRight, 0, 1}})), kRight);
-  EXPECT_EQ(CurrentDirectionCond(Play({{kDirLeft | kDirRight, 0, 1}})), kAnyDir);
+  EXPECT_EQ(CurrentDirectionCond(Play({{kDirBitRight, 0, 1}})), kRight);
+  EXPECT_EQ(CurrentDirectionCond(Play({{kDirBitLeft | kDirBitRight, 0, 1}})), kAnyDir);
   EXPECT_EQ(CurrentDirectionCond(Play({{0, 0, 1}})), kNeutral);
   EXPECT_EQ(CurrentDirectionCond(cInput()), kNeutral);
 }

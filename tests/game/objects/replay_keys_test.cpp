@@ -106,7 +106,8 @@ TEST_F(ReplayKeysTest, LoadRequest) {
 }
 
 TEST_F(ReplayKeysTest, RecordThenPlayGivesTheSameWords) {
-  const uint16_t kDir[] = {0, kDirLeft, kDirLeft | kDirUp, kDirLeft | kDirUp, kDirDown, kDirRight};
+  const uint16_t kDir[] = {0,           kDirBitLeft, kDirBitLeft | kDirBitUp, kDirBitLeft | kDirBitUp,
+                           kDirBitDown, kDirBitRight};
   const uint16_t kButton[] = {0, 1, 1, 3, 0, 0x80};
   cInput in;
   for (int i = 0; i < 6; ++i) {
@@ -123,7 +124,7 @@ TEST_F(ReplayKeysTest, RecordThenPlayGivesTheSameWords) {
     EXPECT_EQ(out.m_wButton, kButton[i]);
     EXPECT_EQ(out.m_nDirCode, DirectionCode(kDir[i]));
   }
-  out.m_wDir = kDirLeft;
+  out.m_wDir = kDirBitLeft;
   out.m_wButton = 1;
   EXPECT_EQ(PlayReplayStep(g_ReplayCur, out), 1);
   EXPECT_EQ(out.m_wDir, 0);

@@ -556,7 +556,7 @@ TEST_F(PlayFrameTest, AnEndedReplayRestartsFromTheBannerAndRepeatsItsDigests) {
   g_SceneMgr.g_nTitleChoice = 4;
   g_ReplayCur.Clear();
   g_ReplayCur.m_nSeed = 777;
-  g_ReplayCur.Record(kDirRight, 0, 5);
+  g_ReplayCur.Record(kDirBitRight, 0, 5);
   g_ReplayCur.Record(0, 1, 3);
   scene_.SetStage(1, 1);
   scene_.m_nPhase = cSceneStage::kPhasePlay;

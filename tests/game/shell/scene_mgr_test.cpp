@@ -299,9 +299,9 @@ TEST_F(SceneMgrTest, GetInputReadsThroughTheConfigurationOnlyWhenItIsInUse) {
     uint16_t wDir;
     int nPolls;
   } cases[] = {
-      {0, 37, kDirLeft, 1},  // the fixed mapping: the arrow key and joystick 0
+      {0, 37, kDirBitLeft, 1},  // the fixed mapping: the arrow key and joystick 0
       {0, 'A', 0, 1},
-      {1, 'A', kDirLeft, 0},  // the configured entry, no joystick entry
+      {1, 'A', kDirBitLeft, 0},  // the configured entry, no joystick entry
       {1, 37, 0, 0},
   };
   for (const Case& c : cases) {
