@@ -26,11 +26,21 @@ void cWnd::AddToolButtons(const cToolButton* pButtons, int nCount) {
 
 void cWnd::AddToolButtonsFromFile(const cToolButton* pButtons, int nCount, const char* pPath) {
   if (m_hToolBar == nullptr || nCount <= 0) return;
-  HANDLE hBmp = LoadImageA(nullptr, pPath, IMAGE_BITMAP, nCount * 16, 15, LR_LOADFROMFILE | LR_SHARED);
+  // A bitmap loaded from a file is never shared: the window owns it. The tool
+  // bar may load it again into its image list (a new image size), so it lives
+  // until the tool bar is gone.
+  HBITMAP hBmp =
+      static_cast<HBITMAP>(LoadImageA(nullptr, pPath, IMAGE_BITMAP, nCount * 16, 15, LR_LOADFROMFILE));
   if (hBmp == nullptr) return;
+  m_vToolStrips.push_back(hBmp);
   TBADDBITMAP ab = {nullptr, reinterpret_cast<UINT_PTR>(hBmp)};
   const LRESULT nFirst = SendMessageA(m_hToolBar, TB_ADDBITMAP, nCount, reinterpret_cast<LPARAM>(&ab));
   AddButtons(*this, pButtons, nCount, nFirst);
+}
+
+void cWnd::FreeToolStrips() {
+  for (HBITMAP hBmp : m_vToolStrips) DeleteObject(hBmp);
+  m_vToolStrips.clear();
 }
 
 HWND cWnd::ToolTipWnd() {

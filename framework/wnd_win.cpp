@@ -28,6 +28,7 @@ cWnd::cWnd(cWnd* pAnchorWnd, int bCenter) : m_pAnchorWnd(pAnchorWnd), m_bCenter(
 cWnd::cWnd(int x, int y) : m_nStoredX(x), m_nStoredY(y) {}
 
 cWnd::~cWnd() {
+  FreeToolStrips();
   if (m_hWnd != nullptr && FromHandle(m_hWnd) == this) RemoveWndProp(m_hWnd, kWndProp);
 }
 
@@ -64,6 +65,7 @@ LRESULT cWnd::OnMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
   // The last message of a window must not bring back the handle that
   // WM_DESTROY cleared.
   if (uMsg == WM_NCDESTROY) {
+    FreeToolStrips();
     m_hWnd = nullptr;
     return 0;
   }

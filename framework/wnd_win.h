@@ -156,6 +156,9 @@ class cWnd {
   int m_nOwnScroll = 0;  // bits: 1 horizontal, 2 vertical
   HWND m_hToolBar = nullptr, m_hStatusBar = nullptr;
   HWND m_hToolTip = nullptr;  // the tool bar's tooltips; owned by this window
+  // The tool bar's pictures loaded from files; freed with the window (its
+  // children, the tool bar among them, are gone by then).
+  std::vector<HBITMAP> m_vToolStrips;
   // Frame widths, their totals, the space taken inside the client area by
   // the bars, and its totals.
   int m_nFrameL = 0, m_nFrameR = 0, m_nFrameT = 0, m_nFrameB = 0, m_nFrameX = 0, m_nFrameY = 0;
@@ -179,6 +182,7 @@ class cWnd {
 
  private:
   void CalcInside();
+  void FreeToolStrips();
   void MoveClamped(int x, int y, bool bStore);
 };
 

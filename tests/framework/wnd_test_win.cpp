@@ -115,6 +115,15 @@ cToolButton Button(int nImage, int nId, const char* pTip) {
   return b;
 }
 
+// A tool bar strip of nImages 16 x 15 images: the first red, the others blue.
+void WriteStrip(const char* pPath, int nImages) {
+  BmpSpec strip;
+  strip.nWidth = 16 * nImages;
+  strip.nHeight = 15;
+  strip.pixel = [](int32_t x, int32_t) { return x < 16 ? 0xFF0000u : 0x0000FFu; };
+  WriteFileBytes(pPath, MakeBmp(strip));
+}
+
 std::vector<HWND> ToolTipWnds(HWND hOwner) {
   std::vector<HWND> v;
   for (HWND h = FindWindowExA(nullptr, nullptr, TOOLTIPS_CLASSA, nullptr); h != nullptr;
@@ -230,11 +239,7 @@ TEST_F(WndTest, FrameWithToolBarAndStatusBarLaysOutItsView) {
   EXPECT_EQ(SendMessageA(w.m_hToolBar, TB_BUTTONCOUNT, 0, 0), 3);
   ExpectToolPerButton(h, w.m_hToolBar, {"上書き保存", "", "元に戻す"});
   TempDir dir;
-  BmpSpec strip;
-  strip.nWidth = 32;
-  strip.nHeight = 15;
-  strip.pixel = [](int32_t x, int32_t) { return x < 16 ? 0xFF0000u : 0x0000FFu; };
-  WriteFileBytes("strip.bmp", MakeBmp(strip));
+  WriteStrip("strip.bmp", 2);
   const cToolButton own[] = {Button(0, 40071, "マップチップパレット"), Button(1, 40072, "イベントパレット")};
   w.AddToolButtonsFromFile(own, 2, "strip.bmp");
   ASSERT_EQ(SendMessageA(w.m_hToolBar, TB_BUTTONCOUNT, 0, 0), 5);
@@ -249,6 +254,42 @@ TEST_F(WndTest, FrameWithToolBarAndStatusBarLaysOutItsView) {
   // A strip that cannot be loaded adds nothing.
   w.AddToolButtonsFromFile(own, 2, "missing.bmp");
   EXPECT_EQ(SendMessageA(w.m_hToolBar, TB_BUTTONCOUNT, 0, 0), 5);
+}
+
+// The stage editor makes its window anew on every open: the pictures its tool
+// bar loads from files go with each window. The system's count of the
+// process's GDI objects does not grow (where the platform keeps one), and
+// each window's strips are no longer objects once it is gone.
+TEST_F(WndTest, ToolStripsGoWithTheirWindow) {
+  TempDir dir;
+  WriteStrip("strip.bmp", 3);
+  const cToolButton own[] = {Button(0, 40071, "a"), Button(1, 40072, "b"), Button(2, 40073, "c")};
+  auto openClose = [&](std::vector<HBITMAP>& vStrips) {
+    TestWnd w;
+    cWndList list;
+    w.Init(0, nullptr, &list);
+    w.SetLayout(200, 100, 0, 0, 0, 0, WS_OVERLAPPEDWINDOW, 0, 1, 0, 0, 0);
+    HWND h = CreateWindowExA(0, kClass, "strips", w.m_dwStyle, 0, 0, w.m_rcOuter.right, w.m_rcOuter.bottom,
+                             nullptr, nullptr, GetModuleHandleA(nullptr), &w);
+    ASSERT_NE(h, nullptr);
+    w.m_hToolBar = MakeToolBar(h);
+    w.AddToolButtonsFromFile(own, 3, "strip.bmp");
+    w.AddToolButtonsFromFile(own, 2, "strip.bmp");
+    ASSERT_EQ(SendMessageA(w.m_hToolBar, TB_BUTTONCOUNT, 0, 0), 5);
+    vStrips = w.m_vToolStrips;
+    ASSERT_EQ(vStrips.size(), 2u);
+    for (HBITMAP hBmp : vStrips) EXPECT_EQ(GetObjectType(hBmp), static_cast<DWORD>(OBJ_BITMAP));
+    DestroyWindow(h);
+    EXPECT_TRUE(w.m_vToolStrips.empty());
+  };
+  std::vector<HBITMAP> vStrips;
+  openClose(vStrips);  // the tool bar's own first-use objects
+  const DWORD dwBefore = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+  for (int i = 0; i < 40; ++i) {
+    openClose(vStrips);
+    for (HBITMAP hBmp : vStrips) EXPECT_EQ(GetObjectType(hBmp), 0u) << i;
+  }
+  EXPECT_LE(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), dwBefore);
 }
 
 TEST_F(WndTest, PlacementClampsToTheWorkArea) {
