@@ -62,8 +62,8 @@ size_t PlacedRecords(const cEdStage& stage) {
          stage.m_vMapItem.Records().size();
 }
 
-// Lets go of the program's stage, so that a fresh one can take its place
-// at no cost.
+}  // namespace
+
 void ReleaseProgramStage() {
   if (PlacedRecords(g_Stage) <= kReleaseApartRecords) return;
   g_StageRelease.Finish();
@@ -75,6 +75,8 @@ void ReleaseProgramStage() {
   std::unique_ptr<cEdStage> spOld(new cEdStage(std::move(g_Stage)));
   if (g_StageRelease.th.Start(StageReleaseBody, spOld.get())) spOld.release();
 }
+
+namespace {
 
 unsigned __stdcall StageLoadBody(void* pArg) {
   cStageLoadJob* pJob = static_cast<cStageLoadJob*>(pArg);

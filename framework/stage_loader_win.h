@@ -23,10 +23,15 @@ extern cThread g_thStageLoad;
 // quit message is posted again for the caller's loop.
 int ReadStageOnLoaderThread(std::unique_ptr<cSerial>& spFresh, const char* pPath);
 
-// A stage that LoadStageFile replaced is let go of once the work that
-// follows the open is done: RunStageRelease says so (without it, the
-// release starts after 2 s). FinishStageRelease lets it start and waits
-// until it is done; the editor's main window waits so when it is destroyed.
+// Lets go of the program's stage before a fresh one takes its place (an
+// open, a new stage, a close): a large one is moved out, the program's
+// stage left without records for the caller to fill, and freed on a thread
+// of its own once the work that follows is done: RunStageRelease says so
+// (without it, the release starts after 2 s). A small one stays for the
+// caller to replace at once. FinishStageRelease lets the release start and
+// waits until it is done; the editor's main window waits so when it is
+// destroyed.
+void ReleaseProgramStage();
 void RunStageRelease();
 void FinishStageRelease();
 

@@ -12,6 +12,7 @@
 #include "editor/shell/stage_edit_wnd_win.h"
 #include "framework/file_dialog_win.h"
 #include "framework/report.h"
+#include "framework/stage_loader_win.h"
 #include "framework/value_dlg_win.h"
 #include "resources/editor_ids.h"
 
@@ -102,6 +103,7 @@ int cNewStageDlg::Apply() {
   }
   // The wheel direction belongs to the editor run, not to the stage.
   const int32_t nWheelDir = g_Stage.m_nWheelDir;
+  ReleaseProgramStage();
   g_Stage.TakeOver(*pFresh);
   pFresh.reset();
   g_Stage.m_nWheelDir = nWheelDir;

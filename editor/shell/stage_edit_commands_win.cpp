@@ -10,6 +10,7 @@
 #include "editor/shell/stage_edit_cmd_ids.h"
 #include "editor/shell/stage_edit_wnd_win.h"
 #include "framework/report.h"
+#include "framework/stage_loader_win.h"
 #include "framework/wnd_list_win.h"
 
 namespace {
@@ -139,6 +140,8 @@ void cStageEditWnd::CloseStage() {
   HCURSOR hOld = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
   g_StageEdit.g_bStageOpen = 0;
   g_StageEdit.m_strStagePath.clear();
+  // A large stage goes on a thread of its own: its frees take seconds.
+  ReleaseProgramStage();
   g_Stage.Init();
   AfterStageChange();
   g_StageEdit.g_bStageModified = 0;

@@ -5,7 +5,6 @@
 #include <windows.h>
 // These need the types of <windows.h> first.
 #include <mmsystem.h>
-#include <tlhelp32.h>
 
 #include <memory>
 #include <set>
@@ -17,34 +16,11 @@
 #include "tests/support/fake_midi_device_win.h"
 #include "tests/support/hex_fixture.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/threads_win.h"
 
 namespace {
 
 using namespace qvtest;
-
-// The ids of this process's threads.
-std::set<DWORD> Threads() {
-  std::set<DWORD> ids;
-  HANDLE h = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
-  if (h == INVALID_HANDLE_VALUE) return ids;
-  THREADENTRY32 te;
-  te.dwSize = sizeof(te);
-  for (BOOL b = Thread32First(h, &te); b; b = Thread32Next(h, &te)) {
-    if (te.th32OwnerProcessID == GetCurrentProcessId()) ids.insert(te.th32ThreadID);
-  }
-  CloseHandle(h);
-  return ids;
-}
-
-// The threads that exist now and did not before. Threads of the system
-// may end meanwhile; none may be left over from the players.
-std::vector<DWORD> NewThreads(const std::set<DWORD>& before) {
-  std::vector<DWORD> v;
-  for (DWORD id : Threads()) {
-    if (!before.count(id)) v.push_back(id);
-  }
-  return v;
-}
 
 class MidiStreamWinTest : public ::testing::Test {
  protected:
@@ -74,7 +50,7 @@ TEST_F(MidiStreamWinTest, PlaysOrFailsCleanlyAndLeavesNoThread) {
     ASSERT_EQ(ReportCreate("report.txt"), 1);
     std::unique_ptr<cFakeMidiDevice> pFake;
     if (nDevice >= 0) pFake.reset(new cFakeMidiDevice(static_cast<UINT>(nDevice)));
-    const std::set<DWORD> before = Threads();
+    const std::set<DWORD> before = ProcessThreads();
     ASSERT_FALSE(before.empty());
     cMidiStreamTable table;
     table.SetChannels(1);
@@ -130,7 +106,7 @@ TEST_F(MidiStreamWinTest, PlaysOrFailsCleanlyAndLeavesNoThread) {
 // each plays its start, and none leaves a thread or a stream open.
 TEST_F(MidiStreamWinTest, AHundredPlaysAndStopsLeaveNoThread) {
   cFakeMidiDevice device;
-  const std::set<DWORD> before = Threads();
+  const std::set<DWORD> before = ProcessThreads();
   cMidiStreamTable table;
   table.SetChannels(1);
   for (int i = 0; i < 100; ++i) {
@@ -155,7 +131,7 @@ class cRecordingSink : public iMidiOutSink {
 };
 
 TEST_F(MidiStreamWinTest, TheMessageThreadHandsOnEveryMessageBeforeItEnds) {
-  const std::set<DWORD> before = Threads();
+  const std::set<DWORD> before = ProcessThreads();
   cRecordingSink sink;
   cMidiMsgThread thread;
   ASSERT_TRUE(thread.Start(sink));

@@ -11,7 +11,8 @@
 // anew with its palette windows, less the frame window's deliberate pause
 // before it makes the window. Each figure is the best of three; the first
 // open of a stage is shown as well, since it lets go of the stage before
-// (the 64 x 64 one's, of the full 512 x 512 one).
+// (the 64 x 64 one's, of the full 512 x 512 one). The close is timed from
+// the command to its return, the stage let go of.
 #include <windows.h>
 
 #include <algorithm>
@@ -28,6 +29,7 @@
 #include "editor/shell/editor_app_win.h"
 #include "editor/shell/frame_wnd_win.h"
 #include "editor/shell/stage_edit.h"
+#include "editor/shell/stage_edit_cmd_ids.h"
 #include "editor/shell/stage_edit_wnd_win.h"
 #include "framework/dlg_win.h"
 #include "framework/process_memory.h"
@@ -99,6 +101,18 @@ OpenTimes TimedOpen(const char* pPath) {
   return times;
 }
 
+// The close command over the open stage, as the user gives it; the window
+// made anew after it is not timed.
+double TimedClose() {
+  g_StageEdit.g_bStageModified = 0;
+  const Clock::time_point t = Clock::now();
+  SendMessageA(g_pStageEditWnd->m_hWnd, WM_COMMAND, kCmdCloseStage, 0);
+  const double d = g_StageEdit.g_bStageOpen ? -1 : Seconds(t);
+  SendMessageA(g_hFrameWnd, WM_USER, 1, 0);
+  FinishStageRelease();
+  return d;
+}
+
 // Child: the memory the open or the plain load needs above what the
 // process held before it.
 int PeakChild(const char* pKind, const char* pPath) {
@@ -149,9 +163,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the editor did not start\n");
     return 1;
   }
-  std::printf("%-13s %9s %9s %9s %9s %6s %9s   %9s %9s %6s   %9s %9s %6s\n", "stage", "open s", "file s",
-              "window s", "load s", "ratio", "1st open", "save s", "plain s", "ratio", "open MB", "load MB",
-              "ratio");
+  std::printf("%-13s %9s %9s %9s %9s %6s %9s   %9s %9s %6s   %9s %9s %6s   %9s\n", "stage", "open s",
+              "file s", "window s", "load s", "ratio", "1st open", "save s", "plain s", "ratio", "open MB",
+              "load MB", "ratio", "close s");
   int nFailed = 0;
   for (const Case& c : kCases) {
     if (bSmallOnly && c.nSize != 64) continue;
@@ -180,11 +194,17 @@ int main(int argc, char** argv) {
       if (!g_pStageEditWnd->SaveStage(true)) ++nFailed;
       dSave = std::min(dSave, Seconds(t));
     }
+    double dClose = 1e9;
+    for (int i = 0; i < kRuns; ++i) {
+      const double d = TimedOpen(c.pPath).dFile >= 0 ? TimedClose() : -1;
+      if (d < 0) ++nFailed;
+      dClose = std::min(dClose, d);
+    }
     const double dOpenMb = PeakOf("open", c.pPath), dLoadMb = PeakOf("load", c.pPath);
-    std::printf("%-13s %9.4f %9.4f %9.4f %9.4f %6.2f %9.4f   %9.4f %9.4f %6.2f   %9.1f %9.1f %6.2f\n",
+    std::printf("%-13s %9.4f %9.4f %9.4f %9.4f %6.2f %9.4f   %9.4f %9.4f %6.2f   %9.1f %9.1f %6.2f   %9.4f\n",
                 c.pName, dOpen, open.dFile, open.dWindow, dLoad, dOpen / dLoad, dFirstOpen, dSave, dPlainSave,
                 dSave / dPlainSave, Mb(static_cast<uint64_t>(dOpenMb)), Mb(static_cast<uint64_t>(dLoadMb)),
-                dLoadMb > 0 ? dOpenMb / dLoadMb : 0.0);
+                dLoadMb > 0 ? dOpenMb / dLoadMb : 0.0, dClose);
   }
   std::printf("goals: time ratios <= 1.30, memory ratio <= 1.20 (open less the frame's %.0f ms pause)\n",
               kRecreatePause * 1000);

@@ -1,23 +1,28 @@
-// The stage editor window's new-stage and stage options commands on an
-// editor started in the test process: the dialogs open from the menu
+// The stage editor window's new-stage, close and stage options commands on
+// an editor started in the test process: the dialogs open from the menu
 // command and the accelerator, and what follows their runs is read back
 // from the edit state and the editor configuration's file.
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "data_model/data_path.h"
 #include "data_model/ed_stage.h"
 #include "data_model/edit_config.h"
+#include "editor/shell/frame_wnd_win.h"
 #include "editor/shell/new_stage.h"
 #include "editor/shell/stage_edit.h"
 #include "editor/shell/stage_edit_wnd_win.h"
+#include "framework/stage_loader_win.h"
 #include "resources/editor_ids.h"
 #include "tests/editor/shell/editor_session_win.h"
 #include "tests/editor/shell/stage_wnd_win.h"
 #include "tests/support/dlg_script_win.h"
 #include "tests/support/platform_host.h"
+#include "tests/support/threads_win.h"
 
 namespace {
 
@@ -72,6 +77,63 @@ TEST_F(StageDialogCommands, NewStageFromTheCommandAndTheAccelerator) {
     EXPECT_EQ(saved.m_strNewStage, "");
     EXPECT_EQ(saved.m_nPltSource, kPltSourceEmpty);
     EXPECT_EQ(saved.m_strPltFile, "data\\kavr\\x.kavr");
+  }
+}
+
+// A close or a new stage over a large stage: right after the command a
+// thread of its own holds the old stage to free it, the window made anew
+// answers with the fresh stage, the release ends when it is waited for, and
+// the end after it is clean.
+TEST(StageRelease, ACloseOrANewStageLetsALargeStageGoApart) {
+  struct Case {
+    WORD wId;
+    int bOpen;  // after the command
+  };
+  const Case cases[] = {{40130, 0}, {40079, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.wId);
+    EditorSession editor;
+    ASSERT_TRUE(editor.StartOn(kStage));
+    ASSERT_TRUE(g_Stage.SetSize(129, 129, 0, 0));
+    for (int y = 0; y < 129; ++y) {
+      for (int x = 0; x < 129; ++x) g_Stage.CharaAt(x, y).m_strName = "c";
+    }
+    g_StageEdit.ResizeHistory(g_Stage.m_nUndoSteps, g_Stage.m_nPitch, g_Stage.m_nHeight);
+    SendMessageA(g_hFrameWnd, WM_USER, 1, 0);
+    g_StageEdit.g_bStageModified = 0;
+    DlgHarness harness;
+    if (c.wId == 40079) {
+      harness.On(IDD_NEW_STAGE, DlgScript().SetText(1247, "").SelectCombo(1310, kPltSourceEmpty).Ok());
+      SetBoxAnswer(IDYES);
+    }
+    const std::set<DWORD> before = ProcessThreads();
+    StageCommand(c.wId);
+    std::vector<HANDLE> vNew;
+    for (DWORD id : NewThreads(before)) vNew.push_back(OpenThread(SYNCHRONIZE, FALSE, id));
+    EXPECT_FALSE(vNew.empty());
+    editor.Pump();
+    SetBoxAnswer(IDOK);
+    EXPECT_EQ(harness.Pending(), 0);
+    TakeShownBoxes();
+
+    ASSERT_NE(g_pStageEditWnd, nullptr);
+    DWORD_PTR nAnswer = 0;
+    EXPECT_NE(SendMessageTimeoutA(g_pStageEditWnd->m_hWnd, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &nAnswer), 0);
+    EXPECT_EQ(g_StageEdit.g_bStageOpen, c.bOpen);
+    EXPECT_EQ(g_Stage.m_nWidth, 20);
+    EXPECT_EQ(g_Stage.m_nHeight, 15);
+    EXPECT_TRUE(g_Stage.m_vMapChara.Records().empty());
+    EXPECT_EQ(g_StageEdit.g_bStageModified, 0);
+
+    FinishStageRelease();
+    int nEnded = 0;
+    for (HANDLE h : vNew) {
+      if (h != nullptr && WaitForSingleObject(h, 0) == WAIT_OBJECT_0) ++nEnded;
+      if (h != nullptr) CloseHandle(h);
+    }
+    EXPECT_GE(nEnded, 1);
+    EXPECT_EQ(editor.End(), 0);
+    TakeShownBoxes();
   }
 }
 
