@@ -11,6 +11,28 @@ namespace {
 // The sheet whose PropertySheet call runs: its callback learns the window.
 thread_local cPropSheet* t_pCreating = nullptr;
 
+const UINT_PTR kSwitchPaintId = 1;
+
+bool IsPageSwitch(UINT uMsg, LPARAM lParam) {
+  if (uMsg == PSM_SETCURSEL || uMsg == PSM_SETCURSELID) return true;
+  return uMsg == WM_NOTIFY && lParam != 0 &&
+         reinterpret_cast<const NMHDR*>(lParam)->code == static_cast<UINT>(TCN_SELCHANGE);
+}
+
+// A page switch hides one page and shows another: the sheet and all their
+// controls are painted here in one go, before the switch returns, rather
+// than one control per message, each of which costs a round trip to the
+// window system.
+LRESULT CALLBACK SwitchPaintProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+  const LRESULT r = DefSubclassProc(hWnd, uMsg, wParam, lParam);
+  if (IsPageSwitch(uMsg, lParam)) {
+    RedrawWindow(hWnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  } else if (uMsg == WM_NCDESTROY) {
+    RemoveWindowSubclass(hWnd, SwitchPaintProc, kSwitchPaintId);
+  }
+  return r;
+}
+
 }  // namespace
 
 bool ScalePageTemplate(std::vector<uint8_t>& vTemplate) {
@@ -136,6 +158,8 @@ INT_PTR cPropSheet::Create() {
     return 0;
   }
   for (cDlg* pPage : m_vPage) pPage->m_hSheet = m_hSheetWnd;
+  // Drawn whole at once, as on a page switch.
+  RedrawWindow(m_hSheetWnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
   return 1;
 }
 
@@ -143,6 +167,7 @@ int CALLBACK cPropSheet::PropSheetCallback(HWND hWnd, UINT uMsg, LPARAM) {
   if (uMsg == PSCB_INITIALIZED) {
     // No help button.
     SetWindowLongPtrA(hWnd, GWL_EXSTYLE, GetWindowLongPtrA(hWnd, GWL_EXSTYLE) & ~WS_EX_CONTEXTHELP);
+    SetWindowSubclass(hWnd, SwitchPaintProc, kSwitchPaintId, 0);
     if (cPropSheet* p = t_pCreating) {
       p->m_hSheetWnd = hWnd;
       for (cDlg* pPage : p->m_vPage) pPage->m_hSheet = hWnd;

@@ -17,6 +17,39 @@ bool KeyDown(int vk) {
   return (GetAsyncKeyState(vk) & 0x8000) != 0;
 }
 
+// The cursor's place changes only with the mouse and with activation, and
+// reaches the window as one of these messages; the rest (painting, control
+// colours, value notifications) refresh the buttons alone. Reading the
+// place costs a round trip to the window system, dozens of times when a
+// page is first drawn.
+bool MouseMessage(UINT uMsg, LPARAM lParam) {
+  if (uMsg >= WM_MOUSEFIRST && uMsg <= WM_MOUSELAST) return true;
+  if (uMsg >= WM_NCMOUSEMOVE && uMsg <= WM_NCXBUTTONDBLCLK) return true;
+  switch (uMsg) {
+    case WM_SETCURSOR:
+    case WM_MOUSEACTIVATE:
+    case WM_CONTEXTMENU:
+    case WM_PARENTNOTIFY:
+    case WM_CAPTURECHANGED:
+    case WM_MOUSEHOVER:
+    case WM_MOUSELEAVE:
+    case WM_NCMOUSEHOVER:
+    case WM_NCMOUSELEAVE:
+    case WM_ACTIVATE:
+    case WM_NCACTIVATE:
+    case WM_ACTIVATEAPP:
+      return true;
+    case WM_NOTIFY: {
+      // The common controls' clicks.
+      const NMHDR* pHdr = reinterpret_cast<const NMHDR*>(lParam);
+      if (pHdr == nullptr) return false;
+      const UINT nCode = pHdr->code;
+      return nCode == NM_CLICK || nCode == NM_DBLCLK || nCode == NM_RCLICK || nCode == NM_RDBLCLK;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 cWnd::cWnd() = default;
@@ -95,7 +128,11 @@ LRESULT cWnd::OnMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
         SetViewSize(m_rcInitView.right, m_rcInitView.bottom);
     }
   }
-  GetCursorPos(0, kMouseAll);
+  if (MouseMessage(uMsg, lParam)) {
+    GetCursorPos(0, kMouseAll);
+  } else {
+    UpdateMouseButtons(kMouseAll);
+  }
 
   switch (uMsg) {
     case WM_DESTROY:

@@ -97,6 +97,19 @@ HWND CurrentPage(HWND hSheet) {
   return reinterpret_cast<HWND>(SendMessageA(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
 }
 
+BOOL CALLBACK NoteUnpainted(HWND hWnd, LPARAM lParam) {
+  if (GetUpdateRect(hWnd, nullptr, FALSE)) ++*reinterpret_cast<int*>(lParam);
+  return TRUE;
+}
+
+// The windows of a page, itself included, that still wait to be painted.
+int Unpainted(HWND hPage) {
+  int n = 0;
+  NoteUnpainted(hPage, reinterpret_cast<LPARAM>(&n));
+  EnumChildWindows(hPage, NoteUnpainted, reinterpret_cast<LPARAM>(&n));
+  return n;
+}
+
 class PropSheetTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -168,16 +181,21 @@ TEST_F(PropSheetTest, ThreePagesOpenScaledSwitchAndCloseByTheCloseBox) {
   EXPECT_EQ(pSheet->m_pA->m_bModeless, 1);
   EXPECT_EQ(pSheet->m_pA->m_pSheet, pSheet);
 
-  // Switching pages, by code and by a click on a tab.
+  EXPECT_EQ(Unpainted(hSheet), 0);
+
+  // Switching pages, by code and by a click on a tab; the page shown is
+  // painted before the switch returns.
   EXPECT_EQ(pSheet->GetCurPage(), 0);
   pSheet->SetCurPage(2);
   EXPECT_EQ(pSheet->GetCurPage(), 2);
   EXPECT_EQ(CurrentPage(hSheet), pSheet->m_pC->m_hWnd);
+  EXPECT_EQ(Unpainted(pSheet->m_pC->m_hWnd), 0);
   HWND hTab = reinterpret_cast<HWND>(SendMessageA(hSheet, PSM_GETTABCONTROL, 0, 0));
   RECT rc;
   SendMessageA(hTab, TCM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&rc));
   const LPARAM pt = MAKELPARAM((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
   SendMessageA(hTab, WM_LBUTTONDOWN, MK_LBUTTON, pt);
+  EXPECT_EQ(Unpainted(pSheet->m_pB->m_hWnd), 0);
   SendMessageA(hTab, WM_LBUTTONUP, 0, pt);
   Pump();
   EXPECT_EQ(pSheet->GetCurPage(), 1);
