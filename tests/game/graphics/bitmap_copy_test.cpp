@@ -9,6 +9,9 @@
 #include <cstring>
 #include <vector>
 
+namespace qvtest {
+// Its layouts are the file's own; the loop tests share theirs.
+namespace bitmap_copy {
 namespace {
 
 const DDPIXELLAYOUT k565 = {11, 5, 0, 16, 31, 63, 31, 0};
@@ -252,3 +255,5 @@ TEST(BitmapCopy, CellsFlippedFromOneSurfaceIntoAnother) {
 }
 
 }  // namespace
+}  // namespace bitmap_copy
+}  // namespace qvtest

@@ -6,10 +6,12 @@
 #include <cstring>
 #include <vector>
 
+#include "tests/game/graphics/pixel_buffer.h"
+
 namespace {
 
-constexpr DDPIXELLAYOUT k1555 = {10, 5, 0, 15, 31, 31, 31, 1};
-constexpr DDPIXELLAYOUT k565 = {11, 5, 0, 0, 31, 63, 31, 0};
+using qvtest::k1555;
+using qvtest::k565;
 
 // A surface with a one-pixel margin of canaries on every side.
 struct Canvas {

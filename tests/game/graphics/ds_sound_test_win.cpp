@@ -9,15 +9,12 @@
 #include "framework/report.h"
 #include "game/graphics/ds_sound_win.h"
 #include "game/records/game_option.h"
+#include "tests/data_model/record_bytes.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
 using namespace qvtest;
-
-std::string U32(uint32_t n) {
-  return std::string{char(n), char(n >> 8), char(n >> 16), char(n >> 24)};
-}
 
 // A PCM WAV file of nBytes of a square wave.
 std::string Wav(uint16_t nChannels, uint16_t nBits, uint32_t nRate, size_t nBytes) {

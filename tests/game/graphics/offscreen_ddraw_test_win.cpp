@@ -27,7 +27,7 @@ uint32_t Rgb(uint32_t dwPixel, int nBits) {
   return field(l.nShiftR, l.nMaxR) << 16 | field(l.nShiftG, l.nMaxG) << 8 | field(l.nShiftB, l.nMaxB);
 }
 
-bool Near(uint32_t a, uint32_t b) {
+bool NearRgb(uint32_t a, uint32_t b) {
   for (int nShift : {0, 8, 16}) {
     const int d = static_cast<int>(a >> nShift & 0xFF) - static_cast<int>(b >> nShift & 0xFF);
     if (d > 8 || d < -8) return false;
@@ -79,7 +79,7 @@ TEST_F(OffscreenDDraw, SheetsCopiedAndMirroredByCell) {
   for (size_t i = 0; i < pixels.size(); i += 13) {
     const BmpColor c = img.vTable[img.vPixels[i]];
     const uint32_t want = uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b;
-    ASSERT_TRUE(nBits == 32 ? Rgb(pixels[i], nBits) == want : Near(Rgb(pixels[i], nBits), want))
+    ASSERT_TRUE(nBits == 32 ? Rgb(pixels[i], nBits) == want : NearRgb(Rgb(pixels[i], nBits), want))
         << i << std::hex << " " << pixels[i] << " " << want;
   }
   // The twins: every cell mirrored in place, in video and system memory.

@@ -7,10 +7,15 @@
 #include <cstring>
 #include <vector>
 
+#include "tests/game/graphics/pixel_buffer.h"
+
+namespace qvtest {
+// Its table rows are the file's own; the offscreen tests have theirs.
+namespace pal_index_map {
 namespace {
 
-constexpr DDPIXELLAYOUT k1555 = {10, 5, 0, 15, 31, 31, 31, 1};
-constexpr DDPIXELLAYOUT k565 = {11, 5, 0, 0, 31, 63, 31, 0};
+using qvtest::k1555;
+using qvtest::k565;
 
 // A palette of greys (entry n = n, n, n) with a few set entries.
 std::vector<PALRGB> Palette() {
@@ -90,3 +95,5 @@ TEST(BuildPalIndexMap, EightBitsStoreNothing) {
 }
 
 }  // namespace
+}  // namespace pal_index_map
+}  // namespace qvtest

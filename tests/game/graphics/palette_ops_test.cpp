@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "framework/platform.h"
+#include "tests/game/graphics/pixel_buffer.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
-constexpr DDPIXELLAYOUT k1555 = {10, 5, 0, 15, 31, 31, 31, 1};
-constexpr DDPIXELLAYOUT k565 = {11, 5, 0, 0, 31, 63, 31, 0};
-constexpr DDPIXELLAYOUT k8888 = {16, 8, 0, 24, 255, 255, 255, 255};
+using qvtest::k1555;
+using qvtest::k565;
+using qvtest::k8888;
 
 PALMODE Mode(bool bD3D, int nBpp, const DDPIXELLAYOUT& l) {
   PALMODE m;

@@ -9,6 +9,9 @@
 
 #include "tests/game/graphics/pixel_buffer.h"
 
+namespace qvtest {
+// Its filter makers are the file's own; the alpha tests make theirs alike.
+namespace pixel_filters {
 namespace {
 
 using namespace qvtest;
@@ -168,3 +171,5 @@ TEST(Mosaic, StaysInsideAndIgnoresEmptyCells) {
 }
 
 }  // namespace
+}  // namespace pixel_filters
+}  // namespace qvtest

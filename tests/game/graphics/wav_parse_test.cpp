@@ -7,14 +7,13 @@
 #include <cstdint>
 #include <string>
 
+#include "tests/data_model/record_bytes.h"
+
 namespace {
 
-std::string U32(uint32_t n) {
-  return std::string{char(n), char(n >> 8), char(n >> 16), char(n >> 24)};
-}
-std::string U16(uint16_t n) {
-  return std::string{char(n), char(n >> 8)};
-}
+using qvtest::U16;
+using qvtest::U32;
+
 // A chunk as its header says, padded to an even size.
 std::string Chunk(const std::string& id, const std::string& body) {
   return id + U32(static_cast<uint32_t>(body.size())) + body + (body.size() % 2 ? std::string(1, '\0') : "");

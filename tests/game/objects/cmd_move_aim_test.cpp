@@ -6,12 +6,11 @@
 #include "data_model/system_data.h"
 #include "game/objects/move_step.h"
 #include "game/objects/target_link.h"
+#include "tests/game/objects/diagonal.h"
 #include "tests/game/objects/move_fixture.h"
 
 namespace qvtest {
 namespace {
-
-const double kS = 0.7071067811865476;
 
 cEdCmd Charge(int nAngle = 0) {
   return MoveCmd(kCmdMoveCharge, 100, [&](cEdMove& m) {

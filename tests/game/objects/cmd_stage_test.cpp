@@ -17,7 +17,7 @@
 namespace qvtest {
 namespace {
 
-cEdCmd Item(cEdCmd cmd) {
+cEdCmd ItemCmd(cEdCmd cmd) {
   cmd.m_bySet = kCmdSetItem;
   cmd.m_cKind = static_cast<int8_t>(cmd.m_cKind - kItemKindOffset);
   return cmd;
@@ -117,7 +117,7 @@ TEST_F(CmdStageTest, TheClearEndsTheStageAndTheItemList) {
   run.m_pCmd = &clear;
   CharaCmdTable[kCmdStageClear](*chara_, run);
   EXPECT_EQ(stage_.m_nStageResult, 1);
-  std::vector<cEdCmd> v = {Item(clear), Item(Cmd(kCmdSound, 0, false, {4}))};
+  std::vector<cEdCmd> v = {ItemCmd(clear), ItemCmd(Cmd(kCmdSound, 0, false, {4}))};
   EXPECT_EQ(chara_->ExecItemCmds(v), 1);
   EXPECT_EQ(std::count(stage_.m_vCall.begin(), stage_.m_vCall.end(), "PlayDbSE 4"), 0);
 }
@@ -151,10 +151,10 @@ TEST_F(CmdStageTest, AGameWaitPausesForItsTimeWithItsMarker) {
 TEST_F(CmdStageTest, GetItemRunsAPreparedCopyOnTheHero) {
   // Entry 1: a loop of two commands twice, an arrange that adds common
   // variable 1 to the red of the next screen colour, and that colour.
-  auto colour = [](int32_t r) { return Item(Cmd(kCmdScreenColor, 0, false, {r, 0, 0, 50, 0, 0, 0, 1})); };
+  auto colour = [](int32_t r) { return ItemCmd(Cmd(kCmdScreenColor, 0, false, {r, 0, 0, 50, 0, 0, 0, 1})); };
   cEdItem entry;
-  entry.m_vCmd = {Item(Cmd(kCmdLoop, 0, false, {2, 2})),
-                  Item(Cmd(kCmdArrange, 0, false, {kCmdScreenColor, 0, kOpAdd, 0, 1})), colour(4)};
+  entry.m_vCmd = {ItemCmd(Cmd(kCmdLoop, 0, false, {2, 2})),
+                  ItemCmd(Cmd(kCmdArrange, 0, false, {kCmdScreenColor, 0, kOpAdd, 0, 1})), colour(4)};
   g_CommonPlt.m_vItem.resize(2);
   g_CommonPlt.m_vItem[1] = entry;
   g_SaveData.m_vCommonVar[1] = 3;
@@ -171,7 +171,7 @@ TEST_F(CmdStageTest, GetItemRunsAPreparedCopyOnTheHero) {
   EXPECT_EQ(stage_.m_nStageResult, 0);
   // An entry that ends the stage ends it; one beyond the palette does
   // nothing.
-  g_CommonPlt.m_vItem[1].m_vCmd = {Item(Cmd(kCmdStageClear, 0, false, {0}))};
+  g_CommonPlt.m_vItem[1].m_vCmd = {ItemCmd(Cmd(kCmdStageClear, 0, false, {0}))};
   CharaCmdTable[kCmdGetItem](*chara_, run);
   EXPECT_EQ(stage_.m_nStageResult, 1);
   stage_.m_nStageResult = 0;

@@ -10,12 +10,11 @@
 
 #include "data_model/anime.h"
 #include "game/objects/aim.h"
+#include "tests/game/objects/diagonal.h"
 #include "tests/game/objects/move_fixture.h"
 
 namespace qvtest {
 namespace {
-
-const double kS = 0.7071067811865476;
 
 TEST_F(MoveTest, DirectionsResolveByFacingAndInput) {
   cFakeStage& stage = Stage();

@@ -10,12 +10,11 @@
 #include "data_model/ed_palette.h"
 #include "game/objects/flow_run.h"
 #include "game/objects/play_math.h"
+#include "tests/game/objects/diagonal.h"
 #include "tests/game/objects/shot_fixture.h"
 
 namespace qvtest {
 namespace {
-
-const double kS = 0.7071067811865476;
 
 class ShotEmitTest : public ShotTest {
  protected:

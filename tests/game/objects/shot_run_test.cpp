@@ -13,6 +13,8 @@
 #include "tests/game/objects/shot_fixture.h"
 
 namespace qvtest {
+// Its run helpers are the file's own; the play run tests have theirs.
+namespace shot_run {
 namespace {
 
 struct ShotRun {
@@ -125,4 +127,5 @@ TEST_F(ShotTest, AnEnemyShootsThePlayerWhoseSwordDefeatsIt) {
 }
 
 }  // namespace
+}  // namespace shot_run
 }  // namespace qvtest

@@ -25,7 +25,7 @@ using qvtest::WriteFileBytes;
 using qvtest::Written;
 
 const char kPath[] = "user_data\\welm\\play.welm_896";
-const char kFile[] = "user_data/welm/play.welm_896";
+const char kReplayFile[] = "user_data/welm/play.welm_896";
 const std::string kMarker("\x15\xCD\x5B\x07", 4);
 
 // Where two byte strings part (npos when equal): the bytes of a stage are
@@ -101,7 +101,7 @@ TEST_F(ReplayFileTest, SavedBytesAndLoadBack) {
   ASSERT_GT(body.size(), 4u);
   EXPECT_EQ(body.substr(body.size() - 4), kMarker);
   ASSERT_EQ(ReplaySave(kPath, *doc_, *run_, rec_, snap_), 1);
-  ASSERT_EQ(Differ(ReadFileBytes(kFile), Fixture()), std::string::npos);
+  ASSERT_EQ(Differ(ReadFileBytes(kReplayFile), Fixture()), std::string::npos);
 
   Targets t;
   ASSERT_EQ(ReplayLoad(kPath, *t.doc, *t.run, t.rec, t.live), 1);
@@ -131,22 +131,22 @@ TEST_F(ReplayFileTest, TheSaveRemovesLeftoversOfKilledSaves) {
   ASSERT_EQ(ReplaySave(kPath, *doc_, *run_, rec_, snap_), 1);
   EXPECT_FALSE(PlatformExists("user_data\\welm\\old__2026__12_14__09_05.welm_896.qvtmp"));
   EXPECT_EQ(ReadFileBytes("user_data/welm/kept.welm_896"), "whole");
-  EXPECT_EQ(Differ(ReadFileBytes(kFile), Fixture()), std::string::npos);
+  EXPECT_EQ(Differ(ReadFileBytes(kReplayFile), Fixture()), std::string::npos);
 }
 
 TEST_F(ReplayFileTest, FailedSaveKeepsTheFile) {
-  WriteFileBytes(kFile, "old");
+  WriteFileBytes(kReplayFile, "old");
   ASSERT_TRUE(PlatformRemoveTree("user_data\\welm"));
   EXPECT_EQ(ReplaySave(kPath, *doc_, *run_, rec_, snap_), 0);
   ASSERT_TRUE(PlatformCreateFolder("user_data\\welm"));
-  WriteFileBytes(kFile, "old");
+  WriteFileBytes(kReplayFile, "old");
   // Which play is saved: the current or the previous one, nothing else.
   EXPECT_EQ(SaveChosenReplay(2, kPath, *doc_, *run_), 0);
-  EXPECT_EQ(ReadFileBytes(kFile), "old");
+  EXPECT_EQ(ReadFileBytes(kReplayFile), "old");
   g_ReplayPrev = rec_;
   g_SaveDataPrev = snap_;
   EXPECT_EQ(SaveChosenReplay(1, kPath, *doc_, *run_), 1);
-  EXPECT_EQ(Differ(ReadFileBytes(kFile), Fixture()), std::string::npos);
+  EXPECT_EQ(Differ(ReadFileBytes(kReplayFile), Fixture()), std::string::npos);
   g_ReplayPrev.Clear();
 }
 

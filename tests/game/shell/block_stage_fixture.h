@@ -23,6 +23,10 @@
 
 namespace qvtest {
 
+// Row 20 of the map is the floor row the bodies stand in: a body standing
+// on it.
+constexpr double kOnFloor = 20 * 32 - 32;
+
 class BlockScene : public cSceneStage {
  public:
   int TakeItem(cItem& item, cCharaBase&) override {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,13 @@
 #include "tests/support/temp_dir.h"
 
 namespace qvtest {
+
+using Strings = std::vector<std::string>;
+using Ints = std::vector<int>;
+
+inline bool Has(const Strings& v, const std::string& s) {
+  return std::find(v.begin(), v.end(), s) != v.end();
+}
 
 class RecordingMenuHost : public cMenuHost {
  public:

@@ -18,16 +18,11 @@
 #include "tests/game/shell/menu_scene_fakes.h"
 
 namespace qvtest {
+// Its scene steps and keys are the file's own; the other menu scenes number theirs alike.
+namespace scene_menu {
 namespace {
 
-using Strings = std::vector<std::string>;
-using Ints = std::vector<int>;
-
 enum : int32_t { kFadeIn = 0, kMain, kNewGame, kContinue, kLeave };
-
-bool Has(const Strings& v, const std::string& s) {
-  return std::find(v.begin(), v.end(), s) != v.end();
-}
 
 class TitleMenuTest : public MenuSceneTest {
  protected:
@@ -310,4 +305,5 @@ TEST_F(TitleMenuTest, AFailedLoadOrWindowClosesAndDrawsNoWindow) {
 }
 
 }  // namespace
+}  // namespace scene_menu
 }  // namespace qvtest

@@ -16,17 +16,12 @@
 #include "tests/support/hex_fixture.h"
 
 namespace qvtest {
+// Its scene steps and keys are the file's own; the other menu scenes number theirs alike.
+namespace scene_option {
 namespace {
-
-using Strings = std::vector<std::string>;
-using Ints = std::vector<int>;
 
 enum : int32_t { kMain = 1, kLeave = 2 };
 enum : int { kColour = 0, kMusic, kVolume, kRankMode, kName, kBack };
-
-bool Has(const Strings& v, const std::string& s) {
-  return std::find(v.begin(), v.end(), s) != v.end();
-}
 
 class OptionSceneTest : public MenuSceneTest {
  protected:
@@ -206,4 +201,5 @@ TEST_F(OptionSceneTest, ChangedOptionsAreReadBackAtTheNextStart) {
 }
 
 }  // namespace
+}  // namespace scene_option
 }  // namespace qvtest

@@ -19,17 +19,12 @@
 #include "tests/game/shell/menu_scene_fakes.h"
 
 namespace qvtest {
+// Its scene steps and keys are the file's own; the other menu scenes number theirs alike.
+namespace scene_save {
 namespace {
-
-using Strings = std::vector<std::string>;
-using Ints = std::vector<int>;
 
 enum : int32_t { kFadeIn = 0, kMain, kSlot, kAutoSave, kBackToMap, kToTitle, kLeave };
 enum : uint16_t { kDecide = 1, kCancel = 2 };
-
-bool Has(const Strings& v, const std::string& s) {
-  return std::find(v.begin(), v.end(), s) != v.end();
-}
 
 // The slot file's record, read back; false when it does not read.
 bool ReadSlot(int nSlot, cSaveData& r) {
@@ -362,4 +357,5 @@ TEST(WordMenu, BoxesOfTheWordList) {
 }
 
 }  // namespace
+}  // namespace scene_save
 }  // namespace qvtest

@@ -21,17 +21,12 @@
 #include "tests/support/error_boxes.h"
 
 namespace qvtest {
+// Its scene steps and keys are the file's own; the other menu scenes number theirs alike.
+namespace scene_select {
 namespace {
-
-using Strings = std::vector<std::string>;
-using Ints = std::vector<int>;
 
 enum : int32_t { kFadeIn = 0, kMain, kLeave };
 enum : uint16_t { kDecide = 1, kCancel = 2, kBoardKey = 4, kGenreKey = 8 };
-
-bool Has(const Strings& v, const std::string& s) {
-  return std::find(v.begin(), v.end(), s) != v.end();
-}
 
 TEST(ListRows, WorldAndSlotRows) {
   struct Case {
@@ -313,4 +308,5 @@ TEST_F(StageSelectTest, TheRankingKeysActOncePerPress) {
 }
 
 }  // namespace
+}  // namespace scene_select
 }  // namespace qvtest

@@ -26,10 +26,9 @@
 #include "tests/support/platform_host.h"
 
 namespace qvtest {
+// Its scene steps and keys are the file's own; the other menu scenes number theirs alike.
+namespace scene_world_map {
 namespace {
-
-using Strings = std::vector<std::string>;
-using Ints = std::vector<int>;
 
 enum : int32_t { kFadeIn = 0, kMain, kConfirm, kLeave };
 enum : uint16_t { kLeft = 1, kRight = 2, kUp = 4, kDown = 8 };
@@ -38,9 +37,6 @@ enum : uint16_t { kDecide = 1, kCancel = 2, kBoardKey = 4, kGenreKey = 8 };
 const char kStage[] = "data\\lumd\\w.lumd";
 const char kUnloadable[] = "ステージファイル data\\lumd\\w.lumd が読み込めません！";
 
-bool Has(const Strings& v, const std::string& s) {
-  return std::find(v.begin(), v.end(), s) != v.end();
-}
 size_t Count(const Strings& v, const std::string& prefix) {
   return static_cast<size_t>(
       std::count_if(v.begin(), v.end(), [&](const std::string& s) { return s.rfind(prefix, 0) == 0; }));
@@ -542,4 +538,5 @@ TEST_F(WorldMapSceneTest, APictureThatFailsToLoadClosesTheGame) {
 }
 
 }  // namespace
+}  // namespace scene_world_map
 }  // namespace qvtest

@@ -11,10 +11,8 @@ namespace {
 
 using Ints = std::vector<int>;
 
-// Row 20 of the map is the floor row the bodies stand in: a bottom edge 3
-// dots into it.
+// A bottom edge 3 dots into the floor row.
 constexpr double kInFloor = 20 * 32 + 3 - 31;
-constexpr double kOnFloor = 20 * 32 - 32;
 
 TEST_F(BlockStageTest, HitKindsFollowTheTypeTheIgnoredGroupAndTheAppearance) {
   cEdBlock* pSolid = NewBlock(1);

@@ -13,8 +13,6 @@ namespace {
 
 using Ints = std::vector<int>;
 
-constexpr double kOnFloor = 20 * 32 - 32;  // standing on row 20
-
 class StageUpdatesTest : public BlockStageTest {
  protected:
   void SetUp() override {
