@@ -50,6 +50,26 @@ ePixelFormat FormatOf(int nBits) {
 
 }  // namespace
 
+uint64_t BmpLoadFingerprint(const std::vector<uint8_t>& vFile, const BmpLoadInfo& info) {
+  // FNV-1a over the bytes, then over the rest; never 0.
+  uint64_t q = 14695981039346656037ull;
+  auto mix = [&q](const void* p, size_t n) {
+    const uint8_t* pb = static_cast<const uint8_t*>(p);
+    for (size_t i = 0; i < n; ++i) q = (q ^ pb[i]) * 1099511628211ull;
+  };
+  mix(vFile.data(), vFile.size());
+  const int32_t aParam[] = {static_cast<int32_t>(info.dwEmptyDepth), static_cast<int32_t>(info.bMask),
+                            info.nMirrorW, info.nMirrorH};
+  mix(aParam, sizeof aParam);
+  BmpColor table[256];
+  DibColorTable(table);
+  mix(table, sizeof table);
+  mix(&g_TransColor, sizeof g_TransColor);
+  mix(&g_byTransIndex, 1);
+  mix(&g_byMaskIndex, 1);
+  return q != 0 ? q : 1;
+}
+
 cMemDC::~cMemDC() {
   Release();
   DeletePen();
@@ -111,6 +131,7 @@ void cMemDC::Release() {
   m_Bmp = BITMAP{};
   m_nWidth = 0;
   m_nHeight = 0;
+  m_qwSource = 0;
 }
 
 int cMemDC::LoadRefused(const char* pPath, const char* pReason, bool bUnsupported, bool* pBoxed) {
@@ -138,6 +159,12 @@ int cMemDC::LoadBmpFile(const BmpLoadInfo& info, bool* pBoxed) {
   std::vector<uint8_t> vFile;
   if (!LoadFileBytes(szPath, kBmpMaxFileBytes + 1, vFile))
     return LoadRefused(szPath, "cannot read", false, pBoxed);
+  return LoadBmpBytes(szPath, vFile, info, pBoxed);
+}
+
+int cMemDC::LoadBmpBytes(const char* szPath, const std::vector<uint8_t>& vFile, const BmpLoadInfo& info,
+                         bool* pBoxed) {
+  if (pBoxed != nullptr) *pBoxed = false;
   if (vFile.size() > kBmpMaxFileBytes)
     return LoadRefused(szPath, BmpErrorText(eBmpError::TooLarge), false, pBoxed);
   BmpHeader h;
@@ -167,6 +194,7 @@ int cMemDC::LoadBmpFile(const BmpLoadInfo& info, bool* pBoxed) {
   MirrorCells(v, info.nMirrorW, info.nMirrorH);
   if (info.bMask) BuildMask(v, MaskView(), g_byTransIndex, g_byMaskIndex, g_TransColor);
   BlackenTransparent(v, g_TransColor);
+  m_qwSource = BmpLoadFingerprint(vFile, info);
   return 1;
 }
 

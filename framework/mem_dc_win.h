@@ -11,6 +11,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "framework/pixel_view.h"
 
@@ -27,6 +28,12 @@ struct BmpLoadInfo {
 // The largest BMP file the loader reads: the largest picture the decoder
 // accepts (kBmpMaxPixels at 32 bits) with room for its headers.
 const size_t kBmpMaxFileBytes = 257u * 1024 * 1024;
+
+// The bytes of a BMP file together with everything else a load of it
+// depends on (the load's parameters, the project palette and the
+// transparent colour): two loads with equal fingerprints make equal
+// pictures.
+uint64_t BmpLoadFingerprint(const std::vector<uint8_t>& vFile, const BmpLoadInfo& info);
 
 class cMemDC {
  public:
@@ -45,6 +52,9 @@ class cMemDC {
   // empty, an error box for most failures and a report line for every one;
   // *pBoxed (when given) tells whether a box was shown.
   int LoadBmpFile(const BmpLoadInfo& info, bool* pBoxed = nullptr);
+  // The same from a file already read (pPath names it in the messages).
+  int LoadBmpBytes(const char* pPath, const std::vector<uint8_t>& vFile, const BmpLoadInfo& info,
+                   bool* pBoxed = nullptr);
   int LoadBmpFileEx(const char* pPath, uint32_t dwEmptyDepth, uint32_t bMask, int32_t nMirrorW,
                     int32_t nMirrorH);
   // Frees the bitmaps and the contexts the surface made; the font and the
@@ -89,6 +99,9 @@ class cMemDC {
   uint8_t* m_pMaskBits = nullptr;
   HPEN m_hPen = nullptr;
   HGDIOBJ m_hOldPen = nullptr;
+  // What a loaded picture was made from (BmpLoadFingerprint); 0 for any
+  // other surface.
+  uint64_t m_qwSource = 0;
 
  private:
   PixelView ViewOf(uint8_t* pBits) const;

@@ -6,6 +6,7 @@
 
 #include "data_model/ed_stage.h"
 #include "data_model/globals.h"
+#include "framework/bmp_palette.h"
 #include "framework/report.h"
 
 cMemDC g_EditBmp[kEditSheetCount];
@@ -97,11 +98,20 @@ bool ReloadEditSheet(int nSheet, const char* pPath) {
 }
 
 bool LoadBmpList(std::vector<cMemDC>& vPictures, const std::vector<cBmp_CharaExc>& vRecords) {
-  // Fresh surfaces in place of the old ones (a surface cannot be moved).
-  std::vector<cMemDC>(2 * vRecords.size()).swap(vPictures);
-  for (size_t k = 1; k < vRecords.size(); ++k) {
+  // A record whose file and settings are as they were keeps its pictures
+  // (making and freeing surfaces is the slow part); otherwise fresh
+  // surfaces in place of the old ones (a surface cannot be moved).
+  if (vPictures.size() != 2 * vRecords.size()) std::vector<cMemDC>(2 * vRecords.size()).swap(vPictures);
+  std::vector<uint8_t> vFile;
+  for (size_t k = 0; k < vRecords.size(); ++k) {
     const cBmp_CharaExc& rec = vRecords[k];
-    if (rec.m_strPath.empty()) continue;
+    cMemDC& plainPic = vPictures[2 * k];
+    cMemDC& mirroredPic = vPictures[2 * k + 1];
+    if (k == 0 || rec.m_strPath.empty()) {
+      plainPic.Release();
+      mirroredPic.Release();
+      continue;
+    }
     // A large picture mirrors whole frames; a size from a damaged file
     // mirrors single cells, as nothing draws from it.
     int32_t nMirrorW = 32;
@@ -109,9 +119,23 @@ bool LoadBmpList(std::vector<cMemDC>& vPictures, const std::vector<cBmp_CharaExc
       nMirrorW = static_cast<int32_t>(rec.m_nGiantSize) * 32;
     }
     BmpLoadInfo plain, mirrored;
-    const bool bFits =
+    bool bOk =
         MakeLoadInfo(rec.m_strPath, 8, 1, 0, plain) && MakeLoadInfo(rec.m_strPath, 8, 1, nMirrorW, mirrored);
-    if (!bFits || !vPictures[2 * k].LoadBmpFile(plain) || !vPictures[2 * k + 1].LoadBmpFile(mirrored)) {
+    // One read serves both pictures; a file that cannot be read goes to the
+    // loader, which says why.
+    if (bOk && !LoadFileBytes(plain.szPath, kBmpMaxFileBytes + 1, vFile)) {
+      plainPic.LoadBmpFile(plain);
+      bOk = false;
+    }
+    if (bOk && (plainPic.m_qwSource == 0 || plainPic.m_qwSource != BmpLoadFingerprint(vFile, plain))) {
+      bOk = plainPic.LoadBmpBytes(plain.szPath, vFile, plain) != 0;
+    }
+    if (bOk && (mirroredPic.m_qwSource == 0 || mirroredPic.m_qwSource != BmpLoadFingerprint(vFile, mirrored))) {
+      bOk = mirroredPic.LoadBmpBytes(mirrored.szPath, vFile, mirrored) != 0;
+    }
+    if (!bOk) {
+      // What is not loaded is not drawn: the failed record and those after it.
+      for (size_t i = 2 * k; i < vPictures.size(); ++i) vPictures[i].Release();
       ErrBox(kPictureFailed, rec.m_strPath.c_str());
       return false;
     }

@@ -7,6 +7,7 @@
 // windows.h first
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -212,6 +213,29 @@ TEST_F(EditSheetsTest, LoadsTheExceptionPictures) {
       }
     }
   }
+
+  // Loaded again: a record whose file and settings are unchanged keeps its
+  // pictures (a mark put into them stays), a changed setting or a changed
+  // file loads anew.
+  for (size_t n : {2, 4, 5, 6}) *pictures[n].View().At(0, 0) = 77;
+  records[2].m_nGiantSize = 1;
+  const fs::path explosion = fs::path("bmp") / "effect" / "Explosion.bmp";
+  const auto nSize = fs::file_size(explosion);
+  {
+    // The last pixel row's first byte, another colour index.
+    FILE* pFile = std::fopen(explosion.string().c_str(), "r+b");
+    ASSERT_NE(pFile, nullptr);
+    std::fseek(pFile, static_cast<long>(nSize - static_cast<uintmax_t>(pictures[2].m_nWidth)), SEEK_SET);
+    std::fputc(5, pFile);
+    std::fclose(pFile);
+  }
+  ASSERT_TRUE(LoadBmpList(pictures, records));
+  EXPECT_EQ(Index(pictures[4], 0, 0), 77);  // same file, same settings
+  EXPECT_NE(Index(pictures[5], 0, 0), 77);  // mirrored in cells of 32 now
+  EXPECT_EQ(Index(pictures[5], 0, 0), Index(pictures[4], 31, 0));
+  EXPECT_EQ(Index(pictures[6], 0, 0), 77);
+  EXPECT_NE(Index(pictures[2], 0, 0), 77);  // the file changed
+  EXPECT_EQ(Index(pictures[2], 0, 0), 5);
 
   records[2].m_strPath = "bmp\\chara_sp\\Gone.bmp";
   EXPECT_FALSE(LoadBmpList(pictures, records));
