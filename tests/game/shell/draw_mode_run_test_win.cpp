@@ -8,6 +8,7 @@
 
 #include "data_model/system_data.h"
 #include "tests/game/shell/game_process_win.h"
+#include "tests/game/shell/window_text_win.h"
 #include "tests/support/hex_fixture.h"
 #include "tests/support/temp_dir.h"
 
@@ -18,11 +19,7 @@ namespace fs = std::filesystem;
 
 const char kAskIni[] = "Direct3D=2\nWindowMode=1\nExit\n";
 
-std::string TextOf(HWND hWnd) {
-  char sz[512] = {};
-  GetWindowTextA(hWnd, sz, sizeof(sz));
-  return sz;
-}
+using qvtest::TextOf;
 
 std::string ItemText(HWND hDlg, int nId) {
   return TextOf(GetDlgItem(hDlg, nId));

@@ -24,6 +24,7 @@
 #include "game/shell/scene_mgr.h"
 #include "game/shell/stage_load.h"
 #include "tests/game/shell/game_window_fixture_win.h"
+#include "tests/game/shell/window_text_win.h"
 #include "tests/support/platform_host.h"
 
 namespace {
@@ -31,11 +32,7 @@ namespace {
 using namespace qvtest;
 namespace fs = std::filesystem;
 
-std::string TextOf(HWND hWnd) {
-  char sz[MAX_PATH * 2] = {};
-  GetWindowTextA(hWnd, sz, sizeof(sz));
-  return sz;
-}
+using qvtest::TextOf;
 
 struct FindArgs {
   std::function<bool(HWND)> match;

@@ -16,7 +16,7 @@ std::atomic<int> g_nLoopsEnded{0};
 
 namespace {
 
-const DWORD kGameStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+const DWORD kFixtureStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
 const char kClass[] = "QvGameWindowTest";
 const UINT kCloseFake = WM_APP + 7;
 
@@ -162,8 +162,8 @@ void GameWindowTest::SetUp() {
     RegisterClassA(&wc);
     bRegistered = true;
   }
-  g_GameWnd.SetLayout(640, 480, 640, 480, 640, 480, kGameStyle, 0, 0, 0, 0, 0);
-  hWnd_ = CreateWindowA(kClass, "", kGameStyle, 100, 100, g_GameWnd.m_rcOuter.right,
+  g_GameWnd.SetLayout(640, 480, 640, 480, 640, 480, kFixtureStyle, 0, 0, 0, 0, 0);
+  hWnd_ = CreateWindowA(kClass, "", kFixtureStyle, 100, 100, g_GameWnd.m_rcOuter.right,
                         g_GameWnd.m_rcOuter.bottom, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
   ASSERT_NE(hWnd_, nullptr);
   g_GameWnd.Init(0, nullptr, nullptr);

@@ -25,6 +25,8 @@
 #include "tests/support/temp_dir.h"
 
 namespace qvtest {
+// Its stage host stand-in is the file's own; the layer tests have theirs.
+namespace stage_result {
 namespace {
 
 // What a nested loop found when it started.
@@ -329,7 +331,8 @@ TEST_F(StageResultTest, ARankingThatCannotBeSavedIsReportedWithTheErrorSound) {
   EXPECT_EQ(g_RankingSet.m_vList[0].m_vEntry[0].m_strName, "FIX");
   std::string strFile;
   ASSERT_EQ(RankingFileName(strFile, 0, g_SaveData.m_strRankName, 0, 0), 1);
-  EXPECT_NE(ReadFileBytes("report.txt").find(strFile + " : ランキングを保存できませんでした"), std::string::npos)
+  EXPECT_NE(ReadFileBytes("report.txt").find(strFile + " : ランキングを保存できませんでした"),
+            std::string::npos)
       << ReadFileBytes("report.txt");
 }
 
@@ -355,4 +358,5 @@ TEST_F(StageResultTest, TheRankingEntryNeedsTheSwitchAPlaceAndTheListsItHas) {
 }
 
 }  // namespace
+}  // namespace stage_result
 }  // namespace qvtest

@@ -31,6 +31,8 @@
 #include "tests/support/temp_dir.h"
 
 namespace qvtest {
+// Its character maker is the file's own; the frame and load tests make theirs alike.
+namespace stage_setup {
 namespace {
 
 TEST(StepMarks, SpreadOverTheStepsAndAlwaysTerminate) {
@@ -351,4 +353,5 @@ TEST_F(StageSetupTest, ABlockOverTheHeroIsTakenBackWhenTheSummonForbidsIt) {
 }
 
 }  // namespace
+}  // namespace stage_setup
 }  // namespace qvtest

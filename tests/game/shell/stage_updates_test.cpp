@@ -321,8 +321,8 @@ TEST_F(StageUpdatesTest, ActivityFollowsTheConditionsAndTheScreen) {
   scene_.m_ScrollX.m_dPos = 320;
   scene_.m_ScrollY.m_dPos = 320;
   cPlayer& hero = Hero(400, 400);
-  TriggerChara& near = Enemy(500, 400);
-  TriggerChara& far = Enemy(320 + 2000, 400);
+  TriggerChara& nearby = Enemy(500, 400);
+  TriggerChara& distant = Enemy(320 + 2000, 400);
   TriggerChara& hidden = Enemy(520, 400);
   hidden.m_Entry.m_vCond.resize(1);  // never holds
   auto* pItem = new cItem;
@@ -336,24 +336,24 @@ TEST_F(StageUpdatesTest, ActivityFollowsTheConditionsAndTheScreen) {
   EXPECT_EQ(hero.m_bActive, 1);
   EXPECT_EQ(hero.m_bOnScreen, 1);
   EXPECT_EQ(scene_.m_Signals[3], 0);
-  EXPECT_EQ(near.m_bActive, 1);
-  EXPECT_EQ(near.m_bOnScreen, 1);
-  EXPECT_EQ(near.m_bActiveTick, 1);
-  EXPECT_EQ(far.m_bActive, 1);
-  EXPECT_EQ(far.m_bOnScreen, 0);
-  EXPECT_EQ(far.m_bActiveTick, 0);
+  EXPECT_EQ(nearby.m_bActive, 1);
+  EXPECT_EQ(nearby.m_bOnScreen, 1);
+  EXPECT_EQ(nearby.m_bActiveTick, 1);
+  EXPECT_EQ(distant.m_bActive, 1);
+  EXPECT_EQ(distant.m_bOnScreen, 0);
+  EXPECT_EQ(distant.m_bActiveTick, 0);
   EXPECT_EQ(hidden.m_bActive, 0);
   EXPECT_EQ(hidden.m_bActiveTick, 0);
   EXPECT_EQ(pItem->m_bActive, 1);
   EXPECT_EQ(pItem->m_bOnScreen, 1);
 
   // A mark raised by a character on screen wakes the far one of its group.
-  near.m_Entry.m_bGroup = 1;
-  near.m_Entry.m_wGroupNo = 5;
-  far.m_Entry.m_bGroup = 1;
-  far.m_Entry.m_wGroupNo = 5;
+  nearby.m_Entry.m_bGroup = 1;
+  nearby.m_Entry.m_wGroupNo = 5;
+  distant.m_Entry.m_bGroup = 1;
+  distant.m_Entry.m_wGroupNo = 5;
   scene_.UpdateActivity();
-  EXPECT_EQ(far.m_bActiveTick, 1);
+  EXPECT_EQ(distant.m_bActiveTick, 1);
 }
 
 }  // namespace
