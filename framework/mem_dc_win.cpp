@@ -44,29 +44,34 @@ void FreeDibContext(HDC& hDC, HBITMAP& hBmp, HGDIOBJ& hOld, uint8_t*& pBits) {
   pBits = nullptr;
 }
 
+// FNV-1a, continued from q.
+uint64_t MixBytes(uint64_t q, const void* p, size_t n) {
+  const uint8_t* pb = static_cast<const uint8_t*>(p);
+  for (size_t i = 0; i < n; ++i) q = (q ^ pb[i]) * 1099511628211ull;
+  return q;
+}
+
 ePixelFormat FormatOf(int nBits) {
   return nBits == 8 ? ePixelFormat::Index8 : nBits == 24 ? ePixelFormat::Bgr24 : ePixelFormat::Bgrx32;
 }
 
 }  // namespace
 
-uint64_t BmpLoadFingerprint(const std::vector<uint8_t>& vFile, const BmpLoadInfo& info) {
-  // FNV-1a over the bytes, then over the rest; never 0.
-  uint64_t q = 14695981039346656037ull;
-  auto mix = [&q](const void* p, size_t n) {
-    const uint8_t* pb = static_cast<const uint8_t*>(p);
-    for (size_t i = 0; i < n; ++i) q = (q ^ pb[i]) * 1099511628211ull;
-  };
-  mix(vFile.data(), vFile.size());
+uint64_t BmpBytesHash(const std::vector<uint8_t>& vFile) {
+  const uint64_t q = MixBytes(14695981039346656037ull, vFile.data(), vFile.size());
+  return q != 0 ? q : 1;
+}
+
+uint64_t BmpLoadFingerprint(uint64_t qwBytesHash, const BmpLoadInfo& info) {
   const int32_t aParam[] = {static_cast<int32_t>(info.dwEmptyDepth), static_cast<int32_t>(info.bMask),
                             info.nMirrorW, info.nMirrorH};
-  mix(aParam, sizeof aParam);
+  uint64_t q = MixBytes(qwBytesHash, aParam, sizeof aParam);
   BmpColor table[256];
   DibColorTable(table);
-  mix(table, sizeof table);
-  mix(&g_TransColor, sizeof g_TransColor);
-  mix(&g_byTransIndex, 1);
-  mix(&g_byMaskIndex, 1);
+  q = MixBytes(q, table, sizeof table);
+  q = MixBytes(q, &g_TransColor, sizeof g_TransColor);
+  q = MixBytes(q, &g_byTransIndex, 1);
+  q = MixBytes(q, &g_byMaskIndex, 1);
   return q != 0 ? q : 1;
 }
 
@@ -194,7 +199,7 @@ int cMemDC::LoadBmpBytes(const char* szPath, const std::vector<uint8_t>& vFile, 
   MirrorCells(v, info.nMirrorW, info.nMirrorH);
   if (info.bMask) BuildMask(v, MaskView(), g_byTransIndex, g_byMaskIndex, g_TransColor);
   BlackenTransparent(v, g_TransColor);
-  m_qwSource = BmpLoadFingerprint(vFile, info);
+  m_qwSource = BmpLoadFingerprint(BmpBytesHash(vFile), info);
   return 1;
 }
 

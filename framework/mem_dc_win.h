@@ -29,11 +29,12 @@ struct BmpLoadInfo {
 // accepts (kBmpMaxPixels at 32 bits) with room for its headers.
 const size_t kBmpMaxFileBytes = 257u * 1024 * 1024;
 
-// The bytes of a BMP file together with everything else a load of it
-// depends on (the load's parameters, the project palette and the
-// transparent colour): two loads with equal fingerprints make equal
-// pictures.
-uint64_t BmpLoadFingerprint(const std::vector<uint8_t>& vFile, const BmpLoadInfo& info);
+// The hash of a BMP file's bytes (never 0).
+uint64_t BmpBytesHash(const std::vector<uint8_t>& vFile);
+// That hash together with everything else a load of the file depends on
+// (the load's parameters, the project palette and the transparent
+// colour): two loads with equal fingerprints make equal pictures.
+uint64_t BmpLoadFingerprint(uint64_t qwBytesHash, const BmpLoadInfo& info);
 
 class cMemDC {
  public:

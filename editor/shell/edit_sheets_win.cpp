@@ -127,10 +127,11 @@ bool LoadBmpList(std::vector<cMemDC>& vPictures, const std::vector<cBmp_CharaExc
       plainPic.LoadBmpFile(plain);
       bOk = false;
     }
-    if (bOk && (plainPic.m_qwSource == 0 || plainPic.m_qwSource != BmpLoadFingerprint(vFile, plain))) {
+    const uint64_t qwBytes = bOk ? BmpBytesHash(vFile) : 0;
+    if (bOk && plainPic.m_qwSource != BmpLoadFingerprint(qwBytes, plain)) {
       bOk = plainPic.LoadBmpBytes(plain.szPath, vFile, plain) != 0;
     }
-    if (bOk && (mirroredPic.m_qwSource == 0 || mirroredPic.m_qwSource != BmpLoadFingerprint(vFile, mirrored))) {
+    if (bOk && mirroredPic.m_qwSource != BmpLoadFingerprint(qwBytes, mirrored)) {
       bOk = mirroredPic.LoadBmpBytes(mirrored.szPath, vFile, mirrored) != 0;
     }
     if (!bOk) {
