@@ -171,6 +171,13 @@ void cCharaBasePage::UpdateEnables() {
   EnablePageCtrl(kIdCharaParentNo, bChoice && ParentKindShown() != kParentNone);
 }
 
+void cCharaBasePage::OnSetActive() {
+  // Another page may have stepped to an entry of another parent palette:
+  // its entry list first, or the parent shown is lost.
+  Rebind();
+  cCharaPage::OnSetActive();
+}
+
 void cCharaBasePage::OnParentKind() {
   const int nKind = ParentKindShown();
   MakeParentNames(nKind);

@@ -52,6 +52,7 @@ class cCharaBasePage : public cCharaPage {
   void OnApply() override;
   void OnReset() override;
   void UpdateEnables() override;
+  void OnSetActive() override;
 
   // The palette copy of origins 1 and 2, else null.
   std::vector<cEdChara>* PaletteCopy();

@@ -219,8 +219,13 @@ void cPltDataPage::Step(int nDelta) {
 }
 
 void cPltDataPage::OnApply() {
-  if (m_pSheet != nullptr) RememberPage(m_pSheet->GetCurPage());
-  CtrlsToData();
+  const int nCur = m_pSheet != nullptr ? m_pSheet->GetCurPage() : -1;
+  if (m_pSheet != nullptr) RememberPage(nCur);
+  // Another page in front handed its copy over as it was left; these
+  // controls may still show the entry it stepped away from.
+  if (m_pSheet == nullptr || (nCur >= 0 && nCur < static_cast<int>(m_pSheet->m_vPage.size()) &&
+                              m_pSheet->m_vPage[static_cast<size_t>(nCur)] == this))
+    CtrlsToData();
   StoreCopy();
 }
 
@@ -287,6 +292,9 @@ LRESULT cPltDataPage::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam
   if (uMsg == WM_NOTIFY && lParam != 0 && m_bInit) {
     switch (reinterpret_cast<const NMHDR*>(lParam)->code) {
       case static_cast<UINT>(PSN_SETACTIVE):
+        // Another page may have stepped to an entry of another parent
+        // palette: its entry list first, or the parent shown is lost.
+        Bind();
         UpdateCtrls();
         UpdateGroups();
         RunRefreshHandlers();

@@ -14,6 +14,7 @@
 #include "editor/shell/data_graphic_win.h"
 #include "resources/editor_ids.h"
 #include "tests/editor/data_editors/chara_sheet_fixture_win.h"
+#include "tests/editor/data_editors/sheet_input_win.h"
 
 namespace qvtest {
 
@@ -335,6 +336,77 @@ TEST_F(CharaPagesTest, SteppingOnPagesTwoAndThree) {
   EXPECT_EQ(g_Stage.m_vChara[2].m_nHP, 222);
   EXPECT_EQ(g_Stage.m_vChara[3].m_byZ, 3);
   EXPECT_EQ(g_Stage.m_vChara[3].m_nHP, 103);
+}
+
+// The fields page 1 shows, in one line.
+std::string CharaPage1Fields(const cEdChara& c) {
+  std::string s = c.m_strName;
+  for (int n : {int(c.m_byParentKind), int(c.m_wParentIndex), int(c.m_byControl), int(c.m_byForce),
+                int(c.m_byCharaId), int(c.m_byCondMode), int(c.m_bCondOnce), int(c.m_bRight),
+                int(c.m_byCloneNum), int(c.m_sOfsX), int(c.m_sOfsXClone), int(c.m_sOfsY), int(c.m_sOfsYClone),
+                int(c.m_bFlipX), int(c.m_bFlipY), int(c.m_vCond.size())})
+    s += " " + std::to_string(n);
+  s += " /";
+  for (size_t g = 0; g < 9 && g < c.m_bbInherit.size(); ++g) s += std::to_string(c.m_bbInherit[g]);
+  return s;
+}
+
+// "→" on page 2 to an entry of another parent palette, a field of page 2
+// changed, page 1 looked at, OK: each entry keeps its own page 1 (its
+// parent too), the entry stepped to gets the change, and a character
+// placed on the map that inherits from it keeps what it takes from it;
+// the saved stage reads back the same. Clicks and the drop-down list as a
+// user's, through the input queue.
+TEST_F(CharaPagesTest, SteppingOnPageTwoKeepsEachEntrysFirstPage) {
+  for (bool bPage1 : {false, true}) {
+    SCOPED_TRACE(bPage1);
+    g_CommonPlt.m_vChara[3].m_byForce = 5;
+    cEdChara& coin = g_Stage.m_vChara[4];
+    coin = Entry("Coin");
+    coin.m_sOfsY = -4;
+    coin.m_byCharaId = 2;
+    cEdChara& heart = g_Stage.m_vChara[5];
+    heart = Entry("Heart");
+    heart.m_byParentKind = 1;
+    heart.m_wParentIndex = 3;
+    heart.m_bbInherit[2] = 1;  // the force
+    heart.m_byForce = 5;
+    heart.m_sOfsX = 12;
+    heart.m_byCharaId = 9;
+    cEdChara heir = Entry("heir");
+    heir.m_byParentKind = 2;
+    heir.m_wParentIndex = 5;
+    for (size_t g : {0u, 2u, 7u}) heir.m_bbInherit[g] = 1;
+    heir.ApplyInherit();
+    g_Stage.CharaAt(0, 0) = heir;
+    const std::string strCoin = CharaPage1Fields(coin);
+    const std::string strHeart = CharaPage1Fields(heart);
+    const std::string strHeir = CharaPage1Fields(heir);
+    ASSERT_EQ(heir.m_strName, "Heart");
+    ASSERT_EQ(heir.m_sOfsX, 12);
+
+    EditConfig.m_nCharaPage = kViewPage;
+    Run(1, &coin, 4, DlgScript().Then([&](const DlgView& v) {
+      HWND hSheet = SheetOf(v);
+      ClickWindow(v.Item(1022));
+      ASSERT_TRUE(RouteUntil(wndList_, [&] { return v.Text(1023) == "No.5"; }));
+      ASSERT_TRUE(PickComboRow(wndList_, v.Item(1266), 1));
+      if (bPage1) {
+        ASSERT_TRUE(ClickSheetTab(wndList_, hSheet, 0));
+      }
+      ClickSheetButton(wndList_, hSheet, IDOK, [] { return g_StageEdit.m_pCharaSheet == nullptr; });
+    }),
+        IDD_CHARA_PAGE2);
+    cEdStage saved;
+    ASSERT_EQ(g_Stage.Save("stage.bin"), 1);
+    ASSERT_EQ(saved.Load("stage.bin"), 1);
+    for (cEdStage* pStage : {&g_Stage, &saved}) {
+      EXPECT_EQ(CharaPage1Fields(pStage->m_vChara[4]), strCoin);
+      EXPECT_EQ(CharaPage1Fields(pStage->m_vChara[5]), strHeart);
+      EXPECT_EQ(pStage->m_vChara[5].m_byGiant, 2);
+      EXPECT_EQ(CharaPage1Fields(pStage->CharaAt(0, 0)), strHeir);
+    }
+  }
 }
 
 // "一覧" opens the chip picker on the kind's sheet and on the mark sheet;

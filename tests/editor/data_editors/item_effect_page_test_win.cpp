@@ -18,6 +18,7 @@
 #include "editor/flow_editors/item_cmd_kind_dlg_win.h"
 #include "resources/editor_ids.h"
 #include "tests/editor/data_editors/chara_sheet_fixture_win.h"
+#include "tests/editor/data_editors/sheet_input_win.h"
 
 namespace qvtest {
 
@@ -361,6 +362,87 @@ TEST_F(ItemEffectPageTest, SteppingStartsTheListAfresh) {
   EXPECT_EQ(g_Stage.m_vItem[4].m_byTakeType, 1);
   EXPECT_EQ(g_Stage.m_vItem[5].m_byGiant, 2);
   EXPECT_EQ(g_Stage.m_vItem[5].m_vCmd.size(), 2u);
+}
+
+// The fields page 1 shows, in one line.
+std::string ItemPage1Fields(const cEdItem& i) {
+  std::string s = i.m_strName;
+  for (int n :
+       {int(i.m_byParentKind), int(i.m_wParentIndex), int(i.m_byCondMode), int(i.m_bCondOnce), int(i.m_sOfsX),
+        int(i.m_sOfsY), int(i.m_byGraphicKind), int(i.m_wGraphicNo), int(i.m_wFrame), int(i.m_byZ),
+        int(i.m_bTransparent), int(i.m_byMarkShow), int(i.m_wMark), int(i.m_vCond.size())})
+    s += " " + std::to_string(n);
+  for (size_t g = 0; g < 8 && g < i.m_bbInherit.size(); ++g)
+    s += g == 0 ? " /" + std::to_string(i.m_bbInherit[g]) : std::to_string(i.m_bbInherit[g]);
+  return s;
+}
+
+// "→" on page 2, a field of page 2 changed, then OK (also after a look at
+// page 1) or Apply: each entry keeps its own page 1, the entry stepped to
+// gets the change, and an item placed on the map that inherits from it
+// keeps the values it takes from it; the saved stage reads back the same.
+// Clicks and the drop-down list as a user's, through the input queue.
+TEST_F(ItemEffectPageTest, SteppingOnPage2KeepsEachEntrysFirstPage) {
+  enum Close { kOk, kPage1ThenOk, kApplyThenCancel };
+  for (Close close : {kOk, kPage1ThenOk, kApplyThenCancel}) {
+    SCOPED_TRACE(close);
+    EditConfig.m_nItemPage = 1;
+    cEdItem& parent = g_CommonPlt.m_vItem[3];
+    parent.m_byGraphicKind = 1;
+    parent.m_wGraphicNo = 7;
+    cEdItem& coin = g_Stage.m_vItem[4];
+    coin = Item("Coin");
+    coin.m_byZ = 5;
+    coin.m_sOfsY = -4;
+    cEdItem& heart = g_Stage.m_vItem[5];
+    heart = Item("Heart");
+    heart.m_byParentKind = 1;
+    heart.m_wParentIndex = 3;
+    heart.m_bbInherit[4] = 1;  // the graphic
+    heart.m_byGraphicKind = 1;
+    heart.m_wGraphicNo = 7;
+    heart.m_sOfsX = 12;
+    heart.m_byZ = 3;
+    heart.m_byMarkShow = 1;
+    heart.m_wMark = 5;
+    cEdItem heir = Item("heir");
+    heir.m_byParentKind = 2;
+    heir.m_wParentIndex = 5;
+    for (size_t g : {0u, 4u, 5u}) heir.m_bbInherit[g] = 1;
+    heir.ApplyInherit();
+    g_Stage.ItemAt(0, 0) = heir;
+    const std::string strCoin = ItemPage1Fields(coin);
+    const std::string strHeart = ItemPage1Fields(heart);
+    const std::string strHeir = ItemPage1Fields(heir);
+    ASSERT_EQ(heir.m_strName, "Heart");
+
+    RunItem(1, &coin, 4, DlgScript().Then([&](const DlgView& v) {
+      HWND hSheet = SheetOf(v);
+      ClickWindow(v.Item(1022));
+      ASSERT_TRUE(RouteUntil(wndList_, [&] { return v.Text(1023) == "No.5"; }));
+      ASSERT_TRUE(PickComboRow(wndList_, v.Item(1266), 1));
+      if (close == kPage1ThenOk) {
+        ASSERT_TRUE(ClickSheetTab(wndList_, hSheet, 0));
+      }
+      if (close == kApplyThenCancel) {
+        ASSERT_TRUE(
+            ClickSheetButton(wndList_, hSheet, 0x3021, [] { return g_StageEdit.g_bStageModified != 0; }));
+        ClickSheetButton(wndList_, hSheet, IDCANCEL, [] { return g_StageEdit.m_pItemSheet == nullptr; });
+      } else {
+        ClickSheetButton(wndList_, hSheet, IDOK, [] { return g_StageEdit.m_pItemSheet == nullptr; });
+      }
+    }));
+    cEdStage saved;
+    ASSERT_EQ(g_Stage.Save("stage.bin"), 1);
+    ASSERT_EQ(saved.Load("stage.bin"), 1);
+    for (cEdStage* pStage : {&g_Stage, &saved}) {
+      EXPECT_EQ(ItemPage1Fields(pStage->m_vItem[4]), strCoin);
+      EXPECT_EQ(ItemPage1Fields(pStage->m_vItem[5]), strHeart);
+      EXPECT_EQ(pStage->m_vItem[5].m_byGiant, 2);
+      EXPECT_EQ(ItemPage1Fields(pStage->ItemAt(0, 0)), strHeir);
+    }
+    g_StageEdit.g_bStageModified = 0;
+  }
 }
 
 // An insert cancelled with three lines selected leaves the list as it

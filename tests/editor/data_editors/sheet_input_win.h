@@ -1,0 +1,121 @@
+// A user's input to the editor's sheets and pages: real clicks on their
+// items, tabs and buttons and keys typed one at a time, sent through the
+// input queue with the sheet in front. Each step then serves messages as
+// the editor's loop does (the window list's routing first) until what it
+// was for has happened; the time-out only catches a hang.
+#pragma once
+
+#include <windows.h>
+// windows.h first
+#include <commctrl.h>
+#include <prsht.h>
+
+#include <functional>
+
+#include "framework/wnd_list_win.h"
+#include "tests/support/input_win.h"
+
+namespace qvtest {
+
+inline const DWORD kInputWaitMs = 20000;
+
+// Serves messages, the list's routing first, until done() holds.
+inline bool RouteUntil(cWndList& list, const std::function<bool()>& done) {
+  return PumpUntil(done, kInputWaitMs, [&list](MSG& msg) { return RouteDlgMsg(list, &msg) != 0; });
+}
+
+// The top-level window of hWnd (a page's sheet, a dialog itself).
+inline HWND TopOf(HWND hWnd) {
+  return GetAncestor(hWnd, GA_ROOT);
+}
+
+// Brings the window's top-level window to the front and clicks the middle
+// of the window's rectangle (or of rc, in screen coordinates, when given).
+inline void ClickWindow(HWND hWnd, const RECT* pRect = nullptr) {
+  RECT rc = {};
+  if (pRect != nullptr) {
+    rc = *pRect;
+  } else {
+    GetWindowRect(hWnd, &rc);
+  }
+  HWND hTop = TopOf(hWnd);
+  if (GetForegroundWindow() != hTop) BringToFront(hTop, GetFocus() != nullptr ? GetFocus() : hTop);
+  SendMouse((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2, true, true);
+}
+
+// Moves the pointer onto the middle of a window (its top-level window in
+// front) and serves messages until the move has been handled.
+inline bool PointAt(cWndList& list, HWND hWnd) {
+  RECT rc = {};
+  GetWindowRect(hWnd, &rc);
+  HWND hTop = TopOf(hWnd);
+  if (GetForegroundWindow() != hTop) BringToFront(hTop, GetFocus() != nullptr ? GetFocus() : hTop);
+  const POINT pt = {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+  SendMouse(pt.x, pt.y, false, false);
+  return RouteUntil(list, [&] {
+    POINT now = {};
+    GetCursorPos(&now);
+    return now.x == pt.x && now.y == pt.y && GetQueueStatus(QS_MOUSEMOVE) == 0;
+  });
+}
+
+// The left button pressed and released where the pointer is, without a move.
+inline void PressLeftButton() {
+  INPUT in[2] = {};
+  in[0].type = in[1].type = INPUT_MOUSE;
+  in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(2, in, sizeof(INPUT));
+}
+
+// Clicks the tab of page nPage of a sheet and waits until it is in front.
+inline bool ClickSheetTab(cWndList& list, HWND hSheet, int nPage) {
+  HWND hTab = reinterpret_cast<HWND>(SendMessageA(hSheet, PSM_GETTABCONTROL, 0, 0));
+  if (hTab == nullptr) return false;
+  RECT rc = {};
+  if (!SendMessageA(hTab, TCM_GETITEMRECT, static_cast<WPARAM>(nPage), reinterpret_cast<LPARAM>(&rc)))
+    return false;
+  MapWindowPoints(hTab, nullptr, reinterpret_cast<POINT*>(&rc), 2);
+  ClickWindow(hTab, &rc);
+  return RouteUntil(list, [&] { return SendMessageA(hTab, TCM_GETCURSEL, 0, 0) == nPage; });
+}
+
+// Clicks a button of a sheet (IDOK, IDCANCEL, the apply button 0x3021) and
+// serves messages until done() holds.
+inline bool ClickSheetButton(cWndList& list, HWND hSheet, int nId, const std::function<bool()>& done) {
+  HWND hButton = GetDlgItem(hSheet, nId);
+  if (hButton == nullptr) return false;
+  ClickWindow(hButton);
+  return RouteUntil(list, done);
+}
+
+// Drops a drop-down combo box by a click and clicks its row nRow: true once
+// the list is closed again with the row chosen.
+inline bool PickComboRow(cWndList& list, HWND hCombo, int nRow) {
+  ClickWindow(hCombo);
+  if (!RouteUntil(list, [&] { return SendMessageA(hCombo, CB_GETDROPPEDSTATE, 0, 0) != 0; })) return false;
+  RECT rc = {};
+  SendMessageA(hCombo, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&rc));
+  COMBOBOXINFO info = {};
+  info.cbSize = sizeof info;
+  if (GetComboBoxInfo(hCombo, &info) && info.hwndList != nullptr) GetWindowRect(info.hwndList, &rc);
+  const int nTop = static_cast<int>(SendMessageA(hCombo, CB_GETTOPINDEX, 0, 0));
+  const int nHeight = static_cast<int>(SendMessageA(hCombo, CB_GETITEMHEIGHT, 0, 0));
+  RECT rcRow = rc;
+  rcRow.top = rc.top + 1 + (nRow - nTop) * nHeight;
+  rcRow.bottom = rcRow.top + nHeight;
+  ClickWindow(info.hwndList, &rcRow);
+  return RouteUntil(list, [&] {
+    return SendMessageA(hCombo, CB_GETDROPPEDSTATE, 0, 0) == 0 &&
+           SendMessageA(hCombo, CB_GETCURSEL, 0, 0) == nRow;
+  });
+}
+
+// Types a key (down and up) into whatever has the focus, then serves
+// messages until done() holds.
+inline bool TypeKey(cWndList& list, int nKey, const std::function<bool()>& done) {
+  SendKeys({nKey, -nKey});
+  return RouteUntil(list, done);
+}
+
+}  // namespace qvtest
