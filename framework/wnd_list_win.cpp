@@ -76,9 +76,23 @@ int RouteDlgMsg(cWndList& list, MSG* pMsg) {
       if (TranslateAcceleratorA(pWnd->m_hWnd, a.hAccel, pMsg)) return 1;
     }
   }
-  // Sheets the user closed go, one at a time (each destructor takes its
-  // sheet off the list). The message itself is routed on: dropping it would
-  // lose whatever it carried, a posted command of the editor too.
+  // The message itself is routed on: dropping it would lose whatever it
+  // carried, a posted command of the editor too.
+  DeleteClosedSheets(list);
+  for (cWnd* pWnd : list.m_vWnd) {
+    if (pWnd->m_hWnd != nullptr && IsDialogMessageA(pWnd->m_hWnd, pMsg)) return 1;
+  }
+  for (const cWndList::Sheet& s : list.m_vSheet) {
+    HWND hSheet = *s.phSheetWnd;
+    if (hSheet != nullptr && SendMessageA(hSheet, PSM_ISDIALOGMESSAGE, 0, reinterpret_cast<LPARAM>(pMsg)))
+      return 1;
+  }
+  return 0;
+}
+
+int DeleteClosedSheets(cWndList& list) {
+  // One at a time: each destructor takes its sheet off the list.
+  int nDeleted = 0;
   bool bClosed = true;
   while (bClosed) {
     bClosed = false;
@@ -89,18 +103,11 @@ int RouteDlgMsg(cWndList& list, MSG* pMsg) {
       DestroyWindow(hSheet);
       closed.pfnDelete(closed.pOwnerSlot);
       bClosed = true;
+      ++nDeleted;
       break;
     }
   }
-  for (cWnd* pWnd : list.m_vWnd) {
-    if (pWnd->m_hWnd != nullptr && IsDialogMessageA(pWnd->m_hWnd, pMsg)) return 1;
-  }
-  for (const cWndList::Sheet& s : list.m_vSheet) {
-    HWND hSheet = *s.phSheetWnd;
-    if (hSheet != nullptr && SendMessageA(hSheet, PSM_ISDIALOGMESSAGE, 0, reinterpret_cast<LPARAM>(pMsg)))
-      return 1;
-  }
-  return 0;
+  return nDeleted;
 }
 
 bool DeleteListedSheet(cWndList& list, void* pOwnerSlot) {

@@ -46,6 +46,12 @@ void ShowWndList(cWndList& list, int bShow);
 void EnableWndList(cWndList& list, int bEnable);
 // 1 when the message was consumed.
 int RouteDlgMsg(cWndList& list, MSG* pMsg);
+// Destroys the window of every listed sheet the user closed (its current
+// page is gone), deletes the sheet and clears its owner's member, as the
+// routing does before each message: the number deleted. A loop that
+// drained its queue calls it too, since the close itself may leave no
+// message behind.
+int DeleteClosedSheets(cWndList& list);
 // Deletes at once the listed sheet held in the owner's member pOwnerSlot
 // (its window first), as the routing does once the user closed it: for an
 // owner going away before its sheets. False when none is listed there.

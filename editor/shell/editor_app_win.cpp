@@ -193,6 +193,9 @@ int ServeEditorMessages(int* pQuit) {
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
   }
+  // A sheet closed by the last message goes now: its OK may leave no
+  // message behind to be routed, and the loop would wait with it shown.
+  DeleteClosedSheets(g_WndList);
   return 0;
 }
 

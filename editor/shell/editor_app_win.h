@@ -34,7 +34,8 @@ void EditorTerm();
 // modeless windows first, the idle step between them.
 int RunEditorLoop();
 // The waiting messages served as the loop serves them, up to a WM_QUIT: 1
-// when one came (its wParam in *pQuit), 0 when the queue ran empty first.
+// when one came (its wParam in *pQuit), 0 when the queue ran empty first
+// (the sheets closed meanwhile deleted then).
 int ServeEditorMessages(int* pQuit);
 
 // The idle step's waiting. The default waits for a message and paces with

@@ -1,6 +1,7 @@
 // The system settings sheet opened by the stage editor window's command on
 // a fresh copy of the sample project, its pages driven by real messages,
 // "data\\System.dat" read back; the sound previews go to a recorder.
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -8,8 +9,10 @@
 #include "data_model/data_path.h"
 #include "data_model/database.h"
 #include "data_model/system_labels.h"
+#include "editor/shell/editor_app_win.h"
 #include "framework/dlg_template.h"
 #include "framework/prop_sheet_win.h"
+#include "tests/editor/data_editors/sheet_input_win.h"
 #include "tests/editor/data_editors/system_sheet_fixture_win.h"
 #include "tests/support/file_dialog_driver_win.h"
 
@@ -340,6 +343,71 @@ TEST_F(SystemSheetTest, ReopenedSheetShowsTheStoredValues) {
             EXPECT_TRUE(v.Enabled(1329));
           })
           .SheetPage(1));
+}
+
+// The focus in an edit of page 1 or 2, a value typed there key by key and
+// a real click on OK: the editor's own loop serves the click, the file
+// holds the value, and the sheet is gone as soon as the queue ran empty,
+// without a second click that would close it unsaved.
+TEST_F(SystemSheetTest, OkWithTheFocusInAnEditClosesAtOnce) {
+  struct Case {
+    int nPage;
+    WORD wEdit;
+    std::function<std::string(const cSystemData&)> fnStored;
+  };
+  const Case cases[] = {{0, 1317, [](const cSystemData& d) { return d.m_strTitle; }},
+                        {1, 1336, [](const cSystemData& d) { return std::to_string(d.m_nChallengeWorlds); }}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nPage);
+    SendMessageA(g_pStageEditWnd->m_hWnd, WM_COMMAND, 40122, 0);
+    ASSERT_NE(g_pStageEditWnd->m_pSystemSheet, nullptr);
+    HWND hSheet = g_pStageEditWnd->m_pSystemSheet->m_hSheetWnd;
+    if (c.nPage != 0) {
+      ASSERT_TRUE(ClickSheetTab(g_WndList, hSheet, c.nPage));
+    }
+    HWND hPage = reinterpret_cast<HWND>(SendMessageA(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+    HWND hEdit = GetDlgItem(hPage, c.wEdit);
+    ASSERT_NE(hEdit, nullptr);
+    ClickWindow(hEdit);
+    ASSERT_TRUE(RouteUntil(g_WndList, [&] { return GetFocus() == hEdit; }));
+    // The whole text selected, then two digits typed over it.
+    SendKeys({VK_END, -VK_END, VK_SHIFT, VK_HOME, -VK_HOME, -VK_SHIFT});
+    ASSERT_TRUE(RouteUntil(g_WndList, [&] {
+      DWORD dwFrom = 1, dwTo = 0;
+      SendMessageA(hEdit, EM_GETSEL, reinterpret_cast<WPARAM>(&dwFrom), reinterpret_cast<LPARAM>(&dwTo));
+      return dwFrom == 0 && dwTo > 0;
+    }));
+    for (const char* pShown : {"2", "24"}) {
+      const int nKey = pShown[std::string(pShown).size() - 1];
+      ASSERT_TRUE(TypeKey(g_WndList, nKey, [&] {
+        char szShown[64] = {};
+        GetWindowTextA(hEdit, szShown, sizeof szShown);
+        return std::string(szShown) == pShown;
+      }));
+    }
+    // The pointer rests on OK before the button goes down and up, as a
+    // user's does: the release is the last message the click brings.
+    ASSERT_TRUE(PointAt(g_WndList, GetDlgItem(hSheet, IDOK)));
+    PressLeftButton();
+    // The editor's loop, without its idle step: the messages up to the
+    // click handled and the file written, then not one more.
+    bool bWritten = false;
+    const DWORD dwStart = GetTickCount();
+    while (!bWritten && GetTickCount() - dwStart < kInputWaitMs) {
+      int nQuit = 0;
+      ASSERT_EQ(ServeEditorMessages(&nQuit), 0);
+      cSystemData d;
+      bWritten = d.Load(kSystemFile) == 1 && c.fnStored(d) == "24";
+      if (!bWritten) MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+    ASSERT_TRUE(bWritten);
+    EXPECT_EQ(g_pStageEditWnd->m_pSystemSheet, nullptr);
+    EXPECT_FALSE(IsWindow(hSheet));
+    if (g_pStageEditWnd->m_pSystemSheet != nullptr) {
+      SendMessageA(hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+      RouteWhileOpen(g_WndList, g_pStageEditWnd->m_pSystemSheet);
+    }
+  }
 }
 
 }  // namespace qvtest
