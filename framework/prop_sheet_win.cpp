@@ -19,6 +19,18 @@ bool IsPageSwitch(UINT uMsg, LPARAM lParam) {
          reinterpret_cast<const NMHDR*>(lParam)->code == static_cast<UINT>(TCN_SELCHANGE);
 }
 
+// The page a switch hid may keep the keyboard focus (a sheet opened on a
+// later page leaves it on the first page's first control). A key typed
+// then goes to a control nobody sees, and the dialog navigation, looking
+// for the control whose mnemonic it is, walks the visible controls in a
+// circle that never reaches it again: the focus goes to the tabs.
+void KeepFocusShown(HWND hSheet) {
+  HWND hFocus = GetFocus();
+  if (hFocus == nullptr || !IsChild(hSheet, hFocus) || IsWindowVisible(hFocus)) return;
+  HWND hTab = reinterpret_cast<HWND>(SendMessageA(hSheet, PSM_GETTABCONTROL, 0, 0));
+  SetFocus(hTab != nullptr ? hTab : hSheet);
+}
+
 // A page switch hides one page and shows another: the sheet and all their
 // controls are painted here in one go, before the switch returns, rather
 // than one control per message, each of which costs a round trip to the
@@ -26,6 +38,7 @@ bool IsPageSwitch(UINT uMsg, LPARAM lParam) {
 LRESULT CALLBACK SwitchPaintProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
   const LRESULT r = DefSubclassProc(hWnd, uMsg, wParam, lParam);
   if (IsPageSwitch(uMsg, lParam)) {
+    KeepFocusShown(hWnd);
     RedrawWindow(hWnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
   } else if (uMsg == WM_NCDESTROY) {
     RemoveWindowSubclass(hWnd, SwitchPaintProc, kSwitchPaintId);

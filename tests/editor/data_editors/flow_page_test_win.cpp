@@ -12,6 +12,7 @@
 #include "framework/safe_delete.h"
 #include "resources/editor_ids.h"
 #include "tests/editor/data_editors/chara_sheet_fixture_win.h"
+#include "tests/editor/data_editors/sheet_input_win.h"
 
 namespace qvtest {
 
@@ -182,6 +183,30 @@ TEST_F(FlowPageTest, InheritPullsTheParentsFlows) {
   RunPage(
       1, &orphan, 4,
       DlgScript().Then([](const DlgView& v) { EXPECT_FALSE(v.Enabled(1024)); }).SheetButton(PSBTN_CANCEL));
+}
+
+// A sheet opened on the flow page leaves no focus on the first page it
+// hid: a key typed at once and a key typed into the 基本条件 list after a
+// click on it change nothing, and the sheet goes on answering clicks (a
+// key that reached the hidden page's "←" sent the editor's thread round
+// the sheet's controls for ever).
+TEST_F(FlowPageTest, KeysTypedOnOpeningChangeNothing) {
+  cEdChara& e = g_CommonPlt.m_vChara[2];
+  e.m_vFlow = {Flow(5, 2)};
+  const std::string strBefore = Bytes(g_CommonPlt.m_vChara);
+  HangWatch watch("a key typed into the character data sheet");
+  RunPage(2, &e, 2, DlgScript().Then([&](const DlgView& v) {
+    HWND hSheet = SheetOf(v);
+    BringToFront(hSheet, GetFocus() != nullptr ? GetFocus() : hSheet);
+    EXPECT_TRUE(GetFocus() != nullptr && IsWindowVisible(GetFocus()));
+    ASSERT_TRUE(TypeKey(wndList_, '2', [] { return GetQueueStatus(QS_KEY) == 0; }));
+    ClickWindow(v.Item(1086));
+    ASSERT_TRUE(RouteUntil(wndList_, [&] { return GetFocus() == v.Item(1086); }));
+    ASSERT_TRUE(TypeKey(wndList_, '2', [] { return GetQueueStatus(QS_KEY) == 0; }));
+    ASSERT_TRUE(ClickSheetTab(wndList_, hSheet, 0));
+    ClickSheetButton(wndList_, hSheet, IDOK, [] { return g_StageEdit.m_pCharaSheet == nullptr; });
+  }));
+  EXPECT_EQ(Bytes(g_CommonPlt.m_vChara), strBefore);
 }
 
 // "→" from the last entry reaches entry 1 through page 1's copy: the

@@ -10,6 +10,7 @@
 #include <commctrl.h>
 #include <prsht.h>
 
+#include <cstdio>
 #include <functional>
 
 #include "framework/wnd_list_win.h"
@@ -18,6 +19,39 @@
 namespace qvtest {
 
 inline const DWORD kInputWaitMs = 20000;
+
+// Ends the test program with a line naming what hung when it is not gone
+// within nMs: a thread stuck in a loop would leave the test waiting forever.
+class HangWatch {
+ public:
+  explicit HangWatch(const char* pWhat, DWORD nMs = 120000) : m_pWhat(pWhat), m_nMs(nMs) {
+    m_hGone = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    m_hThread = CreateThread(nullptr, 0, Proc, this, 0, nullptr);
+  }
+  ~HangWatch() {
+    SetEvent(m_hGone);
+    WaitForSingleObject(m_hThread, INFINITE);
+    CloseHandle(m_hThread);
+    CloseHandle(m_hGone);
+  }
+  HangWatch(const HangWatch&) = delete;
+  HangWatch& operator=(const HangWatch&) = delete;
+
+ private:
+  static DWORD WINAPI Proc(void* pSelf) {
+    const HangWatch* p = static_cast<const HangWatch*>(pSelf);
+    if (WaitForSingleObject(p->m_hGone, p->m_nMs) == WAIT_TIMEOUT) {
+      fprintf(stderr, "hung: %s\n", p->m_pWhat);
+      fflush(stderr);
+      ExitProcess(3);
+    }
+    return 0;
+  }
+  const char* m_pWhat;
+  DWORD m_nMs;
+  HANDLE m_hGone = nullptr;
+  HANDLE m_hThread = nullptr;
+};
 
 // Serves messages, the list's routing first, until done() holds.
 inline bool RouteUntil(cWndList& list, const std::function<bool()>& done) {
