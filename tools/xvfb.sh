@@ -1,7 +1,9 @@
 #!/bin/sh
 # Sourced by the scripts that need an X display: when none is set, starts a
 # private Xvfb and exports DISPLAY; the caller's exit stops it. QV_XVFB_SCREEN
-# gives its screen as WIDTHxHEIGHTxDEPTH (1280x1024x24 when unset);
+# gives its screen as WIDTHxHEIGHTxDEPTH (1280x1024x24 when unset: the
+# editor's largest property sheets, opened near the top left corner, need
+# 1171 pixels across and 859 down);
 # QV_XVFB_FBDIR, when set, a folder where Xvfb keeps its screen as a file.
 # Xvfb picks a free display number itself and writes it once it accepts
 # connections, so scripts started side by side never share a server. A
