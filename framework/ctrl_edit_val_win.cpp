@@ -30,6 +30,10 @@ std::string cCtrlEditValBase::ReadText() const {
   return szText;
 }
 
+bool cCtrlEditValBase::HasFocus() const {
+  return m_hWnd != nullptr && GetFocus() == m_hWnd;
+}
+
 void cCtrlEditValBase::SetEditText(const std::string& strText) {
   if (m_hWnd != nullptr) SetWindowTextA(m_hWnd, strText.c_str());
 }
@@ -154,7 +158,7 @@ void cCtrlEditVal<T>::OnChange() {
   // An unchanged text is not written again: the write would report a
   // change that is none and empty the field's undo.
   std::string strShow;
-  if (this->TypingText(strText.c_str(), strShow) && strShow != strText) SetEditText(strShow);
+  if (this->TypingText(strText.c_str(), strShow, HasFocus()) && strShow != strText) SetEditText(strShow);
   SendMessageA(m_hWnd, EM_SETSEL, dwStart, dwEnd);
   m_bBusy = 0;
 }

@@ -1,9 +1,10 @@
 // The edit-value control: an edit item bound to one number of the page's
 // data, with an optional up-down control beside it. It filters what may be
 // typed (full-width digits from the input method become ordinary ones),
-// keeps the text in step with the value while the user types, clamps the
-// value to its limits, steps it by the up-down control, and shows it again
-// in its canonical form when the field loses the focus. The value reaches
+// keeps the text in step with the value while the user types (a number
+// below the minimum stays as typed until the field loses the focus), clamps
+// the value to its limits, steps it by the up-down control, and shows it
+// again in its canonical form when the field loses the focus. The value reaches
 // the data only through CtrlToData. The numbers themselves are
 // cEditValue's (framework/edit_value.h).
 //
@@ -42,6 +43,8 @@ class cCtrlEditValBase : public cCtrlEdit {
   // The field's text as the window holds it, at most 1024 bytes.
   std::string ReadText() const;
   void SetEditText(const std::string& strText);
+  // The user is typing into the field.
+  bool HasFocus() const;
   // The item without ES_NUMBER (the control filters by itself).
   void AttachEdit(cDlg* pOwner, WORD wId);
   // The up-down control, which must never write the edit's text itself.

@@ -97,6 +97,12 @@ std::string FormatEditFloat(double dValue, int nDecimals) {
   return std::string(v.data(), static_cast<size_t>(n));
 }
 
+std::string LeadingNumberText(const std::string& strFiltered) {
+  size_t n = !strFiltered.empty() && strFiltered[0] == '-' ? 1 : 0;
+  while (n < strFiltered.size() && strFiltered[n] >= '0' && strFiltered[n] <= '9') ++n;
+  return strFiltered.substr(0, n);
+}
+
 int64_t ParseEditInt(const std::string& strFiltered) {
   size_t i = 0;
   const bool bNegative = !strFiltered.empty() && strFiltered[0] == '-';

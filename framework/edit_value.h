@@ -59,6 +59,10 @@ std::string ImeNumberChars(const char* pText, size_t nBytes);
 std::string FormatEditInt(int64_t nValue);
 std::string FormatEditFloat(double dValue, int nDecimals);
 
+// The number a filtered text begins with, as typed: an optional '-' and
+// the digits after it ("12.5" gives "12", "007" stays, "-" stays).
+std::string LeadingNumberText(const std::string& strFiltered);
+
 // The reading of a filtered text as an integer: an optional '-', then the
 // leading digits; saturates far beyond every bound type.
 int64_t ParseEditInt(const std::string& strFiltered);
@@ -139,10 +143,22 @@ class cEditValue {
   }
 
   // What the field shows while the user types a text: false when it keeps
-  // the text as it is.
-  bool TypingText(const char* pText, std::string& out) {
+  // the text as it is. While the field has the focus (bFocused), a number
+  // below the minimum stays as typed: its first digits are on the way to a
+  // number within the limits (16 on the way to 160). What it writes is
+  // clamped all the same, and the focus loss shows that.
+  bool TypingText(const char* pText, std::string& out, bool bFocused = false) {
     const T raw = Parse(pText);
-    return !m_bEmpty && ShowText(raw, 0, out);
+    if (m_bEmpty) return false;
+    if (bFocused && raw < m_Min) {
+      if constexpr (kFloat) {
+        out = m_strTyped;
+      } else {
+        out = LeadingNumberText(FilterNumberText(pText));
+      }
+      if (!out.empty()) return true;
+    }
+    return ShowText(raw, 0, out);
   }
   // The value a text stands for within the limits: what confirmation
   // writes (an emptied field gives the fallback).

@@ -1,7 +1,7 @@
 #include "editor/flow_editors/key_cond_dlg_win.h"
 
 #include <algorithm>
-#include <string>
+#include <vector>
 
 #include "editor/flow_editors/kind_dlg_launch_win.h"
 #include "resources/editor_ids.h"
@@ -65,12 +65,10 @@ void cKeyCondDlg::UpdateEnable() {
   cCtrlCheckVal* pOpen = FindCtrl(m_vCheck, kIdTimeOpen);
   if (pMin == nullptr || pMax == nullptr || pOpen == nullptr) return;
   pMax->SetRange(pMin->ParseText(), kTimeLimit);
-  // Raised at once, also while the "to" time is being typed; rewritten only
-  // when it changes, as the rewrite reports a change again.
-  const uint16_t wMax = pMax->ParseText();
-  char szShown[16] = {};
-  GetDlgItemTextA(m_hWnd, kIdTimeMax, szShown, sizeof szShown);
-  if (std::to_string(wMax) != szShown) pMax->SetValueText(wMax);
+  // Raised at once while the "from" time is typed. A "to" time being typed
+  // keeps its digits until it loses the focus (600 starts with 6), and
+  // writes the raised value meanwhile.
+  pMax->OnChange();
   const int bOn = pOpen->GetCheck() ? 0 : 1;
   pMin->Enable(bOn);
   pMax->Enable(bOn);

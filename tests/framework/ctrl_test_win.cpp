@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "framework/report.h"
 #include "tests/framework/test_dlg_win.h"
@@ -238,6 +240,96 @@ TEST_F(CtrlTest, TypedDigitsCanBeUndone) {
   EXPECT_EQ(strTyped, "34");
   EXPECT_NE(bCanUndo, 0);
   EXPECT_EQ(strUndone, "");
+}
+
+// What a typed field shows after each key: its text, the caret and what it
+// writes to the record.
+struct Typed {
+  std::string strText;
+  int nCaret;
+  int nData;
+};
+
+// Types the keys one at a time into the focused field of the record's int,
+// reading it after each.
+std::vector<Typed> TypeInto(TestDlg& dlg, HWND hEdit, std::initializer_list<int> keys) {
+  std::vector<Typed> v;
+  for (int k : keys) {
+    TypeKeyInto(hEdit, k);
+    // What a page writes after each change.
+    dlg.CtrlsToData();
+    v.push_back(Typed{FieldText(hEdit), EditCaret(hEdit), dlg.m_pRec->i});
+  }
+  return v;
+}
+
+// In a 16..207 field, 53 and 136 can be typed digit by digit: digits below
+// the minimum stay as typed with the caret after them while the field has
+// the focus, and the record gets the minimum meanwhile; the focus loss and
+// OK show and write the minimum. A number above the maximum is lowered at
+// once, as ever.
+TEST_F(CtrlTest, DigitsBelowTheMinimumStayAsTypedWhileTheFieldHasTheFocus) {
+  Rec rec = Start();
+  TestDlg dlg(&rec, &list_);
+  std::vector<Typed> v53, v136, v300, v9;
+  std::string strLeft;
+  int nLeft = 0;
+  dlg.script = [&] {
+    HWND h = dlg.m_hWnd;
+    HWND hEdit = Item(h, 1104);
+    cCtrlEditVal<int>* pEdit = FindCtrl(dlg.m_vInt, 1104);
+    ASSERT_NE(pEdit, nullptr);
+    pEdit->SetRange(16, 207);
+    EXPECT_TRUE(WithFocus(h, hEdit, [&] {
+      SendMessageA(hEdit, EM_SETSEL, 0, -1);
+      v53 = TypeInto(dlg, hEdit, {'5', '3'});
+      SendMessageA(hEdit, EM_SETSEL, 0, -1);
+      v136 = TypeInto(dlg, hEdit, {'1', '3', '6'});
+      SendMessageA(hEdit, EM_SETSEL, 0, -1);
+      v300 = TypeInto(dlg, hEdit, {'3', '0', '0'});
+      SendMessageA(hEdit, EM_SETSEL, 0, -1);
+      v9 = TypeInto(dlg, hEdit, {'9'});
+    }));
+    SetFocus(Item(h, 1170));
+    strLeft = ItemText(h, 1104);
+    dlg.CtrlsToData();
+    nLeft = rec.i;
+    // Typed again and confirmed at once.
+    EXPECT_TRUE(WithFocus(h, hEdit, [&] {
+      SendMessageA(hEdit, EM_SETSEL, 0, -1);
+      TypeInto(dlg, hEdit, {'1', '2'});
+    }));
+    Click(h, 1000);
+  };
+  EXPECT_EQ(dlg.DoModal(0), 1);
+  auto texts = [](const std::vector<Typed>& v) {
+    std::vector<std::string> out;
+    for (const Typed& t : v) out.push_back(t.strText);
+    return out;
+  };
+  auto carets = [](const std::vector<Typed>& v) {
+    std::vector<int> out;
+    for (const Typed& t : v) out.push_back(t.nCaret);
+    return out;
+  };
+  auto data = [](const std::vector<Typed>& v) {
+    std::vector<int> out;
+    for (const Typed& t : v) out.push_back(t.nData);
+    return out;
+  };
+  EXPECT_EQ(texts(v53), (std::vector<std::string>{"5", "53"}));
+  EXPECT_EQ(carets(v53), (std::vector<int>{1, 2}));
+  EXPECT_EQ(data(v53), (std::vector<int>{16, 53}));
+  EXPECT_EQ(texts(v136), (std::vector<std::string>{"1", "13", "136"}));
+  EXPECT_EQ(carets(v136), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(data(v136), (std::vector<int>{16, 16, 136}));
+  EXPECT_EQ(texts(v300), (std::vector<std::string>{"3", "30", "207"}));
+  EXPECT_EQ(data(v300), (std::vector<int>{16, 30, 207}));
+  EXPECT_EQ(texts(v9), (std::vector<std::string>{"9"}));
+  EXPECT_EQ(data(v9), (std::vector<int>{16}));
+  EXPECT_EQ(strLeft, "16");
+  EXPECT_EQ(nLeft, 16);
+  EXPECT_EQ(rec.i, 16);  // "12" confirmed
 }
 
 TEST_F(CtrlTest, RangesEnablingAndUnknownIds) {

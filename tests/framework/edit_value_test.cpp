@@ -23,6 +23,7 @@ struct TextRow {
   const char* typing;
   const char* focusLost;
   int empty;
+  int focused = 0;  // typed with the focus in the field
 };
 
 template <class T>
@@ -30,7 +31,7 @@ void CheckText(const TextRow& r) {
   cEditValue<T> v;
   v.SetLimits(static_cast<T>(r.min), static_cast<T>(r.max), static_cast<T>(r.step));
   std::string strShown;
-  const bool bShown = v.TypingText(r.text, strShown);
+  const bool bShown = v.TypingText(r.text, strShown, r.focused != 0);
   EXPECT_EQ(v.m_bEmpty, r.empty);
   if (r.typing == nullptr) {
     EXPECT_FALSE(bShown) << strShown;
@@ -107,6 +108,39 @@ TEST(EditValue, TypedTextIsReadSaturatedAndClamped) {
       {"double", 1, 10, 0.5, "", 1, nullptr, "1.0", 1},
       {"float", 0, 1000, 0.5, "2.5", 2.5, "2.5", "2.5", 0},
       {"float", 0, 1000, 1, "3.7", 4, "3.7", "4", 0},
+  };
+  for (const TextRow& r : rows) CheckTextRow(r);
+}
+
+// With the focus in the field, a number below the minimum stays as typed,
+// so that one whose first digits are below it can be typed; it writes the
+// minimum and shows it once the focus left. Above the maximum it is raised
+// to nothing: it is lowered at once, as without the focus.
+TEST(EditValue, BelowTheMinimumStaysAsTypedWhileFocused) {
+  const TextRow rows[] = {
+      {"int", 16, 207, 1, "5", 16, "5", "16", 0, 1},
+      {"int", 16, 207, 1, "53", 53, "53", "53", 0, 1},
+      {"int", 16, 207, 1, "13", 16, "13", "16", 0, 1},
+      {"int", 16, 207, 1, "136", 136, "136", "136", 0, 1},
+      {"int", 16, 207, 1, "300", 207, "207", "207", 0, 1},
+      {"int", 16, 207, 1, "007", 16, "007", "16", 0, 1},
+      // What cannot be part of the number goes, as it does within the limits.
+      {"int", 16, 207, 1, "1.", 16, "1", "16", 0, 1},
+      {"int", 16, 207, 1, "1a", 16, "1", "16", 0, 1},
+      {"int", 16, 207, 1, ".", 16, "16", "16", 0, 1},
+      {"ushort", 500, 999, 1, "6", 500, "6", "500", 0, 1},
+      {"ushort", 500, 999, 1, "600", 600, "600", "600", 0, 1},
+      {"ushort", 500, 999, 1, "200", 500, "200", "500", 0, 1},
+      {"uchar", 16, 207, 1, "-", 16, "-", "16", 0, 1},
+      // Beyond the type's own limits too: the typed digits, not the type's.
+      {"short", -1000, 1000, 1, "-99999", -1000, "-99999", "-1000", 0, 1},
+      {"double", 1, 10, 0.1, "0.5", 1, "0.5", "1.0", 0, 1},
+      {"double", -10, 10, 0.1, "-15", -10, "-15", "-10.0", 0, 1},
+      // An emptied field stays empty, focused or not.
+      {"int", 16, 207, 1, "", 16, nullptr, "16", 1, 1},
+      // Without the focus (a range changed from elsewhere) it is raised at once.
+      {"int", 16, 207, 1, "5", 16, "16", "16", 0, 0},
+      {"ushort", 500, 999, 1, "200", 500, "500", "500", 0, 0},
   };
   for (const TextRow& r : rows) CheckTextRow(r);
 }

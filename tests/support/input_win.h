@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 namespace qvtest {
@@ -100,6 +101,30 @@ inline void SendKeys(std::initializer_list<int> keys) {
     v.push_back(in);
   }
   SendInput(static_cast<UINT>(v.size()), v.data(), sizeof(INPUT));
+}
+
+// The text of an edit control, at most 1023 bytes.
+inline std::string FieldText(HWND hWnd) {
+  char szText[1024] = {};
+  GetWindowTextA(hWnd, szText, sizeof(szText));
+  return szText;
+}
+
+// One key pressed and released with the focus in an edit control, as a
+// user types it; returns once the edit's text changed (a key that changes
+// nothing waits nMs).
+inline void TypeKeyInto(HWND hEdit, int vk, DWORD nMs = 2000) {
+  const std::string strBefore = FieldText(hEdit);
+  SendKeys({vk, -vk});
+  PumpUntil([&] { return FieldText(hEdit) != strBefore; }, nMs);
+}
+
+// The caret of an edit control: its place when nothing is selected, else
+// -1.
+inline int EditCaret(HWND hEdit) {
+  DWORD dwStart = 0, dwEnd = 0;
+  SendMessageA(hEdit, EM_GETSEL, reinterpret_cast<WPARAM>(&dwStart), reinterpret_cast<LPARAM>(&dwEnd));
+  return dwStart == dwEnd ? static_cast<int>(dwEnd) : -1;
 }
 
 // Moves the cursor to a screen point; then the left (or, with bRight, the

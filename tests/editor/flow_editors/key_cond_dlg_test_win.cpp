@@ -3,11 +3,16 @@
 // back.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
+#include <vector>
+
 #include "editor/flow_editors/key_cond_dlg_win.h"
 #include "framework/safe_delete.h"
 #include "resources/editor_ids.h"
 #include "tests/editor/flow_editors/cmd_test_dlgs_win.h"
 #include "tests/support/dlg_script_win.h"
+#include "tests/support/input_win.h"
 
 namespace qvtest {
 
@@ -96,6 +101,67 @@ TEST_F(KeyCondDlgTest, FromRaisesToAndAnyTimeDisablesBoth) {
   EXPECT_EQ(key.m_wTimeMin, 500);
   EXPECT_EQ(key.m_wTimeMax, 700);
   EXPECT_EQ(key.m_bTimeOpen, 1);
+}
+
+// The press times typed digit by digit, as a user types them, each field
+// selected whole first: the texts after each key.
+std::vector<std::string> TypeTime(const DlgView& v, int nId, std::initializer_list<int> keys) {
+  std::vector<std::string> vShown;
+  EXPECT_TRUE(WithFocus(v.Dlg(), v.Item(nId), [&] {
+    vShown.clear();
+    SendMessageA(v.Item(nId), EM_SETSEL, 0, -1);
+    for (int k : keys) {
+      TypeKeyInto(v.Item(nId), k);
+      vShown.push_back(v.Text(nId));
+    }
+  }));
+  return vShown;
+}
+
+// Typed digits: "from" 500 raises "to" at once; "to" then takes 600, and
+// 200 stays as typed with the caret after it until the focus leaves, when
+// it shows 500; OK stores what the fields show.
+TEST_F(KeyCondDlgTest, TypedTimesAboveAndBelowFromStayAsTyped) {
+  cEdKeyCond key;
+  key.m_wTimeMin = 10;
+  key.m_wTimeMax = 100;
+  std::vector<std::string> vFrom, vTo;
+  std::string strTo;
+  EXPECT_EQ(Run(key, 0,
+                DlgScript()
+                    .Then([&](const DlgView& v) {
+                      vFrom = TypeTime(v, 1038, {'5', '0', '0'});
+                      strTo = v.Text(1109);
+                      vTo = TypeTime(v, 1109, {'6', '0', '0'});
+                    })
+                    .Ok()),
+            1);
+  EXPECT_EQ(vFrom, (std::vector<std::string>{"5", "50", "500"}));
+  EXPECT_EQ(strTo, "500");
+  EXPECT_EQ(vTo, (std::vector<std::string>{"6", "60", "600"}));
+  EXPECT_EQ(key.m_wTimeMin, 500);
+  EXPECT_EQ(key.m_wTimeMax, 600);
+
+  int nCaret = -1;
+  std::string strLeft;
+  EXPECT_EQ(Run(key, 0,
+                DlgScript()
+                    .Then([&](const DlgView& v) {
+                      vTo = TypeTime(v, 1109, {'2', '0', '0'});
+                      nCaret = EditCaret(v.Item(1109));
+                      SetFocus(v.Item(1038));
+                      strLeft = v.Text(1109);
+                    })
+                    .Ok()),
+            1);
+  EXPECT_EQ(vTo, (std::vector<std::string>{"2", "20", "200"}));
+  EXPECT_EQ(nCaret, 3);
+  EXPECT_EQ(strLeft, "500");
+  EXPECT_EQ(key.m_wTimeMax, 500);
+
+  // Confirmed while "to" still shows what was typed: OK writes it raised.
+  EXPECT_EQ(Run(key, 0, DlgScript().Then([&](const DlgView& v) { TypeTime(v, 1109, {'3'}); }).Ok()), 1);
+  EXPECT_EQ(key.m_wTimeMax, 500);
 }
 
 // Cancel and the close box leave the record; a record holding fewer than
