@@ -186,7 +186,7 @@ LRESULT cStageEditWnd::OwnMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LRESULT r
     case WM_RBUTTONDOWN:
     case WM_RBUTTONUP:
     case WM_RBUTTONDBLCLK:
-      OnMouse(uMsg);
+      OnMouse(uMsg, wParam);
       return 1;
     case WM_MOUSEWHEEL:
       OnWheel(wParam);

@@ -117,7 +117,7 @@ class cStageEditWnd : public cDlg, public iStageEditHost, public cPltKindView {
   bool SaveCommonPalette();
   // --- Map view (stage_map_view_win.cpp) ---
   // WM_MOUSEMOVE .. WM_RBUTTONDBLCLK, after the base has read the mouse.
-  void OnMouse(UINT uMsg);
+  void OnMouse(UINT uMsg, WPARAM wParam);
   // Every WM_KEYDOWN but F7 and Space, which the window procedure turns
   // into commands 40133 and 40163.
   void OnKeyDown(WPARAM wKey);

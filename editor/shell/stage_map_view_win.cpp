@@ -66,14 +66,18 @@ void cStageEditWnd::UpdateMapCursor() {
   cStageMapEdit::UpdateCursorCell(m_Mouse.nX, m_Mouse.nY, m_nViewW, m_nViewH, m_nScrollX, m_nScrollY);
 }
 
-void cStageEditWnd::OnMouse(UINT uMsg) {
+void cStageEditWnd::OnMouse(UINT uMsg, WPARAM wParam) {
   if (!g_StageEdit.g_bStageOpen) return;
   // The base read the mouse only inside the view; the position is needed
   // wherever the message came from.
   GetCursorPos(1, kMouseDown);
   UpdateMapCursor();
+  // The left button as the message found it, not as it is now: a move
+  // queued before a press must not stamp ahead of the press's undo
+  // snapshot.
+  const int bLDown = (wParam & MK_LBUTTON) != 0 ? 1 : 0;
   cWndMapHost host(*this);
-  cStageMapEdit(host).OnMouse(MapMessage(uMsg), m_Mouse.bLDown, ShiftHeld());
+  cStageMapEdit(host).OnMouse(MapMessage(uMsg), bLDown, ShiftHeld());
   if (uMsg == WM_LBUTTONDOWN || uMsg == WM_RBUTTONDOWN) SetFocus(m_hWnd);
 }
 

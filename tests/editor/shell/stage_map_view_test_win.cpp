@@ -5,6 +5,8 @@
 // windows.h first
 #include <commctrl.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "resources/editor_ids.h"
 #include "tests/editor/shell/editor_session_win.h"
 #include "tests/editor/shell/stage_wnd_win.h"
+#include "tests/support/input_win.h"
 #include "tests/support/platform_host.h"
 
 namespace {
@@ -199,6 +202,71 @@ TEST_F(StageMapView, ClicksStampTheBrushAndARightDoubleClickOpensTheCharactersSh
   EXPECT_EQ(g_StageEdit.m_nPltKind, 0);
   EXPECT_TRUE(IsWindowEnabled(hWnd));
   SetMapSheetOpener(1, pfnOld);
+  EXPECT_EQ(editor_.End(), 0);
+}
+
+// Serves the editor's messages until done() holds; false after nMs, which
+// only a hang reaches.
+bool PumpEditorUntil(EditorSession& editor, const std::function<bool()>& done, DWORD nMs = 5000) {
+  const DWORD dwStart = GetTickCount();
+  for (;;) {
+    editor.Pump();
+    if (done()) return true;
+    if (GetTickCount() - dwStart >= nMs) return false;
+    Sleep(5);
+  }
+}
+
+// A real drag with the normal tool whose first move is queued with the
+// press, so that the editor handles it with the button already down, then
+// Ctrl+Z and Ctrl+S: every cell the drag stamped is back, in the map and in
+// the saved stage read back.
+TEST_F(StageMapView, UndoAfterADragTakesBackEveryCellItStamped) {
+  ASSERT_TRUE(Open());
+  HWND hWnd = g_pStageEditWnd->m_hWnd;
+  ShowWindow(hWnd, SW_SHOW);
+  SetForegroundWindow(hWnd);
+  editor_.Pump(200);
+  cEdBlock block;
+  block.m_wGraphicNo = 1;
+  g_StageEdit.m_vBrushBlock = {block};
+  g_StageEdit.m_nBrushW = g_StageEdit.m_nBrushH = 1;
+  g_StageEdit.m_nPltKind = 0;
+  g_StageEdit.SetTool(0);
+  // The history of the stage at its new size, as a resize makes it.
+  ASSERT_GT(g_Stage.m_nUndoSteps, 0);
+  g_StageEdit.ResizeHistory(g_Stage.m_nUndoSteps, g_Stage.m_nPitch, g_Stage.m_nHeight);
+  const POINT cells[] = {{3, 2}, {4, 2}, {5, 2}, {5, 3}};
+  auto stamped = [](POINT c) { return g_Stage.BlockAt(c.x, c.y).m_wGraphicNo == 1; };
+
+  POINT pt = CellOnScreen(2, 2);
+  SendMouse(pt.x, pt.y, false, false);
+  editor_.Pump(100);
+  pt = CellOnScreen(cells[0].x, cells[0].y);
+  SendMouse(pt.x, pt.y, true, false);  // the move and the press queued together
+  EXPECT_TRUE(PumpEditorUntil(editor_, [&] { return stamped(cells[0]); }));
+  for (size_t i = 1; i < 4; ++i) {
+    pt = CellOnScreen(cells[i].x, cells[i].y);
+    SendMouse(pt.x, pt.y, false, false);
+    EXPECT_TRUE(PumpEditorUntil(editor_, [&] { return stamped(cells[i]); })) << "cell " << i;
+  }
+  SendMouse(pt.x, pt.y, false, true);
+  PumpEditorUntil(editor_, [] { return (GetAsyncKeyState(VK_LBUTTON) & 0x8000) == 0; });
+  editor_.Pump(50);
+  for (POINT c : cells) EXPECT_TRUE(stamped(c)) << c.x << "," << c.y;
+
+  SendKeys({VK_CONTROL, 'Z', -'Z', -VK_CONTROL});
+  EXPECT_TRUE(PumpEditorUntil(editor_, [&] { return !stamped(cells[3]); }));
+  editor_.Pump(50);
+  for (POINT c : cells) EXPECT_FALSE(stamped(c)) << c.x << "," << c.y;
+
+  SendKeys({VK_CONTROL, 'S', -'S', -VK_CONTROL});
+  EXPECT_TRUE(PumpEditorUntil(editor_, [] { return g_StageEdit.g_bStageModified == 0; }));
+  TakeShownBoxes();
+  std::unique_ptr<cEdStage> saved(new cEdStage());
+  ASSERT_TRUE(saved->Load(kStage));
+  ASSERT_EQ(saved->m_nWidth, 20);
+  for (POINT c : cells) EXPECT_EQ(saved->BlockAt(c.x, c.y).m_wGraphicNo, 0) << c.x << "," << c.y;
   EXPECT_EQ(editor_.End(), 0);
 }
 
