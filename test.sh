@@ -35,6 +35,9 @@ status=0
 ./tools/check_vox_exports.sh i686-w64-mingw32-objdump build/win32/bin/Vox.dll || status=1
 # The headless switch of the test builds is not in the shipped game.
 ./tools/check_no_test_switch.sh build/win32/bin/Quorvane_Game.exe build/win64/bin/Quorvane_Game.exe || status=1
+# The zip a Windows user gets: exactly its entries, stripped 32-bit programs.
+./tools/check_dist.sh build/win32/dist/Quorvane.zip tests/tools/dist_contents.txt i686-w64-mingw32-objdump pei-i386 ||
+  status=1
 for preset in win64 win32; do
   diff -r build/host/bin/default "build/$preset/bin/default" || status=1
   diff -r build/host/bin/sample "build/$preset/bin/sample" || status=1

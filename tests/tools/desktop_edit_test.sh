@@ -39,14 +39,6 @@ cells() {
   (cd "$case/project" && "$root/tools/wine_run.sh" "$prefix" "$cells" "$@") | tr -d '\r'
 }
 
-# named <pattern>: X, Y, WIDTH, HEIGHT of the visible window whose title
-# matches.
-named() {
-  w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
-  [ -n "$w" ] || return 1
-  eval "$(xdotool getwindowgeometry --shell "$w")"
-}
-
 # The stage editor window and its map view: the view's top left lies below
 # the caption, menu bar and tool bar; the map stands scrolled to its first
 # cell, where the sample's player is.

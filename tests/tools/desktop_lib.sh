@@ -63,6 +63,35 @@ find_picture() {
   py=$((wy + wh - 480 - border))
 }
 
+# shows <name> <reference> <band...>: a screenshot whose game picture is the
+# reference picture pixel for pixel on the row bands ("first:count").
+shows() {
+  shot "$1"
+  find_picture || return 1
+  ref=$2
+  shift 2
+  for band in "$@"; do
+    first=${band%:*}
+    [ "$(differ "$shot" "$px" $((py + first)) 640 "${band#*:}" "$ref" 0 "$first")" = 0 ] || return 1
+  done
+}
+
+# named <pattern>: X, Y, WIDTH, HEIGHT of the visible window whose title
+# matches.
+named() {
+  w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+  [ -n "$w" ] || return 1
+  eval "$(xdotool getwindowgeometry --shell "$w")"
+}
+
+# process_ended <pid>: the process is gone or waits only to be reaped.
+process_ended() {
+  case "$(ps -o stat= -p "$1" 2>/dev/null)" in
+    "" | Z*) return 0 ;;
+  esac
+  return 1
+}
+
 # The screen file holds the pointer too: it goes off the compared rows, but
 # stays over the game's window (its caption, or the picture's last row in
 # full screen), where the X screen sends the keys.

@@ -17,19 +17,6 @@ stem=$3
 started=$(date +%s)
 . "$root/tests/tools/desktop_lib.sh"
 
-# shows <name> <reference> <band...>: a screenshot whose game picture is the
-# reference picture pixel for pixel on the row bands ("first:count").
-shows() {
-  shot "$1"
-  find_picture || return 1
-  ref=$2
-  shift 2
-  for band in "$@"; do
-    first=${band%:*}
-    [ "$(differ "$shot" "$px" $((py + first)) 640 "${band#*:}" "$ref" 0 "$first")" = 0 ] || return 1
-  done
-}
-
 # press_until <key> <shows arguments...>: presses the key until the screen
 # shows what is asked; a loaded machine may draw a frame only every few
 # hundred milliseconds, and a press between two of them goes unseen.
@@ -67,10 +54,7 @@ start_game() {
 }
 
 game_ended() {
-  case "$(ps -o stat= -p "$game" 2>/dev/null)" in
-    "" | Z*) return 0 ;;
-  esac
-  return 1
+  process_ended "$game"
 }
 
 # The drawing-mode question, answered with Return.
