@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-const EditSheetSpec g_EditSheetSpec[kEditSheetCount] = {
+const EditSheetLoad g_EditSheetLoad[kEditSheetCount] = {
     {"bmp\\Back.bmp", 0, 0, 0},
     {"bmp\\Block.bmp", 0, 0, 0},
     {"bmp\\Character1.bmp", 0, 1, 0},

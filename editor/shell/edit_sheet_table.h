@@ -31,13 +31,13 @@ const int kChipSheetW = 256;  // 8 columns of 15 chips of 32 x 32
 const int kChipSheetH = 480;
 
 // How one sheet is loaded.
-struct EditSheetSpec {
+struct EditSheetLoad {
   const char* pPath;  // "E": an empty surface of kChipSheetW x kChipSheetH
   uint32_t dwDepth;   // bits per pixel of an empty surface
   uint32_t bMask;     // drawn with its transparent colour left out
   int32_t nMirrorW;   // non-zero: mirrored in cells of this width
 };
-extern const EditSheetSpec g_EditSheetSpec[kEditSheetCount];
+extern const EditSheetLoad g_EditSheetLoad[kEditSheetCount];
 
 // True for the two background sheets, whose names come from the stage and
 // the world map and which may stay empty.

@@ -36,10 +36,10 @@ bool MakeLoadInfo(const std::string& strPath, uint32_t dwDepth, uint32_t bMask, 
 // Loads a sheet of the table from strPath: 1, or 0 with the sheet empty;
 // bBoxed tells whether a box was shown.
 int LoadSheet(int nSheet, const std::string& strPath, bool& bBoxed) {
-  const EditSheetSpec& spec = g_EditSheetSpec[nSheet];
+  const EditSheetLoad& load = g_EditSheetLoad[nSheet];
   g_EditBmp[nSheet].Release();
   BmpLoadInfo info;
-  if (!MakeLoadInfo(strPath, spec.dwDepth, spec.bMask, spec.nMirrorW, info)) {
+  if (!MakeLoadInfo(strPath, load.dwDepth, load.bMask, load.nMirrorW, info)) {
     Report("LoadBmpFile %s : name too long", strPath.c_str());
     ErrBox(kSheetFailed, strPath.c_str());
     bBoxed = true;
@@ -72,7 +72,7 @@ void BuildChipSheets() {
 
 bool LoadEditSheets() {
   for (int k = 0; k < kEditSheetCount; ++k) {
-    std::string strPath = g_EditSheetSpec[k].pPath;
+    std::string strPath = g_EditSheetLoad[k].pPath;
     if (k == kEditSheetBack) strPath = StageBackName();
     if (k == kEditSheetWorldBack) strPath = g_WorldMap.m_strBackImage;
     if (IsOptionalEditSheet(k) && strPath.empty()) {

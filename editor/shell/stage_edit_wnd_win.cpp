@@ -50,7 +50,6 @@ int PlaceY() {
 
 cStageEditWnd::cStageEditWnd(cWnd* pParent)
     : cDlg(IDD_STAGE_EDIT, pParent, kWndDialog, &g_WndList, PlaceX(), PlaceY()) {
-  InstallMapTools();
   g_nCurEditor = 0;
   // Palette-kind changes and the data editors' calls reach this window.
   g_StageEdit.SetPltKindView(this);

@@ -7,17 +7,15 @@
 // itself and the other editor windows when minimised, and ends the editor
 // when closed.
 //
-// The map view (mouse, wheel, keys, idle, painting and the map tools) is
-// one set of members whose bodies live in stage_map_view_win.cpp.
+// The map view (mouse, wheel, keys, idle and painting) is one set of
+// members whose bodies live in stage_map_view_win.cpp; the map tools they
+// drive are cStageMapEdit's (editor/shell/stage_map_edit.h).
 #pragma once
 
 #include <windows.h>
 
 #include <cstdint>
 
-#include "data_model/ed_block.h"
-#include "data_model/ed_chara.h"
-#include "data_model/ed_item.h"
 #include "editor/shell/stage_edit.h"
 #include "editor/shell/stage_edit_host.h"
 #include "framework/dlg_win.h"
@@ -31,9 +29,6 @@ class cSideWnd;
 
 class cStageEditWnd : public cDlg, public iStageEditHost, public cPltKindView {
  public:
-  // A map tool's handler of a mouse message.
-  using MapTool = void (cStageEditWnd::*)(UINT uMsg);
-
   // Placed where it was last closed, else at (50, 50) with a 640 x 480 view.
   explicit cStageEditWnd(cWnd* pParent);
   // Its owned windows go first, then its own window.
@@ -156,19 +151,10 @@ class cStageEditWnd : public cDlg, public iStageEditHost, public cPltKindView {
   cDlg* m_pBmpConvertDlg = nullptr;
   // The calibration sheet while it exists (the window list deletes it).
   cSheetSizeSheet* m_pSheetSizeSheet = nullptr;
-  // The map tools 0..4: normal, line, rectangle, fill, edit parameters.
-  MapTool m_pfnTool[5] = {};
   // The map cell at the view's top-left corner.
   int m_nScrollX = 0, m_nScrollY = 0;
   // Never started; ended with the window.
   cThread m_Thread;
-  // What the start cell of a fill held before the fill.
-  cEdBlock m_FillBlock;
-  cEdChara m_FillChara;
-  cEdItem m_FillItem;
-  // Owned while a fill runs.
-  uint32_t* m_pFillVisited = nullptr;
-  int m_nFillDepth = 0;
   // The user minimised the window; cleared when the editor is restored.
   bool m_bMinimized = false;
 
@@ -177,8 +163,6 @@ class cStageEditWnd : public cDlg, public iStageEditHost, public cPltKindView {
   // A strip's buttons; blank ones when the strip file is missing.
   void AddStripButtons(const cToolButton* pButtons, int nCount, const char* pPath);
   void CenterOnPlayer();
-  // Fills m_pfnTool (stage_map_view_win.cpp).
-  void InstallMapTools();
   // Palette kind from a menu item or a tool bar button.
   void SetKindCmd(int nKind);
   // Asks, then empties the masked layers after an undo snapshot.

@@ -57,11 +57,6 @@ int ShiftHeld() {
 
 }  // namespace
 
-void cStageEditWnd::InstallMapTools() {
-  // The tools' table lives with the tools (cStageMapEdit), which need no
-  // window; the window's own table stays empty.
-}
-
 void cStageEditWnd::UpdateMapCursor() {
   cStageMapEdit::UpdateCursorCell(m_Mouse.nX, m_Mouse.nY, m_nViewW, m_nViewH, m_nScrollX, m_nScrollY);
 }
