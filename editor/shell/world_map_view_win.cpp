@@ -31,21 +31,29 @@ void cWorldMapEditWnd::UpdateMapCursor() {
   cWorldMapEdit::UpdateMapCursor(m_Mouse.nX, m_Mouse.nY, m_nViewW, m_nViewH, m_nScrollX, m_nScrollY);
 }
 
-void cWorldMapEditWnd::OnMouse(UINT uMsg) {
+void cWorldMapEditWnd::OnMouse(UINT uMsg, WPARAM wParam) {
   // The base read the mouse only inside the view; the position is needed
   // wherever the message came from.
   GetCursorPos(1, kMouseDown);
   UpdateMapCursor();
+  if (uMsg == WM_RBUTTONDOWN) m_bRightPressed = 1;
+  if (uMsg == WM_RBUTTONUP) {
+    m_bRightClicked = m_bRightPressed && !(wParam & MK_LBUTTON);
+    m_bRightPressed = 0;
+  }
   m_Edit.OnMouse(MapMessage(uMsg), m_Mouse.bLDown);
   if (uMsg == WM_LBUTTONDOWN || uMsg == WM_RBUTTONDOWN) SetFocus(m_hWnd);
 }
 
 void cWorldMapEditWnd::OnIdle() {
   if (m_hWnd == nullptr || !m_bInit) return;
-  if (g_ChipUndo.m_nPltKind == kChipPltEvent && IsRightClickDone()) {
-    m_Edit.RunEventPopup();
-    OnPaint();
-    return;
+  if (m_bRightClicked) {
+    m_bRightClicked = 0;
+    if (g_ChipUndo.m_nPltKind == kChipPltEvent && GetActiveWindow() == m_hWnd) {
+      m_Edit.RunEventPopup();
+      OnPaint();
+      return;
+    }
   }
   if (!g_ChipUndo.m_bRightDrag) return;
   GetCursorPos(1, kMouseAll);

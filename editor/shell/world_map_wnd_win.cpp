@@ -165,13 +165,16 @@ void cWorldMapEditWnd::OnDestroy() {
   if (!EditConfig.Save(g_DataPath[kPathEditConfig]))
     Report("%s を保存できません", g_DataPath[kPathEditConfig]);
   g_ChipUndo.ClearHistory();
-  if (g_pStageEditWnd != nullptr) g_pStageEditWnd->OnWorldMapClosed();
 }
 
 LRESULT cWorldMapEditWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
   // The handle, before the base processing of WM_DESTROY lets it go.
-  if (uMsg == WM_DESTROY && hWnd == m_hWnd) OnDestroy();
+  const bool bDestroy = uMsg == WM_DESTROY && hWnd == m_hWnd;
+  if (bDestroy) OnDestroy();
   const LRESULT r = OnMessage(hWnd, uMsg, wParam, lParam);
+  // After the base, which shows every window of the list again: the stage
+  // editor shows only those of its palette kind.
+  if (bDestroy && g_pStageEditWnd != nullptr) g_pStageEditWnd->OnWorldMapClosed();
   const LRESULT rOwn = OwnMessage(hWnd, uMsg, wParam, r);
   if (rOwn != 0 && hWnd == m_hWnd && uMsg != WM_PAINT) OnPaint();
   return rOwn;
@@ -191,7 +194,7 @@ LRESULT cWorldMapEditWnd::OwnMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LRESUL
     case WM_LBUTTONUP:
     case WM_RBUTTONDOWN:
     case WM_RBUTTONUP:
-      OnMouse(uMsg);
+      OnMouse(uMsg, wParam);
       return 1;
     case WM_KEYDOWN:
       // Space, which the palette windows pass on, steps the palette kind.

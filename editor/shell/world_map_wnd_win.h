@@ -71,6 +71,12 @@ class cWorldMapEditWnd : public cDlg, public cChipPltKindView, public cWorldMapE
   HMENU m_hPopupMenu = nullptr;         // menu 163
   // Minimised by the user; the frame's activation restores and clears it.
   int m_bMinimized = 0;
+  // A right press on the map, and its release with the left button up: the
+  // click the idle step answers with the event popup. Taken from the
+  // messages themselves: the buttons' state read on a later message has
+  // lost the release already.
+  int m_bRightPressed = 0;
+  int m_bRightClicked = 0;
   // The map work; it holds the working event of the event dialog.
   cWorldMapEdit m_Edit;
 
@@ -80,7 +86,7 @@ class cWorldMapEditWnd : public cDlg, public cChipPltKindView, public cWorldMapE
   void ReadScrollPos();
   void OnDestroy();
   // WM_MOUSEMOVE .. WM_RBUTTONUP, after the base has read the mouse.
-  void OnMouse(UINT uMsg);
+  void OnMouse(UINT uMsg, WPARAM wParam);
   void UpdateMapCursor();
   void SetKind(int nKind);
   // The window procedure's own part: 1 for what it handled.

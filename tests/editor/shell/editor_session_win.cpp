@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data_model/data_path.h"
 #include "data_model/ed_stage.h"
 #include "data_model/edit_config.h"
@@ -98,6 +100,40 @@ int EditorSession::End() {
 
 std::string EditorSession::Report() const {
   return ReadFileBytes(m_Dir.path() / kReport);
+}
+
+// Returns at once: the test decides when a step runs.
+class IdleSteps::Clock : public iIdleClock {
+ public:
+  Clock() : m_pOld(SetIdleClock(this)) {}
+  ~Clock() override { SetIdleClock(m_pOld); }
+  void WaitMessage() override {}
+
+ private:
+  iIdleClock* m_pOld;
+};
+
+IdleSteps::IdleSteps() : m_pClock(new Clock) {}
+
+IdleSteps::~IdleSteps() {
+  delete m_pClock;
+}
+
+void IdleSteps::Step() {
+  int nQuit = 0;
+  while (ServeEditorMessages(&nQuit)) continue;
+  EditorIdle();
+}
+
+bool IdleSteps::Until(const std::function<bool()>& done, DWORD nMs) {
+  const DWORD dwStart = GetTickCount();
+  for (;;) {
+    Step();
+    if (done()) return true;
+    const DWORD dwSpent = GetTickCount() - dwStart;
+    if (dwSpent >= nMs) return false;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, std::min<DWORD>(nMs - dwSpent, 20), QS_ALLINPUT);
+  }
 }
 
 void WriteLastStage(const std::string& strPath) {

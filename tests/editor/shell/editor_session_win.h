@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "tests/support/temp_dir.h"
@@ -43,6 +44,27 @@ class EditorSession {
   TempDir m_Dir;
   HWND m_hTestMain;
   bool m_bEnded = false;
+};
+
+// The editor's idle steps run by the test, each without the wait for a
+// message that starts it in the program: the messages are served as the
+// editor's loop serves them, then one idle step runs, until a condition
+// holds.
+class IdleSteps {
+ public:
+  IdleSteps();
+  ~IdleSteps();
+  IdleSteps(const IdleSteps&) = delete;
+  IdleSteps& operator=(const IdleSteps&) = delete;
+
+  // done()'s last answer; a generous time-out only ends a hang.
+  bool Until(const std::function<bool()>& done, DWORD nMs = 10000);
+  // One round: the waiting messages, then one idle step.
+  void Step();
+
+ private:
+  class Clock;
+  Clock* m_pClock;
 };
 
 // The stage the next start reopens, stored in a fresh "e_data\\EditConfig.dat".

@@ -21,6 +21,7 @@
 #include "editor/shell/stage_edit.h"
 #include "editor/shell/stage_edit_openers_win.h"
 #include "editor/shell/stage_edit_wnd_win.h"
+#include "editor/shell/world_map_wnd_win.h"
 #include "framework/prop_sheet_win.h"
 #include "framework/report.h"
 #include "framework/wnd_list_win.h"
@@ -277,6 +278,43 @@ TEST(StageEditSide, DataEditorsHandBackByTheirOrigin) {
     }
     EXPECT_EQ(editor.End(), 0);
   }
+}
+
+// Closing the world map editor gives back the stage editor window with the
+// windows of the current palette kind only; all of them were hidden while
+// it was open.
+TEST(StageEditSide, TheWorldMapEditorGivesBackTheKindsWindows) {
+  StubMakers makers;
+  EditorSession editor;
+  WriteConfig(kStage, {kWndCommonBlock, kWndStageBlock, kWndCommonChara, kWndStageChara, kWndCommonItem,
+                       kWndStageItem, kWndCharaGroup});
+  InstallWorldMapEditor();
+  ASSERT_TRUE(editor.Start());
+  TakeShownBoxes();
+  Command(40055);
+  const std::vector<int> vChara = {kWndCommonChara, kWndStageChara, kWndCharaGroup};
+  ASSERT_EQ(Shown(), vChara);
+  Command(40064);
+  editor.Pump();
+  ASSERT_NE(cWorldMapEditWnd::s_pThis, nullptr);
+  HWND hWorld = cWorldMapEditWnd::s_pThis->m_hWnd;
+  EXPECT_EQ(g_nCurEditor, 1);
+  EXPECT_FALSE(IsWindowVisible(StageWnd()));
+  EXPECT_TRUE(Shown().empty());
+
+  SetBoxAnswer(IDNO);
+  SendMessageA(hWorld, WM_CLOSE, 0, 0);
+  editor.Pump();
+  SetBoxAnswer(IDOK);
+  TakeShownBoxes();
+  EXPECT_FALSE(IsWindow(hWorld));
+  EXPECT_EQ(g_nCurEditor, 0);
+  EXPECT_TRUE(IsWindowVisible(StageWnd()));
+  EXPECT_TRUE(IsWindowEnabled(StageWnd()));
+  EXPECT_EQ(Shown(), vChara);
+  for (int nWnd : kAllSide) EXPECT_TRUE(IsWindowEnabled(Side(nWnd))) << nWnd;
+  SetStageEditOpener(kOpenWorldMap, nullptr);
+  EXPECT_EQ(editor.End(), 0);
 }
 
 // A stand-in of a modeless sheet of another editor: one calibration page,

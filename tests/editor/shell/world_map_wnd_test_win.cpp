@@ -5,7 +5,9 @@
 // windows.h first
 #include <commctrl.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data_model/data_path.h"
@@ -23,6 +25,7 @@
 #include "tests/editor/shell/editor_session_win.h"
 #include "tests/editor/shell/stage_wnd_win.h"
 #include "tests/support/dlg_script_win.h"
+#include "tests/support/input_win.h"
 #include "tests/support/platform_host.h"
 
 namespace {
@@ -327,6 +330,93 @@ TEST_F(WorldMapWnd, EventMarkersShowTheirWorldNumbers) {
   const int nPlain = whiteWith(kWorldEntryRoad, 12);
   EXPECT_GT(whiteWith(kWorldEntryWorld, 12), nPlain);
   EXPECT_EQ(whiteWith(kWorldEntryWorld, 1000), nPlain);
+  SetBoxAnswer(IDNO);
+  Close(editor);
+  EXPECT_EQ(editor.End(), 0);
+}
+
+// The pop-up menus that open while it watches (also those opened without
+// notifications): each one's items, enabled or not, noted and the menu
+// closed at once.
+class PopupWatch {
+ public:
+  PopupWatch() {
+    Shown().clear();
+    m_nTimer = SetTimer(nullptr, 0, 10, &PopupWatch::Look);
+  }
+  ~PopupWatch() { KillTimer(nullptr, m_nTimer); }
+  static std::vector<std::vector<std::pair<UINT, bool>>>& Shown() {
+    static std::vector<std::vector<std::pair<UINT, bool>>> v;
+    return v;
+  }
+
+ private:
+  static void CALLBACK Look(HWND, UINT, UINT_PTR, DWORD) {
+    HWND hPopup = FindWindowA("#32768", nullptr);
+    if (hPopup == nullptr || !IsWindowVisible(hPopup)) return;
+    HMENU hMenu = reinterpret_cast<HMENU>(SendMessageA(hPopup, MN_GETHMENU, 0, 0));
+    std::vector<std::pair<UINT, bool>> v;
+    for (int i = 0; hMenu != nullptr && i < GetMenuItemCount(hMenu); ++i) {
+      const UINT nId = GetMenuItemID(hMenu, i);
+      if (nId != 0 && nId != static_cast<UINT>(-1))
+        v.emplace_back(nId, (GetMenuState(hMenu, nId, MF_BYCOMMAND) & MF_GRAYED) == 0);
+    }
+    Shown().push_back(v);
+    EndMenu();
+  }
+  UINT_PTR m_nTimer;
+};
+
+// With the event palette, a right click on the map opens the event menu:
+// on an event its edits are offered, on an empty cell only a new event
+// (the clipboard is empty).
+TEST_F(WorldMapWnd, ARightClickOpensTheEventMenu) {
+  EditorSession editor;
+  ASSERT_TRUE(OpenWorldMap(editor));
+  g_WorldMap.m_vEvent.clear();
+  SendMessageA(GetDlgItem(WorldWnd(), 1008), SBM_SETPOS, 0, TRUE);
+  SendMessageA(GetDlgItem(WorldWnd(), 1009), SBM_SETPOS, 0, TRUE);
+  SendMessageA(WorldWnd(), WM_HSCROLL, SB_THUMBPOSITION, 0);
+  SendMessageA(WorldWnd(), WM_VSCROLL, SB_THUMBPOSITION, 0);
+  cEdWorldEvent event;
+  event.Init();
+  event.m_vEntry.resize(1);
+  g_WorldMap.SetEvent(event, 2, 1);
+  WorldCommand(40050);
+  ASSERT_EQ(g_ChipUndo.m_nPltKind, kChipPltEvent);
+  g_ChipUndo.m_bEventClipValid = 0;
+  editor.Pump();
+  const std::vector<UINT> kEventItems = {50059, 40038, 40039, 40043};
+  struct Case {
+    int x, y;
+    bool bEvent;
+  };
+  const Case cases[] = {{2, 1, true}, {5, 3, false}};
+  IdleSteps idle;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x);
+    SetForegroundWindow(WorldWnd());
+    ASSERT_TRUE(
+        PumpUntil([] { return GetForegroundWindow() == WorldWnd() && GetActiveWindow() == WorldWnd(); }));
+    PopupWatch watch;
+    POINT pt = {c.x * 32 + 16, c.y * 32 + 16};
+    ClientToScreen(GetDlgItem(WorldWnd(), 1006), &pt);
+    SendRightClick(pt.x, pt.y);
+    ASSERT_TRUE(idle.Until([] { return !PopupWatch::Shown().empty(); }));
+    const std::vector<std::pair<UINT, bool>>& items = PopupWatch::Shown()[0];
+    for (const auto& item : items) {
+      const bool bEventItem =
+          std::find(kEventItems.begin(), kEventItems.end(), item.first) != kEventItems.end();
+      if (bEventItem) {
+        EXPECT_EQ(item.second, c.bEvent) << item.first;
+      } else if (item.first == 40040) {
+        EXPECT_FALSE(item.second);  // nothing to paste
+      } else {
+        EXPECT_TRUE(item.second) << item.first;
+      }
+    }
+    EXPECT_EQ(items.size(), 6u);
+  }
   SetBoxAnswer(IDNO);
   Close(editor);
   EXPECT_EQ(editor.End(), 0);
