@@ -388,6 +388,7 @@ template <class T>
 void cPltWnd::RunPopupCommand(WORD wId, const PltView<T>& view, const PltView<T>& twin) {
   const cStageEdit& e = g_StageEdit;
   const int n = e.m_nSelIndex;
+  bool bTwinChanged = false;
   switch (wId) {
     case kCmdCut:
     case kCmdCopy:
@@ -400,6 +401,8 @@ void cPltWnd::RunPopupCommand(WORD wId, const PltView<T>& view, const PltView<T>
     case kCmdInsertClip:
     case kCmdAppendClip:
       if (!e.m_bClipValid) return;
+      // The twin loses the entry cut from it.
+      bTwinChanged = e.m_bClipCut && e.m_bClipFromStage != m_bStage;
       InsertClip(view, twin, wId == kCmdAppendClip ? kAppend : n);
       break;
     case kCmdInsertNew:
@@ -414,6 +417,7 @@ void cPltWnd::RunPopupCommand(WORD wId, const PltView<T>& view, const PltView<T>
   }
   AfterPltEdit(m_bStage, m_nKind);
   AfterEdit(wId != kCmdAppendClip && wId != kCmdAppendNew);
+  if (cSideWnd* pTwin = bTwinChanged ? Twin() : nullptr) pTwin->Relayout();
 }
 
 void cPltWnd::OnPopupCommand(WORD wId) {
@@ -508,6 +512,11 @@ LRESULT cPltWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
   }
   if (r != 0 && m_bInit && uMsg != WM_PAINT && uMsg != WM_DESTROY && uMsg != WM_NCDESTROY) OnPaint();
   return r;
+}
+
+cSideWnd* cPltWnd::Twin() const {
+  cStageEditWnd* pEditor = dynamic_cast<cStageEditWnd*>(m_lpParentClass);
+  return pEditor != nullptr ? pEditor->SideWnd(m_bStage ? m_nWnd - 1 : m_nWnd + 1) : nullptr;
 }
 
 void cPltWnd::DrawEntry(cMemDC& dc, int n, int x, int y) const {

@@ -84,6 +84,8 @@ class cPltWnd : public cSideWnd {
   void OnSize();
   void ScrollTo(int nRow);
   void StorePlacement();
+  // The twin window (the other palette of the kind), or null.
+  cSideWnd* Twin() const;
   void DrawEntry(cMemDC& dc, int n, int x, int y) const;
   int m_nContentH = 32;
   HMENU m_hPopupMenu = nullptr;

@@ -111,6 +111,12 @@ void cStageEditWnd::RefreshPalettes() {
   }
 }
 
+void cStageEditWnd::RefreshAllPalettes() {
+  for (int nWnd = kWndCommonBlock; nWnd <= kWndStageItem; ++nWnd) {
+    if (cSideWnd* p = SideWnd(nWnd)) p->OnPaint();
+  }
+}
+
 void cStageEditWnd::ShowPltKind(int nKind) {
   UpdatePltKind(nKind);
   switch (nKind) {

@@ -89,7 +89,11 @@ void cStageEditWnd::ApplyData(int nKind) {
       break;
     }
   }
-  if (nFrom != 3) g_StageEdit.SetPltKind(g_StageEdit.m_nPltKindRet);
+  if (nFrom == 3) return;
+  g_StageEdit.SetPltKind(g_StageEdit.m_nPltKindRet);
+  // The edited record may show in any palette and on the map.
+  RefreshAllPalettes();
+  Repaint();
 }
 
 void cStageEditWnd::OnStageSettingsApplied() {

@@ -54,6 +54,8 @@ class cStageEditWnd : public cDlg, public iStageEditHost, public cPltKindView {
   void HideEditorWnds();
   // Redraws the palette windows of the current kind.
   void RefreshPalettes();
+  // Redraws all six palette windows.
+  void RefreshAllPalettes();
 
   // --- iStageEditHost ---
   // Pushes an undo snapshot of the masked layers (1 blocks, 2 characters,
