@@ -202,7 +202,11 @@ void cPropSheet::SetCurPage(int nIndex) {
 
 void cPropSheet::RefreshCurPage() {
   const int n = GetCurPage();
-  if (n >= 0 && n < static_cast<int>(m_vPage.size())) m_vPage[static_cast<size_t>(n)]->OnPaint();
+  if (n < 0 || n >= static_cast<int>(m_vPage.size())) return;
+  cDlg* pPage = m_vPage[static_cast<size_t>(n)];
+  // A sheet closed with OK keeps its tabs but shows no page any more.
+  const HWND hShown = reinterpret_cast<HWND>(SendMessageA(m_hSheetWnd, PSM_GETCURRENTPAGEHWND, 0, 0));
+  if (pPage->m_hWnd != nullptr && pPage->m_hWnd == hShown) pPage->OnPaint();
 }
 
 void cPropSheet::SetTitle(const char* pTitle) {

@@ -1,6 +1,7 @@
 // The data sheets the stage map view opens on a placed object, put in place
-// for the editor program (editor/shell/stage_map_sheets_win.h). Each kind
-// keeps the one sheet the map opened; a new one replaces it.
+// for the editor program (editor/shell/stage_map_sheets_win.h). The stage
+// palette window of the kind holds the sheet the map opened, as it holds
+// its own; a new one replaces it.
 #pragma once
 
 #include <new>

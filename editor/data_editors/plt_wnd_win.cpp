@@ -1,7 +1,9 @@
 #include "editor/data_editors/plt_wnd_win.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <new>
+#include <string>
 
 #include "data_model/data_path.h"
 #include "data_model/ed_palette.h"
@@ -108,6 +110,37 @@ POINT PlaceOf(int nWnd, cWnd* pParent) {
   if (IsStageWnd(nWnd)) y = rc.top + CommonWndHeight(nWnd, pParent) + kGap;
   return {rc.right + kGap, y};
 }
+
+// FNV-1a over the values a window shows.
+class cShownKey {
+ public:
+  void Add(int64_t v) {
+    for (int i = 0; i < 8; ++i) {
+      m_nHash ^= (static_cast<uint64_t>(v) >> (8 * i)) & 0xFF;
+      m_nHash *= 1099511628211ull;
+    }
+  }
+  void Add(const GraphicBlit& b) {
+    for (int64_t v :
+         {int64_t{b.bCharaExc}, int64_t{b.nSheet}, int64_t{b.src.x}, int64_t{b.src.y}, int64_t{b.src.w},
+          int64_t{b.src.h}, int64_t{b.dst.x}, int64_t{b.dst.y}, int64_t{b.dst.w}, int64_t{b.dst.h}})
+      Add(v);
+  }
+  void Add(const GraphicPlan& plan) {
+    Add(plan.bPicture);
+    if (plan.bPicture) Add(plan.picture);
+    Add(plan.bMark);
+    if (plan.bMark) Add(plan.mark);
+  }
+  void Add(const std::string& str) {
+    Add(static_cast<int64_t>(str.size()));
+    for (char c : str) Add(static_cast<int64_t>(c));
+  }
+  uint64_t Hash() const { return m_nHash; }
+
+ private:
+  uint64_t m_nHash = 14695981039346656037ull;
+};
 
 cSideWnd* MakePltWnd(int nWnd, cWnd* pParent) {
   return new (std::nothrow) cPltWnd(nWnd, pParent);
@@ -519,11 +552,44 @@ cSideWnd* cPltWnd::Twin() const {
   return pEditor != nullptr ? pEditor->SideWnd(m_bStage ? m_nWnd - 1 : m_nWnd + 1) : nullptr;
 }
 
-void cPltWnd::DrawEntry(cMemDC& dc, int n, int x, int y) const {
+GraphicPlan cPltWnd::EntryPlan(int n, int x, int y) const {
   const size_t i = static_cast<size_t>(n);
-  if (m_nKind == kEntryBlock) DrawBlockGraphic(dc, x, y, (*BlockPlt(m_bStage).pPlt)[i], 0);
-  if (m_nKind == kEntryChara) DrawCharaGraphic(dc, x, y, (*CharaPlt(m_bStage).pPlt)[i], 0);
-  if (m_nKind == kEntryItem) DrawItemGraphic(dc, x, y, (*ItemPlt(m_bStage).pPlt)[i], 0);
+  if (m_nKind == kEntryBlock) return BlockGraphicPlan(x, y, (*BlockPlt(m_bStage).pPlt)[i], 0);
+  if (m_nKind == kEntryChara) return CharaGraphicPlan(x, y, (*CharaPlt(m_bStage).pPlt)[i], 0);
+  return ItemGraphicPlan(x, y, (*ItemPlt(m_bStage).pPlt)[i], 0);
+}
+
+uint64_t cPltWnd::Shown(cMemDC* pDC) const {
+  const cStageEdit& e = g_StageEdit;
+  const int nCount = Count();
+  const int bMine = e.m_bSelFromStage == m_bStage;
+  cShownKey key;
+  for (int64_t v : {m_nTopRow, m_nViewW, m_nViewH, nCount, bMine ? e.m_nSelIndex : -1,
+                    e.m_bClipValid && e.m_bClipFromStage == m_bStage ? e.m_nClipIndex : -1})
+    key.Add(v);
+  if (bMine) key.Add(EntryName(e.m_nSelIndex));
+  for (int r = 0; r < kVisibleRows; ++r) {
+    for (int c = 0; c < kCols; ++c) {
+      const int n = (m_nTopRow + r) * kCols + c;
+      if (n >= nCount) continue;
+      const GraphicPlan plan = EntryPlan(n, c * kCell, r * kCell);
+      key.Add(plan);
+      if (pDC != nullptr) DrawGraphicPlan(*pDC, plan);
+    }
+  }
+  return key.Hash();
+}
+
+void cPltWnd::RedrawIfChanged() {
+  if (m_hWnd == nullptr || !m_bInit || !IsWindowVisible(m_hWnd)) return;
+  if (Shown(nullptr) != m_nShownKey) OnPaint();
+}
+
+void cPltWnd::RefreshDataSheet() {
+  cPropSheet* pSheet = m_pItemSheet;
+  if (m_nKind == kEntryBlock) pSheet = m_pBlockSheet;
+  if (m_nKind == kEntryChara) pSheet = m_pCharaSheet;
+  if (pSheet != nullptr) pSheet->RefreshCurPage();
 }
 
 void cPltWnd::OnPaint() {
@@ -531,13 +597,8 @@ void cPltWnd::OnPaint() {
   if (!PrepareMapView(*this, IDC_PLT_VIEW, hView)) return;
   cMemDC& dc = m_BackDC;
   dc.Fill(RGB(0, 0, 0));
+  m_nShownKey = Shown(&dc);
   const int nCount = Count();
-  for (int r = 0; r < kVisibleRows; ++r) {
-    for (int c = 0; c < kCols; ++c) {
-      const int n = (m_nTopRow + r) * kCols + c;
-      if (n < nCount) DrawEntry(dc, n, c * kCell, r * kCell);
-    }
-  }
   const cStageEdit& e = g_StageEdit;
   const int bMine = e.m_bSelFromStage == m_bStage;
   if (bMine && e.m_nSelIndex >= 0 && dc.SetPen(PS_SOLID, 2, RGB(255, 255, 255))) {

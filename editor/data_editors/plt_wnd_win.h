@@ -13,9 +13,11 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 
 #include "editor/data_editors/plt_ops.h"
+#include "editor/shell/graphic_source.h"
 #include "editor/shell/side_wnd_win.h"
 
 class cBlockDataSheet;
@@ -37,6 +39,11 @@ class cPltWnd : public cSideWnd {
   // This window's tool bar shows the tool or the click mode pressed.
   void SyncPenButtons(int nTool) override;
   void SyncClickButtons(int nMode) override;
+  // Drawn again when an entry's picture, the selection, the clipboard's
+  // mark or the rows shown changed since the last drawing; a hidden window
+  // draws when it is shown.
+  void RedrawIfChanged() override;
+  void RefreshDataSheet() override;
 
   // The entry the kind's data editor opens on (nothing for entry -1 or one
   // past the palette), with the brush and the selection on it.
@@ -86,8 +93,13 @@ class cPltWnd : public cSideWnd {
   void StorePlacement();
   // The twin window (the other palette of the kind), or null.
   cSideWnd* Twin() const;
-  void DrawEntry(cMemDC& dc, int n, int x, int y) const;
+  // What the window shows, drawn into *pDC when given: a key that changes
+  // with every picture, frame and row that does.
+  uint64_t Shown(cMemDC* pDC) const;
+  GraphicPlan EntryPlan(int n, int x, int y) const;
   int m_nContentH = 32;
+  // The key of the last drawing.
+  uint64_t m_nShownKey = 0;
   HMENU m_hPopupMenu = nullptr;
 };
 

@@ -39,10 +39,8 @@ void Draw(cMemDC& dc, const GraphicBlit& b) {
   if (nOldMode != 0) SetStretchBltMode(dc.m_hDC, nOldMode);
 }
 
-}  // namespace
-
-void DrawDataGraphic(cMemDC& dc, int x, int y, int nRecordKind, int nSheetKind, int nIndex, int nFrame,
-                     const cEdChara* pChara, int nMarkShow, int nMark, int bSmall) {
+GraphicPlan PlanOf(int x, int y, int nRecordKind, int nSheetKind, int nIndex, int nFrame,
+                   const cEdChara* pChara, int nMarkShow, int nMark, int bSmall) {
   GraphicRequest r;
   r.x = x;
   r.y = y;
@@ -54,25 +52,47 @@ void DrawDataGraphic(cMemDC& dc, int x, int y, int nRecordKind, int nSheetKind, 
   r.nMarkShow = nMarkShow;
   r.nMark = nMark;
   r.bSmall = bSmall;
-  const GraphicPlan plan =
-      GraphicSource(r, cLoadedSizes(), g_Database.m_vAnimeSet, g_Database.m_vBmp_CharaExc);
-  if (plan.bPicture) Draw(dc, plan.picture);
-  if (plan.bMark) Draw(dc, plan.mark);
+  return GraphicSource(r, cLoadedSizes(), g_Database.m_vAnimeSet, g_Database.m_vBmp_CharaExc);
+}
+
+}  // namespace
+
+void DrawDataGraphic(cMemDC& dc, int x, int y, int nRecordKind, int nSheetKind, int nIndex, int nFrame,
+                     const cEdChara* pChara, int nMarkShow, int nMark, int bSmall) {
+  DrawGraphicPlan(dc,
+                  PlanOf(x, y, nRecordKind, nSheetKind, nIndex, nFrame, pChara, nMarkShow, nMark, bSmall));
 }
 
 void DrawBlockGraphic(cMemDC& dc, int x, int y, const cEdBlock& block, int bSmall) {
-  DrawDataGraphic(dc, x, y, kGraphicRecBlock, block.m_byGraphicKind, block.m_wGraphicNo, block.m_wFrame,
-                  nullptr, block.m_byMarkShow, block.m_wMark, bSmall);
+  DrawGraphicPlan(dc, BlockGraphicPlan(x, y, block, bSmall));
 }
 
 void DrawCharaGraphic(cMemDC& dc, int x, int y, const cEdChara& chara, int bSmall) {
-  DrawDataGraphic(dc, x, y, kGraphicRecChara, chara.m_byGraphicKind, chara.m_wGraphicNo,
-                  chara.m_sGraphicShift, &chara, chara.m_byMarkShow, chara.m_wMark, bSmall);
+  DrawGraphicPlan(dc, CharaGraphicPlan(x, y, chara, bSmall));
 }
 
 void DrawItemGraphic(cMemDC& dc, int x, int y, const cEdItem& item, int bSmall) {
-  DrawDataGraphic(dc, x, y, kGraphicRecItem, item.m_byGraphicKind, item.m_wGraphicNo, item.m_wFrame, nullptr,
-                  item.m_byMarkShow, item.m_wMark, bSmall);
+  DrawGraphicPlan(dc, ItemGraphicPlan(x, y, item, bSmall));
+}
+
+GraphicPlan BlockGraphicPlan(int x, int y, const cEdBlock& block, int bSmall) {
+  return PlanOf(x, y, kGraphicRecBlock, block.m_byGraphicKind, block.m_wGraphicNo, block.m_wFrame, nullptr,
+                block.m_byMarkShow, block.m_wMark, bSmall);
+}
+
+GraphicPlan CharaGraphicPlan(int x, int y, const cEdChara& chara, int bSmall) {
+  return PlanOf(x, y, kGraphicRecChara, chara.m_byGraphicKind, chara.m_wGraphicNo, chara.m_sGraphicShift,
+                &chara, chara.m_byMarkShow, chara.m_wMark, bSmall);
+}
+
+GraphicPlan ItemGraphicPlan(int x, int y, const cEdItem& item, int bSmall) {
+  return PlanOf(x, y, kGraphicRecItem, item.m_byGraphicKind, item.m_wGraphicNo, item.m_wFrame, nullptr,
+                item.m_byMarkShow, item.m_wMark, bSmall);
+}
+
+void DrawGraphicPlan(cMemDC& dc, const GraphicPlan& plan) {
+  if (plan.bPicture) Draw(dc, plan.picture);
+  if (plan.bMark) Draw(dc, plan.mark);
 }
 
 void DrawMark(cMemDC& dc, int x, int y, int nMark, int bSmall) {

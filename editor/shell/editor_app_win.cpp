@@ -91,6 +91,19 @@ bool CreateWindows() {
   return true;
 }
 
+// To the window of the current editor: the stage editor window, or the
+// world map editor while it is open.
+void GiveFocusBack() {
+  cStageEditWnd* pStage = g_pStageEditWnd;
+  if (pStage == nullptr) return;
+  if (g_nCurEditor == 0) {
+    SetFocus(pStage->m_hWnd);
+  } else if (g_nCurEditor == 1 && pStage->m_pWorldMapEditWnd != nullptr &&
+             pStage->m_pWorldMapEditWnd->m_hWnd != nullptr) {
+    SetFocus(pStage->m_pWorldMapEditWnd->m_hWnd);
+  }
+}
+
 }  // namespace
 
 void iIdleClock::WaitMessage() {
@@ -173,12 +186,15 @@ bool EditorIdle() {
   }
   if (g_bFocusRequest) {
     g_bFocusRequest = false;
-    if (g_nCurEditor == 0 && g_pStageEditWnd != nullptr) SetFocus(g_pStageEditWnd->m_hWnd);
+    GiveFocusBack();
   }
   // By index: an idle operation may take windows off the list.
   for (size_t i = 0; i < g_WndList.m_vWnd.size(); ++i) g_WndList.m_vWnd[i]->OnIdle();
+  // What the idle operations did may have ended the window.
+  if (g_pStageEditWnd != nullptr) g_pStageEditWnd->RefreshDataSheets();
   pDatabase = DatabaseIdle();
   if (pDatabase != nullptr) pDatabase->OnIdleStep(1);
+  if (g_pStageEditWnd != nullptr) g_pStageEditWnd->RedrawChangedPalettes();
   return true;
 }
 

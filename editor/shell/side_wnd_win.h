@@ -18,6 +18,12 @@ class cSideWnd : public cDlg {
   // The tool bars show the pen tool (0..4) and the right-click mode (0, 1).
   virtual void SyncPenButtons(int) {}
   virtual void SyncClickButtons(int) {}
+  // The editor's idle step: the window drawn again when what it shows
+  // changed since it last drew (a window that cannot tell draws).
+  virtual void RedrawIfChanged() { OnPaint(); }
+  // The editor's idle step: the data editor this window opened, while it is
+  // open, shows its current page again.
+  virtual void RefreshDataSheet() {}
 
   // A message sent on to the stage editor window (the parent).
   void ToStageEditor(UINT uMsg, WPARAM wParam, LPARAM lParam);

@@ -18,6 +18,10 @@ namespace {
 const int kCreateOrder[] = {kWndCommonBlock, kWndStageBlock, kWndCommonChara, kWndStageChara,
                             kWndCharaGroup,  kWndCommonItem, kWndStageItem};
 
+// The idle step's order.
+const int kRedrawOrder[] = {kWndStageBlock,  kWndCommonBlock, kWndStageChara,
+                            kWndCommonChara, kWndStageItem,   kWndCommonItem};
+
 bool StageOpen() {
   return g_StageEdit.g_bStageOpen != 0;
 }
@@ -114,6 +118,18 @@ void cStageEditWnd::RefreshPalettes() {
 void cStageEditWnd::RefreshAllPalettes() {
   for (int nWnd = kWndCommonBlock; nWnd <= kWndStageItem; ++nWnd) {
     if (cSideWnd* p = SideWnd(nWnd)) p->OnPaint();
+  }
+}
+
+void cStageEditWnd::RefreshDataSheets() {
+  for (int nWnd = kWndCommonBlock; nWnd <= kWndStageItem; ++nWnd) {
+    if (cSideWnd* p = SideWnd(nWnd)) p->RefreshDataSheet();
+  }
+}
+
+void cStageEditWnd::RedrawChangedPalettes() {
+  for (int nWnd : kRedrawOrder) {
+    if (cSideWnd* p = SideWnd(nWnd)) p->RedrawIfChanged();
   }
 }
 

@@ -56,6 +56,12 @@ class cStageEditWnd : public cDlg, public iStageEditHost, public cPltKindView {
   void RefreshPalettes();
   // Redraws all six palette windows.
   void RefreshAllPalettes();
+  // The idle step's share: the open data editor of each palette window
+  // shows its page again, then the six windows draw what changed, in the
+  // order stage blocks, common blocks, stage characters, common characters,
+  // stage items, common items.
+  void RefreshDataSheets();
+  void RedrawChangedPalettes();
 
   // --- iStageEditHost ---
   // Pushes an undo snapshot of the masked layers (1 blocks, 2 characters,

@@ -1,6 +1,7 @@
 // bench_palette_paint: the stage character palette window of 9999 entries
-// as the editor shows it: one full repaint of its 240 visible cells, and
-// one wheel step down and back up (each repaints). Prints milliseconds
+// as the editor shows it: one full repaint of its 240 visible cells, one
+// wheel step down and back up (each repaints), and the idle step's look at
+// a window whose pictures did not change. Prints milliseconds
 // (best of the runs) next to the goal of a quarter of a 16.7 ms frame, as
 // the window repaints after every message it handles.
 //
@@ -51,7 +52,7 @@ int main(int argc, char** argv) {
     std::printf("no window\n");
     return 1;
   }
-  double dPaint = 1e9, dWheel = 1e9;
+  double dPaint = 1e9, dWheel = 1e9, dIdle = 1e9;
   for (int i = 0; i < nRuns; ++i) {
     bench::Clock::time_point t = bench::Clock::now();
     p->OnPaint();
@@ -62,9 +63,14 @@ int main(int argc, char** argv) {
     SendMessageA(p->m_hWnd, WM_MOUSEWHEEL, MAKEWPARAM(0, wDelta), 0);
     GdiFlush();
     dWheel = std::min(dWheel, bench::Seconds(t) * 1000.0);
+    t = bench::Clock::now();
+    p->RedrawIfChanged();
+    dIdle = std::min(dIdle, bench::Seconds(t) * 1000.0);
   }
   std::printf("repaint of 240 cells: %.3f ms; one wheel step: %.3f ms (goal <= %.3f ms) %s\n", dPaint, dWheel,
               kGoalMs, std::max(dPaint, dWheel) <= kGoalMs ? "ok" : "OVER");
+  // The editor's idle step looks at every shown palette window on each turn.
+  std::printf("idle step's look with nothing changed: %.3f ms\n", dIdle);
   delete p;
   DestroyWindow(owner.m_hWnd);
   owner.m_hWnd = nullptr;

@@ -1,8 +1,10 @@
 // The views that follow the editor's data, in the running editor with its
 // palette windows and the map's data sheets: the map after a data sheet's
-// OK, the common palette window after a cut from it into the stage
-// palette. Pictures are read back from the windows' drawing surfaces and
-// compared with the records drawn alone.
+// OK, the common palette window after a cut from it into the stage palette,
+// and the idle step's share (the open data editor's page shown again, the
+// palette windows whose pictures or frames changed drawn again, the others
+// left alone). Pictures are read back from the windows' drawing surfaces
+// and compared with the records drawn alone.
 #include <gtest/gtest.h>
 #include <windows.h>
 // windows.h first
@@ -21,6 +23,8 @@
 #include "editor/shell/stage_edit.h"
 #include "editor/shell/stage_edit_wnd_win.h"
 #include "editor/shell/stage_map_sheets_win.h"
+#include "framework/ctrl_win.h"
+#include "framework/dlg_win.h"
 #include "framework/wnd_list_win.h"
 #include "resources/editor_ids.h"
 #include "tests/editor/shell/editor_session_win.h"
@@ -198,6 +202,68 @@ TEST_F(ViewsFollow, ACutEntryLeavesTheCommonPaletteAtOnce) {
   ASSERT_EQ(g_Stage.m_vBlock.size(), nStage + 1);
   EXPECT_EQ(g_Stage.m_vBlock[1].m_wGraphicNo, 5);
   for (int n : {1, 2}) EXPECT_EQ(PltDiffers(kWndCommonBlock, n), 0) << n;
+}
+
+// The idle step shows the open data editor's page again: its picture,
+// wiped, comes back.
+TEST_F(ViewsFollow, TheIdleStepShowsTheOpenSheetsPage) {
+  g_Stage.m_vBlock[1] = Block(4);
+  ClickEntry(kWndStageBlock, WM_RBUTTONDOWN, 1);
+  ASSERT_TRUE(PumpUntil([] { return g_StageEdit.m_pBlockSheet != nullptr; }, 10000, &RouteEditorMsg));
+  HWND hSheet = g_StageEdit.m_pBlockSheet->m_hSheetWnd;
+  ASSERT_NE(hSheet, nullptr);
+  HWND hPage = nullptr;
+  ASSERT_TRUE(PumpUntil(
+      [&] {
+        hPage = reinterpret_cast<HWND>(SendMessageA(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+        return hPage != nullptr && cDlg::FromHandle(hPage) != nullptr && cDlg::FromHandle(hPage)->m_bInit;
+      },
+      10000, &RouteEditorMsg));
+  DlgView page(hPage);
+  const uint32_t nShown = page.CanvasPixel(kPicture, 16, 16);
+  cCtrlCanvas* pCanvas = nullptr;
+  for (cCtrl* p : page.Object()->m_vCtrl) {
+    if (p->m_wId == kPicture) pCanvas = static_cast<cCtrlCanvas*>(p);
+  }
+  ASSERT_NE(pCanvas, nullptr);
+  pCanvas->m_BackDC.Fill(RGB(1, 2, 3));
+  ASSERT_NE(page.CanvasPixel(kPicture, 16, 16), nShown);
+  IdleSteps idle;
+  idle.Step();
+  EXPECT_EQ(page.CanvasPixel(kPicture, 16, 16), nShown);
+  SendMessageA(hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+  ASSERT_TRUE(SheetClosed());
+}
+
+// The idle step draws a palette window again when what it shows changed
+// behind it (an entry's picture, the selection gone to its twin), and
+// leaves it alone while nothing did.
+TEST_F(ViewsFollow, TheIdleStepRedrawsThePalettesThatChanged) {
+  std::vector<cEdBlock>& common = g_CommonPlt.m_vBlock;
+  ASSERT_GE(common.size(), 4u);
+  // Entry 3 away from the frame of entry 1, which reaches into entry 2.
+  common[3] = Block(3);
+  ClickEntry(kWndCommonBlock, WM_LBUTTONDOWN, 1);
+  IdleSteps idle;
+  idle.Step();
+  ASSERT_GT(PltDiffers(kWndCommonBlock, 1), 0) << "framed";
+  ASSERT_EQ(PltDiffers(kWndCommonBlock, 3), 0);
+
+  // Nothing changed: a mark put into the window's surface stays.
+  cMemDC& dc = Plt(kWndCommonBlock)->m_BackDC;
+  uint8_t* pMark = const_cast<uint8_t*>(dc.View().At(200, 100));
+  *pMark ^= 0x55;
+  const uint8_t nMarked = *pMark;
+  idle.Step();
+  EXPECT_EQ(*dc.View().At(200, 100), nMarked);
+
+  common[3] = Block(6);
+  ClickEntry(kWndStageBlock, WM_LBUTTONDOWN, 1);
+  EXPECT_GT(PltDiffers(kWndCommonBlock, 1), 0);
+  EXPECT_GT(PltDiffers(kWndCommonBlock, 3), 0);
+  idle.Step();
+  EXPECT_EQ(PltDiffers(kWndCommonBlock, 1), 0) << "the frame went with the selection";
+  EXPECT_EQ(PltDiffers(kWndCommonBlock, 3), 0) << "the new picture";
 }
 
 }  // namespace views_follow

@@ -8,7 +8,11 @@
 #include <vector>
 
 #include "editor/shell/editor_app_win.h"
+#include "editor/shell/stage_edit_openers_win.h"
+#include "editor/shell/stage_edit_wnd_win.h"
+#include "editor/shell/world_map_wnd_win.h"
 #include "tests/editor/shell/editor_session_win.h"
+#include "tests/editor/shell/stage_wnd_win.h"
 #include "tests/support/platform_host.h"
 
 namespace {
@@ -95,6 +99,48 @@ TEST(EditorIdle, AnInactiveEditorOnlyWaits) {
   g_bAppActive = false;
   EXPECT_EQ(RunEditorLoop(), 5);
   EXPECT_EQ(clock.m_vCall, std::vector<std::string>{"wait"});
+}
+
+// The dialog or one of its controls.
+bool HasFocus(HWND hDlg) {
+  HWND hFocus = GetFocus();
+  return hFocus != nullptr && (hFocus == hDlg || IsChild(hDlg, hFocus));
+}
+
+// Restored from the task bar, the editor gives the focus back to the
+// window of the current editor: the stage editor window, or the world map
+// editor while it is open.
+TEST(EditorIdle, TheFocusGoesBackToTheCurrentEditor) {
+  EditorSession editor;
+  InstallWorldMapEditor();
+  ASSERT_TRUE(editor.Start());
+  TakeShownBoxes();
+  editor.Pump();
+  IdleSteps idle;
+  HWND hStage = StageWnd();
+  SetFocus(nullptr);
+  g_bFocusRequest = true;
+  idle.Step();
+  EXPECT_TRUE(HasFocus(hStage));
+  EXPECT_FALSE(g_bFocusRequest);
+
+  Command(40064);
+  editor.Pump();
+  ASSERT_NE(cWorldMapEditWnd::s_pThis, nullptr);
+  HWND hWorld = cWorldMapEditWnd::s_pThis->m_hWnd;
+  ASSERT_EQ(g_nCurEditor, 1);
+  SetFocus(nullptr);
+  g_bFocusRequest = true;
+  idle.Step();
+  EXPECT_TRUE(HasFocus(hWorld));
+
+  SetBoxAnswer(IDNO);
+  SendMessageA(hWorld, WM_CLOSE, 0, 0);
+  editor.Pump();
+  SetBoxAnswer(IDOK);
+  TakeShownBoxes();
+  SetStageEditOpener(kOpenWorldMap, nullptr);
+  EXPECT_EQ(editor.End(), 0);
 }
 
 }  // namespace
