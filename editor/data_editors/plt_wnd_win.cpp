@@ -283,6 +283,8 @@ void cPltWnd::SelectEntry(int n) {
   g_StageEdit.m_bSelFromStage = m_bStage;
   g_StageEdit.m_nSelIndex = n;
   LoadPltBrush(m_nKind);
+  // The twin's frame goes with a selection taken from it.
+  if (cSideWnd* pTwin = Twin()) pTwin->RedrawIfChanged();
 }
 
 void cPltWnd::OpenDataEditor(int n) {

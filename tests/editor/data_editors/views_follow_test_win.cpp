@@ -236,8 +236,8 @@ TEST_F(ViewsFollow, TheIdleStepShowsTheOpenSheetsPage) {
 }
 
 // The idle step draws a palette window again when what it shows changed
-// behind it (an entry's picture, the selection gone to its twin), and
-// leaves it alone while nothing did.
+// behind it (an entry's picture, the selection cleared), and leaves it
+// alone while nothing did.
 TEST_F(ViewsFollow, TheIdleStepRedrawsThePalettesThatChanged) {
   std::vector<cEdBlock>& common = g_CommonPlt.m_vBlock;
   ASSERT_GE(common.size(), 4u);
@@ -258,12 +258,21 @@ TEST_F(ViewsFollow, TheIdleStepRedrawsThePalettesThatChanged) {
   EXPECT_EQ(*dc.View().At(200, 100), nMarked);
 
   common[3] = Block(6);
-  ClickEntry(kWndStageBlock, WM_LBUTTONDOWN, 1);
+  g_StageEdit.m_nSelIndex = -1;
   EXPECT_GT(PltDiffers(kWndCommonBlock, 1), 0);
   EXPECT_GT(PltDiffers(kWndCommonBlock, 3), 0);
   idle.Step();
   EXPECT_EQ(PltDiffers(kWndCommonBlock, 1), 0) << "the frame went with the selection";
   EXPECT_EQ(PltDiffers(kWndCommonBlock, 3), 0) << "the new picture";
+}
+
+// A click in one palette window takes the selection's frame from its twin
+// at once.
+TEST_F(ViewsFollow, TheTwinsFrameGoesWithTheSelection) {
+  ClickEntry(kWndCommonBlock, WM_LBUTTONDOWN, 1);
+  ASSERT_GT(PltDiffers(kWndCommonBlock, 1), 0) << "framed";
+  ClickEntry(kWndStageBlock, WM_LBUTTONDOWN, 1);
+  EXPECT_EQ(PltDiffers(kWndCommonBlock, 1), 0);
 }
 
 }  // namespace views_follow
