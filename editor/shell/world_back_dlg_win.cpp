@@ -57,6 +57,9 @@ void cWorldBackDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     case 1000:
       Apply();
       return;
+    case 1001:
+      Close(0);
+      return;
     case kIdBrowse:
       if (HIWORD(wParam) == BN_CLICKED) ChoosePicture("bmp\\", "背景画像の選択");
       return;

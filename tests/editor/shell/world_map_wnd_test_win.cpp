@@ -255,6 +255,13 @@ TEST_F(WorldMapWnd, CancelledSettingsChangeNothing) {
   DlgHarness harness;
   harness.On(153, DlgScript().SetText(11210, "33").SetText(1257, "60").Cancel());
   WorldCommand(40056);
+  // "ｷｬﾝｾﾙ" closed it: the harness had no need to.
+  ASSERT_EQ(harness.Count(153, true), 1);
+  for (const DlgHarness::Seen& seen : harness.SeenDialogs()) {
+    if (seen.nTemplate == 153) {
+      EXPECT_FALSE(seen.bLeftOpen);
+    }
+  }
   EXPECT_EQ(g_WorldMap.m_nWidth, nWidth);
   EXPECT_EQ(g_WorldMap.m_nBackColor, nColor);
   EXPECT_EQ(g_ChipUndo.m_lsUndoCells.size(), 1u);
