@@ -6,7 +6,7 @@ set -eu
 
 packages="cmake ninja-build ccache g++ clang libclang-rt-14-dev file
 g++-mingw-w64-x86-64 g++-mingw-w64-i686 mingw-w64-tools binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
-wine wine64 fonts-wine xvfb xauth x11-apps imagemagick xdotool locales
+wine wine64 fonts-wine xvfb xauth x11-apps imagemagick xdotool locales python3
 fonts-ipafont-gothic fonts-ipafont-mincho googletest libstb-dev vorbis-tools zip unzip"
 
 as_root() {
