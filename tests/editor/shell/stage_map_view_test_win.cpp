@@ -68,6 +68,18 @@ class StageMapView : public ::testing::Test {
     *g_MenuCursor.m_pTop = cCursorRec{};
     return true;
   }
+  // Open, in front for real clicks, with a brush of one block of graphic 1.
+  bool OpenWithABlockBrush() {
+    if (!Open()) return false;
+    ShowWindow(g_pStageEditWnd->m_hWnd, SW_SHOW);
+    SetForegroundWindow(g_pStageEditWnd->m_hWnd);
+    editor_.Pump(200);
+    cEdBlock block;
+    block.m_wGraphicNo = 1;
+    g_StageEdit.m_vBrushBlock = {block};
+    g_StageEdit.m_nBrushW = g_StageEdit.m_nBrushH = 1;
+    return true;
+  }
   EditorSession editor_;
 };
 
@@ -163,16 +175,9 @@ int RecordCharaSheet(cWnd*) {
 }
 
 TEST_F(StageMapView, ClicksStampTheBrushAndARightDoubleClickOpensTheCharactersSheet) {
-  ASSERT_TRUE(Open());
+  ASSERT_TRUE(OpenWithABlockBrush());
   cStageEditWnd& wnd = *g_pStageEditWnd;
   HWND hWnd = wnd.m_hWnd;
-  ShowWindow(hWnd, SW_SHOW);
-  SetForegroundWindow(hWnd);
-  editor_.Pump(200);
-  cEdBlock block;
-  block.m_wGraphicNo = 1;
-  g_StageEdit.m_vBrushBlock = {block};
-  g_StageEdit.m_nBrushW = g_StageEdit.m_nBrushH = 1;
 
   Click(CellOnScreen(3, 2), MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, 1);
   editor_.Pump(300);
@@ -222,15 +227,7 @@ bool PumpEditorUntil(EditorSession& editor, const std::function<bool()>& done, D
 // Ctrl+Z and Ctrl+S: every cell the drag stamped is back, in the map and in
 // the saved stage read back.
 TEST_F(StageMapView, UndoAfterADragTakesBackEveryCellItStamped) {
-  ASSERT_TRUE(Open());
-  HWND hWnd = g_pStageEditWnd->m_hWnd;
-  ShowWindow(hWnd, SW_SHOW);
-  SetForegroundWindow(hWnd);
-  editor_.Pump(200);
-  cEdBlock block;
-  block.m_wGraphicNo = 1;
-  g_StageEdit.m_vBrushBlock = {block};
-  g_StageEdit.m_nBrushW = g_StageEdit.m_nBrushH = 1;
+  ASSERT_TRUE(OpenWithABlockBrush());
   g_StageEdit.m_nPltKind = 0;
   g_StageEdit.SetTool(0);
   // The history of the stage at its new size, as a resize makes it.
