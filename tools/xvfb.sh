@@ -4,14 +4,15 @@
 # gives its screen as WIDTHxHEIGHTxDEPTH (1280x1024x24 when unset: the
 # editor's largest property sheets, opened near the top left corner, need
 # 1171 pixels across and 859 down);
-# QV_XVFB_FBDIR, when set, a folder where Xvfb keeps its screen as a file.
-# Xvfb picks a free display number itself and writes it once it accepts
+# QV_XVFB_FBDIR, when set, a folder where Xvfb keeps its screen as a file;
+# QV_XVFB_DISPLAY, when set, the display number to take (one kept for the
+# caller on a shared machine). Otherwise Xvfb picks a free display number itself and writes it once it accepts
 # connections, so scripts started side by side never share a server. A
 # screen started here is exported as QV_TEST_SCREEN: tests know then that
 # Direct3D, DirectDraw and the depth are those of this Xvfb.
 if [ -z "${DISPLAY:-}" ]; then
   qv_xvfb_out=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 "${QV_XVFB_SCREEN:-1280x1024x24}" ${QV_XVFB_FBDIR:+-fbdir "$QV_XVFB_FBDIR"} -nolisten tcp \
+  Xvfb ${QV_XVFB_DISPLAY:+":$QV_XVFB_DISPLAY"} -displayfd 3 -screen 0 "${QV_XVFB_SCREEN:-1280x1024x24}" ${QV_XVFB_FBDIR:+-fbdir "$QV_XVFB_FBDIR"} -nolisten tcp \
     3>"$qv_xvfb_out" >/dev/null 2>&1 &
   qv_xvfb_pid=$!
   qv_xvfb_n=""

@@ -283,6 +283,8 @@ def main():
     ap.add_argument("--hold-on-fault", type=int, default=0, metavar="SECONDS",
                     help="leave the editor on its screen after a fault, for a look")
     o = ap.parse_args()
+    # The editor and the probes run in the project folder.
+    o.probe, o.cells, o.prefix = (os.path.abspath(p) for p in (o.probe, o.cells, o.prefix))
     if not o.minutes and not o.actions:
         o.minutes = 60
     soak = Soak(o)

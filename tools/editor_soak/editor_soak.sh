@@ -3,19 +3,22 @@
 # out, on an X screen of its own (1280x1024, kept as a file for
 # screenshots) and a Wine prefix of its own (beside the work folder); the
 # driver's options follow.
-#   editor_soak.sh [--build DIR] [--work DIR] [--seed S] [--minutes M | --actions N]
+#   editor_soak.sh [--build DIR] [--work DIR] [--display N] [--seed S] [--minutes M | --actions N]
 #                  [--check-every N] [--hang-seconds S] [--mem-limit-mb MB] [--verbose]
 # DIR defaults to build/win64, whose Quorvane, Vox, sample_project,
 # editor_soak_probe and stage_cells targets must be built; the work folder
-# (DIR/editor_soak unless given) starts afresh.
+# (DIR/editor_soak unless given) starts afresh. --display takes X display
+# N for the soak's screen (a free one is picked unless given).
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$root/build/win64
 work=""
+QV_XVFB_DISPLAY=""
 while [ $# -gt 0 ]; do
   case $1 in
     --build) build=$(cd "$2" && pwd); shift 2 ;;
     --work) work=$2; shift 2 ;;
+    --display) QV_XVFB_DISPLAY=$2; shift 2 ;;
     *) break ;;
   esac
 done

@@ -77,8 +77,14 @@ class Actions:
         if not buttons:
             raise Fault("a box without buttons: %s / %s" % (w.title, text))
         ids = {k.id: k for k in buttons}
-        # Questions whose other answers end the editor are always cancelled.
-        if w.title in ("保存確認", "終了確認") or safe:
+        ends_editor = w.title in ("保存確認", "終了確認") and not text.startswith("ワールドマップ")
+        if ends_editor:
+            # Its other answers end the editor: always cancelled.
+            pick = ids.get(2) or ids.get(7) or ids.get(1) or buttons[0]
+        elif safe and text.startswith("ワールドマップ"):
+            # Closing: the world map editor's question closes it either way.
+            pick = ids.get(self.rng.choice([6, 7])) or ids.get(2) or buttons[0]
+        elif safe:
             pick = ids.get(2) or ids.get(7) or ids.get(1) or buttons[0]
         else:
             pick = self.rng.choice(buttons)
@@ -104,9 +110,9 @@ class Actions:
             self.keys("Escape")
         self.expect_popup = False
 
-    def in_dropdown(self, w):
+    def in_dropdown(self, w, pick=False):
         r = self.rng.random()
-        if r < 0.6:
+        if r < 0.6 or pick:
             p = self.free_point(w, w.l + 2, w.t + 2, w.r - 20, w.b - 2)
             if p:
                 self.act("drop-down list: click %d,%d" % (p[0] - w.l, p[1] - w.t))
@@ -317,9 +323,11 @@ class Actions:
         key = self.weighted([("ctrl+z", 5), ("ctrl+y", 4), ("ctrl+s", 3), ("space", 1), ("ctrl+c", 1),
                              ("ctrl+v", 1), ("Delete", 1), ("ctrl+x", 1), ("ctrl+d", 1), ("ctrl+i", 1),
                              ("d", 1), ("q", 1), ("r", 1)])
-        self.act("stage editor: key %s" % key)
+        # Undo and redo come in runs now and then.
+        n = self.rng.randint(2, 8) if key in ("ctrl+z", "ctrl+y") and self.rng.random() < 0.3 else 1
+        self.act("stage editor: key %s%s" % (key, " x%d" % n if n > 1 else ""))
         self.focus_window(stage)
-        self.keys(key)
+        self.keys(*([key] * n))
 
     def stage_menu(self, stage):
         path = self.weighted(STAGE_MENUS)

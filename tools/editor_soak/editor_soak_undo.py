@@ -8,7 +8,7 @@ import subprocess
 import time
 
 from editor_soak_actions import CANCEL_TEXTS
-from editor_soak_look import Fault
+from editor_soak_look import Fault, ToolError
 
 
 class Undo:
@@ -26,7 +26,10 @@ class Undo:
                 self.answer_box(top, safe=True)
             elif kind == "file":
                 self.cancel_file_dialog(top)
-            elif kind in ("menu", "dropdown", "other"):
+            elif kind == "dropdown":
+                # A pick closes the list whoever has the keys.
+                self.in_dropdown(top, pick=True)
+            elif kind in ("menu", "other"):
                 self.act("settle: Escape")
                 self.keys("Escape")
             elif kind == "world":
@@ -94,6 +97,8 @@ class Undo:
         r = subprocess.run([self.wine_run, self.o.prefix, self.o.cells, "same", win(a), win(b)],
                            cwd=self.project, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         out = r.stdout.decode("cp932", "replace").replace("\r", "").strip()
+        if r.returncode not in (0, 1):
+            raise ToolError("stage_cells did not run (exit code %d): %s" % (r.returncode, out))
         if "does not load" in out:
             raise Fault("a saved stage does not load: %s" % out)
         return r.returncode == 0, out
