@@ -5,8 +5,9 @@
 # driver's options follow.
 #   editor_soak.sh [--build DIR] [--work DIR] [--display N] [--seed S] [--minutes M | --actions N]
 #                  [--check-every N] [--hang-seconds S] [--mem-limit-mb MB] [--verbose]
-# DIR defaults to build/win64, whose Quorvane, Vox, sample_project,
-# editor_soak_probe and stage_cells targets must be built; the work folder
+# DIR defaults to build/win64, whose Quorvane, Quorvane_Game, Vox,
+# default_template, sample_project, editor_soak_probe and stage_cells
+# targets must be built; the work folder
 # (DIR/editor_soak unless given) starts afresh. --display takes X display
 # N for the soak's screen (a free one is picked unless given).
 set -eu
