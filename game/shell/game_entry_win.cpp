@@ -140,6 +140,9 @@ int GameMain(HINSTANCE hInst, const char* pCmdLine, int nCmdShow, const cGameIni
   const int nExit = MessageLoop();
   // A window destroyed without its close leaves threads behind.
   StopAllGameThreads();
+  // The releases and the runtime's own end could wait forever on a lock a
+  // terminated thread held; the system frees what the program holds.
+  if (GameThreadWasTerminated()) TerminateProcess(GetCurrentProcess(), static_cast<UINT>(nExit));
   GameEnd();
   return nExit;
 }

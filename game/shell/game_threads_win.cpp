@@ -50,6 +50,7 @@ cSlot g_Slots[kGameThreadCount] = {
 std::mutex g_ParkLock;
 std::atomic<int> g_nParks{0};
 std::atomic<int> g_bRestoreReq{0};
+std::atomic<bool> g_bTerminated{false};
 
 struct cEvents {
   HANDLE hResume;      // manual reset: set while no park is in force
@@ -286,6 +287,7 @@ void StopGameThreads(std::initializer_list<eGameThread> threads) {
       const DWORD dwWaited = GetTickCount() - dwStart;
       if (dwWaited >= kStopTimeoutMs) {
         ReportErr("%s が終了しないため強制終了しました！", s.pName);
+        g_bTerminated = true;
         TerminateThread(thread.Handle(), 0);
         WaitForSingleObject(thread.Handle(), INFINITE);
         SetState(s, kIdle);
@@ -299,6 +301,10 @@ void StopGameThreads(std::initializer_list<eGameThread> threads) {
 
 void StopAllGameThreads() {
   StopGameThreads({kThreadLoad, kThreadPause, kThreadRanking, kThreadGame});
+}
+
+bool GameThreadWasTerminated() {
+  return g_bTerminated.load();
 }
 
 void RequestDisplayRestore() {

@@ -108,6 +108,10 @@ void RequestGameThreadQuit(eGameThread which);
 void StopGameThreads(std::initializer_list<eGameThread> threads);
 // All four, in the close's order.
 void StopAllGameThreads();
+// A stop had to terminate a thread since the program started. The thread
+// may have died holding a lock of the heap or the display, so nothing may
+// wait on those any more.
+bool GameThreadWasTerminated();
 
 // The drawing thread sends UM_RESTORE at its next frame boundary.
 void RequestDisplayRestore();

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/hang_time.h"
+
 namespace qvtest {
 
 // A box of another process: its text and caption.
@@ -38,21 +40,21 @@ class ProgramProcess {
   bool Started() const { return m_pi.hProcess != nullptr; }
   // The visible main window once it shows, null when the process ended or
   // the time ran out. Messages of this thread are served meanwhile.
-  HWND WaitWindow(DWORD dwTimeoutMs = 30000);
+  HWND WaitWindow(DWORD dwTimeoutMs = kHangMs);
   // Serves this thread's messages until done() holds (true) or the time
   // runs out or the process ends (done()'s last answer).
-  bool WaitUntil(const std::function<bool()>& done, DWORD dwTimeoutMs = 30000);
+  bool WaitUntil(const std::function<bool()>& done, DWORD dwTimeoutMs = kHangMs);
   // A visible window of the process of that class whose title starts with
   // strTitle, once it shows; null when none did in time.
-  HWND WaitWindowOf(const char* pClass, const std::string& strTitle, DWORD dwTimeoutMs = 30000);
+  HWND WaitWindowOf(const char* pClass, const std::string& strTitle, DWORD dwTimeoutMs = kHangMs);
   // The next box the process shows, answered with nAnswer (a button id);
   // false when none came.
-  bool WaitBox(ProcessBox& box, int nAnswer, DWORD dwTimeoutMs = 30000);
+  bool WaitBox(ProcessBox& box, int nAnswer, DWORD dwTimeoutMs = kHangMs);
   // The next dialog or box the process shows, left for the caller to
   // answer; null when none came.
-  HWND WaitDialog(DWORD dwTimeoutMs = 30000);
+  HWND WaitDialog(DWORD dwTimeoutMs = kHangMs);
   // The exit code, or STILL_ACTIVE when the time ran out.
-  DWORD WaitExit(DWORD dwTimeoutMs = 30000);
+  DWORD WaitExit(DWORD dwTimeoutMs = kHangMs);
   // Closes the main window as its close box would and waits for the exit.
   DWORD Close();
   // Whether the process ever showed its main window while it was watched.

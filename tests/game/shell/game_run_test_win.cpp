@@ -273,6 +273,22 @@ TEST_F(GameRunTest, FullScreenStartsOfBothBackEnds) {
   }
 }
 
+// The last resort of a close: a game thread that does not end is
+// terminated, and the game ends without its releases and the runtime's
+// end, which could wait forever on a lock the thread held (as Direct3D's
+// did under Wine; the probe's thread holds one the runtime's end takes).
+TEST_F(GameRunTest, AThreadDeafToTheCloseIsTerminatedAndTheGameEnds) {
+  cGameOption option;
+  option.m_bMusic = 0;
+  ASSERT_EQ(WritePlayerOptions(option), 1);
+  SetEnvironmentVariableA("QV_DEAF_THREAD", "1");
+  GameProcess game(QV_PROBE_EXE, dir_.path(), "", SW_SHOWNORMAL);
+  SetEnvironmentVariableA("QV_DEAF_THREAD", nullptr);
+  ASSERT_NE(game.WaitWindow(), nullptr);
+  EXPECT_EQ(game.Close(), 0u);
+  EXPECT_TRUE(ReportHas("thRanking が終了しないため強制終了しました！")) << Report();
+}
+
 // The real start-up with one of its steps failing ends cleanly at any of
 // them, and a test play's editor hears of it.
 TEST_F(GameRunTest, AFailureAtAnyStepEndsTheStart) {

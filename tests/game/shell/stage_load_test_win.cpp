@@ -174,13 +174,18 @@ TEST_F(FreeStageRun, TheStartOpensTheNewestVersionAndPlaysIt) {
   ASSERT_NE(game.WaitWindow(), nullptr);
   // The window shows before the start-up's last steps.
   std::string state;
-  for (int i = 0; i < 3000 && (state.empty() || state.back() != '\n'); ++i) {
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+  game.WaitUntil([&] {
     if (fs::exists("state.txt")) state = ReadFileBytes("state.txt");
-  }
+    return !state.empty() && state.back() == '\n';
+  });
   EXPECT_EQ(state,
             "scene=4 previous=0 mode=2 choice=3 free=1 boot=1 ranking=0 stage=data\\lumd\\open.lumd_010\n");
+  // The close comes while the stage's pictures may still be loading (for
+  // seconds on a busy machine): the loading gives way and every thread
+  // ends by its own path, none is terminated.
   EXPECT_EQ(game.Close(), 0u);
+  const std::string report = ReadFileBytes("Report_Game.txt");
+  EXPECT_EQ(report.find("強制終了"), std::string::npos) << report;
 }
 
 }  // namespace
