@@ -128,6 +128,11 @@ class Undo:
         kids = self.kids(dlg)
         edit = [k for k in kids if k.id == 1036]
         ok = [k for k in kids if k.id == 1000]
+        if edit[0].text.strip() == str(limit):
+            # An unchanged limit keeps the history (random input may have
+            # set this one): the other is taken.
+            limit = 17 - limit
+            self.act("undo check: the limit is %s already; %d instead" % (edit[0].text.strip(), limit))
         self.click_kid(edit[0])
         self.keys("End", "shift+Home")
         self.type_text(str(limit))
@@ -137,12 +142,12 @@ class Undo:
         self.look()
         if self.top() is not None and self.top().title == "ステージオプション":
             raise Fault("\"ステージオプション\" did not close on OK")
+        return limit
 
     def undo_check(self):
         self.settle()
         begun = self.n + 1
-        self.limit = 8 if self.limit == 9 else 9
-        self.set_undo_limit(self.limit)
+        self.limit = self.set_undo_limit(8 if self.limit == 9 else 9)
         if self.undo_state() != (0, 0):
             raise Fault("a new undo limit left steps in the history: %s" % (self.undo_state(),))
         h = self.save("start", True)
