@@ -48,5 +48,6 @@ enum : unsigned short {
   kAccUndo = 40011,
   kAccTestPlayAll = 40133,
   kAccTestPlayF5 = 40165,
+  // Space's command does nothing: the key itself steps the palette kind.
   kAccNextKind = 40163,
 };

@@ -107,12 +107,13 @@ void cStageEditWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     case kTbItem:
       SetKindCmd(2);
       return;
-    case kAccNextKind:
-      if (!StageOpen()) return;
-      g_StageEdit.NextPltKind();
-      SetFocus(m_hWnd);
-      return;
   }
+}
+
+void cStageEditWnd::NextKindKey() {
+  if (!StageOpen()) return;
+  g_StageEdit.NextPltKind();
+  SetFocus(m_hWnd);
 }
 
 void cStageEditWnd::SetKindCmd(int nKind) {

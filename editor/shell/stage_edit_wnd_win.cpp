@@ -191,12 +191,14 @@ LRESULT cStageEditWnd::OwnMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LRESULT r
       OnWheel(wParam);
       return 1;
     case WM_KEYDOWN:
-      // F7 tests the whole game; Space, which the palette windows pass
-      // on, steps the palette kind as the accelerator does.
+      // F7 tests the whole game; Space, typed here (the keyboard hook
+      // passes it on) or in a palette window, steps the palette kind. A
+      // typed Space also brings its accelerator's command 40163, which
+      // does nothing: the kind steps once.
       if (wParam == VK_F7) {
         SendMessageA(hWnd, WM_COMMAND, kAccTestPlayAll, 0);
       } else if (wParam == VK_SPACE) {
-        SendMessageA(hWnd, WM_COMMAND, kAccNextKind, 0);
+        NextKindKey();
       } else {
         OnKeyDown(wParam);
       }

@@ -121,8 +121,8 @@ class cStageEditWnd : public cDlg, public iStageEditHost, public cPltKindView {
   // --- Map view (stage_map_view_win.cpp) ---
   // WM_MOUSEMOVE .. WM_RBUTTONDBLCLK, after the base has read the mouse.
   void OnMouse(UINT uMsg, WPARAM wParam);
-  // Every WM_KEYDOWN but F7 and Space, which the window procedure turns
-  // into commands 40133 and 40163.
+  // Every WM_KEYDOWN but F7, which the window procedure turns into
+  // command 40133, and Space.
   void OnKeyDown(WPARAM wKey);
   void OnWheel(WPARAM wParam);
   void OnIdle() override;
@@ -173,6 +173,8 @@ class cStageEditWnd : public cDlg, public iStageEditHost, public cPltKindView {
   void CenterOnPlayer();
   // Palette kind from a menu item or a tool bar button.
   void SetKindCmd(int nKind);
+  // Space: the next palette kind.
+  void NextKindKey();
   // Asks, then empties the masked layers after an undo snapshot.
   void ClearLayers(int nMask, const char* pQuestion);
   void CloseStage();

@@ -51,7 +51,6 @@ enum : WORD {
   kAccSave = 40005,
   kAccRedo = 40010,
   kAccUndo = 40011,
-  kAccNextKind = 40163,
 };
 
 const WORD kKindButtons[2] = {kTbKindChip, kTbKindEvent};
@@ -197,9 +196,12 @@ LRESULT cWorldMapEditWnd::OwnMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LRESUL
       OnMouse(uMsg, wParam);
       return 1;
     case WM_KEYDOWN:
-      // Space, which the palette windows pass on, steps the palette kind.
+      // Space, typed here (the keyboard hook passes it on) or in a palette
+      // window, steps the palette kind; its accelerator's command 40163,
+      // which a typed Space also brings, does nothing: it steps once.
       if (wParam != VK_SPACE) return rBase != 0 ? 1 : 0;
-      SendMessageA(hWnd, WM_COMMAND, kAccNextKind, 0);
+      g_ChipUndo.NextPltKind();
+      SetFocus(hWnd);
       return 1;
     case WM_SYSCOMMAND:
       // As the stage editor: hidden with the frame minimised, so that the
@@ -245,10 +247,6 @@ void cWorldMapEditWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     case kCmdKindEvent:
     case kTbKindEvent:
       SetKind(kChipPltEvent);
-      break;
-    case kAccNextKind:
-      g_ChipUndo.NextPltKind();
-      SetFocus(m_hWnd);
       break;
     case kCmdClearChips:
       m_Edit.ClearChips();

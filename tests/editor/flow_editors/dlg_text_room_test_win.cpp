@@ -209,15 +209,17 @@ bool IsBuddyPair(HWND hA, HWND hB) {
 
 // The allow-list: items that share room on purpose, by kind. A static that
 // shows nothing; an up-down control on its buddy edit's border; a group
-// box around the items of its group, clear of its caption.
+// box around the items of its group, clear of its caption and of the two
+// pixels of its frame.
 bool MayShare(HWND hA, HWND hB) {
   if (IsBlankStatic(hA) || IsBlankStatic(hB) || IsBuddyPair(hA, hB)) return true;
   for (HWND hGroup : {hA, hB}) {
     if (!IsGroupBox(hGroup)) continue;
     HWND hMember = hGroup == hA ? hB : hA;
     const RECT rcMember = RectIn(GetParent(hMember), hMember);
-    if (Inside(rcMember, RectIn(GetParent(hGroup), hGroup)) && !Cover(rcMember, CaptionRect(hGroup)))
-      return true;
+    RECT rcInner = RectIn(GetParent(hGroup), hGroup);
+    InflateRect(&rcInner, -3, -3);
+    if (Inside(rcMember, rcInner) && !Cover(rcMember, CaptionRect(hGroup))) return true;
   }
   return false;
 }

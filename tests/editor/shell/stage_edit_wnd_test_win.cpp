@@ -162,9 +162,11 @@ TEST(StageEditWnd, PaletteKindAndViewToggles) {
   EXPECT_FALSE(MenuChecked(40054));
   EXPECT_TRUE(ButtonPressed(40049));
   EXPECT_FALSE(ButtonPressed(40048));
-  Command(40163);  // Space
-  EXPECT_EQ(g_StageEdit.m_nPltKind, 2);
+  Command(40163);  // Space's accelerator: the key itself steps the kind
+  EXPECT_EQ(g_StageEdit.m_nPltKind, 1);
   SendMessageA(StageWnd(), WM_KEYDOWN, VK_SPACE, 0);  // passed on by a palette
+  EXPECT_EQ(g_StageEdit.m_nPltKind, 2);
+  Command(40048);
   EXPECT_EQ(g_StageEdit.m_nPltKind, 0);
   Command(40050);
   EXPECT_EQ(g_StageEdit.m_nPltKind, 2);

@@ -267,4 +267,21 @@ TEST_F(StageMapView, UndoAfterADragTakesBackEveryCellItStamped) {
   EXPECT_EQ(editor_.End(), 0);
 }
 
+// Space typed in the stage editor window, one key at a time: each press
+// steps the palette kind once (the keyboard hook and the accelerator table
+// both see the key).
+TEST_F(StageMapView, ATypedSpaceStepsThePaletteKindOnce) {
+  ASSERT_TRUE(OpenWithABlockBrush());
+  g_StageEdit.SetPltKind(0);
+  editor_.Pump();
+  for (int nWant : {1, 2, 0}) {
+    SendKeys({VK_SPACE, -VK_SPACE});
+    EXPECT_TRUE(PumpEditorUntil(editor_, [&] { return g_StageEdit.m_nPltKind == nWant; })) << nWant;
+    PumpEditorUntil(editor_, [] { return (GetAsyncKeyState(VK_SPACE) & 0x8000) == 0; });
+    editor_.Pump(50);
+    EXPECT_EQ(g_StageEdit.m_nPltKind, nWant);
+  }
+  EXPECT_EQ(editor_.End(), 0);
+}
+
 }  // namespace

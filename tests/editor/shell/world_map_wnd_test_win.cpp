@@ -100,6 +100,17 @@ TEST_F(WorldMapWnd, OpensOverTheHiddenStageEditorAndGivesItBack) {
   EXPECT_EQ(GetMenuState(GetMenu(WorldWnd()), 40050, MF_BYCOMMAND) & MF_CHECKED, MF_CHECKED);
   SendMessageA(WorldWnd(), WM_KEYDOWN, VK_SPACE, 0);
   EXPECT_EQ(g_ChipUndo.m_nPltKind, kChipPltChip);
+  // Typed in the window, Space steps the kind once too, though the keyboard
+  // hook and the accelerator table both see it.
+  SetForegroundWindow(WorldWnd());
+  editor.Pump(200);
+  ASSERT_EQ(GetActiveWindow(), WorldWnd());
+  SendKeys({VK_SPACE, -VK_SPACE});
+  const DWORD dwStart = GetTickCount();
+  while (g_ChipUndo.m_nPltKind != kChipPltEvent && GetTickCount() - dwStart < 5000) editor.Pump(5);
+  while ((GetAsyncKeyState(VK_SPACE) & 0x8000) != 0 && GetTickCount() - dwStart < 5000) editor.Pump(5);
+  editor.Pump(50);
+  EXPECT_EQ(g_ChipUndo.m_nPltKind, kChipPltEvent);
 
   // The event palette's selection counts as a change.
   EXPECT_EQ(g_StageEdit.g_bWorldMapModified, 1);
