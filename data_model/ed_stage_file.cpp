@@ -1,6 +1,7 @@
 // The stage file: the settings, the ranking items, the automatic-vanish
 // records, the stage palette, the placed records as (cell index, record)
 // pairs, the background layers, the variable names and the end marker.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -23,6 +24,11 @@ template <class T>
 void ReadPlaced(cStageGrid<T>& vGrid, const cEdStage& stage, bool bRefs, cSerialFile* fp) {
   uint32_t nCount = 0;
   if (!fp->ReadU32(nCount) || !fp->CheckCount(nCount, kMinPairBytes, "placed records")) return;
+  // Room for a record in every cell the count can reach, in one block,
+  // counted against the read's budget as an array's room is.
+  const uint64_t nRoom = std::min<uint64_t>(nCount, vGrid.size());
+  if (!fp->Spend(nRoom * sizeof(T))) return;
+  vGrid.ReserveRecords(static_cast<size_t>(nRoom));
   for (uint32_t i = 0; i < nCount; ++i) {
     if (StageLoadStopRequested()) {
       fp->SetBad("the load was stopped");

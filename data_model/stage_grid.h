@@ -12,14 +12,19 @@
 // A cell without a record holds a newly made record until the stage is
 // validated, and from then on that record as validation leaves it, as
 // every cell did when each held a record of its own.
+//
+// The records lie in a few large blocks (cRecordBlocks); a reader that knows
+// how many records will come reserves them ahead, so a stage of many
+// records is read into one block per grid.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <iterator>
 #include <utility>
 #include <vector>
+
+#include "data_model/record_blocks.h"
 
 template <class T>
 class cStageGrid {
@@ -55,32 +60,34 @@ class cStageGrid {
   // The record of cell i, or the default one. i must be below size().
   const T& operator[](size_t i) const {
     const uint32_t nSlot = m_vCell[i];
-    return nSlot != 0 ? m_dqRecord[nSlot - 1] : Default();
+    return nSlot != 0 ? m_Record[nSlot - 1] : Default();
   }
   // The record of cell i for a change: the cell gets a copy of the default
   // record first when it has none.
   T& operator[](size_t i) {
     if (m_vCell[i] == 0) Give(i, Default());
-    return m_dqRecord[m_vCell[i] - 1];
+    return m_Record[m_vCell[i] - 1];
   }
   // The record of cell i for a file to be read into: the cell gets a newly
   // made record (the one an older file's missing members keep) when it has
   // none.
   T& ForRead(size_t i) {
-    if (m_vCell[i] == 0) Give(i, T());
-    return m_dqRecord[m_vCell[i] - 1];
+    if (m_vCell[i] == 0) return Give(i);
+    return m_Record[m_vCell[i] - 1];
   }
+  // Room for nMore records to come, taken in one block where it can be.
+  void ReserveRecords(size_t nMore) { m_Record.Reserve(nMore); }
   bool HasRecord(size_t i) const { return m_vCell[i] != 0; }
 
   // nCells cells, none with a record, each holding a newly made one.
   void assign(size_t nCells) {
-    m_dqRecord.clear();
+    m_Record.clear();
     m_vCell.assign(nCells, 0);
     m_bValidated = false;
   }
   void swap(cStageGrid& other) {
     m_vCell.swap(other.m_vCell);
-    m_dqRecord.swap(other.m_dqRecord);
+    m_Record.swap(other.m_Record);
     std::swap(m_bValidated, other.m_bValidated);
   }
   // The records were validated: cells without one hold the validated default.
@@ -89,11 +96,11 @@ class cStageGrid {
   // Moves the record of cell nFrom of other, if it has one, into cell nTo.
   void TakeCell(size_t nTo, cStageGrid& other, size_t nFrom) {
     if (!other.HasRecord(nFrom)) return;
-    T& from = other.m_dqRecord[other.m_vCell[nFrom] - 1];
+    T& from = other.m_Record[other.m_vCell[nFrom] - 1];
     if (m_vCell[nTo] == 0) {
       Give(nTo, std::move(from));
     } else {
-      m_dqRecord[m_vCell[nTo] - 1] = std::move(from);
+      m_Record[m_vCell[nTo] - 1] = std::move(from);
     }
   }
 
@@ -109,8 +116,8 @@ class cStageGrid {
 
   // The records cells hold, in no particular order: for walks that change
   // records and need not touch the default ones (validation, inheritance).
-  std::deque<T>& Records() { return m_dqRecord; }
-  const std::deque<T>& Records() const { return m_dqRecord; }
+  cRecordBlocks<T>& Records() { return m_Record; }
+  const cRecordBlocks<T>& Records() const { return m_Record; }
 
   // What every cell without a record holds.
   const T& Default() const {
@@ -124,13 +131,15 @@ class cStageGrid {
   }
 
  private:
-  template <class U>
-  void Give(size_t i, U&& record) {
-    m_dqRecord.push_back(std::forward<U>(record));
-    m_vCell[i] = static_cast<uint32_t>(m_dqRecord.size());
+  // Cell i's own record, made from the arguments.
+  template <class... A>
+  T& Give(size_t i, A&&... args) {
+    T& e = m_Record.emplace_back(std::forward<A>(args)...);
+    m_vCell[i] = static_cast<uint32_t>(m_Record.size());
+    return e;
   }
 
   std::vector<uint32_t> m_vCell;  // 0: no record; n: record n - 1
-  std::deque<T> m_dqRecord;
+  cRecordBlocks<T> m_Record;
   bool m_bValidated = false;
 };

@@ -1,9 +1,14 @@
 // Writes and loads three stages and prints, for each, the file size, the
-// save and load times next to the time a raw read of the same bytes takes,
-// and the memory the load needs above what the program held before it.
-//   stage_bench [--keep] [folder for the files, default the current one]
+// save time, the best and the worst of several loads (each in a process of
+// its own) next to the time a raw read of the same bytes takes, and the
+// memory a load needs above what the program held before it. The full
+// stage's figures are set against their goals: a load within 10 times the
+// raw read and within twice its own save, its peak memory within twice the
+// file; and the time new memory of the peak's size takes to be first
+// written on this machine is printed beside them.
+//   stage_bench [--keep] [folder for the files, default the current one] [loads, default 3]
 // --keep leaves the files there, e.g. for profiling one load by hand with
-//   stage_bench --load <name> <file> 0 1
+//   stage_bench --load <file>
 // Run it by hand on an optimised native build without sanitizers, e.g.
 //   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_BUILD_TESTS=OFF
 //   cmake --build build/bench --target stage_bench && build/bench/bin/stage_bench /dev/shm
@@ -24,6 +29,8 @@
 #include "tools/bench_util.h"
 
 namespace {
+
+const int kRuns = 3;
 
 using bench::Clock;
 using bench::FileSize;
@@ -78,40 +85,77 @@ double RawReadSeconds(const std::string& strPath) {
 struct Case {
   const char* pName;
   std::unique_ptr<cEdStage> (*pMake)();
+  bool bGoals;  // the goals hold for this stage
 };
 
-// Loads a stage file into a new stage, as the program loads into its own,
-// and prints the figures; run in a process of its own, so that no memory
-// of the stage built before is there to be reused.
-int Load(const char* pName, const char* pPath, double dSave, double dRaw) {
-  const uint64_t nSize = FileSize(pPath);
+// What one load in a process of its own gave.
+struct LoadFigures {
+  double dLoad = 0;
+  uint64_t nAbove = 0;  // peak memory above the base
+  uint64_t nHeld = 0;   // memory held after the load above the base
+  bool bLoaded = false;
+  bool bPeak = false;  // the peak is the load's own, not the process's since its start
+};
+
+// Loads a stage file into a new stage, as the program loads into its own;
+// run in a process of its own, so that no memory of the stage built before
+// is there to be reused. Writes the figures to pFigures (when given) and
+// prints them.
+int Load(const char* pPath, const char* pFigures) {
   std::unique_ptr<cEdStage> pStage(new cEdStage());
   const uint64_t nBase = ProcessMemoryNow();
-  const bool bPeak = ResetProcessMemoryPeak();
+  LoadFigures f;
+  f.bPeak = ResetProcessMemoryPeak();
   Clock::time_point t = Clock::now();
-  const int nLoaded = pStage->Load(pPath);
-  const double dLoad = Seconds(t);
+  f.bLoaded = pStage->Load(pPath) != 0;
+  f.dLoad = Seconds(t);
   const uint64_t nPeak = ProcessMemoryPeak();
   const uint64_t nHeld = ProcessMemoryNow();
-  const uint64_t nAbove = nPeak > nBase ? nPeak - nBase : 0;
-  if (!nLoaded) std::printf("%-14s the load failed\n", pName);
-  std::printf("%-14s %8.2f MB  save %7.3f s = %6.1f x raw  load %7.3f s = %6.1f x raw  raw %7.4f s\n", pName,
-              Mb(nSize), dSave, dSave / dRaw, dLoad, dLoad / dRaw, dRaw);
-  std::printf("%-14s load peak %7.1f MB above the base = %5.2f x the file%s; %7.1f MB held after it\n", "",
-              Mb(nAbove), nSize ? static_cast<double>(nAbove) / static_cast<double>(nSize) : 0.0,
-              bPeak ? "" : " (peak since start)", Mb(nHeld > nBase ? nHeld - nBase : 0));
-  return nLoaded ? 0 : 1;
+  f.nAbove = nPeak > nBase ? nPeak - nBase : 0;
+  f.nHeld = nHeld > nBase ? nHeld - nBase : 0;
+  std::printf("load %.3f s, peak %.1f MB above the base%s\n", f.dLoad, Mb(f.nAbove),
+              f.bLoaded ? "" : ", failed");
+  if (pFigures != nullptr) {
+    FILE* fp = PlatformOpenFile(pFigures, "w");
+    if (fp == nullptr) return 1;
+    std::fprintf(fp, "%.6f %llu %llu %d %d\n", f.dLoad, static_cast<unsigned long long>(f.nAbove),
+                 static_cast<unsigned long long>(f.nHeld), f.bLoaded ? 1 : 0, f.bPeak ? 1 : 0);
+    std::fclose(fp);
+  }
+  return f.bLoaded ? 0 : 1;
 }
 
-// Writes the case's stage, times a raw read of the file, then loads it in a
-// new process of this program.
+// Loads the file in a new process of this program: false when it failed.
+bool LoadApart(const char* pProgram, const std::string& strPath, LoadFigures& f) {
+  const std::string strFigures = strPath + ".figures";
+  char szCommand[1024];
+  std::snprintf(szCommand, sizeof szCommand, "\"%s\" --load \"%s\" \"%s\" > \"%s.out\"", pProgram,
+                strPath.c_str(), strFigures.c_str(), strFigures.c_str());
+  const int nResult = std::system(szCommand);
+  PlatformRemoveFile((strFigures + ".out").c_str());
+  FILE* fp = PlatformOpenFile(strFigures.c_str(), "r");
+  if (fp == nullptr) return false;
+  unsigned long long nAbove = 0, nHeld = 0;
+  int nLoaded = 0, nPeak = 0;
+  const bool bRead = std::fscanf(fp, "%lf %llu %llu %d %d", &f.dLoad, &nAbove, &nHeld, &nLoaded, &nPeak) == 5;
+  std::fclose(fp);
+  PlatformRemoveFile(strFigures.c_str());
+  f.nAbove = nAbove;
+  f.nHeld = nHeld;
+  f.bLoaded = nLoaded != 0;
+  f.bPeak = nPeak != 0;
+  return bRead && nResult == 0 && f.bLoaded;
+}
+
 const Case kCase[] = {
-    {"empty 512x512", EmptyStage},
-    {"full 512x512", FullStage},
-    {"typical 64x64", TypicalStage},
+    {"empty 512x512", EmptyStage, false},
+    {"full 512x512", FullStage, true},
+    {"typical 64x64", TypicalStage, false},
 };
 
-int Run(const Case& c, const std::string& strFolder, const char* pProgram, bool bKeep) {
+// Writes the case's stage, times a raw read of the file, then loads it
+// nRuns times, each in a new process, and prints the best and the worst.
+int Run(const Case& c, const std::string& strFolder, const char* pProgram, bool bKeep, int nRuns) {
   const std::string strPath = strFolder + "bench_" + std::to_string(&c - kCase) + ".lumd_896";
   double dSave = 0;
   {
@@ -123,26 +167,56 @@ int Run(const Case& c, const std::string& strFolder, const char* pProgram, bool 
     }
     dSave = Seconds(t);
   }
+  const uint64_t nSize = FileSize(strPath);
   const double dRaw = RawReadSeconds(strPath);
-  char szCommand[1024];
-  std::snprintf(szCommand, sizeof szCommand, "\"%s\" --load \"%s\" \"%s\" %.6f %.6f", pProgram, c.pName,
-                strPath.c_str(), dSave, dRaw);
-  std::fflush(stdout);
-  const int nResult = std::system(szCommand);
+  std::vector<LoadFigures> vRun;
+  bool bFailed = false;
+  for (int n = 0; n < nRuns; ++n) {
+    LoadFigures f;
+    if (!LoadApart(pProgram, strPath, f)) bFailed = true;
+    vRun.push_back(f);
+  }
   if (!bKeep) PlatformRemoveFile(strPath.c_str());
-  return nResult == 0 ? 0 : 1;
+  auto byLoad = [](const LoadFigures& a, const LoadFigures& b) { return a.dLoad < b.dLoad; };
+  auto byPeak = [](const LoadFigures& a, const LoadFigures& b) { return a.nAbove < b.nAbove; };
+  const LoadFigures& best = *std::min_element(vRun.begin(), vRun.end(), byLoad);
+  const LoadFigures& worst = *std::max_element(vRun.begin(), vRun.end(), byLoad);
+  const uint64_t nLeast = std::min_element(vRun.begin(), vRun.end(), byPeak)->nAbove;
+  const uint64_t nMost = std::max_element(vRun.begin(), vRun.end(), byPeak)->nAbove;
+  std::printf(
+      "%-14s %8.2f MB  save %7.3f s  load %7.3f / %7.3f s  raw read %7.4f s  peak %7.1f MB above the "
+      "base%s%s\n",
+      c.pName, Mb(nSize), dSave, best.dLoad, worst.dLoad, dRaw, Mb(nMost),
+      best.bPeak ? "" : " (peak since start)", bFailed ? "  a load FAILED" : "");
+  if (c.bGoals && nSize > 0 && dRaw > 0 && dSave > 0) {
+    const double dFile = static_cast<double>(nSize);
+    bench::PrintGoal("load / raw read", best.dLoad / dRaw, worst.dLoad / dRaw, 10);
+    bench::PrintGoal("load / its save", best.dLoad / dSave, worst.dLoad / dSave, 2);
+    bench::PrintGoal("peak memory / file", static_cast<double>(nLeast) / dFile,
+                     static_cast<double>(nMost) / dFile, 2);
+    const double dTouch = bench::FirstTouchSeconds(nMost);
+    std::printf(
+        "  new memory of the peak's size, first written: %.3f s = %.2f of the best load, %.1f x the raw "
+        "read\n",
+        dTouch, dTouch / best.dLoad, dTouch / dRaw);
+  }
+  return bFailed ? 1 : 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   cSerial::SetSerialVersion(cSerial::kVersion, 0);
-  if (argc == 6 && std::strcmp(argv[1], "--load") == 0)
-    return Load(argv[2], argv[3], std::atof(argv[4]), std::atof(argv[5]));
-  const bool bKeep = argc > 1 && std::strcmp(argv[1], "--keep") == 0;
-  std::string strFolder = argc > (bKeep ? 2 : 1) ? argv[bKeep ? 2 : 1] : ".";
+  if (argc >= 3 && std::strcmp(argv[1], "--load") == 0) return Load(argv[2], argc > 3 ? argv[3] : nullptr);
+  int nArg = 1;
+  const bool bKeep = argc > nArg && std::strcmp(argv[nArg], "--keep") == 0;
+  if (bKeep) ++nArg;
+  std::string strFolder = argc > nArg ? argv[nArg] : ".";
+  const int nRuns = argc > nArg + 1 ? std::max(1, std::atoi(argv[nArg + 1])) : kRuns;
   if (!strFolder.empty() && strFolder.back() != '/' && strFolder.back() != '\\') strFolder += '/';
+  std::printf("each stage saved once and loaded %d times, each load in a process of its own (best / worst)\n",
+              nRuns);
   int nResult = 0;
-  for (const Case& c : kCase) nResult |= Run(c, strFolder, argv[0], bKeep);
+  for (const Case& c : kCase) nResult |= Run(c, strFolder, argv[0], bKeep, nRuns);
   return nResult;
 }
