@@ -23,10 +23,13 @@
 // counted, roughly and erring high, as it is made (the records made while
 // the reader is open, the room its arrays take, its strings and number
 // arrays), and past 16 bytes for each byte of the file plus 64 MB the file
-// is refused as damaged. Good files come nowhere near that: a full
-// 512 x 512 stage takes 2.6 times its size and is counted at 3.3.
+// is refused as damaged; an array whose stated count cannot be afforded
+// is refused before its records are made (serial_vector.h). Good files
+// come nowhere near that: a full 512 x 512 stage takes 2.5 times its size
+// and is counted at 4.3.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -96,6 +99,14 @@ class cSerialFile {
     m_nSpent += nBytes;
     return m_nSpent <= m_nBudget || OverBudget();
   }
+  // The read is bound to spend at least nBytes more (records a count
+  // states, each costing no less than one already made): when that passes
+  // the budget the file is marked bad now, before the records are made,
+  // and false returned.
+  bool Foresee(uint64_t nBytes) {
+    return nBytes <= m_nBudget - std::min(m_nSpent, m_nBudget) || OverBudget();
+  }
+  uint64_t Spent() const { return m_nSpent; }
 
   // Writing.
   bool WriteBytes(const void* pSrc, size_t nSize) {

@@ -5,9 +5,12 @@
 // (ReadVector) is emptied, while a whole-file array (LoadVector) and an array
 // of plain numbers are left as they were.
 //
-// An array of records grows as its records are read, so that a damaged
-// count costs no more memory than the records that really follow it, and
-// counts nested inside each other cannot multiply.
+// An array of records takes room for the records its count states only
+// once the first of them is made and shows what each costs: a count the
+// read's budget cannot afford is refused there, before its records are
+// made, and room for one it can afford is taken at once and counted
+// against the budget, so that counts nested inside each other cannot
+// multiply.
 #pragma once
 
 #include <algorithm>
@@ -39,6 +42,41 @@ bool RoomToRead(std::vector<T>& v, size_t nWant, cSerialFile* fp, uint64_t nMinB
   return true;
 }
 
+// The room, in elements, RoomToRead takes while an array whose room is nRoom
+// grows to hold nCount elements.
+inline uint64_t RoomToReach(uint64_t nRoom, uint64_t nCount) {
+  uint64_t nSum = 0;
+  while (nRoom < nCount) {
+    nRoom = std::min<uint64_t>(nRoom == 0 ? kReserveRecords : 2 * nRoom, nCount);
+    nSum += nRoom;
+  }
+  return nSum;
+}
+
+// Appends a new element to an array being read that is to hold nWant. The
+// first one made shows what making each costs: when the rest of the count
+// cannot be afforded, with the room the array would take as it grew, the
+// file is refused now instead of after all of them were made; when it can,
+// the room for all of them is taken at once (counted as that growth), so
+// that no element is moved and no room is held twice. False with the file
+// marked bad when the read cannot go on.
+template <class T>
+bool AppendToRead(std::vector<T>& v, size_t nWant, cSerialFile* fp, bool& bForeseen,
+                  uint64_t nMinBytes = kMinRecordBytes) {
+  if (!RoomToRead(v, nWant, fp, nMinBytes)) return false;
+  const uint64_t nBefore = fp->Spent();
+  v.emplace_back();
+  if (bForeseen) return true;
+  bForeseen = true;
+  const uint64_t nMade = fp->Spent() - nBefore;
+  const uint64_t nRoom = RoomToReach(v.capacity(), nWant) * sizeof(T);
+  if (!fp->Foresee((nWant - v.size()) * nMade + nRoom)) return false;
+  if (nRoom == 0) return true;
+  if (!fp->Spend(nRoom)) return false;
+  v.reserve(nWant);
+  return true;
+}
+
 template <class T>
 void ReadVector(std::vector<T>& v, cSerialFile* fp) {
   uint32_t nCount = 0;
@@ -47,8 +85,8 @@ void ReadVector(std::vector<T>& v, cSerialFile* fp) {
   // What the array held goes, room and all (a record's defaults may be
   // arrays the file replaces).
   std::vector<T>().swap(v);
-  for (uint32_t i = 0; i < nCount && !fp->IsBad() && RoomToRead(v, nCount, fp); ++i) {
-    v.emplace_back();
+  bool bForeseen = false;
+  for (uint32_t i = 0; i < nCount && !fp->IsBad() && AppendToRead(v, nCount, fp, bForeseen); ++i) {
     v.back().Read(fp);
   }
   fp->Leave();
@@ -80,11 +118,9 @@ int LoadVector(std::vector<T>& v, const char* pPath) {
     // as they come, surplus ones go at the end.
     std::vector<T> vFresh(v);
     const size_t nWant = static_cast<size_t>(nCount);
+    bool bForeseen = false;
     for (size_t i = 0; i < nWant && !fp->IsBad(); ++i) {
-      if (i == vFresh.size()) {
-        if (!RoomToRead(vFresh, nWant, fp)) break;
-        vFresh.emplace_back();
-      }
+      if (i == vFresh.size() && !AppendToRead(vFresh, nWant, fp, bForeseen)) break;
       T& e = vFresh[i];
       e.Read(fp);
       if (cSerial::m_bDelCR && !fp->IsBad()) e.DelCR();

@@ -15,11 +15,11 @@ void ReadStrVector(std::vector<std::string>& v, cSerialFile* fp) {
   if (!fp->ReadU32(nCount) || !fp->CheckCount(nCount, 4, "string array")) return;
   v.clear();
   std::string strBuf;
+  bool bForeseen = false;
   for (uint32_t i = 0; i < nCount; ++i) {
     uint32_t nLen = 0;
     if (!fp->ReadU32(nLen)) return;
-    if (!RoomToRead(v, nCount, fp, 4)) return;
-    v.emplace_back();
+    if (!AppendToRead(v, nCount, fp, bForeseen, 4)) return;
     std::string& str = v.back();
     if (nLen <= 1) continue;
     if (!fp->CheckCount(nLen, 1, "string length") || !fp->Spend(nLen)) return;

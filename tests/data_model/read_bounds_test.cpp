@@ -184,6 +184,43 @@ TEST_F(ReadBoundsTest, FlatClaimsAreRefusedWithinTheBound) {
   }
 }
 
+TEST_F(ReadBoundsTest, ACountTheBudgetCannotAffordIsRefusedBeforeItsRecords) {
+  // A count, one good record, then bytes the next record cannot be read
+  // from. Where the budget cannot afford the count, the read is refused for
+  // its memory as soon as the first record shows what one costs, before it
+  // reaches the broken one; where it can, it goes on to that one.
+  const uint32_t nCount = 4096;
+  const std::string strJunk(nCount * kMinRecordBytes, '\xff');
+  cAnimeSet set;
+  cEdBlock block;
+  block.m_wGraphicNo = 2;
+  const std::string files[] = {
+      D(896) + D(nCount) + WriteBytes(set) + strJunk,
+      D(896) + D(nCount) + WriteBytes(block) + strJunk,
+  };
+  std::vector<cAnimeSet> vSet;
+  cEdStage stage;
+  const std::string strStageBefore = WriteBytes(stage);
+  const std::function<int()> loads[] = {
+      [&] { return LoadVector(vSet, "bad.dat"); },
+      [&] { return stage.LoadPalette("bad.dat", 0); },
+  };
+  for (size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    WriteFileBytes("bad.dat", files[i]);
+    for (const bool bAfford : {false, true}) {
+      cReadBudgetForTest budget(bAfford ? 64u << 20 : 0);
+      ReportCreate("report.txt");
+      EXPECT_EQ(loads[i](), 0);
+      const std::string strReport = ReadFileBytes("report.txt");
+      EXPECT_EQ(strReport.find("more memory") != std::string::npos, !bAfford) << strReport;
+      EXPECT_EQ(strReport.find("more number fields") != std::string::npos, bAfford) << strReport;
+    }
+    EXPECT_TRUE(vSet.empty());
+    EXPECT_EQ(WriteBytes(stage), strStageBefore);
+  }
+}
+
 // n copies of a record's bytes.
 std::string Repeat(const std::string& record, size_t n) {
   std::string s;

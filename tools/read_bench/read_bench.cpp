@@ -3,7 +3,8 @@
 // time the load took, whether the file was refused, and the memory the load
 // needed at its peak above what the program held before it, next to the
 // bound a file of that size may cost: 16 bytes for each of its bytes plus
-// 64 MB.
+// 64 MB. A file that takes more than a second is marked SLOW, and the
+// worst is set against that goal at the end.
 //   read_bench [size in MB of each file, default 16] [folder, default .]
 // The files: counts claiming as many records as the file could hold, then
 // the emptiest records (zeros) up to its end, at every place a reader takes
@@ -309,8 +310,13 @@ std::string RefusedFor(const std::string& strReport, const char* pPath) {
   return strText.substr(nFrom, strText.find_first_of("\r\n", nFrom) - nFrom);
 }
 
-// Loads the case's file in this process and prints its figures.
-int Load(size_t nCase, const char* pPath) {
+// A damaged file keeps a program's start waiting: each is to be refused
+// (or loaded) within this.
+const double kGoalSeconds = 1.0;
+
+// Loads the case's file in this process and prints its figures; the time
+// also goes to pFigures, for the summary.
+int Load(size_t nCase, const char* pPath, const char* pFigures) {
   const Case& c = kCase[nCase];
   const uint64_t nSize = bench::FileSize(pPath);
   const std::string strReport = std::string(pPath) + ".txt";
@@ -323,10 +329,15 @@ int Load(size_t nCase, const char* pPath) {
   const uint64_t nPeak = ProcessMemoryPeak();
   const uint64_t nAbove = nPeak > nBase ? nPeak - nBase : 0;
   const uint64_t nBound = 16 * nSize + (64u << 20);
-  std::printf("%-44s %6.2f MB %-8s %7.3f s  peak %7.1f MB = %5.2f x the file; bound %6.1f MB%s%s\n", c.pName,
-              Mb(nSize), nLoaded ? "loaded" : "refused", dLoad, Mb(nAbove),
+  std::printf("%-44s %6.2f MB %-8s %7.3f s%s  peak %7.1f MB = %5.2f x the file; bound %6.1f MB%s%s\n",
+              c.pName, Mb(nSize), nLoaded ? "loaded" : "refused", dLoad,
+              dLoad > kGoalSeconds ? " SLOW" : "     ", Mb(nAbove),
               nSize ? static_cast<double>(nAbove) / static_cast<double>(nSize) : 0.0, Mb(nBound),
               nAbove > nBound ? "  OVER" : "", bPeak ? "" : " (peak since start)");
+  if (FILE* f = PlatformOpenFile(pFigures, "w")) {
+    std::fprintf(f, "%.6f\n", dLoad);
+    std::fclose(f);
+  }
   if (!nLoaded) std::printf("%44s %s\n", "", RefusedFor(strReport, pPath).c_str());
   PlatformRemoveFile(strReport.c_str());
   return nAbove > nBound ? 1 : 0;
@@ -336,14 +347,18 @@ int Load(size_t nCase, const char* pPath) {
 
 int main(int argc, char** argv) {
   cSerial::SetSerialVersion(cSerial::kVersion, 0);
-  if (argc == 4 && std::strcmp(argv[1], "--load") == 0) {
+  if (argc == 5 && std::strcmp(argv[1], "--load") == 0) {
     const size_t nCase = static_cast<size_t>(std::atoi(argv[2]));
-    return nCase < kCases ? Load(nCase, argv[3]) : 1;
+    return nCase < kCases ? Load(nCase, argv[3], argv[4]) : 1;
   }
   const size_t nSize = static_cast<size_t>(argc > 1 ? std::atof(argv[1]) * (1 << 20) : 16 << 20);
   std::string strFolder = argc > 2 ? argv[2] : ".";
   if (!strFolder.empty() && strFolder.back() != '/' && strFolder.back() != '\\') strFolder += '/';
   const std::string strPath = strFolder + "read_bench.dat";
+  const std::string strFigures = strPath + ".figures";
+  double dWorst = 0;
+  double dTotal = 0;
+  size_t nWorst = 0;
   int nResult = 0;
   for (size_t i = 0; i < kCases; ++i) {
     const std::string bytes = kCase[i].pMake(nSize);
@@ -355,11 +370,24 @@ int main(int argc, char** argv) {
     }
     std::fclose(f);
     char szCommand[1024];
-    std::snprintf(szCommand, sizeof szCommand, "\"%s\" --load %u \"%s\"", argv[0], static_cast<unsigned>(i),
-                  strPath.c_str());
+    std::snprintf(szCommand, sizeof szCommand, "\"%s\" --load %u \"%s\" \"%s\"", argv[0],
+                  static_cast<unsigned>(i), strPath.c_str(), strFigures.c_str());
     std::fflush(stdout);
     nResult |= std::system(szCommand) == 0 ? 0 : 1;
+    double dLoad = 0;
+    if (FILE* f = PlatformOpenFile(strFigures.c_str(), "r")) {
+      if (std::fscanf(f, "%lf", &dLoad) != 1) dLoad = 0;
+      std::fclose(f);
+    }
+    PlatformRemoveFile(strFigures.c_str());
+    dTotal += dLoad;
+    if (dLoad >= dWorst) {
+      dWorst = dLoad;
+      nWorst = i;
+    }
   }
   PlatformRemoveFile(strPath.c_str());
+  std::printf("mean %.3f s a file; the worst, %s: %.3f s   goal <= %g s each: %s\n", dTotal / kCases,
+              kCase[nWorst].pName, dWorst, kGoalSeconds, dWorst <= kGoalSeconds ? "within" : "OVER");
   return nResult;
 }
