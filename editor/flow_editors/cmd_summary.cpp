@@ -17,6 +17,12 @@ int32_t Clamp32(int64_t n) {
   return static_cast<int32_t>(std::clamp<int64_t>(n, INT32_MIN, INT32_MAX));
 }
 
+std::string& NewText() {
+  thread_local std::string s_strText;
+  s_strText.clear();
+  return s_strText;
+}
+
 void AddHead(std::string& s, const cEdCmd& cmd) {
   AppendCmdKindName(s, cmd);
   AppendCmdMark(s);
@@ -24,7 +30,7 @@ void AddHead(std::string& s, const cEdCmd& cmd) {
 
 void Finish(std::string& out, std::string& s, const cEdCmd& cmd) {
   if (cmd.Kind() == nullptr) s.clear();
-  out.swap(s);
+  out.assign(s);
 }
 
 std::string Num3(int64_t v) {
@@ -137,7 +143,7 @@ double CalcCircleTime(int nEndAngle, int nStartAngle, int nSpeed) {
 }
 
 void FormatItemCmdFlowChange(std::string& out, const cEdCmd& cmd) {
-  std::string s;
+  std::string& s = NewText();
   AppendCmdTime(s, cmd, 0);
   AddHead(s, cmd);
   Finish(out, s, cmd);

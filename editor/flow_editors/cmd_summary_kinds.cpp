@@ -17,7 +17,7 @@ namespace {
 // The summary of one kind: the time part, the head, then the details.
 template <class Time, class Details>
 void Format(std::string& out, const cEdCmd& cmd, Time addTime, Details addDetails) {
-  std::string s;
+  std::string& s = NewText();
   addTime(s);
   AddHead(s, cmd);
   addDetails(s);

@@ -11,7 +11,7 @@ namespace {
 // A time and the head alone: the summary of a kind without details, and
 // of a movement command that lacks its movement part.
 void TimeOnly(std::string& out, const cEdCmd& cmd, int64_t nTime) {
-  std::string s;
+  std::string& s = NewText();
   AppendCmdTime(s, cmd, nTime);
   AddHead(s, cmd);
   Finish(out, s, cmd);
@@ -36,7 +36,7 @@ template <class Fn>
 void FormatMove(std::string& out, const cEdCmd& cmd, Fn addMiddle) {
   const cEdMove* pMove = cmd.GetMove();
   if (pMove == nullptr) return TimeOnly(out, cmd, cmd.m_wTime);
-  std::string s;
+  std::string& s = NewText();
   AddMoveTime(s, cmd, *pMove);
   AddHead(s, cmd);
   addMiddle(s, *pMove);
@@ -69,7 +69,7 @@ void FormatCmdMoveCircle(std::string& out, const cEdCmd& cmd) {
   const cEdMove* pMove = cmd.GetMove();
   if (pMove == nullptr) return TimeOnly(out, cmd, cmd.m_wTime);
   const cEdMove& move = *pMove;
-  std::string s;
+  std::string& s = NewText();
   if (move.m_bySpeedMode == 1) {
     AppendCmdTimeText(s, cmd, "%0.1lf?", CalcCircleTime(move.m_sDist, move.m_sAngle, move.m_sSpeed));
   } else {
@@ -107,7 +107,7 @@ void FormatCmdMoveCancel(std::string& out, const cEdCmd& cmd) {
 }
 
 void FormatCmdDirection(std::string& out, const cEdCmd& cmd) {
-  std::string s;
+  std::string& s = NewText();
   AppendCmdTime(s, cmd, cmd.m_wTime);
   AddHead(s, cmd);
   StrFormatAppend(s, " %s", Label(g_strDirChange, cmd.Param(0)));
@@ -115,7 +115,7 @@ void FormatCmdDirection(std::string& out, const cEdCmd& cmd) {
 }
 
 void FormatCmdJump(std::string& out, const cEdCmd& cmd) {
-  std::string s;
+  std::string& s = NewText();
   AppendCmdTimeText(s, cmd, "?");
   AddHead(s, cmd);
   const int32_t nType = cmd.Param(0);
@@ -128,7 +128,7 @@ void FormatCmdWarp(std::string& out, const cEdCmd& cmd) {
   const cEdMove* pMove = cmd.GetMove();
   if (pMove == nullptr) return TimeOnly(out, cmd, cmd.m_wTime);
   const cEdMove& move = *pMove;
-  std::string s;
+  std::string& s = NewText();
   AppendCmdTime(s, cmd, 0);
   AddHead(s, cmd);
   StrFormatAppend(s, " %s", Label(g_strWarpSet, move.m_bySetType));

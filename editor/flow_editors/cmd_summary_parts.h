@@ -14,10 +14,14 @@ namespace cmdtext {
 // A value brought into the 32-bit range.
 int32_t Clamp32(int64_t n);
 
+// The text a summary is built in, empty: one text serves summary after
+// summary, so that building one takes no memory once the first were built.
+std::string& NewText();
 // " ◆ name ◆": the kind's name and the mark after the time part.
 void AddHead(std::string& s, const cEdCmd& cmd);
-// Finishes a summary: s into out, or the empty text when the command's set
-// or kind lies outside the tables.
+// Finishes a summary: s copied into out (whose room a list's row keeps from
+// one rebuild to the next), or the empty text when the command's set or
+// kind lies outside the tables.
 void Finish(std::string& out, std::string& s, const cEdCmd& cmd);
 
 // N(v): v with at least three digits, zero-padded.

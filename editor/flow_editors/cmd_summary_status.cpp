@@ -72,7 +72,7 @@ void AddRight(std::string& s, const cEdCmd& cmd) {
 }  // namespace
 
 void FormatCmdStatus(std::string& out, const cEdCmd& cmd) {
-  std::string s;
+  std::string& s = NewText();
   AppendCmdTime(s, cmd, 0);
   AddHead(s, cmd);
   AddLeft(s, cmd);
@@ -83,7 +83,7 @@ void FormatCmdStatus(std::string& out, const cEdCmd& cmd) {
 }
 
 void FormatCmdStatus2(std::string& out, const cEdCmd& cmd) {
-  std::string s;
+  std::string& s = NewText();
   AppendCmdTime(s, cmd, 0);
   AddHead(s, cmd);
   const int32_t nSubject = cmd.Param(0);

@@ -2,7 +2,9 @@
 // rows of every character kind in turn, with their parts and names from
 // well-filled databases, palettes and variable names. Prints microseconds
 // per row and milliseconds per list next to the budget, a quarter of a
-// 16.7 ms frame. Take the figures from an optimised native build:
+// 16.7 ms frame, and sets the worst list against the mean (goal: within
+// twice), by the processor time each list took where the system gives it.
+// Take the figures from an optimised native build:
 //   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_BUILD_TESTS=OFF
 //   cmake --build build/bench --target bench_cmd_summary && build/bench/bin/bench_cmd_summary [lists]
 #include <algorithm>
@@ -81,23 +83,50 @@ std::vector<cEdCmd> MakeList() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int nLists = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
+  const int nLists = argc > 1 ? std::max(2, std::atoi(argv[1])) : 200;
   FillProject();
   const std::vector<cEdCmd> vCmd = MakeList();
   std::vector<std::string> vRow(vCmd.size());
   size_t nBytes = 0;
-  double dWorst = 0.0;
+  // Per list: the time it took, and the processor time this thread spent
+  // on it, which a busy machine's other work does not lengthen.
+  std::vector<double> vWall, vCpu;
   const bench::Clock::time_point start = bench::Clock::now();
   for (int n = 0; n < nLists; ++n) {
     const bench::Clock::time_point list = bench::Clock::now();
+    const double dCpu = bench::ThreadCpuSeconds();
     for (size_t i = 0; i < vCmd.size(); ++i) FormatCmdRow(vRow[i], static_cast<int>(i), vCmd[i]);
-    dWorst = std::max(dWorst, bench::Seconds(list));
+    vCpu.push_back(bench::ThreadCpuSeconds() - dCpu);
+    vWall.push_back(bench::Seconds(list));
     nBytes += vRow.back().size();
   }
   const double dList = bench::Seconds(start) / nLists;
+  auto mean = [](const std::vector<double>& v, size_t nFrom) {
+    double d = 0;
+    for (size_t i = nFrom; i < v.size(); ++i) d += v[i];
+    return d / static_cast<double>(v.size() - nFrom);
+  };
+  auto worst = [](const std::vector<double>& v, size_t nFrom) {
+    return *std::max_element(v.begin() + static_cast<std::ptrdiff_t>(nFrom), v.end());
+  };
+  const bool bCpu = vCpu.front() >= 0;
   std::printf("command summaries: %d lists of %d rows (%zu bytes checked)\n", nLists, kRows, nBytes);
   std::printf("  %.3f us per row\n", dList * 1e6 / kRows);
-  std::printf("  %.3f ms per list (worst %.3f ms), budget %.2f ms: %s\n", dList * 1e3, dWorst * 1e3,
-              kBudgetMs, dList * 1e3 <= kBudgetMs ? "within" : "OVER");
+  std::printf("  %.3f ms per list, budget %.2f ms: %s\n", dList * 1e3, kBudgetMs,
+              dList * 1e3 <= kBudgetMs ? "within" : "OVER");
+  std::printf("  %-34s %8s %8s\n", "ms (time taken, processor time)", "time", bCpu ? "cpu" : "");
+  std::printf("  %-34s %8.3f %8.3f\n", "the first list (its rows' memory)", vWall[0] * 1e3,
+              bCpu ? vCpu[0] * 1e3 : 0);
+  std::printf("  %-34s %8.3f %8.3f\n", "the lists after it, mean", mean(vWall, 1) * 1e3,
+              bCpu ? mean(vCpu, 1) * 1e3 : 0);
+  std::printf("  %-34s %8.3f %8.3f\n", "the lists after it, worst", worst(vWall, 1) * 1e3,
+              bCpu ? worst(vCpu, 1) * 1e3 : 0);
+  // Judged on the processor time where there is one: a list the machine
+  // set aside for other work is not slow of itself.
+  const std::vector<double>& v = bCpu ? vCpu : vWall;
+  const double dRatio = worst(v, 0) / mean(v, 0);
+  std::printf("  worst list / mean, all lists: time %.2f, cpu %.2f   goal <= 2: %s (by %s)\n",
+              worst(vWall, 0) / mean(vWall, 0), bCpu ? dRatio : 0.0, dRatio <= 2.0 ? "within" : "OVER",
+              bCpu ? "cpu" : "time");
   return 0;
 }
