@@ -61,6 +61,7 @@ struct Figures {
   std::vector<double> vMs;
   void Add(double d) { vMs.push_back(d); }
   double Best() const { return vMs.empty() ? 0 : *std::min_element(vMs.begin(), vMs.end()); }
+  double Worst() const { return vMs.empty() ? 0 : *std::max_element(vMs.begin(), vMs.end()); }
   double Median() const {
     std::vector<double> v = vMs;
     std::sort(v.begin(), v.end());

@@ -1,6 +1,7 @@
 // bench_database_window: the database window opened by the stage editor's
-// command on lists at their maxima, as a user reaches it. Prints, best and
-// median of the runs:
+// command on lists at their maxima, as a user reaches it. Prints, best,
+// median and worst of the runs, each page's worst set against its goal, as
+// a user waits on every opening and switch, not on the best of them:
 //   - the command until the first page is drawn (goal: 15 frames, 250 ms);
 //   - each page made current and drawn, the first time it is shown and
 //     again (goal: 6 frames, 100 ms);
@@ -202,20 +203,25 @@ int main(int argc, char** argv) {
     }
   }
 
-  std::printf("database window, lists at their maxima, %d runs (best / median ms)\n", nRuns);
-  std::printf("  %-34s %8.1f %8.1f   goal <= 250\n", "command to first page drawn", open.Best(),
-              open.Median());
+  std::printf("database window, lists at their maxima, %d runs (best / median / worst ms)\n", nRuns);
+  // The worst of a row against its goal.
+  auto row = [](const std::string& strWhat, const Figures& f, double dGoal) {
+    std::printf("  %-37s %8.1f %8.1f %8.1f   goal <= %g, worst %s\n", strWhat.c_str(), f.Best(), f.Median(),
+                f.Worst(), dGoal, f.Worst() <= dGoal ? "within" : "OVER");
+  };
+  row("command to first page drawn", open, 250);
+  Figures every;  // every page switch of every run
   for (size_t i = 0; i < vPages.size(); ++i) {
     const PageFigures& f = vPages[i];
-    if (!f.first.vMs.empty()) {
-      std::printf("  %2u %-31s %8.1f %8.1f   goal <= 100\n", static_cast<unsigned>(i + 1),
-                  (f.strTab + ", first shown").c_str(), f.first.Best(), f.first.Median());
-    }
-    std::printf("  %2u %-31s %8.1f %8.1f   goal <= 100\n", static_cast<unsigned>(i + 1),
-                (f.strTab + ", shown again").c_str(), f.again.Best(), f.again.Median());
+    const std::string strNo = (i < 9 ? " " : "") + std::to_string(i + 1) + " ";
+    if (!f.first.vMs.empty()) row(strNo + f.strTab + ", first shown", f.first, 100);
+    row(strNo + f.strTab + ", shown again", f.again, 100);
+    for (const std::vector<double>* p : {&f.first.vMs, &f.again.vMs})
+      for (double d : *p) every.Add(d);
   }
-  std::printf("  %-34s %8.1f %8.1f\n", "OK's commit and saves", commit.Best(), commit.Median());
-  std::printf("  %-34s %8.1f %8.1f\n", "bare database and world map saves", bare.Best(), bare.Median());
+  row("every page switch", every, 100);
+  std::printf("  %-37s %8.1f %8.1f\n", "OK's commit and saves", commit.Best(), commit.Median());
+  std::printf("  %-37s %8.1f %8.1f\n", "bare database and world map saves", bare.Best(), bare.Median());
   std::printf("  commit / bare saves: best %.2f, median %.2f   goal <= 1.20\n",
               bare.Best() > 0 ? commit.Best() / bare.Best() : 0.0,
               bare.Median() > 0 ? commit.Median() / bare.Median() : 0.0);
