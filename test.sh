@@ -44,11 +44,21 @@ for preset in win64 win32; do
 done
 
 . ./tools/xvfb.sh
+# Each test program's time, from ctest's result lines: "<seconds> <preset> <name>".
+times=build/test_times.txt
+: >"$times"
 for preset in host win64; do
   stage "test $preset"
-  ctest --preset "$preset" -j "$jobs" || status=1
+  rm -f "build/test_$preset.failed"
+  { ctest --preset "$preset" -j "$jobs" || touch "build/test_$preset.failed"; } | tee "build/test_$preset.log"
+  if [ -e "build/test_$preset.failed" ]; then status=1; fi
+  awk -v preset="$preset" '/ Test +#[0-9]+: / && / sec$/ {
+      name = $0; sub(/.* Test +#[0-9]+: /, "", name); sub(/ .*/, "", name); print $(NF - 1), preset, name }' \
+    "build/test_$preset.log" >>"$times"
 done
 stage "done"
+echo "== the ten slowest test programs"
+sort -rn "$times" | head -n 10 | awk '{ printf "%8.1f s  %-6s %s\n", $1, $2, $3 }'
 echo "== whole run took $(( $(date +%s) - qv_start )) s"
 
 exit $status
