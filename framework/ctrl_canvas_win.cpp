@@ -1,27 +1,10 @@
 #include "framework/ctrl_win.h"
 #include "framework/dlg_win.h"
 
-cCtrlCanvas::~cCtrlCanvas() {
-  ReleaseWindowDC();
-}
-
-// The window surface borrows the control's context: it goes back with
-// ReleaseDC, never DeleteDC.
-void cCtrlCanvas::ReleaseWindowDC() {
-  if (m_WndDC.m_hDC != nullptr && m_hDCWnd != nullptr && IsWindow(m_hDCWnd))
-    ReleaseDC(m_hDCWnd, m_WndDC.m_hDC);
-  m_WndDC.Release();
-  m_WndDC.m_hDC = nullptr;
-  m_hDCWnd = nullptr;
-}
-
 void cCtrlCanvas::Attach(cDlg* pOwner, const Desc& desc) {
   cCtrl::Attach(pOwner, desc.wId);
-  ReleaseWindowDC();
   int nWidth = desc.nWidth, nHeight = desc.nHeight;
   if (m_hWnd != nullptr) {
-    m_WndDC.m_hDC = GetDC(m_hWnd);
-    m_hDCWnd = m_hWnd;
     if (nWidth == 0 || nHeight == 0) {
       RECT rc;
       GetClientRect(m_hWnd, &rc);
@@ -46,7 +29,13 @@ void cCtrlCanvas::Attach(cDlg* pOwner, const Desc& desc) {
   m_BackDC.CreateDib(nWidth, nHeight, 32, 0);
 }
 
+// The window's context is borrowed for the copy alone: one kept for the
+// window's life outlives it, goes to the next window that asks for one,
+// and a later copy would paint into that window.
 void cCtrlCanvas::Flip() {
-  if (m_WndDC.m_hDC != nullptr && m_BackDC.m_hDC != nullptr)
-    m_WndDC.Blt(0, 0, m_nWidth, m_nHeight, m_BackDC, 0, 0, 1);
+  if (m_hWnd == nullptr || m_BackDC.m_hDC == nullptr || !IsWindow(m_hWnd)) return;
+  HDC hDC = GetDC(m_hWnd);
+  if (hDC == nullptr) return;
+  BitBlt(hDC, 0, 0, m_nWidth, m_nHeight, m_BackDC.m_hDC, 0, 0, SRCCOPY);
+  ReleaseDC(m_hWnd, hDC);
 }

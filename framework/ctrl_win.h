@@ -174,20 +174,14 @@ class cCtrlCanvas : public cCtrl {
     int nLeft = -1, nTop = -1;    // dialog units; -1: the template's place
   };
   cCtrlCanvas() { m_nKind = kCtrlCanvas; }
-  ~cCtrlCanvas() override;
   cCtrlCanvas(const cCtrlCanvas&) = delete;
   cCtrlCanvas& operator=(const cCtrlCanvas&) = delete;
   void Attach(cDlg* pOwner, const Desc& desc);
-  // Copies the whole back surface onto the control.
+  // Copies the whole back surface onto the control while its window lives.
   void Flip();
 
-  cMemDC m_WndDC;   // holds the control's own device context
   cMemDC m_BackDC;  // 32 bits per pixel, the drawing area's size
   int m_nWidth = 0, m_nHeight = 0;
-
- private:
-  void ReleaseWindowDC();
-  HWND m_hDCWnd = nullptr;  // the window m_WndDC's context belongs to
 };
 
 // The up-down control of an edit-value control, which drives it: its range

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/report.h"
@@ -389,7 +390,6 @@ TEST_F(CtrlTest, CanvasTakesItsSizeAndPlace) {
     EXPECT_EQ(pt.x, 100 * rcUnits.right / 4);
     EXPECT_EQ(pt.y, 140 * rcUnits.bottom / 8);
     EXPECT_EQ(canvas.m_nRelX, pt.x);
-    EXPECT_NE(canvas.m_WndDC.m_hDC, nullptr);
     EXPECT_EQ(canvas.m_BackDC.m_nWidth, 32);
     EXPECT_EQ(canvas.m_BackDC.m_nHeight, 24);
     // A modal dialog shows itself once its loop is idle; the script runs
@@ -398,7 +398,9 @@ TEST_F(CtrlTest, CanvasTakesItsSizeAndPlace) {
     UpdateWindow(h);
     canvas.m_BackDC.Fill(RGB(255, 0, 0));
     canvas.Flip();
-    EXPECT_EQ(GetPixel(canvas.m_WndDC.m_hDC, 5, 5), RGB(255, 0, 0));
+    HDC hDC = GetDC(canvas.m_hWnd);
+    EXPECT_EQ(GetPixel(hDC, 5, 5), RGB(255, 0, 0));
+    ReleaseDC(canvas.m_hWnd, hDC);
     // The edges belong to the control.
     EXPECT_EQ(canvas.HitTest(POINT{rc.left, rc.top}), 1);
     EXPECT_EQ(canvas.HitTest(POINT{rc.right, rc.bottom}), 1);
@@ -406,6 +408,70 @@ TEST_F(CtrlTest, CanvasTakesItsSizeAndPlace) {
     Click(h, 1001);
   };
   EXPECT_EQ(dlg.DoModal(0), 0);
+}
+
+// White windows, each holding its window context as a canvas of another
+// page would, so that every context the system keeps free goes to one.
+class ContextHolders {
+ public:
+  explicit ContextHolders(int nCount) {
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    wc.lpszClassName = "QvContextHolder";
+    RegisterClassA(&wc);
+    m_hFrame = CreateWindowExA(0, wc.lpszClassName, "", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 400, 300,
+                               32 * kCell, (nCount + 31) / 32 * kCell, nullptr, nullptr, wc.hInstance, nullptr);
+    for (int i = 0; i < nCount && m_hFrame != nullptr; ++i) {
+      HWND h = CreateWindowExA(0, wc.lpszClassName, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, i % 32 * kCell,
+                               i / 32 * kCell, kCell, kCell, m_hFrame, nullptr, wc.hInstance, nullptr);
+      if (h == nullptr) continue;
+      HDC hDC = GetDC(h);
+      const RECT rc = {0, 0, kCell, kCell};
+      FillRect(hDC, &rc, wc.hbrBackground);
+      m_v.push_back({h, hDC});
+    }
+  }
+  ~ContextHolders() {
+    for (const auto& w : m_v) ReleaseDC(w.first, w.second);
+    if (m_hFrame != nullptr) DestroyWindow(m_hFrame);
+  }
+  int Painted(COLORREF color) const {
+    int n = 0;
+    for (const auto& w : m_v) n += GetPixel(w.second, 5, 5) == color ? 1 : 0;
+    return n;
+  }
+  size_t Size() const { return m_v.size(); }
+
+ private:
+  static const int kCell = 16;
+  HWND m_hFrame = nullptr;
+  std::vector<std::pair<HWND, HDC>> m_v;
+};
+
+TEST_F(CtrlTest, CanvasPaintsNoWindowAfterItsOwnIsGone) {
+  Rec rec = Start();
+  TestDlg dlg(&rec, &list_);
+  dlg.script = [&] {
+    ShowWindow(dlg.m_hWnd, SW_SHOW);
+    UpdateWindow(dlg.m_hWnd);
+    cCtrlCanvas& canvas = dlg.m_vCanvas.At(0);
+    canvas.m_BackDC.Fill(RGB(0, 0, 255));
+    canvas.Flip();
+    Click(dlg.m_hWnd, 1001);
+  };
+  EXPECT_EQ(dlg.DoModal(0), 0);
+  // The dialog's window is gone, the object and its canvas are not: a page
+  // of a sheet the user closed, until the sheet is deleted.
+  ContextHolders others(256);
+  ASSERT_EQ(others.Size(), 256u);
+  EXPECT_EQ(others.Painted(RGB(255, 255, 255)), 256);
+  cCtrlCanvas& canvas = dlg.m_vCanvas.At(0);
+  canvas.m_BackDC.Fill(RGB(0, 0, 0));
+  canvas.Flip();
+  EXPECT_EQ(others.Painted(RGB(0, 0, 0)), 0);
+  EXPECT_EQ(others.Painted(RGB(255, 255, 255)), 256);
 }
 
 TEST_F(CtrlTest, ComboBoxesRefillAndConfirmOnlyWhatTheyShow) {

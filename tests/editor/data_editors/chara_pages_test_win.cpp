@@ -51,6 +51,51 @@ void ExpectFields(const std::vector<FieldCase>& vCase, const cEdChara& c) {
   for (const FieldCase& f : vCase) EXPECT_EQ(f.fnField(c), f.nWant) << f.nId;
 }
 
+// Drops a combo box by a click and reads its list's pixels once painted:
+// every row it shows has its background (the chosen row highlighted) as
+// most of its pixels and its text drawn on it. The list closes again by a
+// click on the combo box.
+void ExpectDroppedListDrawn(cWndList& list, HWND hCombo) {
+  ClickWindow(hCombo);
+  ASSERT_TRUE(RouteUntil(list, [&] { return SendMessageA(hCombo, CB_GETDROPPEDSTATE, 0, 0) != 0; }));
+  COMBOBOXINFO info = {};
+  info.cbSize = sizeof info;
+  ASSERT_TRUE(GetComboBoxInfo(hCombo, &info));
+  HWND hList = info.hwndList;
+  ASSERT_TRUE(
+      RouteUntil(list, [&] { return IsWindowVisible(hList) && !GetUpdateRect(hList, nullptr, FALSE); }));
+  RECT rc = {};
+  GetClientRect(hList, &rc);
+  cMemDC shot;
+  ASSERT_EQ(shot.CreateDib(rc.right, rc.bottom, 32, 0), 1);
+  HDC hDC = GetDC(hList);
+  BitBlt(shot.m_hDC, 0, 0, rc.right, rc.bottom, hDC, 0, 0, SRCCOPY);
+  ReleaseDC(hList, hDC);
+  GdiFlush();
+  const int nHeight = static_cast<int>(SendMessageA(hList, LB_GETITEMHEIGHT, 0, 0));
+  const int nTop = static_cast<int>(SendMessageA(hList, LB_GETTOPINDEX, 0, 0));
+  const int nCount = static_cast<int>(SendMessageA(hList, LB_GETCOUNT, 0, 0));
+  const int nSel = static_cast<int>(SendMessageA(hList, LB_GETCURSEL, 0, 0));
+  ASSERT_GT(nHeight, 0);
+  ASSERT_GT(nCount, 1);
+  int nRows = 0;
+  for (int i = nTop; i < nCount && (i - nTop + 1) * nHeight <= rc.bottom; ++i, ++nRows) {
+    const COLORREF back = GetSysColor(i == nSel ? COLOR_HIGHLIGHT : COLOR_WINDOW);
+    int nBack = 0, nInk = 0;
+    for (int y = (i - nTop) * nHeight; y < (i - nTop + 1) * nHeight; ++y) {
+      for (int x = 0; x < rc.right; ++x) {
+        const uint8_t* px = shot.View().At(x, y);
+        (RGB(px[2], px[1], px[0]) == back ? nBack : nInk) += 1;
+      }
+    }
+    EXPECT_GT(nBack, nInk) << "row " << i;
+    EXPECT_GT(nInk, 0) << "row " << i;
+  }
+  EXPECT_GE(nRows, 2);
+  ClickWindow(hCombo);
+  ASSERT_TRUE(RouteUntil(list, [&] { return SendMessageA(hCombo, CB_GETDROPPEDSTATE, 0, 0) == 0; }));
+}
+
 class CharaPagesTest : public CharaSheetFixture {
  protected:
   void SetUp() override {
@@ -469,6 +514,28 @@ TEST_F(CharaPagesTest, ThePicturesFollowTheControls) {
                 })
                 .SheetButton(PSBTN_CANCEL));
   EXPECT_EQ(placed.m_wGraphicNo, 1);
+}
+
+// The drop-down lists show their rows: page 1's parent palette and
+// judgement type, and the flow page's timing, the sheet having been
+// opened and closed once before.
+TEST_F(CharaPagesTest, DroppedListsShowTheirRows) {
+  cEdChara placed = Entry("P");
+  placed.m_byParentKind = 1;
+  placed.m_wParentIndex = 2;
+  for (int nRun = 0; nRun < 2; ++nRun) {
+    Run(0, &placed, -1, DlgScript().Then([&](const DlgView& v) {
+      HWND hSheet = SheetOf(v);
+      ExpectDroppedListDrawn(wndList_, v.Item(1268));
+      ExpectDroppedListDrawn(wndList_, v.Item(1255));
+      ASSERT_TRUE(ClickSheetTab(wndList_, hSheet, 3));
+      const DlgView flow(PropSheet_GetCurrentPageHwnd(hSheet));
+      ASSERT_TRUE(IsWindowEnabled(flow.Item(1089)));
+      ExpectDroppedListDrawn(wndList_, flow.Item(1089));
+      ClickSheetButton(wndList_, hSheet, IDCANCEL, [] { return g_StageEdit.m_pCharaSheet == nullptr; });
+    }));
+    EditConfig.m_nCharaPage = 0;
+  }
 }
 
 }  // namespace
