@@ -12,6 +12,7 @@
 #include "framework/platform.h"
 #include "framework/report.h"
 #include "tests/data_model/marked_stage.h"
+#include "tests/support/hang_time.h"
 #include "tests/support/platform_host.h"
 #include "tests/support/temp_dir.h"
 
@@ -40,14 +41,15 @@ bool StartHostProgram(const std::string& strProgram, const std::string& strArgs)
   return true;
 }
 
-// Waits up to ten seconds for a folder to exist (or, with bGone, to be
-// gone); true when it came to pass.
+// Waits for a folder to exist (or, with bGone, to be gone); true when it
+// came to pass.
 bool WaitForFolder(const std::string& strFolder, bool bGone) {
-  for (int i = 0; i < 1000; ++i) {
+  const DWORD dwStart = GetTickCount();
+  for (;;) {
     if (PlatformIsFolder(strFolder.c_str()) != bGone) return true;
+    if (GetTickCount() - dwStart >= qvtest::kHangMs) return false;
     Sleep(10);
   }
-  return false;
 }
 
 // A second drive for one test: a free letter that Wine maps, through a link

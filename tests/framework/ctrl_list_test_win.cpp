@@ -217,10 +217,10 @@ TEST_F(CtrlListTest, KeysOfTheCommandSetReachTheList) {
       ClickRow(h, 1);
       // Through the keyboard hook: Ctrl+C, then Ctrl+V on row 3.
       SendKeys({VK_CONTROL, 'C', -'C', -VK_CONTROL});
-      PumpUntil([&] { return d.vRan.size() >= 1; }, 2000);
+      PumpUntil([&] { return d.vRan.size() >= 1; });
       ClickRow(h, 3);
       SendKeys({VK_CONTROL, 'V', -'V', -VK_CONTROL});
-      PumpUntil([&] { return d.vRan.size() >= 2; }, 2000);
+      PumpUntil([&] { return d.vRan.size() >= 2; });
     }));
     EXPECT_EQ(d.vRan, (std::vector<WORD>{40001, 40007}));
     EXPECT_EQ(Names(d.m_vWork), (std::vector<std::string>{"r0", "r1", "r2", "r1", "r3"}));

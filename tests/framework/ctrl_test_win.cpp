@@ -196,11 +196,11 @@ TEST_F(CtrlTest, TypedKeysAreFilteredAndAnEmptiedFieldFallsBack) {
       SetWindowTextA(hEdit, "");
       // A letter is refused, a point is taken and ignored by the value.
       SendKeys({'A', -'A', '1', -'1', '2', -'2', VK_OEM_PERIOD, -VK_OEM_PERIOD});
-      PumpUntil([&] { return ItemText(h, 1104) == "12"; }, 2000);
+      PumpUntil([&] { return ItemText(h, 1104) == "12"; });
       PumpUntil([] { return false; }, 50);
       strTyped = ItemText(h, 1104);
       SendKeys({VK_BACK, -VK_BACK, VK_BACK, -VK_BACK, VK_BACK, -VK_BACK});
-      PumpUntil([&] { return ItemText(h, 1104).empty(); }, 2000);
+      PumpUntil([&] { return ItemText(h, 1104).empty(); });
       strEmptied = ItemText(h, 1104);
     }));
     // The emptied field stays empty until it loses the focus.
@@ -229,7 +229,7 @@ TEST_F(CtrlTest, TypedDigitsCanBeUndone) {
     EXPECT_TRUE(WithFocus(h, hEdit, [&] {
       SetWindowTextA(hEdit, "");
       SendKeys({'3', -'3', '4', -'4'});
-      PumpUntil([&] { return ItemText(h, 1104) == "34"; }, 2000);
+      PumpUntil([&] { return ItemText(h, 1104) == "34"; });
       strTyped = ItemText(h, 1104);
       bCanUndo = SendMessageA(hEdit, EM_CANUNDO, 0, 0);
       SendMessageA(hEdit, WM_UNDO, 0, 0);

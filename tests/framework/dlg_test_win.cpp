@@ -177,9 +177,9 @@ TEST_F(DlgTest, RightClicksCountOnceEach) {
   EXPECT_TRUE(WithFocus(page.m_hWnd, hFocus, [&] {
     page.nRightClicks = 0;
     SendRightClick(pt.x, pt.y);
-    PumpUntil([&] { return page.nRightClicks >= 1; }, 2000);
+    PumpUntil([&] { return page.nRightClicks >= 1; });
     SendRightClick(pt.x, pt.y);
-    PumpUntil([&] { return page.nRightClicks >= 2; }, 2000);
+    PumpUntil([&] { return page.nRightClicks >= 2; });
     PumpUntil([] { return false; }, 50);
   }));
   EXPECT_EQ(page.nRightClicks, 2);
@@ -188,7 +188,7 @@ TEST_F(DlgTest, RightClicksCountOnceEach) {
   // A right button held down while a dialog opens is no click.
   PageDlg held(&list_);
   SendMouse(pt.x, pt.y, true, false, true);
-  PumpUntil([] { return (GetAsyncKeyState(VK_RBUTTON) & 0x8000) != 0; }, 2000);
+  PumpUntil([] { return (GetAsyncKeyState(VK_RBUTTON) & 0x8000) != 0; });
   ASSERT_EQ(held.Create(0, 1), 1);
   held.Move(200, 200);
   EXPECT_EQ(held.m_bRightArmed, 0);
@@ -196,14 +196,14 @@ TEST_F(DlgTest, RightClicksCountOnceEach) {
   EXPECT_TRUE(WithFocus(held.m_hWnd, held.m_Canvas.m_hWnd, [&] {
     held.nRightClicks = 0;
     SendMouse(ptHeld.x, ptHeld.y, false, true, true);
-    PumpUntil([] { return (GetAsyncKeyState(VK_RBUTTON) & 0x8000) == 0; }, 2000);
+    PumpUntil([] { return (GetAsyncKeyState(VK_RBUTTON) & 0x8000) == 0; });
     PumpUntil([] { return false; }, 100);
   }));
   EXPECT_EQ(held.nRightClicks, 0);
   EXPECT_TRUE(WithFocus(held.m_hWnd, held.m_Canvas.m_hWnd, [&] {
     held.nRightClicks = 0;
     SendRightClick(ptHeld.x, ptHeld.y);
-    PumpUntil([&] { return held.nRightClicks >= 1; }, 2000);
+    PumpUntil([&] { return held.nRightClicks >= 1; });
     PumpUntil([] { return false; }, 50);
   }));
   EXPECT_EQ(held.nRightClicks, 1);

@@ -109,7 +109,7 @@ TEST_F(FileDialogTest, BrowseFolderStartsAtTheInitialFolder) {
   std::string strGot;
   for (int nTry = 0; nTry < 3 && strGot != Lower(Absolute("data")); ++nTry) {
     char buf[MAX_PATH] = "junk";
-    std::thread driver = DriveFileDialog(nullptr, "", IDOK, Absolute("data"), 5000);
+    std::thread driver = DriveFileDialog(nullptr, "", IDOK, Absolute("data"), 30000);
     EXPECT_EQ(BrowseFolder(nullptr, buf, "data", "QvBrowse"), 1);
     driver.join();
     strGot = Lower(buf);

@@ -73,7 +73,9 @@ TEST(FramePacerTest, CountFps) {
 TEST(FrameTimerTest, RunsOnTheSystemClock) {
   uint32_t dwBefore = PlatformMilliseconds();
   uint32_t dwStamp = FrameTimer::Start();
-  EXPECT_LE(dwStamp - dwBefore, 1000u);
+  uint32_t dwAfter = PlatformMilliseconds();
+  // Taken between the two readings, however long the start took.
+  EXPECT_LE(dwStamp - dwBefore, dwAfter - dwBefore);
   EXPECT_EQ(FrameTimer::Stamp(), dwStamp);
   EXPECT_TRUE(FrameTimer::FrameDue(0));
   // Two frames at 60 per second take at least 16 ms.

@@ -49,7 +49,7 @@ class HookTest : public ::testing::Test {
     EXPECT_TRUE(WithFocus(hDlg_, hFocus, [&] {
       g_seen.clear();
       SendKeys(keys);
-      PumpUntil([&] { return g_seen.size() >= nExpected; }, 2000);
+      PumpUntil([&] { return g_seen.size() >= nExpected; });
       PumpUntil([] { return false; }, 50);
     }));
     return g_seen;
@@ -93,7 +93,7 @@ TEST_F(HookTest, ModalDialogGetsCopiesOfTheKeys) {
     SetWindowTextA(hEdit_, "");
     g_seen.clear();
     SendKeys({'Q', -'Q'});
-    PumpUntil([] { return g_seen.size() >= 2; }, 2000);
+    PumpUntil([] { return g_seen.size() >= 2; });
     char szText[16] = {};
     GetWindowTextA(hEdit_, szText, sizeof(szText));
     strText = szText;

@@ -206,7 +206,7 @@ TEST_F(PropSheetTest, ThreePagesOpenScaledSwitchAndCloseByTheCloseBox) {
 
   // The close box hides the sheet; the next routed message deletes it.
   SendMessageA(hSheet, WM_SYSCOMMAND, SC_CLOSE, 0);
-  EXPECT_TRUE(PumpUntil([&] { return CurrentPage(hSheet) == nullptr; }, 2000));
+  EXPECT_TRUE(PumpUntil([&] { return CurrentPage(hSheet) == nullptr; }));
   EXPECT_NE(pSheet, nullptr);
   MSG msg = {nullptr, WM_NULL, 0, 0, 0, {0, 0}};
   EXPECT_EQ(RouteDlgMsg(list_, &msg), 0);  // routed on, taken by none

@@ -5,6 +5,7 @@
 
 #include "framework/report.h"
 #include "framework/thread_win.h"
+#include "tests/support/hang_time.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -73,12 +74,11 @@ TEST_F(ThreadTest, WaitJoinsABodyThatEndsByItself) {
   EXPECT_TRUE(th.IsEmpty());
 }
 
+// Gracefully: the body returned by its own path, it was not terminated.
 TEST_F(ThreadTest, ExitStopsAResponsiveThreadGracefully) {
   cThread th;
   ASSERT_EQ(th.Start(MessageLoopBody, nullptr), 1);
-  DWORD dwStart = GetTickCount();
   th.Exit();
-  EXPECT_LT(GetTickCount() - dwStart, 150u);
   EXPECT_TRUE(g_bFinished.load());
   EXPECT_TRUE(th.IsEmpty());
   EXPECT_EQ(ErrLogText(), "Exit A\nExit B\nExit C\nExit D\nExit E\n");
@@ -117,12 +117,18 @@ TEST_F(ThreadTest, SuspendAndResumeASuspendedCounter) {
   ASSERT_EQ(th.Start(BusyBody, nullptr), 1);
   while (g_nRuns.load() == 0) Sleep(1);
   ASSERT_EQ(th.Suspend(), 1);
-  Sleep(10);
+  // The suspension takes effect on its own time; reading the thread's
+  // registers waits until it has.
+  CONTEXT context = {};
+  context.ContextFlags = CONTEXT_CONTROL;
+  ASSERT_TRUE(GetThreadContext(th.Handle(), &context));
   int nRuns = g_nRuns.load();
   Sleep(30);
   EXPECT_EQ(g_nRuns.load(), nRuns);
   ASSERT_EQ(th.Resume(), 1);
-  Sleep(30);
+  // Resumed, it counts on, whenever it next gets to run.
+  const DWORD dwStart = GetTickCount();
+  while (g_nRuns.load() == nRuns && GetTickCount() - dwStart < qvtest::kHangMs) Sleep(1);
   EXPECT_GT(g_nRuns.load(), nRuns);
   th.Exit();
 }

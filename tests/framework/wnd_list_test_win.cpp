@@ -119,7 +119,7 @@ TEST(WndListTest, HidesDisablesAndDeletesClosedSheets) {
   EXPECT_EQ(RouteDlgMsg(list, &msg), 0);
   EXPECT_NE(pSheet, nullptr);
   SendMessageA(hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
-  PumpUntil([&] { return SendMessageA(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0) == 0; }, 2000);
+  PumpUntil([&] { return SendMessageA(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0) == 0; });
   g_nSheetsDeleted = 0;
   // The message goes on: no dialog takes it.
   EXPECT_EQ(RouteDlgMsg(list, &msg), 0);

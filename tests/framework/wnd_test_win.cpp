@@ -370,7 +370,7 @@ TEST_F(WndTest, AcceleratorAndToolBarClickEachRouteOnce) {
     EXPECT_TRUE(WithFocus(h, h, [&] {
       w.vCommands.clear();
       SendKeys({VK_CONTROL, 'C', -'C', -VK_CONTROL});
-      PumpUntil([&] { return !w.vCommands.empty(); }, bRoute ? 3000 : 300, bRoute ? route : none);
+      PumpUntil([&] { return !w.vCommands.empty(); }, bRoute ? kHangMs : 300, bRoute ? route : none);
       PumpUntil([] { return false; }, 100, bRoute ? route : none);
       got = w.vCommands;
     }));
@@ -388,7 +388,7 @@ TEST_F(WndTest, AcceleratorAndToolBarClickEachRouteOnce) {
   EXPECT_TRUE(WithFocus(h, h, [&] {
     w.vCommands.clear();
     SendMouse((rcButton.left + rcButton.right) / 2, (rcButton.top + rcButton.bottom) / 2, true, true);
-    PumpUntil([&] { return !w.vCommands.empty(); }, 3000, route);
+    PumpUntil([&] { return !w.vCommands.empty(); }, kHangMs, route);
     PumpUntil([] { return false; }, 100, route);
     got = w.vCommands;
   }));
@@ -416,18 +416,18 @@ TEST_F(WndTest, MouseStateReportsAPressAndAReleaseOnce) {
   EXPECT_TRUE(WithFocus(h, h, [&] {
     w.vButtons.clear();
     SendMouse(150, 130, false, false);
-    PumpUntil(cursorAt(150), 2000);
+    PumpUntil(cursorAt(150));
     w.GetCursorPos(0, kMouseAll);
     seen.at = w.m_Mouse;
     // The updates of all the messages that follow report the press once,
     // the release once.
     w.nPressed = w.nReleased = 0;
     SendMouse(150, 130, true, false);
-    PumpUntil([&] { return !w.vButtons.empty(); }, 2000);
+    PumpUntil([&] { return !w.vButtons.empty(); });
     w.GetCursorPos(0, kMouseAll);
     seen.down = w.m_Mouse;
     SendMouse(150, 130, false, true);
-    PumpUntil([&] { return w.vButtons.size() == 2; }, 2000);
+    PumpUntil([&] { return w.vButtons.size() == 2; });
     w.GetCursorPos(0, kMouseAll);
     seen.up = w.m_Mouse;
     seen.nPressed = w.nPressed;
@@ -449,7 +449,7 @@ TEST_F(WndTest, MouseStateReportsAPressAndAReleaseOnce) {
 
   // Outside the view: nothing changes unless forced.
   SendMouse(10, 10, false, false);
-  PumpUntil(cursorAt(10), 2000);
+  PumpUntil(cursorAt(10));
   EXPECT_EQ(w.GetCursorPos(0, kMouseAll), 0);
   EXPECT_EQ(w.m_Mouse.nX, 50);
   EXPECT_EQ(w.GetCursorPos(1, kMouseAll), 1);

@@ -278,9 +278,10 @@ void PlayDlgStep(HWND hDlg, const DlgStep& step) {
       ClientToScreen(hTarget, &pt);
       HWND hTop = IsPage(hDlg) ? GetParent(hDlg) : hDlg;
       BringToFront(hTop, hTarget);
+      // Done once the release has been handled, a menu it opens with it.
+      TakenWatch release(WM_RBUTTONUP);
       SendRightClick(pt.x, pt.y);
-      PumpUntil([] { return (GetAsyncKeyState(VK_RBUTTON) & 0x8000) == 0; }, 2000);
-      PumpUntil([] { return false; }, 50);
+      PumpUntil([&] { return release.Taken(); });
       break;
     }
     case DlgStep::kSheetPage:

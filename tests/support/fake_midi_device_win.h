@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "framework/midi_device_win.h"
+#include "tests/support/hang_time.h"
 
 namespace qvtest {
 
@@ -32,7 +33,7 @@ class cFakeMidiDevice : public iMidiDevice {
   std::vector<uint32_t> Played();
   // Waits up to nMs until a record with this event word has been played
   // nTimes in all.
-  bool WaitPlayed(uint32_t dwEvent, int nTimes, DWORD nMs = 5000);
+  bool WaitPlayed(uint32_t dwEvent, int nTimes, DWORD nMs = kHangMs);
   // Streams open now, each with its playing thread.
   int OpenStreams();
 

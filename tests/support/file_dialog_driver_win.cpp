@@ -52,12 +52,14 @@ std::thread DriveFileDialog(const char* pTitle, std::string strName, int nButton
                             int nShownWaitMs, std::string* pSeenName) {
   return std::thread([=] {
     FindInfo info = {pTitle, pTitle == nullptr, nullptr};
-    for (int i = 0; i < 1000 && info.hFound == nullptr; ++i) {
+    const DWORD dwStart = GetTickCount();
+    while (info.hFound == nullptr && GetTickCount() - dwStart < kHangMs) {
       EnumWindows(FindDialog, reinterpret_cast<LPARAM>(&info));
       if (info.hFound == nullptr) Sleep(20);
     }
     if (info.hFound == nullptr) return;
-    Sleep(300);  // let the dialog finish setting itself up
+    // Answered once the loop serves the dialog, after its own start.
+    SendMessageA(info.hFound, WM_NULL, 0, 0);
     // The text must stay for a while: under load the browser may still be
     // filling its tree, and that can move the selection once more.
     for (int i = 0, nSteady = 0; !strShown.empty() && i < nShownWaitMs / 20 && nSteady < 15; ++i) {

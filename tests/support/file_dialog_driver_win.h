@@ -6,6 +6,8 @@
 #include <string>
 #include <thread>
 
+#include "tests/support/hang_time.h"
+
 namespace qvtest {
 
 // Waits for the dialog (by its title, or with a null title the folder
@@ -16,6 +18,6 @@ namespace qvtest {
 // dialog proposed it is stored there first. Join the thread after the
 // dialog returned.
 std::thread DriveFileDialog(const char* pTitle, std::string strName, int nButton, std::string strShown = "",
-                            int nShownWaitMs = 20000, std::string* pSeenName = nullptr);
+                            int nShownWaitMs = kHangMs, std::string* pSeenName = nullptr);
 
 }  // namespace qvtest

@@ -30,11 +30,15 @@ struct cGameRun {
   std::filesystem::path Frame(int64_t n) const { return results / ("frame_" + std::to_string(n) + ".bmp"); }
 };
 
+// A whole run's time-out: only a hung run comes to it, also the longest
+// run on a busy machine.
+constexpr DWORD kRunHangMs = 5 * 60 * 1000;
+
 // The script gets the project and results folders (made absolute; the
 // results folder is emptied first) and runs in a file of the results folder.
 cGameRun RunGameScript(const std::filesystem::path& exe, const std::filesystem::path& project,
                        const std::string& strScript, const std::filesystem::path& results,
-                       DWORD dwTimeoutMs = 60000);
+                       DWORD dwTimeoutMs = kRunHangMs);
 
 // The rectangle (x, y, w, h) of a BMP file (a picture of a project) as BGR
 // rows, top first, to compare with FrameRegion; empty when the file cannot

@@ -10,12 +10,20 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/hang_time.h"
+
 namespace qvtest {
+
+// The FocusWatch objects in force, and the losses they saw.
+inline int g_nFocusWatches = 0;
+inline int g_nFocusLosses = 0;
 
 // Dispatches messages (through pRoute first when given, which takes a
 // message by returning true) until done() holds or nMs pass: done()'s last
-// answer.
-inline bool PumpUntil(const std::function<bool()>& done, DWORD nMs = 3000,
+// answer. Under a FocusWatch it also gives up once the activation or the
+// focus was lost: the keys and clicks went elsewhere, and the watched
+// attempt runs again.
+inline bool PumpUntil(const std::function<bool()>& done, DWORD nMs = kHangMs,
                       const std::function<bool(MSG&)>& pRoute = nullptr) {
   const DWORD dwStart = GetTickCount();
   for (;;) {
@@ -26,6 +34,7 @@ inline bool PumpUntil(const std::function<bool()>& done, DWORD nMs = 3000,
       DispatchMessageA(&msg);
     }
     if (done()) return true;
+    if (g_nFocusWatches > 0 && g_nFocusLosses > 0) return false;
     const DWORD dwSpent = GetTickCount() - dwStart;
     if (dwSpent >= nMs) return false;
     MsgWaitForMultipleObjects(0, nullptr, FALSE, nMs - dwSpent, QS_ALLINPUT);
@@ -35,7 +44,8 @@ inline bool PumpUntil(const std::function<bool()>& done, DWORD nMs = 3000,
 // Makes hWnd the foreground window with the keyboard focus on hFocus.
 inline bool BringToFront(HWND hWnd, HWND hFocus) {
   ShowWindow(hWnd, SW_SHOW);
-  for (int i = 0; i < 50; ++i) {
+  const DWORD dwStart = GetTickCount();
+  while (GetTickCount() - dwStart < kHangMs) {
     SetForegroundWindow(hWnd);
     SetActiveWindow(hWnd);
     SetFocus(hFocus);
@@ -50,23 +60,23 @@ inline bool BringToFront(HWND hWnd, HWND hFocus) {
 class FocusWatch {
  public:
   FocusWatch() {
-    Lost() = 0;
+    g_nFocusLosses = 0;
+    ++g_nFocusWatches;
     m_hHook = SetWindowsHookExA(WH_CALLWNDPROC, Proc, nullptr, GetCurrentThreadId());
   }
-  ~FocusWatch() { UnhookWindowsHookEx(m_hHook); }
-  bool Disturbed() const { return Lost() != 0; }
+  ~FocusWatch() {
+    UnhookWindowsHookEx(m_hHook);
+    --g_nFocusWatches;
+  }
+  bool Disturbed() const { return g_nFocusLosses != 0; }
 
  private:
-  static int& Lost() {
-    static int n = 0;
-    return n;
-  }
   static LRESULT CALLBACK Proc(int nCode, WPARAM wParam, LPARAM lParam) {
     if (nCode == HC_ACTION) {
       const CWPSTRUCT* p = reinterpret_cast<const CWPSTRUCT*>(lParam);
       if (p->message == WM_KILLFOCUS || (p->message == WM_ACTIVATE && LOWORD(p->wParam) == WA_INACTIVE) ||
           (p->message == WM_ACTIVATEAPP && !p->wParam)) {
-        ++Lost();
+        ++g_nFocusLosses;
       }
     }
     return CallNextHookEx(nullptr, nCode, wParam, lParam);
@@ -75,12 +85,12 @@ class FocusWatch {
 };
 
 // Runs attempt() with hWnd in front and the focus on hFocus, again while
-// another window took the activation or the focus meanwhile (for up to 20
-// seconds, so that a program starting beside the test has settled): true
-// when a run went undisturbed. attempt() starts from scratch each time.
+// another window took the activation or the focus meanwhile (until a
+// program starting beside the test has settled): true when a run went
+// undisturbed. attempt() starts from scratch each time.
 inline bool WithFocus(HWND hWnd, HWND hFocus, const std::function<void()>& attempt) {
   const DWORD dwStart = GetTickCount();
-  while (GetTickCount() - dwStart < 20000) {
+  while (GetTickCount() - dwStart < kHangMs) {
     if (!BringToFront(hWnd, hFocus)) continue;
     FocusWatch watch;
     attempt();
@@ -149,11 +159,36 @@ inline void SendMouse(int x, int y, bool bDown, bool bUp, bool bRight = false) {
   SendInput(static_cast<UINT>(v.size()), v.data(), sizeof(INPUT));
 }
 
+// Notes when this thread takes a message of one kind from its queue (a
+// click's release, say); a pump has dispatched it once it sees that.
+class TakenWatch {
+ public:
+  explicit TakenWatch(UINT uMsg) {
+    s_uMsg = uMsg;
+    s_bTaken = false;
+    m_hHook = SetWindowsHookExA(WH_GETMESSAGE, Proc, nullptr, GetCurrentThreadId());
+  }
+  ~TakenWatch() { UnhookWindowsHookEx(m_hHook); }
+  TakenWatch(const TakenWatch&) = delete;
+  TakenWatch& operator=(const TakenWatch&) = delete;
+  bool Taken() const { return s_bTaken; }
+
+ private:
+  static LRESULT CALLBACK Proc(int nCode, WPARAM wParam, LPARAM lParam) {
+    if (nCode == HC_ACTION && wParam == PM_REMOVE && reinterpret_cast<const MSG*>(lParam)->message == s_uMsg)
+      s_bTaken = true;
+    return CallNextHookEx(nullptr, nCode, wParam, lParam);
+  }
+  static inline UINT s_uMsg = 0;
+  static inline bool s_bTaken = false;
+  HHOOK m_hHook;
+};
+
 // A whole right click at a screen point, the button's release seen after
 // its press, as a user's would be.
 inline void SendRightClick(int x, int y) {
   SendMouse(x, y, true, false, true);
-  PumpUntil([] { return (GetAsyncKeyState(VK_RBUTTON) & 0x8000) != 0; }, 2000);
+  PumpUntil([] { return (GetAsyncKeyState(VK_RBUTTON) & 0x8000) != 0; });
   PumpUntil([] { return false; }, 30);
   SendMouse(x, y, false, true, true);
 }

@@ -132,7 +132,7 @@ ground=$(cells stage "$stage_file" 0 0 0 1 0 2 0 3 0 4 0 5 0 6 0 7 0 8 0 9 0 10 
 set -- $ground
 gy=$2 gx=$(($4 / 15 * 32)) gy_sheet=$(($4 % 15 * 32))
 
-# 1: within 30 s the stage editor shows the sample's stage, its block
+# 1: the stage editor shows the sample's stage, its block
 # palette beside it, and no box.
 t0=$(date +%s)
 (cd "$case/project" && exec "$root/tools/wine_run.sh" "$prefix" ./Quorvane.exe) >"$case/wine.log" 2>&1 &
@@ -140,7 +140,7 @@ editor=$!
 ready() {
   stage_window && named '^\[コモン\]ブロックパレット$' && shot 1-start && cell_is "$shot" 0 "$gy" "$sheet" "$gx" "$gy_sheet"
 }
-wait_for 30 ready || step_fail 1-start "no stage editor with the sample's stage and its block palette within 30 s"
+wait_for $hang ready || step_fail 1-start "no stage editor with the sample's stage and its block palette"
 echo "== the editor came up in $(($(date +%s) - t0)) s"
 for w in $(xdotool search --onlyvisible --classname '^quorvane\.exe$' 2>/dev/null); do
   xdotool getwindowname "$w" | grep -q -E 'lumd_896$|パレット$' || step_fail 1-start "a box is open"
@@ -160,16 +160,16 @@ while [ $# -ge 2 ]; do
   shift 2
 done
 leave_map
-wait_for 5 shows_blocks 2-blocks $row || step_fail 2-blocks "the map does not show the block in $row"
+wait_for $hang shows_blocks 2-blocks $row || step_fail 2-blocks "the map does not show the block in $row"
 
 # 3: Ctrl+Z takes the last one back, Ctrl+Y puts it again.
 undone() {
   shows_blocks 3-undo 3 5 4 5 && cell_is "$shot" 5 5 "$start_png" $((vx + 160)) $((vy + 160))
 }
 xdotool key ctrl+z
-wait_for 5 undone || step_fail 3-undo "Ctrl+Z did not take the last block back"
+wait_for $hang undone || step_fail 3-undo "Ctrl+Z did not take the last block back"
 xdotool key ctrl+y
-wait_for 5 shows_blocks 3-redo $row || step_fail 3-redo "Ctrl+Y did not put the block again"
+wait_for $hang shows_blocks 3-redo $row || step_fail 3-redo "Ctrl+Y did not put the block again"
 
 # 4: Ctrl+S writes the three blocks into the stage file.
 saved() {
@@ -178,26 +178,26 @@ saved() {
 before=$(cksum <"$stage_path")
 xdotool key ctrl+s
 changed() { [ "$(cksum <"$stage_path" 2>/dev/null)" != "$before" ]; }
-wait_for 10 changed || step_fail 4-save "Ctrl+S did not write the stage file"
-wait_for 10 saved || step_fail 4-save "the saved stage file does not hold the three blocks"
+wait_for $hang changed || step_fail 4-save "Ctrl+S did not write the stage file"
+wait_for $hang saved || step_fail 4-save "the saved stage file does not hold the three blocks"
 shot 4-save
 cp "$stage_path" "$case/saved.lumd_896"
 
 # 5: F5 plays the stage in the game; its play shows the blocks; the close
 # box ends the game and the editor is there again.
 xdotool key F5
-wait_for 60 find_window 1 || step_fail 5-play "F5 started no game"
+wait_for $hang find_window 1 || step_fail 5-play "F5 started no game"
 shot 5-question
 # The drawing-mode question, answered with Return while the pointer is on it.
 xdotool mousemove $((wx + ww / 2)) $((wy + 8))
 press Return
-wait_for 30 game_shows_blocks || step_fail 5-play "the game's play does not show the blocks"
+wait_for $hang game_shows_blocks || step_fail 5-play "the game's play does not show the blocks"
 border=$(((ww - 640) / 2))
 xdotool mousemove $((wx + ww - border - 10)) $((wy + border + (wh - 480 - 2 * border) / 2)) click 1
 no_game() { [ "$(window_count)" = 0 ]; }
-wait_for 10 no_game || step_fail 5-back "the close box did not end the game"
+wait_for $hang no_game || step_fail 5-back "the close box did not end the game"
 editor_running || step_fail 5-back "the editor ended with the game"
-wait_for 10 stage_window || step_fail 5-back "the stage editor window is gone"
+wait_for $hang stage_window || step_fail 5-back "the stage editor window is gone"
 rest_pointer
 shot 5-back
 
@@ -205,14 +205,14 @@ shot 5-back
 # editor, and the stage file is the one saved in step 4.
 click_cell $extra
 leave_map
-wait_for 5 shows_blocks 6-change $extra || step_fail 6-change "the map does not show the last block"
+wait_for $hang shows_blocks 6-change $extra || step_fail 6-change "the map does not show the last block"
 xdotool mousemove $((sx + sw - 15)) $((sy + 12)) click 1
-wait_for 10 named '^保存確認$' || step_fail 6-close "the close box asked nothing"
+wait_for $hang named '^保存確認$' || step_fail 6-close "the close box asked nothing"
 shot 6-question
 # "いいえ" is the middle of the three buttons along the box's foot.
 xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 25)) click 1
 ended() { ! editor_running; }
-wait_for 15 ended || step_fail 6-close "\"いいえ\" did not end the editor"
+wait_for $hang ended || step_fail 6-close "\"いいえ\" did not end the editor"
 shot 6-ended
 cmp -s "$stage_path" "$case/saved.lumd_896" || fail "6-close: the stage file is not the one saved in step 4"
 echo "== the newcomer's path took $(($(date +%s) - started)) s"

@@ -7,6 +7,10 @@ fail() {
   exit 1
 }
 
+# How long a wait for something the programs do may take before it counts
+# as a hang, in seconds: far longer than it takes on a busy machine.
+hang=120
+
 # wait_for <seconds> <command...>: the command again every 0.2 s until it
 # succeeds; false when the time runs out.
 wait_for() {

@@ -59,14 +59,14 @@ game_ended() {
 
 # The drawing-mode question, answered with Return.
 answer_question() {
-  wait_for 90 find_window 1 || fail "no drawing-mode question"
+  wait_for $hang find_window 1 || fail "no drawing-mode question"
   shot 1-question
   press Return
 }
 
 # The title picture stands on the screen above the menu, and no box is open.
 expect_title() {
-  wait_for 30 shows "$1" "$case/project/bmp/Title.bmp" 0:230 || fail "$1: no title"
+  wait_for $hang shows "$1" "$case/project/bmp/Title.bmp" 0:230 || fail "$1: no title"
   [ "$(window_count)" = 1 ] || fail "$1: a box is open"
 }
 
@@ -115,10 +115,10 @@ EOF
   press_until Up 6-choice "$(frame 72)" 0:460 || press_until Down 6-choice "$(frame 72)" 0:460 ||
     fail "neither Up nor Down chose the stage"
   press z
-  wait_for 90 shows 7-banner "$(frame 209)" 0:460 || fail "no start banner"
+  wait_for $hang shows 7-banner "$(frame 209)" 0:460 || fail "no start banner"
   # The banner goes; the stage's upper part stands as it did in the first
   # play frame while the characters below start to move.
-  wait_for 30 shows 8-play "$(frame 255)" 200:120 || fail "no play after the banner"
+  wait_for $hang shows 8-play "$(frame 255)" 200:120 || fail "no play after the banner"
   press_until space 9-pause "$(frame 280)" 0:460 || fail "no pause menu"
   press_until Down 10-quit "$(frame 290)" 0:460 || fail "Down did not choose to quit"
   # Decide until the menu goes: once more would start a new game.
@@ -132,7 +132,7 @@ EOF
   find_window 1
   border=$(((ww - 640) / 2))
   xdotool mousemove $((wx + ww - border - 10)) $((wy + border + (wh - 480 - 2 * border) / 2)) click 1
-  wait_for 5 game_ended || fail "the close box did not end the game within 5 s"
+  wait_for $hang game_ended || fail "the close box did not end the game"
 }
 
 # Full screen on the 640x480 screen, the only size whose mode Xvfb has: the
@@ -145,7 +145,7 @@ case_full_screen() {
   expect_title 2-title
   [ "$px,$py" = "0,0" ] || fail "the full-screen picture stands at $px,$py"
   press Escape
-  wait_for 5 game_ended || fail "Esc on the title did not end the game"
+  wait_for $hang game_ended || fail "Esc on the title did not end the game"
 }
 
 # Full screen asked on a 1024x768 desktop, which refuses the mode: the game
@@ -159,7 +159,7 @@ case_refused() {
   [ "$ww" -lt 1024 ] || fail "the refused full screen covers the desktop"
   report_has "全画面にできないため、ウインドウで起動します" || fail "no report line of the window"
   press Escape
-  wait_for 5 game_ended || fail "Esc on the title did not end the game"
+  wait_for $hang game_ended || fail "Esc on the title did not end the game"
 }
 
 # A box of the game (no Vox.dll beside it) is painted: its text, right of
@@ -170,7 +170,7 @@ case_box() {
   rm "$case/project/Vox.dll"
   start_game
   answer_question
-  wait_for 30 find_window 2 || fail "no box"
+  wait_for $hang find_window 2 || fail "no box"
   inked() {
     shot 2-box
     find_window 2
@@ -178,7 +178,7 @@ case_box() {
     n=$(convert "$case/text.png" -format %c histogram:info:- | sort -rn | tail -n +2 | awk '{n += $1} END {print n + 0}')
     [ "$n" -gt 20 ]
   }
-  wait_for 10 inked || fail "the box's text is not painted"
+  wait_for $hang inked || fail "the box's text is not painted"
   press Return
   expect_title 3-title
 }

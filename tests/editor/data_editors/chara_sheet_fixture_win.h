@@ -26,6 +26,7 @@
 #include "tests/support/dlg_script_win.h"
 #include "tests/support/editor_project.h"
 #include "tests/support/editor_seams.h"
+#include "tests/support/hang_time.h"
 #include "tests/support/platform_host.h"
 #include "tests/support/temp_dir.h"
 
@@ -134,11 +135,11 @@ inline std::vector<UINT> MenuItems(WORD wMenu) {
 }
 
 // Routes messages as the editor does until the window list has deleted
-// the sheet (*pSheet null) or 10 s passed.
+// the sheet (*pSheet null), or for a hang's time.
 template <class TSheet>
 void RouteWhileOpen(cWndList& wndList, TSheet*& pSheet) {
   const DWORD dwStart = GetTickCount();
-  while (pSheet != nullptr && GetTickCount() - dwStart < 10000) {
+  while (pSheet != nullptr && GetTickCount() - dwStart < qvtest::kHangMs) {
     MSG msg;
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
       if (RouteDlgMsg(wndList, &msg)) continue;

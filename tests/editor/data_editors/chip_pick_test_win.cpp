@@ -135,7 +135,7 @@ TEST_F(ChipPickTest, ARealClick) {
     BringToFront(v.Dlg(), v.Dlg());
     SendMouse(pt.x, pt.y, true, true);
     cDlg* pDlg = v.Object();
-    EXPECT_TRUE(PumpUntil([pDlg] { return pDlg->m_bInit == 0; }, 3000));
+    EXPECT_TRUE(PumpUntil([pDlg] { return pDlg->m_bInit == 0; }));
   }));
   uint16_t wNo = kUntouched;
   EXPECT_EQ(OpenChipPicker(wNo, 2, nullptr, nullptr), 1);

@@ -18,13 +18,13 @@
 
 namespace qvtest {
 
-inline const DWORD kInputWaitMs = 20000;
+inline const DWORD kInputWaitMs = kHangMs;
 
 // Ends the test program with a line naming what hung when it is not gone
 // within nMs: a thread stuck in a loop would leave the test waiting forever.
 class HangWatch {
  public:
-  explicit HangWatch(const char* pWhat, DWORD nMs = 120000) : m_pWhat(pWhat), m_nMs(nMs) {
+  explicit HangWatch(const char* pWhat, DWORD nMs = 4 * kHangMs) : m_pWhat(pWhat), m_nMs(nMs) {
     m_hGone = CreateEventA(nullptr, TRUE, FALSE, nullptr);
     m_hThread = CreateThread(nullptr, 0, Proc, this, 0, nullptr);
   }

@@ -132,7 +132,7 @@ class ViewsFollow : public ::testing::Test {
           PostMessageA(StageWnd(), WM_NULL, 0, 0);
           return false;
         },
-        10000, &RouteEditorMsg);
+        kHangMs, &RouteEditorMsg);
   }
 
   EditorSession editor_;
@@ -153,7 +153,7 @@ TEST_F(ViewsFollow, ADataSheetsOkShowsOnTheMap) {
   g_pStageEditWnd->OnPaint();
   ShowWindow(StageWnd(), SW_SHOW);
   SetForegroundWindow(StageWnd());
-  ASSERT_TRUE(PumpUntil([] { return GetForegroundWindow() == StageWnd(); }, 10000, &RouteEditorMsg));
+  ASSERT_TRUE(PumpUntil([] { return GetForegroundWindow() == StageWnd(); }, kHangMs, &RouteEditorMsg));
 
   struct Case {
     const char* pWhat;
@@ -176,7 +176,7 @@ TEST_F(ViewsFollow, ADataSheetsOkShowsOnTheMap) {
     } else {
       ClickEntry(kWndStageBlock, WM_RBUTTONDOWN, 1);
     }
-    ASSERT_TRUE(PumpUntil([&] { return harness.Pending() == 0; }, 10000, &RouteEditorMsg));
+    ASSERT_TRUE(PumpUntil([&] { return harness.Pending() == 0; }, kHangMs, &RouteEditorMsg));
     ASSERT_TRUE(SheetClosed());
     ASSERT_EQ(g_Stage.BlockAt(c.x, 2).m_wGraphicNo, c.nGraphic);
     EXPECT_GT(Differs(g_pStageEditWnd->m_BackDC, c.x * 32, 2 * 32, before, 3), 0) << "the old block";
@@ -209,7 +209,7 @@ TEST_F(ViewsFollow, ACutEntryLeavesTheCommonPaletteAtOnce) {
 TEST_F(ViewsFollow, TheIdleStepShowsTheOpenSheetsPage) {
   g_Stage.m_vBlock[1] = Block(4);
   ClickEntry(kWndStageBlock, WM_RBUTTONDOWN, 1);
-  ASSERT_TRUE(PumpUntil([] { return g_StageEdit.m_pBlockSheet != nullptr; }, 10000, &RouteEditorMsg));
+  ASSERT_TRUE(PumpUntil([] { return g_StageEdit.m_pBlockSheet != nullptr; }, kHangMs, &RouteEditorMsg));
   HWND hSheet = g_StageEdit.m_pBlockSheet->m_hSheetWnd;
   ASSERT_NE(hSheet, nullptr);
   HWND hPage = nullptr;
@@ -218,7 +218,7 @@ TEST_F(ViewsFollow, TheIdleStepShowsTheOpenSheetsPage) {
         hPage = reinterpret_cast<HWND>(SendMessageA(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
         return hPage != nullptr && cDlg::FromHandle(hPage) != nullptr && cDlg::FromHandle(hPage)->m_bInit;
       },
-      10000, &RouteEditorMsg));
+      kHangMs, &RouteEditorMsg));
   DlgView page(hPage);
   const uint32_t nShown = page.CanvasPixel(kPicture, 16, 16);
   cCtrlCanvas* pCanvas = nullptr;

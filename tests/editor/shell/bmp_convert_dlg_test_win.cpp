@@ -262,7 +262,7 @@ TEST_F(BmpConvertDlgTest, BrowseForTheOutputFolder) {
             // Wine's browser now and then takes no selection while it is
             // still building its tree: try again.
             for (int nTry = 0; nTry < 3 && v.Text(1332) != ".\\bmp\\convert"; ++nTry) {
-              std::thread driver = DriveFileDialog(nullptr, "", IDOK, Abs("bmp\\convert"), 5000);
+              std::thread driver = DriveFileDialog(nullptr, "", IDOK, Abs("bmp\\convert"), 30000);
               SendMessageA(v.Item(1333), BM_CLICK, 0, 0);
               driver.join();
             }

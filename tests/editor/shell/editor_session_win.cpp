@@ -87,6 +87,17 @@ void EditorSession::Pump(DWORD nMs) {
   } while (true);
 }
 
+bool EditorSession::PumpUntil(const std::function<bool()>& done, DWORD nMs) {
+  const DWORD dwStart = GetTickCount();
+  for (;;) {
+    int nQuit = 0;
+    while (ServeEditorMessages(&nQuit)) continue;
+    if (done()) return true;
+    if (GetTickCount() - dwStart >= nMs) return false;
+    Sleep(5);
+  }
+}
+
 int EditorSession::End() {
   if (m_bEnded) return 0;
   m_bEnded = true;

@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "tests/support/hang_time.h"
 #include "tests/support/temp_dir.h"
 
 namespace qvtest {
@@ -34,6 +35,8 @@ class EditorSession {
   // Serves this thread's messages as the editor's loop does (without its
   // idle step) until none is left, then for nMs more milliseconds.
   void Pump(DWORD nMs = 0);
+  // Serves them so until done() holds or nMs pass: done()'s last answer.
+  bool PumpUntil(const std::function<bool()>& done, DWORD nMs = kHangMs);
   // Destroys the frame window (which ends the loop) and serves what
   // follows; EditorTerm runs. 0 when WM_QUIT came, with its wParam.
   int End();
@@ -58,7 +61,7 @@ class IdleSteps {
   IdleSteps& operator=(const IdleSteps&) = delete;
 
   // done()'s last answer; a generous time-out only ends a hang.
-  bool Until(const std::function<bool()>& done, DWORD nMs = 10000);
+  bool Until(const std::function<bool()>& done, DWORD nMs = kHangMs);
   // One round: the waiting messages, then one idle step.
   void Step();
 

@@ -73,7 +73,8 @@ class StageMapView : public ::testing::Test {
     if (!Open()) return false;
     ShowWindow(g_pStageEditWnd->m_hWnd, SW_SHOW);
     SetForegroundWindow(g_pStageEditWnd->m_hWnd);
-    editor_.Pump(200);
+    HWND hWnd = g_pStageEditWnd->m_hWnd;
+    if (!editor_.PumpUntil([&] { return GetForegroundWindow() == hWnd; })) return false;
     cEdBlock block;
     block.m_wGraphicNo = 1;
     g_StageEdit.m_vBrushBlock = {block};
@@ -180,7 +181,7 @@ TEST_F(StageMapView, ClicksStampTheBrushAndARightDoubleClickOpensTheCharactersSh
   HWND hWnd = wnd.m_hWnd;
 
   Click(CellOnScreen(3, 2), MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, 1);
-  editor_.Pump(300);
+  editor_.PumpUntil([] { return g_Stage.BlockAt(3, 2).m_wGraphicNo == 1; });
   EXPECT_EQ(g_Stage.BlockAt(3, 2).m_wGraphicNo, 1);
   EXPECT_EQ(g_StageEdit.g_bStageModified, 1);
   GdiFlush();
@@ -196,7 +197,7 @@ TEST_F(StageMapView, ClicksStampTheBrushAndARightDoubleClickOpensTheCharactersSh
   g_Stage.CharaAt(5, 5) = chara;
   g_vSheetCalls.clear();
   Click(CellOnScreen(5, 5), MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP, 2);
-  editor_.Pump(300);
+  editor_.PumpUntil([] { return !g_vSheetCalls.empty(); });
   ASSERT_EQ(g_vSheetCalls.size(), 1u);
   EXPECT_EQ(g_vSheetCalls[0].nKind, 1);
   EXPECT_EQ(g_vSheetCalls[0].pRecord, &g_Stage.CharaAt(5, 5));
@@ -208,18 +209,6 @@ TEST_F(StageMapView, ClicksStampTheBrushAndARightDoubleClickOpensTheCharactersSh
   EXPECT_TRUE(IsWindowEnabled(hWnd));
   SetMapSheetOpener(1, pfnOld);
   EXPECT_EQ(editor_.End(), 0);
-}
-
-// Serves the editor's messages until done() holds; false after nMs, which
-// only a hang reaches.
-bool PumpEditorUntil(EditorSession& editor, const std::function<bool()>& done, DWORD nMs = 5000) {
-  const DWORD dwStart = GetTickCount();
-  for (;;) {
-    editor.Pump();
-    if (done()) return true;
-    if (GetTickCount() - dwStart >= nMs) return false;
-    Sleep(5);
-  }
 }
 
 // A real drag with the normal tool whose first move is queued with the
@@ -241,24 +230,24 @@ TEST_F(StageMapView, UndoAfterADragTakesBackEveryCellItStamped) {
   editor_.Pump(100);
   pt = CellOnScreen(cells[0].x, cells[0].y);
   SendMouse(pt.x, pt.y, true, false);  // the move and the press queued together
-  EXPECT_TRUE(PumpEditorUntil(editor_, [&] { return stamped(cells[0]); }));
+  EXPECT_TRUE(editor_.PumpUntil([&] { return stamped(cells[0]); }));
   for (size_t i = 1; i < 4; ++i) {
     pt = CellOnScreen(cells[i].x, cells[i].y);
     SendMouse(pt.x, pt.y, false, false);
-    EXPECT_TRUE(PumpEditorUntil(editor_, [&] { return stamped(cells[i]); })) << "cell " << i;
+    EXPECT_TRUE(editor_.PumpUntil([&] { return stamped(cells[i]); })) << "cell " << i;
   }
   SendMouse(pt.x, pt.y, false, true);
-  PumpEditorUntil(editor_, [] { return (GetAsyncKeyState(VK_LBUTTON) & 0x8000) == 0; });
+  editor_.PumpUntil([] { return (GetAsyncKeyState(VK_LBUTTON) & 0x8000) == 0; });
   editor_.Pump(50);
   for (POINT c : cells) EXPECT_TRUE(stamped(c)) << c.x << "," << c.y;
 
   SendKeys({VK_CONTROL, 'Z', -'Z', -VK_CONTROL});
-  EXPECT_TRUE(PumpEditorUntil(editor_, [&] { return !stamped(cells[3]); }));
+  EXPECT_TRUE(editor_.PumpUntil([&] { return !stamped(cells[3]); }));
   editor_.Pump(50);
   for (POINT c : cells) EXPECT_FALSE(stamped(c)) << c.x << "," << c.y;
 
   SendKeys({VK_CONTROL, 'S', -'S', -VK_CONTROL});
-  EXPECT_TRUE(PumpEditorUntil(editor_, [] { return g_StageEdit.g_bStageModified == 0; }));
+  EXPECT_TRUE(editor_.PumpUntil([] { return g_StageEdit.g_bStageModified == 0; }));
   TakeShownBoxes();
   std::unique_ptr<cEdStage> saved(new cEdStage());
   ASSERT_TRUE(saved->Load(kStage));
@@ -276,8 +265,8 @@ TEST_F(StageMapView, ATypedSpaceStepsThePaletteKindOnce) {
   editor_.Pump();
   for (int nWant : {1, 2, 0}) {
     SendKeys({VK_SPACE, -VK_SPACE});
-    EXPECT_TRUE(PumpEditorUntil(editor_, [&] { return g_StageEdit.m_nPltKind == nWant; })) << nWant;
-    PumpEditorUntil(editor_, [] { return (GetAsyncKeyState(VK_SPACE) & 0x8000) == 0; });
+    EXPECT_TRUE(editor_.PumpUntil([&] { return g_StageEdit.m_nPltKind == nWant; })) << nWant;
+    editor_.PumpUntil([] { return (GetAsyncKeyState(VK_SPACE) & 0x8000) == 0; });
     editor_.Pump(50);
     EXPECT_EQ(g_StageEdit.m_nPltKind, nWant);
   }

@@ -79,12 +79,9 @@ class TestPlay : public ::testing::Test {
     SetBoxAnswer(IDOK);
     TakeShownBoxes();
   }
-  // Serves the editor's messages until done() or about 60 s: a game
-  // process started under Wine on a loaded machine can take many seconds.
-  bool PumpUntil(const std::function<bool()>& done) {
-    for (int i = 0; i < 3000 && !done(); ++i) editor_.Pump(20);
-    return done();
-  }
+  // Serves the editor's messages until done(): a game process started
+  // under Wine on a loaded machine can take many seconds.
+  bool PumpUntil(const std::function<bool()>& done) { return editor_.PumpUntil(done); }
   // From now on the game waits for Release before it ends.
   void HoldGames() {
     m_hGo = CreateEventA(nullptr, TRUE, FALSE, "QvFakeGameGo");
@@ -283,7 +280,7 @@ TEST_F(TestPlay, ASecondRequestWaitsThreeSecondsBeforeItsBox) {
   editor_.End();
   EXPECT_FALSE(IsGameWatched());
   SetEvent(m_hGo);
-  EXPECT_EQ(WaitForSingleObject(hGame, 20000), WAIT_OBJECT_0);
+  EXPECT_EQ(WaitForSingleObject(hGame, kHangMs), WAIT_OBJECT_0);
   CloseHandle(hGame);
 }
 

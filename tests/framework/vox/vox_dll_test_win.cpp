@@ -8,6 +8,7 @@
 #include "framework/vox/vox_api.h"
 #include "framework/vox/vox_engine.h"
 #include "tests/framework/vox/vox_fixture.h"
+#include "tests/support/hang_time.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -78,7 +79,7 @@ TEST(VoxWaveOutTest, APiecePlayedOnceEnds) {
   ASSERT_TRUE(engine.Open(VoxMusic("stereo.ogg").c_str()));
   ASSERT_TRUE(engine.Play());
   const DWORD dwStart = GetTickCount();
-  while (engine.IsPlaying() && GetTickCount() - dwStart < 10000) Sleep(5);
+  while (engine.IsPlaying() && GetTickCount() - dwStart < qvtest::kHangMs) Sleep(5);
   EXPECT_FALSE(engine.IsPlaying());
 }
 

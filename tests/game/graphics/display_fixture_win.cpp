@@ -6,6 +6,7 @@
 #include "framework/report.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/offscreen_table.h"
+#include "tests/support/hang_time.h"
 #include "tests/support/platform_host.h"
 
 namespace qvtest {
@@ -199,7 +200,7 @@ void ExpectOnScreen(int x, int y, uint32_t dwColour) {
     ReleaseDC(nullptr, hDC);
     const uint32_t dwPixel = static_cast<uint32_t>(GetRValue(cr)) << 16 | GetGValue(cr) << 8 | GetBValue(cr);
     if ((dwPixel & dwMask) == (dwColour & dwMask)) return;
-    if (GetTickCount() - dwStart > 5000) {
+    if (GetTickCount() - dwStart > kHangMs) {
       ADD_FAILURE() << std::hex << "the screen shows " << dwPixel << " at (" << std::dec << x << "," << y
                     << "), not " << std::hex << dwColour;
       return;

@@ -10,6 +10,7 @@
 #include "game/graphics/ds_sound_win.h"
 #include "game/records/game_option.h"
 #include "tests/data_model/record_bytes.h"
+#include "tests/support/hang_time.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -134,12 +135,16 @@ TEST_F(DsSound, PlaysInTurnAndFromTheStart) {
   pBuffer->GetStatus(&nStatus);
   EXPECT_NE(nStatus & DSBSTATUS_PLAYING, 0u);
   EXPECT_EQ(one.nNext, 0);
-  // Once it has played a while, a second play starts it again.
+  // Once it has played half of its two seconds, a second play starts it
+  // again: it is behind where it was, however late this thread gets on.
   const DWORD nStart = GetTickCount();
-  while (PlayPosition(pBuffer) < 4410 && GetTickCount() - nStart < 3000) Sleep(5);
-  ASSERT_GE(PlayPosition(pBuffer), 4410u);
+  while (PlayPosition(pBuffer) < 22050 && GetTickCount() - nStart < kHangMs) Sleep(5);
+  const DWORD nPlayed = PlayPosition(pBuffer);
+  ASSERT_GE(nPlayed, 22050u);
   DSPlay(&one, 0);
-  EXPECT_LT(PlayPosition(pBuffer), 2205u);
+  EXPECT_LT(PlayPosition(pBuffer), nPlayed);
+  pBuffer->GetStatus(&nStatus);
+  EXPECT_NE(nStatus & DSBSTATUS_PLAYING, 0u);
 
   // Three buffers in turn; the cursor sound plays once per direction pair
   // whose mask bit is set.

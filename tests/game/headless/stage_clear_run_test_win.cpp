@@ -149,7 +149,7 @@ class StageClearRun : public ::testing::Test {
   }
   static cGameRun Run(const char* pIni, const std::string& strScript, const char* pResults) {
     WriteFileBytes("project/System.ini", pIni);
-    return RunGameScript(QV_GAME_EXE, "project", strScript, pResults, 240000);
+    return RunGameScript(QV_GAME_EXE, "project", strScript, pResults);
   }
 
   static TempDir* s_pDir;

@@ -53,12 +53,13 @@ BOOL CALLBACK FindDialog(HWND hWnd, LPARAM lParam) {
 }
 
 // On a helper thread: waits for a dialog of this process that match
-// accepts, lets it settle, then runs act on it. A dialog that never comes
-// is noted as a failure.
+// accepts, until its thread has come to the dialog's message loop, then
+// runs act on it. A dialog that never comes is noted as a failure.
 std::thread Drive(std::function<bool(HWND)> match, std::function<void(HWND)> act) {
   return std::thread([=] {
     FindArgs args = {match, nullptr};
-    for (int i = 0; i < 1000 && args.hFound == nullptr; ++i) {
+    const DWORD dwStart = GetTickCount();
+    while (args.hFound == nullptr && GetTickCount() - dwStart < kHangMs) {
       EnumWindows(FindDialog, reinterpret_cast<LPARAM>(&args));
       if (args.hFound == nullptr) Sleep(20);
     }
@@ -66,7 +67,8 @@ std::thread Drive(std::function<bool(HWND)> match, std::function<void(HWND)> act
       ADD_FAILURE() << "no dialog came";
       return;
     }
-    Sleep(200);
+    // Answered once the loop serves the dialog, after its own start.
+    SendMessageA(args.hFound, WM_NULL, 0, 0);
     act(args.hFound);
   });
 }
@@ -275,8 +277,9 @@ TEST_F(GameDialogs, TheNameEntryStandsPrefilledAndStoresWhatWasTyped) {
     dwSel = static_cast<DWORD>(SendMessageA(hEdit, EM_GETSEL, 0, 0));
     GUITHREADINFO info = {};
     info.cbSize = sizeof(info);
-    // The dialog may show before its focus is placed: wait for it a while.
-    for (int i = 0; i < 200; ++i) {
+    // The dialog may show before its focus is placed: wait for it.
+    const DWORD dwStart = GetTickCount();
+    while (GetTickCount() - dwStart < kHangMs) {
       GetGUIThreadInfo(GetWindowThreadProcessId(h, nullptr), &info);
       if (info.hwndFocus != nullptr) break;
       Sleep(10);
@@ -380,7 +383,7 @@ class StageRequest : public GameDialogs {
       l.onFrame = nullptr;
     };
     StartLoop(loop_);
-    EXPECT_TRUE(Pump([&] { return bSent.load() != 0; }, 30000));
+    EXPECT_TRUE(Pump([&] { return bSent.load() != 0; }));
     driver.join();
   }
 

@@ -15,6 +15,7 @@
 #include "framework/dlg_win.h"
 #include "game/shell/game_requests_win.h"
 #include "game/shell/game_threads_win.h"
+#include "tests/support/hang_time.h"
 #include "tests/support/temp_dir.h"
 
 namespace qvtest {
@@ -97,9 +98,9 @@ class GameWindowTest : public ::testing::Test {
   void StartLoop(TestLoop& loop);
   // Serves this thread's messages until done() holds or nMs pass; a WM_QUIT
   // (the window was destroyed) is noted. done()'s last answer.
-  bool Pump(const std::function<bool()>& done, DWORD nMs = 5000);
+  bool Pump(const std::function<bool()>& done, DWORD nMs = kHangMs);
   // Until the window has been destroyed and WM_QUIT came.
-  bool PumpUntilQuit(DWORD nMs = 10000) {
+  bool PumpUntilQuit(DWORD nMs = kHangMs) {
     return Pump([this] { return bQuit_; }, nMs);
   }
   // The boxes shown since the last call.

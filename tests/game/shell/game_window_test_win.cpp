@@ -99,8 +99,11 @@ TEST_F(GameWindow, ACloseCompletesTheRequestTheLoopIsSending) {
   host_.nScene = 0;
   host_.onCurrentScene = [&] {
     bGo = 1;
-    while (!bSending) Sleep(1);
-    Sleep(20);
+    // Until the loop's request waits in this thread's queue.
+    const DWORD dwStart = GetTickCount();
+    while ((!bSending || (HIWORD(GetQueueStatus(QS_SENDMESSAGE)) & QS_SENDMESSAGE) == 0) &&
+           GetTickCount() - dwStart < kHangMs)
+      Sleep(1);
   };
   PostMessageA(hWnd_, WM_CLOSE, 0, 0);
   ASSERT_TRUE(PumpUntilQuit());
@@ -341,7 +344,7 @@ TEST(GameThreads, StartWithTheirQueueAndEndOnAQuitRequest) {
   // once it has returned.
   for (int i = 0; i < 20; ++i) {
     ASSERT_TRUE(StartGameThread(kThreadLoad, ReturnAtOnce, nullptr));
-    ASSERT_EQ(WaitForSingleObject(thLoad.Handle(), 5000), WAIT_OBJECT_0);
+    ASSERT_EQ(WaitForSingleObject(thLoad.Handle(), kHangMs), WAIT_OBJECT_0);
   }
   thLoad.Wait();
   EXPECT_TRUE(thLoad.IsEmpty());

@@ -42,10 +42,27 @@ class StagePauseLoopTest : public GameWindowTest {
   }
 };
 
+// The decide key ('Z') held once the test lets it go down. Its reads are
+// counted, one a frame: a test presses only after the loop has run frames
+// that saw it up, however late the loop's thread gets the processor.
+class DecideWhenAsked : public IInputSource {
+ public:
+  int16_t AsyncKeyState(int nVk) override {
+    if (nVk != 'Z') return 0;
+    nReads.fetch_add(1);
+    return bDown.load() ? int16_t(-32768) : int16_t(0);
+  }
+  bool PollJoystick(int, cJoyPos&) override { return false; }
+  std::atomic<int> bDown{0};
+  std::atomic<int> nReads{0};
+};
+
 TEST_F(StagePauseLoopTest, ACloseDuringAMessageWaitEndsTheLoopThenTheGame) {
   cSceneStage scene;
   // A message that waits for a key nobody presses.
   scene.m_WaitReq.Set(cWaitReq::kMessage, 1, 0, 1);
+  DecideWhenAsked keys;
+  SetInputSource(&keys);
   std::atomic<int> nResult{-2};
   TestLoop loop;
   loop.onFrame = [&](TestLoop& self) {
@@ -53,7 +70,8 @@ TEST_F(StagePauseLoopTest, ACloseDuringAMessageWaitEndsTheLoopThenTheGame) {
   };
   StartLoop(loop);
   ASSERT_TRUE(Pump([] { return IsGameThreadRunning(kThreadPause); }));
-  Sleep(20);
+  // The wait runs: it reads the keys.
+  ASSERT_TRUE(Pump([&] { return keys.nReads.load() >= 1; }));
   SetBoxAnswer(IDYES);
   PostMessageA(hWnd_, WM_KEYDOWN, VK_ESCAPE, 0);
   ASSERT_TRUE(PumpUntilQuit());
@@ -61,6 +79,7 @@ TEST_F(StagePauseLoopTest, ACloseDuringAMessageWaitEndsTheLoopThenTheGame) {
   EXPECT_EQ(nResult, 0);
   EXPECT_EQ(scene.m_bCloseReq.load(), 1);
   EXPECT_NE(loop.nEndOrder, 0);
+  SetInputSource(nullptr);
 }
 
 TEST_F(StagePauseLoopTest, ACloseBeforeTheLoopDoesNotHoldTheGameLoop) {
@@ -79,21 +98,6 @@ TEST_F(StagePauseLoopTest, ACloseBeforeTheLoopDoesNotHoldTheGameLoop) {
   EXPECT_TRUE(TakeBoxTexts().empty());
   EXPECT_GE(loop.nFrames, 1);
 }
-
-// The decide key ('Z') held once the test lets it go down. Its reads are
-// counted, one a frame: a test presses only after the loop has run frames
-// that saw it up, however late the loop's thread gets the processor.
-class DecideWhenAsked : public IInputSource {
- public:
-  int16_t AsyncKeyState(int nVk) override {
-    if (nVk != 'Z') return 0;
-    nReads.fetch_add(1);
-    return bDown.load() ? int16_t(-32768) : int16_t(0);
-  }
-  bool PollJoystick(int, cJoyPos&) override { return false; }
-  std::atomic<int> bDown{0};
-  std::atomic<int> nReads{0};
-};
 
 // The test leaves the game loop running; its loop stops the threads as it
 // goes away, before the board's scene and keys do.

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "framework/test_play_msg.h"
+#include "tests/support/hang_time.h"
 
 namespace {
 
@@ -46,7 +47,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR lpCmdLine, int nCmdShow) {
   }
   HANDLE hGo = OpenEventA(SYNCHRONIZE, FALSE, "QvFakeGameGo");
   if (hGo != nullptr) {
-    WaitForSingleObject(hGo, 60000);
+    // The test's hold ends far sooner; this only ends a game left behind.
+    WaitForSingleObject(hGo, qvtest::kHangMs);
     CloseHandle(hGo);
   }
   // As a crash looks from outside: no message, the code of an access fault.
