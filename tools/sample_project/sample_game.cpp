@@ -4,6 +4,7 @@
 #include "data_model/database.h"
 #include "data_model/system_data.h"
 #include "data_model/world_map.h"
+#include "tools/sample_project/sheets.h"
 #include "tools/sample_project/sound_synth.h"
 
 using namespace sample;
@@ -147,6 +148,9 @@ void BuildSampleWorldMap() {
   for (size_t i = 0; i < map.m_vChip.size(); ++i) map.m_vChip[i].m_strName = kChipName[i];
   map.m_bBackImage = 1;
   map.m_strBackImage = "bmp\\WorldBack.bmp";
+  // The walker stays in the screen's middle: near the map's edges the
+  // screen shows beyond the picture, where the colour goes on with its sea.
+  map.m_nBackColor = WorldSeaColour();
   // Chips by letter: sea, mountain, forest, rock, lava, grass, sand, road,
   // bridge, flowers.
   const char* const kRows[15] = {"~~~~~~~~~~~~~~~~~~~~", "~~~~~~~~~~~~~~~~~~~~", "~~sssss~~~ssssssss~~",

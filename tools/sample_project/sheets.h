@@ -28,6 +28,9 @@ cCanvas DrawWordSheet();        // bmp\Word.bmp, 320 × 192
 cCanvas DrawWorldMapChipSheet();  // bmp\WorldMapChip.bmp, 160 × 480
 cCanvas DrawWorldEventSheet();    // bmp\WorldEvent.bmp, 64 × 320
 cCanvas DrawWorldBack();          // bmp\WorldBack.bmp, 640 × 480
+// The sea of the world map's picture, which the map's background colour
+// continues around the picture.
+uint8_t WorldSeaColour();
 cCanvas DrawSkyBack();            // bmp\back\Sky.bmp, 640 × 480
 cCanvas DrawHillsBack();          // bmp\back\Hills.bmp, 640 × 480
 

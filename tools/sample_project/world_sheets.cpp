@@ -120,8 +120,12 @@ cCanvas DrawWorldEventSheet() {
   return c;
 }
 
+uint8_t WorldSeaColour() {
+  return Shade(pal::kSky, 5);
+}
+
 cCanvas DrawWorldBack() {
-  cCanvas c(640, 480, Shade(pal::kSky, 5));
+  cCanvas c(640, 480, WorldSeaColour());
   for (int y = 8; y < 480; y += 24) {
     for (int x = (y / 24 % 2) * 24; x < 640; x += 48) {
       c.Line(x, y, x + 8, y - 3, Shade(pal::kSky, 9));

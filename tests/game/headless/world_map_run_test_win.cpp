@@ -105,6 +105,11 @@ TEST_F(WorldMapRun, TheMapShowsChipsIconsWalkerAndNameBox) {
     // The gate of uncleared world 1 and the closed wall (a cleared page).
     EXPECT_EQ(At(map, 3, 4), Over(Cell("bmp/WorldMapChip.bmp", 2, 1), Cell("bmp/WorldEvent.bmp", 0, 0)));
     EXPECT_EQ(At(map, 7, 4), Over(Cell("bmp/WorldMapChip.bmp", 2, 1), Cell("bmp/WorldEvent.bmp", 1, 2)));
+    // Beyond the map's picture (left of it and above it) the map's colour
+    // goes on with the picture's sea.
+    const std::string sea = PictureRegion(fs::path("project") / "bmp/WorldBack.bmp", 0, 0, 1, 1);
+    const std::string beyond = FrameRegion(map, 0, 40, 224, 56) + FrameRegion(map, 0, 0, 580, 14);
+    for (size_t i = 0; i < beyond.size(); i += 3) ASSERT_EQ(beyond.substr(i, 3), sea) << i / 3;
     // The lives box in the top right corner, the walker's cell without it.
     EXPECT_NE(FrameRegion(map, 589, 17, 32, 20), FrameRegion(map, 0, 17, 32, 20));
 
@@ -120,8 +125,8 @@ TEST_F(WorldMapRun, TheMapShowsChipsIconsWalkerAndNameBox) {
 
     // Golden: both frames without their text rows (the lives box, the name
     // box and the menu) are the same on both back ends.
-    EXPECT_EQ(RowsDigest(map, {{17, 37}}), 0xa69252aa1f78567du) << std::hex << RowsDigest(map, {{17, 37}});
-    EXPECT_EQ(RowsDigest(menu, {{17, 37}, {200, 224}, {256, 296}}), 0x795b8faf7ee12e0cu)
+    EXPECT_EQ(RowsDigest(map, {{17, 37}}), 0x3f22259101fc09bdu) << std::hex << RowsDigest(map, {{17, 37}});
+    EXPECT_EQ(RowsDigest(menu, {{17, 37}, {200, 224}, {256, 296}}), 0xd388008263428accu)
         << std::hex << RowsDigest(menu, {{17, 37}, {200, 224}, {256, 296}});
   }
 }
