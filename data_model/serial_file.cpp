@@ -54,7 +54,6 @@ void cSerialFile::StartReading() {
 
 namespace {
 
-const char kTempExt[] = "qvtmp";
 const char kShortTempName[] = "~qvsave.tmp";
 
 }  // namespace

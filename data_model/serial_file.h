@@ -145,6 +145,8 @@ class cSerialFile {
   const std::string& Path() const { return m_strPath; }
   bool IsReading() const { return m_bReading; }
 
+  // The extension a save's temporary file adds to its target's name.
+  static constexpr const char* kTempExt = "qvtmp";
   // The temporary file a save of pPath writes before it replaces pPath:
   // beside it, so that the final move stays on one volume.
   static std::string TempPathFor(const char* pPath);

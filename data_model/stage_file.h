@@ -15,6 +15,11 @@ const uint32_t kStageEndMarker = 123456789;
 const uint32_t kStageMarkerFromVersion = 173;
 const uint32_t kStageMarkerTestedFromVersion = 174;
 
+// The project's stage folder, "data\\lumd\\".
+extern const char kStageFolder[];
+// "lumd_896": the stage file-kind name and this release's data version.
+std::string StageFileExt();
+
 // "data\\work\\" followed by the stage file's own name.
 std::string StageBackupPath(const char* pPath);
 
@@ -26,19 +31,34 @@ int IsWholeStageFile(const char* pPath);
 // (a missing or newer one is left for the read to refuse).
 int LacksStageEndMarker(const char* pPath);
 
-// Checks a stage file before it is read. A file of version 174 or later
-// without the end marker is damaged: it is replaced by its copy in
-// "data\\work\\" when that copy is whole (and the user is told), and kept
-// as it is otherwise (the user is told that too). The copy may lie on
-// another volume: it is then copied over and removed. 1 when the file may
-// be read as it stands or was restored, 0 when it is damaged and was kept.
+// Checks a stage file before it is read, and settles what a save cut off
+// left beside it. A whole file (one the load may read as it stands) stays,
+// and the save's temporary files and the copy in "data\\work\\" go. A file
+// of version 174 or later without the end marker is damaged, and a missing
+// one is missing: either is replaced by the newest whole copy there is (the
+// save's new file not yet moved into place, then the copy in
+// "data\\work\\"), and the user is told; without one a damaged file is kept
+// as it is (the user is told that too) and temporary files that are no
+// whole stage go. The copy may lie on another volume: it is then copied over
+// and removed. 1 when the file may be read as it stands or was restored (a
+// missing file is left for the load to name), 0 when it is damaged and was
+// kept.
 int RecoverStageFile(const char* pPath);
 
-// Writes a stage over pPath. An existing file is first copied to
-// "data\\work\\" (written beside there and then replacing a stale copy);
-// the copy is deleted only once the new file was written and found whole.
-// Temporary files that an interrupted save of pPath left are removed first.
-// 1, or 0 with the previous file back in place.
+// At start-up: for every stage of the stage folder that a save cut off left
+// a temporary file or a copy of, what RecoverStageFile removes when the
+// stage file is whole, and only the temporary files that are no whole stage
+// when it is not, asking nothing and restoring nothing: a whole copy of a
+// damaged or missing stage stays for the editor's open of it.
+void SweepStageLeftovers();
+
+// Writes a stage over pPath. An existing whole file is first copied to
+// "data\\work\\" (written beside there and then replacing a stale copy, or
+// kept where a second name of the file is there already); a damaged one
+// never replaces a whole copy. The copy is deleted only once the new file
+// was written and found whole. Temporary files that an interrupted save of
+// pPath left are removed first. 1, or 0 with the previous file back in
+// place.
 int SaveStageFileWithBackup(cSerial& stage, const char* pPath);
 
 // What becomes of the older-version file a stage was loaded from once the

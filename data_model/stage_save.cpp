@@ -11,15 +11,6 @@
 
 namespace {
 
-// Older-version files are handled only in the stage folder.
-const char kStageFolder[] = "data\\lumd\\";
-
-// "lumd_896": the file-kind name and this release's data version.
-std::string StageExt() {
-  std::string str;
-  return StrFormat(str, "%s_%u", g_strFileKind[kFileStage], cSerial::m_dwVersion);
-}
-
 // Whether strOld is the older-version file of the stage saved as strNew in
 // place: the same folder and name but for the version, and that folder the
 // project's stage folder, whatever form either path takes (".\\data\\lumd",
@@ -37,7 +28,7 @@ bool IsOlderFileSavedInPlace(const std::string& strOld, const std::string& strNe
 
 int SaveStageFile(cEdStage& stage, const char* pPath, int nOldStageFile) {
   stage.KeepOnePlayer();
-  const std::string strExt = StageExt();
+  const std::string strExt = StageFileExt();
   std::string strPath;
   if (!ChangeExt(strPath, pPath, strExt.c_str())) strPath = std::string(pPath) + "." + strExt;
   if (!SaveStageFileWithBackup(stage, strPath.c_str())) {

@@ -96,6 +96,12 @@ bool PlatformRemoveFile(const char* pPath) {
   return ::unlink(ToHost(pPath).c_str()) == 0;
 }
 
+bool PlatformSameFile(const char* pPath1, const char* pPath2) {
+  struct stat st1, st2;
+  return Exists(ToHost(pPath1), &st1) && Exists(ToHost(pPath2), &st2) && st1.st_dev == st2.st_dev &&
+         st1.st_ino == st2.st_ino;
+}
+
 bool PlatformExists(const char* pPath) {
   struct stat st;
   return Exists(ToHost(pPath), &st);

@@ -45,6 +45,29 @@ bool PlatformLinkFile(const char* pFrom, const char* pTo) {
 
 bool PlatformRemoveFile(const char* pPath) { return DeleteFileA(pPath) != 0; }
 
+namespace {
+
+bool FileIdentity(const char* pPath, BY_HANDLE_FILE_INFORMATION& info) {
+  HANDLE h = CreateFileA(pPath, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  const bool bOk = GetFileInformationByHandle(h, &info) != 0;
+  CloseHandle(h);
+  return bOk;
+}
+
+}  // namespace
+
+// The volume and the file's index name it; its size and time are compared
+// too, in case a volume gives no serial number of its own.
+bool PlatformSameFile(const char* pPath1, const char* pPath2) {
+  BY_HANDLE_FILE_INFORMATION a, b;
+  return FileIdentity(pPath1, a) && FileIdentity(pPath2, b) &&
+         a.dwVolumeSerialNumber == b.dwVolumeSerialNumber && a.nFileIndexHigh == b.nFileIndexHigh &&
+         a.nFileIndexLow == b.nFileIndexLow && a.nFileSizeHigh == b.nFileSizeHigh &&
+         a.nFileSizeLow == b.nFileSizeLow && CompareFileTime(&a.ftLastWriteTime, &b.ftLastWriteTime) == 0;
+}
+
 bool PlatformExists(const char* pPath) { return GetFileAttributesA(pPath) != INVALID_FILE_ATTRIBUTES; }
 
 bool PlatformIsFolder(const char* pPath) {

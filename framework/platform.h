@@ -60,6 +60,9 @@ bool PlatformCopyFile(const char* pFrom, const char* pTo);
 // pFrom (the second name would be read-only too): callers copy instead.
 bool PlatformLinkFile(const char* pFrom, const char* pTo);
 bool PlatformRemoveFile(const char* pPath);
+// True when both names lead to one file (two links of it, or one name
+// twice). A move between two such names may leave both and report success.
+bool PlatformSameFile(const char* pPath1, const char* pPath2);
 // True when a file or a folder of that name exists.
 bool PlatformExists(const char* pPath);
 bool PlatformIsFolder(const char* pPath);

@@ -9,6 +9,7 @@
 #include "data_model/default_data.h"
 #include "data_model/globals.h"
 #include "data_model/serial.h"
+#include "data_model/stage_file.h"
 #include "data_model/system_data.h"
 #include "data_model/val_info.h"
 #include "editor/shell/frame_wnd_win.h"
@@ -144,6 +145,7 @@ bool EditorInit() {
   if (!CreateDefaultData(nullptr)) return false;
   CreateFolders(g_strEditorFolder);
   CreateFolders(g_strProjectFolder);
+  SweepStageLeftovers();
   if (!EditConfig.Load(g_DataPath[kPathEditConfig])) ErrLog("EditConfig.Load 失敗");
   if (!LoadProject()) {
     // A newer file has been named by its own message already.

@@ -13,6 +13,7 @@
 #include "data_model/ed_stage.h"
 #include "data_model/globals.h"
 #include "data_model/serial.h"
+#include "data_model/stage_file.h"
 #include "data_model/system_data.h"
 #include "data_model/world_map.h"
 #include "framework/frame_timer.h"
@@ -81,6 +82,7 @@ bool InitDataFolder(cStartArgs& args) {
 
 bool InitFolders(cStartArgs&) {
   CreateFolders(g_strProjectFolder);
+  SweepStageLeftovers();
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <set>
 
 #include "data_model/serial.h"
 #include "framework/platform.h"
@@ -57,8 +58,126 @@ TEST_F(StageFileTest, WholeOldOrUnreadableFilesAreLeftAlone) {
     EXPECT_TRUE(TakeShownBoxes().empty());
   }
   PlatformRemoveFile(kStage);
-  EXPECT_EQ(RecoverStageFile(kStage), 1);  // missing: the load says so
+  PlatformRemoveFile(kCopy);
+  EXPECT_EQ(RecoverStageFile(kStage), 1);  // missing without a copy: the load says so
   EXPECT_FALSE(PlatformExists(kStage));
+  EXPECT_TRUE(TakeShownBoxes().empty());
+}
+
+// What a save cut off left beside a stage file, as the open settles it: a
+// whole stage file keeps nothing beside it; a damaged or missing one takes
+// the newest whole copy (the new file not yet moved into place, then the
+// copy's own new file, then the copy); temporary files that are no whole
+// stage go, and a copy stays unless a whole stage file replaces it.
+TEST_F(StageFileTest, LeftoversOfACutOffSaveAtTheOpen) {
+  const std::string kNewHost = std::string(kStageHost) + ".qvtmp",
+                    kCopyNewHost = std::string(kCopyHost) + ".qvtmp";
+  const std::string whole = MarkedFile(896, 1), damaged = whole.substr(0, 17);
+  const std::string newer = MarkedFile(896, 3), copyNew = MarkedFile(896, 4), copy = MarkedFile(896, 2);
+  const std::string none = "-";
+  struct Case {
+    const char* name;
+    std::string stage, newFile, copyNewFile, copy;  // "-": no such file
+    std::string stageAfter, newAfter, copyNewAfter, copyAfter;
+    int nResult;
+    const char* pBox;  // a part of the box's text, or null for none
+  } cases[] = {
+      {"whole, with everything beside it", whole, newer, copyNew, copy, whole, none, none, none, 1, nullptr},
+      {"whole, beside partial files", whole, damaged, damaged, damaged, whole, none, none, none, 1, nullptr},
+      {"damaged: the new file is the newest", damaged, newer, copyNew, copy, newer, none, none, none, 1,
+       "を復旧しました"},
+      {"damaged: the copy's new file next", damaged, damaged, copyNew, copy, copyNew, none, none, none, 1,
+       "を復旧しました"},
+      {"missing: the copy", none, none, none, copy, copy, none, none, none, 1, "を復旧しました"},
+      {"damaged, no whole copy", damaged, damaged, damaged, damaged, damaged, none, none, damaged, 0,
+       "復旧できませんでした"},
+      {"missing, no whole copy", none, damaged, none, damaged, none, none, none, damaged, 1, nullptr},
+      {"newer than the program", MarkedFile(897, 1), damaged, none, copy, MarkedFile(897, 1), damaged, none,
+       copy, 1, nullptr},
+  };
+  auto put = [](const std::string& strHost, const std::string& bytes) {
+    std::filesystem::remove(strHost);
+    if (bytes != "-") WriteFileBytes(strHost, bytes);
+  };
+  auto got = [](const std::string& strHost) {
+    return std::filesystem::exists(strHost) ? ReadFileBytes(strHost) : std::string("-");
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    put(kStageHost, c.stage);
+    put(kNewHost, c.newFile);
+    put(kCopyNewHost, c.copyNewFile);
+    put(kCopyHost, c.copy);
+    EXPECT_EQ(RecoverStageFile(kStage), c.nResult);
+    EXPECT_EQ(got(kStageHost), c.stageAfter);
+    EXPECT_EQ(got(kNewHost), c.newAfter);
+    EXPECT_EQ(got(kCopyNewHost), c.copyNewAfter);
+    EXPECT_EQ(got(kCopyHost), c.copyAfter);
+    auto boxes = TakeShownBoxes();
+    if (c.pBox == nullptr) {
+      EXPECT_TRUE(boxes.empty());
+    } else {
+      ASSERT_EQ(boxes.size(), 1u);
+      EXPECT_NE(boxes[0].text.find(c.pBox), std::string::npos) << boxes[0].text;
+    }
+  }
+}
+
+// A stage kept in the work folder is its own copy's place: neither its
+// save nor its open nor the sweep takes it for a copy.
+TEST_F(StageFileTest, AStageInTheWorkFolderIsNoCopy) {
+  for (const char* pPath : {"data\\work\\W.lumd_896", ".\\data\\work\\W.lumd_896"}) {
+    SCOPED_TRACE(pPath);
+    WriteFileBytes("data/work/W.lumd_896", MarkedFile(896, 1));
+    cMarked stage;
+    stage.m_nValue = 2;
+    EXPECT_EQ(SaveStageFileWithBackup(stage, pPath), 1);
+    EXPECT_EQ(RecoverStageFile(pPath), 1);
+    SweepStageLeftovers();
+    EXPECT_EQ(ReadFileBytes("data/work/W.lumd_896"), MarkedFile(896, 2));
+    EXPECT_FALSE(std::filesystem::exists("data/work/W.lumd_896.qvtmp"));
+  }
+  EXPECT_TRUE(TakeShownBoxes().empty());
+}
+
+// The start-up sweep asks nothing and restores nothing: beside a whole stage
+// file everything goes, beside a damaged or missing one only what is no
+// whole stage, and files that are no stage's copy stay.
+TEST_F(StageFileTest, TheStartUpSweep) {
+  const std::string whole = MarkedFile(896, 1), damaged = whole.substr(0, 17), copy = MarkedFile(896, 2);
+  const struct {
+    const char* pStage;  // in "data/lumd", null for none
+    std::string bytes;
+  } stages[] = {{"A", whole}, {"B", damaged}, {"N", MarkedFile(897, 1)}, {"O", std::string()}};
+  for (const auto& st : stages) {
+    const std::string strName = std::string("data/lumd/") + st.pStage + ".lumd_896";
+    if (!st.bytes.empty()) WriteFileBytes(strName, st.bytes);
+    WriteFileBytes(strName + ".qvtmp", damaged);
+    WriteFileBytes(std::string("data/work/") + st.pStage + ".lumd_896", copy);
+    WriteFileBytes(std::string("data/work/") + st.pStage + ".lumd_896.qvtmp", damaged);
+  }
+  WriteFileBytes("data/lumd/C.lumd_896.qvtmp", copy);  // a whole new file of a missing stage
+  WriteFileBytes("data/work/notes.txt", "mine");
+  WriteFileBytes("data/work/A.lumd_850", copy);  // an older program's
+  SweepStageLeftovers();
+
+  std::set<std::string> left;
+  for (const auto& e : std::filesystem::recursive_directory_iterator("data"))
+    if (e.is_regular_file()) left.insert(e.path().generic_string());
+  EXPECT_EQ(left, (std::set<std::string>{
+                      "data/lumd/A.lumd_896",
+                      "data/lumd/B.lumd_896",
+                      "data/work/B.lumd_896",
+                      "data/lumd/N.lumd_896",
+                      "data/lumd/N.lumd_896.qvtmp",
+                      "data/work/N.lumd_896",
+                      "data/work/N.lumd_896.qvtmp",
+                      "data/work/O.lumd_896",
+                      "data/lumd/C.lumd_896.qvtmp",
+                      "data/work/notes.txt",
+                      "data/work/A.lumd_850",
+                  }));
+  EXPECT_EQ(ReadFileBytes("data/lumd/B.lumd_896"), damaged);
   EXPECT_TRUE(TakeShownBoxes().empty());
 }
 

@@ -130,6 +130,45 @@ TEST_F(StageFilesWinTest, DamagedStageOnAnotherDriveIsRestored) {
                 " を復旧しました！\n※ただし、前回の更新内容が保存されていない可能性があります…");
 }
 
+// A save cut off after its copy leaves the copy as a second name of the
+// stage file, between which a move does nothing and reports success.
+TEST_F(StageFilesWinTest, ACopyThatIsASecondNameOfTheStageFile) {
+  const char kStage[] = "data\\lumd\\Stage1.lumd_896";
+  const char kCopy[] = "data\\work\\Stage1.lumd_896";
+  WriteFileBytes(kStage, MarkedFile(896, 1));
+  ASSERT_NE(CreateHardLinkA(kCopy, kStage, nullptr), 0);
+  EXPECT_TRUE(PlatformSameFile(kStage, kCopy));
+  WriteFileBytes("data\\work\\other", MarkedFile(896, 1));
+  EXPECT_FALSE(PlatformSameFile(kStage, "data\\work\\other"));
+  PlatformRemoveFile("data\\work\\other");
+
+  // A failed save puts its copy back over the stage file: a move that
+  // does nothing here, after which the copy's name goes.
+  cMarked stage;
+  stage.m_nValue = 2;
+  stage.m_bFailWrite = true;
+  EXPECT_EQ(SaveStageFileWithBackup(stage, kStage), 0);
+  EXPECT_EQ(ReadFileBytes(kStage), MarkedFile(896, 1));
+  EXPECT_FALSE(PlatformExists(kCopy));
+  EXPECT_FALSE(PlatformExists("data\\work\\Stage1.lumd_896.qvtmp"));
+
+  ASSERT_NE(CreateHardLinkA(kCopy, kStage, nullptr), 0);
+  stage.m_bFailWrite = false;
+  EXPECT_EQ(SaveStageFileWithBackup(stage, kStage), 1);
+  EXPECT_EQ(ReadFileBytes(kStage), MarkedFile(896, 2));
+  EXPECT_FALSE(PlatformExists(kCopy));
+  EXPECT_FALSE(PlatformExists("data\\work\\Stage1.lumd_896.qvtmp"));
+
+  // The same left before the stage is opened: the second name goes.
+  ASSERT_NE(CreateHardLinkA(kCopy, kStage, nullptr), 0);
+  ASSERT_NE(CreateHardLinkA("data\\work\\Stage1.lumd_896.qvtmp", kStage, nullptr), 0);
+  EXPECT_EQ(RecoverStageFile(kStage), 1);
+  EXPECT_EQ(ReadFileBytes(kStage), MarkedFile(896, 2));
+  EXPECT_FALSE(PlatformExists(kCopy));
+  EXPECT_FALSE(PlatformExists("data\\work\\Stage1.lumd_896.qvtmp"));
+  EXPECT_TRUE(TakeShownBoxes().empty());
+}
+
 TEST_F(StageFilesWinTest, OlderStageFileNamedInAnotherLetterCase) {
   const std::string kOldBytes = U32(850) + std::string(8, '\0');
   const struct {

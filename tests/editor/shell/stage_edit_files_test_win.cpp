@@ -306,6 +306,61 @@ TEST_F(StageFiles, AFailedCommonPaletteSaveNamesTheFileAndKeepsItsFlag) {
   EXPECT_TRUE(Same(ReadFileBytes("data\\CommonPalette.tosva"), SavedBytes(g_CommonPlt)));
 }
 
+// What saves cut off left: the new file before it was whole, the copy of
+// the file before it, and that copy before it was moved into place.
+void LeaveCutOffSave(const std::string& strName, const std::string& strCopy) {
+  const std::string whole = ReadFileBytes("data\\lumd\\" + strName);
+  WriteFileBytes("data\\lumd\\" + strName + ".qvtmp", whole.substr(0, whole.size() / 2));
+  WriteFileBytes("data\\work\\" + strName, strCopy);
+  WriteFileBytes("data\\work\\" + strName + ".qvtmp", whole.substr(0, 9));
+}
+
+// The files of the work folder and the temporary files of the stage folder.
+std::vector<std::string> Leftovers() {
+  std::vector<std::string> v;
+  for (const auto& e : fs::directory_iterator("data\\work"))
+    if (e.is_regular_file()) v.push_back(e.path().filename().string());
+  for (const auto& e : fs::directory_iterator("data\\lumd"))
+    if (e.path().extension() == ".qvtmp") v.push_back(e.path().filename().string());
+  return v;
+}
+
+// The start settles what cut-off saves left beside whole stages, the open
+// of a stage what was left beside it, and a damaged stage opens restored
+// from its whole copy, with the box that says so.
+TEST(StageFilesStart, CutOffSavesAreSettledAtTheStartAndAtAnOpen) {
+  EditorSession editor;
+  const std::string stage2 = ReadFileBytes("data\\lumd\\c02-1.lumd_896");
+  ASSERT_FALSE(stage2.empty());
+  LeaveCutOffSave("c02-1.lumd_896", stage2);
+  LeaveCutOffSave("c01-1.lumd_896", stage2);
+  ASSERT_TRUE(editor.StartOn(kStage));
+  EXPECT_EQ(Leftovers(), std::vector<std::string>{});
+  EXPECT_EQ(ReadFileBytes("data\\lumd\\c02-1.lumd_896"), stage2);
+  EXPECT_TRUE(BoxTexts().empty());
+
+  const std::string stage3 = ReadFileBytes("data\\lumd\\c03-1.lumd_896");
+  LeaveCutOffSave("c03-1.lumd_896", stage2);
+  CommandWithDialog(40074, kOpenTitle, "c03-1.lumd_896");
+  editor.Pump();
+  EXPECT_EQ(g_StageEdit.m_strStagePath, ".\\data\\lumd\\c03-1.lumd_896");
+  EXPECT_TRUE(Same(SavedBytes(g_Stage), stage3));
+  EXPECT_EQ(Leftovers(), std::vector<std::string>{});
+  EXPECT_TRUE(BoxTexts().empty());
+
+  WriteFileBytes("data\\lumd\\c02-1.lumd_896", stage2.substr(0, stage2.size() - 1));
+  WriteFileBytes("data\\work\\c02-1.lumd_896", stage2);
+  CommandWithDialog(40074, kOpenTitle, "c02-1.lumd_896");
+  editor.Pump();
+  EXPECT_EQ(g_StageEdit.m_strStagePath, ".\\data\\lumd\\c02-1.lumd_896");
+  EXPECT_TRUE(Same(SavedBytes(g_Stage), stage2));
+  EXPECT_EQ(Leftovers(), std::vector<std::string>{});
+  const std::vector<std::string> boxes = BoxTexts();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("を復旧しました"), std::string::npos) << boxes[0];
+  editor.EndUnsaved();
+}
+
 TEST_F(StageFiles, ADamagedStageIsRefusedAndTheOpenStageStays) {
   const std::string whole = ReadFileBytes(kStage);
   // Where the character layer begins: the first byte a stage without
