@@ -16,6 +16,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "data_model/stage_file.h"
@@ -23,18 +24,22 @@
 
 namespace {
 
-int g_nKillAt = 0;       // the name change that ends the process (1 the first), 0 none
-int g_nChanges = 0;      // name changes made since the count was armed
-bool g_bCutNew = false;  // the new stage file's move is reached with it cut short
+int g_nKillAt = 0;   // the name change that ends the process (1 the first), 0 none
+int g_nChanges = 0;  // name changes made since the count was armed
+// Ends the process at the new stage file's move instead, with that file cut
+// short: a kill while it is being written.
+constexpr int kKillWritingNew = -1;
 
 constexpr int kKilled = 3;
 
 void MaybeKill(const char* pFrom, const char* pTo) {
-  if (g_nKillAt == 0 || ++g_nChanges < g_nKillAt) return;
-  if (g_bCutNew && pTo != nullptr && std::strcmp(pTo, "data/lumd/Stage1.lumd_896") == 0) {
+  if (g_nKillAt == kKillWritingNew) {
+    if (pTo == nullptr || std::strcmp(pTo, "data/lumd/Stage1.lumd_896") != 0) return;
     struct stat st;
     if (::stat(pFrom, &st) == 0) ::truncate(pFrom, st.st_size / 2);
+    _exit(kKilled);
   }
+  if (g_nKillAt == 0 || ++g_nChanges < g_nKillAt) return;
   _exit(kKilled);
 }
 
@@ -98,14 +103,13 @@ std::string Shape(const std::string& strOld, const std::string& strNew) {
   return str;
 }
 
-// The save in a child, killed before its nKillAt-th name change (0: never),
-// optionally with the new file cut short. True when it was killed.
-bool SaveKilledAt(int nKillAt, bool bCutNew, int32_t nValue) {
+// The save in a child, killed before its nKillAt-th name change (0: never)
+// or while writing the new file. True when it was killed.
+bool SaveKilledAt(int nKillAt, int32_t nValue) {
   std::fflush(nullptr);
   const pid_t pid = fork();
   if (pid == 0) {
     g_nKillAt = nKillAt;
-    g_bCutNew = bCutNew;
     cMarked stage;
     stage.m_nValue = nValue;
     _exit(SaveStageFileWithBackup(stage, kStage) == 1 ? 0 : 1);
@@ -155,33 +159,38 @@ TEST_F(StageKillTest, EveryKillLeavesTheOldOrTheNewStageAndNothingElse) {
   std::set<std::string> vShapes;
   for (const Start& start : kStarts) {
     for (const Settle& settle : kSettles) {
-      for (bool bCutNew : {false, true}) {
-        bool bKilled = true;
-        for (int nKillAt = 1; bKilled; ++nKillAt) {
-          SCOPED_TRACE(std::string(start.name) + "; " + settle.name + "; killed at name change " +
-                       std::to_string(nKillAt) + (bCutNew ? " with the new file cut short" : ""));
-          fs::remove_all("data");
-          fs::create_directories("data/lumd");
-          fs::create_directories("data/work");
-          WriteFileBytes(kStageHost, strOld);
-          start.make(strOld);
-          bKilled = SaveKilledAt(nKillAt, bCutNew, 2);
-          const std::string strShape = Shape(strOld, strNew);
-          vShapes.insert(strShape);
-          SCOPED_TRACE("left: " + strShape);
-          if (!bKilled) {
-            // A save that went through leaves nothing beside the stage.
-            EXPECT_EQ(DataFiles(), (std::map<std::string, std::string>{{kStageHost, strNew}}));
-            continue;
-          }
-          settle.run();
-          const auto files = DataFiles();
-          ASSERT_EQ(files.size(), 1u);
-          EXPECT_EQ(files.begin()->first, kStageHost);
-          EXPECT_TRUE(files.begin()->second == strOld || files.begin()->second == strNew);
-          EXPECT_TRUE(TakeShownBoxes().empty());
+      // One save killed as nKillAt says, then the folder settled; true when
+      // the kill met the save.
+      auto killed = [&](int nKillAt) {
+        SCOPED_TRACE(std::string(start.name) + "; " + settle.name + "; killed " +
+                     (nKillAt > 0 ? "at name change " + std::to_string(nKillAt) : "writing the new file"));
+        fs::remove_all("data");
+        fs::create_directories("data/lumd");
+        fs::create_directories("data/work");
+        WriteFileBytes(kStageHost, strOld);
+        start.make(strOld);
+        const bool bKilled = SaveKilledAt(nKillAt, 2);
+        const std::string strShape = Shape(strOld, strNew);
+        vShapes.insert(strShape);
+        SCOPED_TRACE("left: " + strShape);
+        if (!bKilled) {
+          // A save that went through leaves nothing beside the stage.
+          EXPECT_EQ(DataFiles(), (std::map<std::string, std::string>{{kStageHost, strNew}}));
+          return false;
         }
+        settle.run();
+        const auto files = DataFiles();
+        using Files = std::map<std::string, std::string>;
+        const Files oldOnly{{kStageHost, strOld}}, newOnly{{kStageHost, strNew}};
+        EXPECT_TRUE(files == oldOnly || files == newOnly) << "left after settling: " << Shape(strOld, strNew);
+        EXPECT_TRUE(TakeShownBoxes().empty());
+        return true;
+      };
+      // Each name change in turn until the save goes through, then the kill
+      // while the new file is written.
+      for (int nKillAt = 1; killed(nKillAt); ++nKillAt) {
       }
+      EXPECT_TRUE(killed(kKillWritingNew));
     }
   }
   // The kills met the save at each step that matters.

@@ -157,6 +157,32 @@ TEST_F(HeadlessRunTest, ReachesTheTitleMenu) {
   EXPECT_TRUE(run.vBoxes.empty());
 }
 
+// The start settles what cut-off stage saves left, asking nothing: beside a
+// whole stage file its temporary files and its copy go; a damaged stage file
+// keeps its whole copy for the editor's open to restore.
+TEST_F(HeadlessRunTest, TheStartSettlesWhatCutOffSavesLeft) {
+  const std::string whole = ReadFileBytes("project/data/lumd/c01-1.lumd_896");
+  const std::string other = ReadFileBytes("project/data/lumd/c02-1.lumd_896");
+  ASSERT_FALSE(whole.empty());
+  fs::create_directories("project/data/work");
+  WriteFileBytes("project/data/lumd/c01-1.lumd_896.qvtmp", whole.substr(0, whole.size() / 2));
+  WriteFileBytes("project/data/work/c01-1.lumd_896", other);
+  WriteFileBytes("project/data/work/c01-1.lumd_896.qvtmp", whole.substr(0, 9));
+  const std::string damaged = other.substr(0, other.size() - 1);
+  WriteFileBytes("project/data/lumd/c02-1.lumd_896", damaged);
+  WriteFileBytes("project/data/work/c02-1.lumd_896", other);
+
+  const cGameRun run = Run(kDirect3D, "stage title\nstop title\nstop frame 600");
+  EXPECT_EQ(run.strEnd, "stop title");
+  EXPECT_TRUE(run.vBoxes.empty());
+  EXPECT_EQ(ReadFileBytes("project/data/lumd/c01-1.lumd_896"), whole);
+  for (const char* pGone : {"project/data/lumd/c01-1.lumd_896.qvtmp", "project/data/work/c01-1.lumd_896",
+                            "project/data/work/c01-1.lumd_896.qvtmp"})
+    EXPECT_FALSE(fs::exists(pGone)) << pGone;
+  EXPECT_EQ(ReadFileBytes("project/data/lumd/c02-1.lumd_896"), damaged);
+  EXPECT_EQ(ReadFileBytes("project/data/work/c02-1.lumd_896"), other);
+}
+
 // The play takes the script's seed: stage A's hero, standing, draws a
 // number into C1 each frame, which the digest's variables show.
 TEST_F(HeadlessRunTest, ASeedChangesTheDraws) {
