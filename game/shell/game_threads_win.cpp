@@ -190,6 +190,10 @@ bool GameQuitRequested() {
   return t_pSlot != nullptr && t_pSlot->bQuit.load() != 0;
 }
 
+bool GameClosing() {
+  return g_bQuit.load() || GameQuitRequested();
+}
+
 bool GameWait(DWORD dwMs) {
   cSlot* s = t_pSlot;
   if (s == nullptr) {
@@ -212,7 +216,7 @@ cGameSafeScope::~cGameSafeScope() {
 }
 
 int RunNestedLoop(eGameThread which, cThread::Body pBody, void* pArg) {
-  if (g_bQuit.load() || GameQuitRequested()) return 0;
+  if (GameClosing()) return 0;
   if (!StartGameThread(which, pBody, pArg)) return -1;
   cSlot& nested = SlotOf(which);
   {

@@ -52,6 +52,9 @@ bool GameFrameBoundary();
 
 // This thread is asked to quit (a close, or the program's end).
 bool GameQuitRequested();
+// A close under way: it has begun (g_bQuit), or this thread is asked to
+// quit; nothing new should start.
+bool GameClosing();
 
 // Sleeps up to dwMs on a game thread; ends early on a park or quit request,
 // so the caller comes to its boundary in time: false then.

@@ -67,18 +67,13 @@ int RunNested(eGameThread which, int (*pfnBody)(cSceneStage&), cSceneStage& scen
   return nested.nResult;
 }
 
-// A close under way: the stage's loading stops at the next picture, so the
-// thread ends by its own path long before the close's patience runs out,
-// however slow the loads are on a busy machine.
-bool Closing() {
-  return g_bQuit.load() || GameQuitRequested();
-}
-
-// One sheet at a time; a close meanwhile leaves the stage as after a failed
-// load.
+// One sheet at a time, so that a close under way stops the loading at the
+// next sheet and the thread ends by its own path long before the close's
+// patience runs out, however slow the loads are on a busy machine; the
+// stage is left as after a failed load.
 bool LoadSheets(const int* pList, int nCount) {
   for (int i = 0; i < nCount; ++i) {
-    if (Closing() || !DDLoadOffScreens(g_OffScreen, &pList[i], 1)) return false;
+    if (GameClosing() || !DDLoadOffScreens(g_OffScreen, &pList[i], 1)) return false;
   }
   return true;
 }
@@ -94,7 +89,7 @@ class cStageHostWin : public cStageHost {
   }
   int MakePictureSurface(DDSURFACEDATA& sd, const DDBMPINFO& info) override {
     // Nothing made, nothing reported: the stage will not be drawn.
-    if (Closing()) return 0;
+    if (GameClosing()) return 0;
     return DDCreateSurfaceFromFile(&sd, info.szFileName, info.bColorKey, g_nDDBpp, info.nDDMemKind,
                                    info.nD3DMemType, info.bNoTexture, info.bKeepIndexMap, info.nMirrorWidth,
                                    info.nMirrorHeight, 0);

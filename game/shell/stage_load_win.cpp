@@ -82,7 +82,7 @@ HANDLE LoaderHandle() {
 
 int StageLoad(const char* pPath, int bLatest, cEdStage* pRunStage, cEdChara* pPlayerChara) {
   // A close under way has stopped or will stop thLoad: no new load.
-  if (g_bQuit.load() || GameQuitRequested()) return kStageLoadAborted;
+  if (GameClosing()) return kStageLoadAborted;
   if (!PrepareStageLoad(pPath, bLatest)) return kStageLoadFailed;
   const bool bMain = OnMainWindowThread();
   // On the main thread a close waits until the stage is in.
