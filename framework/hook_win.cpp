@@ -38,6 +38,14 @@ bool IsNavigationKey(WPARAM wKey) {
   return wKey >= VK_F1 && wKey <= VK_F8;
 }
 
+// While a menu is open the keys are its own: a copy reaching its loop would
+// count as a second press and choose an item the user never chose.
+bool InMenu() {
+  GUITHREADINFO info = {};
+  info.cbSize = sizeof(info);
+  return GetGUIThreadInfo(GetCurrentThreadId(), &info) && (info.flags & GUI_INMENUMODE) != 0;
+}
+
 LRESULT PassOn(int nCode, WPARAM wKey, LPARAM lFlags) {
   return CallNextHookEx(s_hHook, nCode, wKey, lFlags);
 }
@@ -78,7 +86,11 @@ LRESULT CALLBACK KeyboardHookProc(int nCode, WPARAM wKey, LPARAM lFlags) {
   if (pHook->m_hWnd != hActive) return PassOn(nCode, wKey, lFlags);
   if (lFlags & 0x80000000) {
     if (wKey == VK_CONTROL) s_bCtrl = 0;
-    if (!(pHook->m_nMode == 1 && s_bCtrl)) PostMessageA(pHook->m_hWnd, WM_KEYUP, wKey, lFlags);
+    if (!(pHook->m_nMode == 1 && s_bCtrl) && !InMenu()) PostMessageA(pHook->m_hWnd, WM_KEYUP, wKey, lFlags);
+    return PassOn(nCode, wKey, lFlags);
+  }
+  if (InMenu()) {
+    if (wKey == VK_CONTROL) s_bCtrl = 1;
     return PassOn(nCode, wKey, lFlags);
   }
   if (wKey == VK_RETURN) {
@@ -92,6 +104,10 @@ LRESULT CALLBACK KeyboardHookProc(int nCode, WPARAM wKey, LPARAM lFlags) {
     }
     if (wKey == VK_CONTROL) s_bCtrl = 1;
   }
-  if (!(pHook->m_nMode == 1 && s_bCtrl)) PostMessageA(pHook->m_hWnd, WM_KEYDOWN, wKey, lFlags);
+  // A key pressed with Alt is a menu's or a mnemonic's: its copy, translated
+  // by the loop, would come back as a typed character, a second press of
+  // the menu key that runs the menu's first item.
+  const bool bAlt = (lFlags & (KF_ALTDOWN << 16)) != 0;
+  if (!(pHook->m_nMode == 1 && s_bCtrl) && !bAlt) PostMessageA(pHook->m_hWnd, WM_KEYDOWN, wKey, lFlags);
   return PassOn(nCode, wKey, lFlags);
 }

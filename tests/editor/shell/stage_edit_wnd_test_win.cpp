@@ -15,8 +15,10 @@
 #include "editor/shell/frame_wnd_win.h"
 #include "editor/shell/stage_edit.h"
 #include "editor/shell/stage_edit_wnd_win.h"
+#include "editor/shell/stage_setting_sheet_win.h"
 #include "tests/editor/shell/editor_session_win.h"
 #include "tests/editor/shell/stage_wnd_win.h"
+#include "tests/support/input_win.h"
 #include "tests/support/platform_host.h"
 
 namespace {
@@ -232,6 +234,32 @@ TEST(StageEditWnd, ANarrowStageNeverScrollsToANegativeCell) {
   EXPECT_EQ(g_pStageEditWnd->m_nScrollX, 0);
   EXPECT_EQ(g_pStageEditWnd->m_nScrollY, 0);
   EXPECT_EQ(editor.End(), 0);
+}
+
+// A menu opened and its item chosen from the keyboard, as a user types them:
+// neither the menu key nor the item's key is typed into the dialog the item
+// opens.
+TEST(StageEditWnd, MenuKeysAreNotTypedIntoTheDialogTheyOpen) {
+  EditorSession editor;
+  WriteLastStage(kStage);
+  ASSERT_TRUE(editor.Start());
+  TakeShownBoxes();
+  const std::string strName = g_Stage.m_strName;
+  ASSERT_FALSE(strName.empty());
+  HWND hWnd = StageWnd();
+  ShowWindow(hWnd, SW_SHOW);
+  SetForegroundWindow(hWnd);
+  ASSERT_TRUE(editor.PumpUntil([&] { return GetForegroundWindow() == hWnd; }));
+  SendKeys({VK_MENU, 'S', -'S', -VK_MENU, 'E', -'E'});
+  ASSERT_TRUE(editor.PumpUntil([] { return g_pStageEditWnd->m_pStageSettingSheet != nullptr; }));
+  editor.PumpUntil([] { return (GetAsyncKeyState('E') & 0x8000) == 0; });
+  editor.Pump(100);
+  auto* pSheet = static_cast<cStageSettingSheet*>(g_pStageEditWnd->m_pStageSettingSheet);
+  char sz[256] = {};
+  GetDlgItemTextA(pSheet->m_pBasic->m_hWnd, 1002, sz, sizeof(sz));
+  EXPECT_EQ(std::string(sz), strName);
+  EXPECT_EQ(g_StageEdit.g_bStageModified, 0);
+  editor.EndUnsaved();
 }
 
 }  // namespace
