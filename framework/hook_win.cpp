@@ -46,6 +46,19 @@ bool InMenu() {
   return GetGUIThreadInfo(GetCurrentThreadId(), &info) && (info.flags & GUI_INMENUMODE) != 0;
 }
 
+// Whether the focused control is a combo box with its list dropped (for an
+// editable one the focus is its edit field): Escape is then the list's own,
+// closing it without closing anything else.
+bool DroppedListHasFocus() {
+  HWND hFocus = GetFocus();
+  for (int i = 0; i < 2 && hFocus != nullptr; ++i, hFocus = GetParent(hFocus)) {
+    char szClass[16] = {};
+    GetClassNameA(hFocus, szClass, sizeof(szClass));
+    if (lstrcmpiA(szClass, "ComboBox") == 0) return SendMessageA(hFocus, CB_GETDROPPEDSTATE, 0, 0) != 0;
+  }
+  return false;
+}
+
 LRESULT PassOn(int nCode, WPARAM wKey, LPARAM lFlags) {
   return CallNextHookEx(s_hHook, nCode, wKey, lFlags);
 }
@@ -80,7 +93,8 @@ LRESULT CALLBACK KeyboardHookProc(int nCode, WPARAM wKey, LPARAM lFlags) {
   HWND hActive = GetActiveWindow();
   cHook* pHook = static_cast<cHook*>(GetPropA(hActive, kHookProp));
   if (pHook == nullptr) {
-    if (wKey == VK_ESCAPE && CompositionOpen(hActive) == 0) return 1;  // swallowed, down and up alike
+    if (wKey == VK_ESCAPE && !DroppedListHasFocus() && CompositionOpen(hActive) == 0)
+      return 1;  // swallowed, down and up alike
     return PassOn(nCode, wKey, lFlags);
   }
   if (pHook->m_hWnd != hActive) return PassOn(nCode, wKey, lFlags);

@@ -1,7 +1,8 @@
 // The keyboard hook under Wine, with keys sent through SendInput: copies of
 // the keys reach the active dialog while a control has the focus,
 // navigation keys as UM_HOOKKEY, Tab never, Ctrl in a modeless dialog
-// stops the copies, and Escape is swallowed in windows without a cHook.
+// stops the copies, and Escape is swallowed in windows without a cHook
+// unless a dropped list has the focus.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -124,6 +125,31 @@ TEST_F(HookTest, EscapeIsSwallowedInAWindowWithoutAHook) {
   cHook::Remove();
   EXPECT_FALSE(cHook::IsInstalled());
   EXPECT_EQ(Run({VK_ESCAPE, -VK_ESCAPE}, 2, hDlg_), (V{{WM_KEYDOWN, VK_ESCAPE}, {WM_KEYUP, VK_ESCAPE}}));
+  DestroyWindow(hOther);
+}
+
+// A dropped list in a window without a cHook (a property sheet's page) still
+// closes on Escape; the window itself gets no Escape.
+TEST_F(HookTest, EscapeClosesADroppedListInAWindowWithoutAHook) {
+  HWND hOther = CreateWindowExA(0, "QvTestHookDlg", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                GetModuleHandleA(nullptr), nullptr);
+  cHook hook;
+  ASSERT_EQ(hook.Install(hOther, 0), 1);
+  HWND hCombo = CreateWindowExA(0, "COMBOBOX", "", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, 0, 30, 100, 100,
+                                hDlg_, nullptr, GetModuleHandleA(nullptr), nullptr);
+  SendMessageA(hCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("a"));
+  SendMessageA(hCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("b"));
+  bool bClosed = false;
+  EXPECT_TRUE(WithFocus(hDlg_, hCombo, [&] {
+    SendMessageA(hCombo, CB_SHOWDROPDOWN, TRUE, 0);
+    if (SendMessageA(hCombo, CB_GETDROPPEDSTATE, 0, 0) == 0) return;
+    g_seen.clear();
+    SendKeys({VK_ESCAPE, -VK_ESCAPE});
+    bClosed = PumpUntil([&] { return SendMessageA(hCombo, CB_GETDROPPEDSTATE, 0, 0) == 0; });
+  }));
+  EXPECT_TRUE(bClosed);
+  for (const Seen& s : g_seen) EXPECT_NE(s.wKey, static_cast<WPARAM>(VK_ESCAPE));
+  DestroyWindow(hCombo);
   DestroyWindow(hOther);
 }
 
