@@ -22,4 +22,21 @@ if [ -z "${DISPLAY:-}" ]; then
   exit 1
 fi
 "$here/wine_prefix.sh" "$prefix"
-exec /usr/lib/wine/wine64 "$@"
+# Wine's server and the system programs that the first program of a prefix
+# starts (services, devices, the desktop) live on while any program uses the
+# prefix, and keep that program's error output open: ctest, which reads a
+# test's output to its end, would count the test as running, and hold one of
+# its slots, until the last program of the shared prefix had ended. The
+# error output goes through a file instead, shown as it grows and until the
+# program itself has ended.
+err=$(mktemp)
+exec 3<&0
+/usr/lib/wine/wine64 "$@" <&3 3<&- 2>"$err" &
+pid=$!
+exec 3<&-
+trap 'kill $pid 2>/dev/null' INT TERM
+tail -n +1 -s 0.2 -f --pid=$pid "$err" >&2
+status=0
+wait $pid || status=$?
+rm -f "$err"
+exit $status
