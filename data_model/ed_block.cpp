@@ -10,11 +10,10 @@
 namespace {
 
 const uint8_t kNoForce = 255;
-const uint8_t kForceCount = 8;
 
 using B = cEdBlock;
 
-const InheritCopier<cEdBlock> kCopier[cEdBlock::kInheritGroups] = {
+const InheritCopier<cEdBlock> kBlockCopier[cEdBlock::kInheritGroups] = {
     CopyInheritName<cEdBlock>,
     CopyInheritCond<cEdBlock>,
     CopyMembers<B, &B::m_byGraphicKind, &B::m_wGraphicNo, &B::m_wFrame>,
@@ -106,7 +105,7 @@ void cEdBlock::ValidateItem() {
 }
 
 void cEdBlock::ApplyInherit() {
-  ApplyInheritFrom(*this, CommonPlt().m_vBlock, StagePlt().m_vBlock, kCopier);
+  ApplyInheritFrom(*this, CommonPlt().m_vBlock, StagePlt().m_vBlock, kBlockCopier);
 }
 
 bool operator==(const cEdBlock& a, const cEdBlock& b) {

@@ -13,8 +13,6 @@
 namespace {
 
 const uint8_t kControlPlayer = 0;
-const uint8_t kForceCount = 8;
-const uint8_t kZCount = 8;
 const uint8_t kGraphicOwnBmp = 4;  // "専用bmp": a character bitmap record
 
 // A character always has something to do: an inherited empty flow list
@@ -26,7 +24,7 @@ void CopyFlow(cEdChara& h, const cEdChara& p) {
 
 using C = cEdChara;
 
-const InheritCopier<cEdChara> kCopier[cEdChara::kInheritGroups] = {
+const InheritCopier<cEdChara> kCharaCopier[cEdChara::kInheritGroups] = {
     CopyInheritName<cEdChara>,  // 0
     CopyMembers<C, &C::m_byControl, &C::m_byPlayerNo>,
     CopyMembers<C, &C::m_byForce>,
@@ -244,7 +242,7 @@ void cEdChara::ValidateSub() {
 }
 
 void cEdChara::ApplyInherit() {
-  ApplyInheritFrom(*this, CommonPlt().m_vChara, StagePlt().m_vChara, kCopier);
+  ApplyInheritFrom(*this, CommonPlt().m_vChara, StagePlt().m_vChara, kCharaCopier);
 }
 
 bool operator==(const cEdChara& a, const cEdChara& b) {

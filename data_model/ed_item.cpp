@@ -10,11 +10,9 @@
 
 namespace {
 
-const uint8_t kZCount = 8;
-
 using I = cEdItem;
 
-const InheritCopier<cEdItem> kCopier[cEdItem::kInheritGroups] = {
+const InheritCopier<cEdItem> kItemCopier[cEdItem::kInheritGroups] = {
     CopyInheritName<cEdItem>,
     CopyInheritCond<cEdItem>,
     CopyMembers<I, &I::m_sOfsX>,
@@ -100,7 +98,7 @@ void cEdItem::ValidateSub() {
 }
 
 void cEdItem::ApplyInherit() {
-  ApplyInheritFrom(*this, CommonPlt().m_vItem, StagePlt().m_vItem, kCopier);
+  ApplyInheritFrom(*this, CommonPlt().m_vItem, StagePlt().m_vItem, kItemCopier);
 }
 
 bool operator==(const cEdItem& a, const cEdItem& b) {

@@ -16,6 +16,10 @@
 #include "data_model/palette_labels.h"
 #include "data_model/serial.h"
 
+// Every entry stands with one of eight forces and on one of eight layers.
+const uint8_t kForceCount = 8;
+const uint8_t kZCount = 8;
+
 // The registered members and the cell; false when the file went bad.
 template <class T>
 bool ReadEntryCell(T& e, cSerialFile* fp) {

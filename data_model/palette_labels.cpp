@@ -1,5 +1,7 @@
 #include "data_model/palette_labels.h"
 
+#include "data_model/chara_flag_words.h"
+
 namespace {
 
 const char* const kInheritPlt[] = {"継承しない", "コモンパレット", "ステージパレット", ""};
@@ -8,7 +10,6 @@ const char* const kInheritNone[] = {"継承しない", ""};
 const char* const kInheritPltStage[] = {"継承しない", "ステージパレット", ""};
 
 const char* const kGraphicKind[] = {"ブロック", "キャラ", "アイテム", "ショット", "専用bmp", ""};
-const char* const kOffOn[] = {"OFF", "ON", ""};
 const char* const kMarkShow[] = {"表示しない", "表示する", "エディターでのみ表示", ""};
 const char* const kBlockType[] = {"当たらない", "当たる", "主人公が当たると即死", ""};
 const char* const kBlockForce[] = {"なし", "0", "1", "2", "3", "4", "5", "6", "7", ""};
@@ -24,10 +25,6 @@ const char* const kItemPltCommon[] = {"なし", "コモンパレット", ""};
 
 const char* const kControl[] = {"プレイヤー", "コンピューター", ""};
 const char* const kPlayerNo[] = {"1", ""};
-const char* const kFly[] = {"OFF", "ON (ブロックをすり抜ける)", "ON (ブロックに当たる)",
-                            "ON (ブロックに当たると即死)", ""};
-const char* const kInvincible[] = {"OFF", "ON (ショットが当たる)", "ON (ショットがすり抜ける)", ""};
-const char* const kGiant[] = {"しない", "×4", "×9", "×16", "×25", "×36", "×49", "×64", "×81", "×100", ""};
 const char* const kGiantSize[] = {"×4", "×9", "×16", "×25", "×36", "×49", "×64", "×81", "×100", ""};
 const char* const kVision[] = {"画面内全て",           "キャラを中心とした円形",
                                "キャラの前方に円形",   "キャラを中心とした正方形",
@@ -55,8 +52,8 @@ const cLabelTable g_strInheritPltStage(kInheritPltStage);
 
 const cLabelTable g_strBlockGraphicKind(kGraphicKind);
 const cLabelTable g_strGraphicKind(kGraphicKind);
-const cLabelTable g_strOffOn(kOffOn);
-const cLabelTable g_strOffOnView(kOffOn);
+const cLabelTable g_strOffOn(kOffOnWords);
+const cLabelTable g_strOffOnView(kOffOnWords);
 const cLabelTable g_strMarkShow(kMarkShow);
 const cLabelTable g_strBlockType(kBlockType);
 const cLabelTable g_strBlockForce(kBlockForce);
@@ -66,10 +63,10 @@ const cLabelTable g_strItemPltCommon(kItemPltCommon);
 
 const cLabelTable g_strControl(kControl);
 const cLabelTable g_strPlayerNo(kPlayerNo);
-const cLabelTable g_strFly(kFly);
-const cLabelTable g_strInvincible(kInvincible);
-const cLabelTable g_strBlockChara(kOffOn);
-const cLabelTable g_strGiant(kGiant);
+const cLabelTable g_strFly(kFlyWords);
+const cLabelTable g_strInvincible(kInvincibleWords);
+const cLabelTable g_strBlockChara(kOffOnWords);
+const cLabelTable g_strGiant(kGiantWords);
 const cLabelTable g_strGiantSize(kGiantSize);
 const cLabelTable g_strVision(kVision);
 const cLabelTable g_strBodyHitRange(kBodyHitRange);

@@ -1,15 +1,11 @@
 #include "data_model/status_desc.h"
 
+#include "data_model/chara_flag_words.h"
+
 namespace {
 
-// The value labels each row copies when it is built: the on/off, flying,
-// invincibility and enlargement labels of the character entries, and the
-// scroll modes of the stage.
-const char* const kOffOn[] = {"OFF", "ON", ""};
-const char* const kFly[] = {"OFF", "ON (ブロックをすり抜ける)", "ON (ブロックに当たる)",
-                            "ON (ブロックに当たると即死)", ""};
-const char* const kInvincible[] = {"OFF", "ON (ショットが当たる)", "ON (ショットがすり抜ける)", ""};
-const char* const kGiant[] = {"しない", "×4", "×9", "×16", "×25", "×36", "×49", "×64", "×81", "×100", ""};
+// The value labels each row copies when it is built, beside those it shares
+// with the character entries: the scroll modes of the stage.
 const char* const kScroll[] = {"主人公の位置に合わせてスクロール", "オートスクロール", ""};
 const char* const kOnOnly[] = {"ON", ""};
 
@@ -45,12 +41,12 @@ const cStatusDesc g_SystemStatus[kSystemStatusNum] = {
 
 const cStatusFlagDesc g_CharaStatusFlag[kCharaStatusFlagNum] = {
     {"消滅", 0, 0, cLabelTable(kOnOnly), 0},
-    {"透明", 0, 1, cLabelTable(kOffOn), 0},
-    {"向き固定", 0, 1, cLabelTable(kOffOn), 0},
-    {"飛行", 0, 3, cLabelTable(kFly), 0},
-    {"無敵", 0, 2, cLabelTable(kInvincible), 0},
-    {"巨大化", 1, 10, cLabelTable(kGiant), 1},
-    {"オートスクロールとシンクロ", 0, 1, cLabelTable(kOffOn), 0},
+    {"透明", 0, 1, cLabelTable(kOffOnWords), 0},
+    {"向き固定", 0, 1, cLabelTable(kOffOnWords), 0},
+    {"飛行", 0, 3, cLabelTable(kFlyWords), 0},
+    {"無敵", 0, 2, cLabelTable(kInvincibleWords), 0},
+    {"巨大化", 1, 10, cLabelTable(kGiantWords), 1},
+    {"オートスクロールとシンクロ", 0, 1, cLabelTable(kOffOnWords), 0},
 };
 
 // Built with the others, so the game has it too and nothing reads it empty.

@@ -9,7 +9,7 @@
 
 namespace {
 
-const size_t kFileHeaderSize = 14;  // "MThd", length, format, tracks, division
+const size_t kSmfHeaderSize = 14;  // "MThd", length, format, tracks, division
 const size_t kChunkHeaderSize = 8;  // chunk type and length
 
 uint32_t Be16(const uint8_t* p) {
@@ -69,7 +69,7 @@ class cConverter {
       strReason = "Init トラックがない";
       return false;
     }
-    uint64_t qwChunk = kFileHeaderSize;
+    uint64_t qwChunk = kSmfHeaderSize;
     for (uint32_t t = 0; t < nTracks; ++t) {
       if (!FindTrack(qwChunk)) return Fail(strReason, "Init トラック%uがない", t + 1);
       const uint64_t qwLength = Be32(m_p + qwChunk + 4);
@@ -194,15 +194,15 @@ bool CheckHeader(const uint8_t* p, size_t n, std::string& strReason) {
     strReason = "Init 標準MIDIでない(4)";
   } else if (n < 8 || Be32(p + 4) != 6) {
     strReason = "Init 標準MIDIでない(6)";
-  } else if (n < kFileHeaderSize) {
+  } else if (n < kSmfHeaderSize) {
     strReason = "Init ファイルが途中で切れている";
   } else if (Be16(p + 8) == 2) {
     strReason = "Init 対応フォーマットが2でない";
   } else if (Be16(p + 8) > 2) {
     strReason = "Init 対応フォーマットが0または1でない";
-  } else if (n < kFileHeaderSize + 4 || std::memcmp(p + kFileHeaderSize, "MTrk", 4) != 0) {
+  } else if (n < kSmfHeaderSize + 4 || std::memcmp(p + kSmfHeaderSize, "MTrk", 4) != 0) {
     strReason = "Init 標準MIDIでない(4)";
-  } else if (n < kFileHeaderSize + kChunkHeaderSize) {
+  } else if (n < kSmfHeaderSize + kChunkHeaderSize) {
     strReason = "Init ファイルが途中で切れている";
   } else {
     return true;

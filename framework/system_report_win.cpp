@@ -1,6 +1,6 @@
 #include "framework/system_report_win.h"
 
-#include <intrin.h>
+#include <x86intrin.h>
 
 #include <cstring>
 

@@ -10,7 +10,7 @@ namespace {
 
 // A time and the head alone: the summary of a kind without details, and
 // of a movement command that lacks its movement part.
-void TimeOnly(std::string& out, const cEdCmd& cmd, int64_t nTime) {
+void TimeAndHeadOnly(std::string& out, const cEdCmd& cmd, int64_t nTime) {
   std::string& s = NewText();
   AppendCmdTime(s, cmd, nTime);
   AddHead(s, cmd);
@@ -35,7 +35,7 @@ void AddTarget(std::string& s, const cEdMove& move) {
 template <class Fn>
 void FormatMove(std::string& out, const cEdCmd& cmd, Fn addMiddle) {
   const cEdMove* pMove = cmd.GetMove();
-  if (pMove == nullptr) return TimeOnly(out, cmd, cmd.m_wTime);
+  if (pMove == nullptr) return TimeAndHeadOnly(out, cmd, cmd.m_wTime);
   std::string& s = NewText();
   AddMoveTime(s, cmd, *pMove);
   AddHead(s, cmd);
@@ -47,7 +47,7 @@ void FormatMove(std::string& out, const cEdCmd& cmd, Fn addMiddle) {
 }  // namespace
 
 void FormatCmdWait(std::string& out, const cEdCmd& cmd) {
-  TimeOnly(out, cmd, cmd.m_wTime);
+  TimeAndHeadOnly(out, cmd, cmd.m_wTime);
 }
 
 void FormatCmdMoveLine(std::string& out, const cEdCmd& cmd) {
@@ -67,7 +67,7 @@ void FormatCmdMoveTurn(std::string& out, const cEdCmd& cmd) {
 
 void FormatCmdMoveCircle(std::string& out, const cEdCmd& cmd) {
   const cEdMove* pMove = cmd.GetMove();
-  if (pMove == nullptr) return TimeOnly(out, cmd, cmd.m_wTime);
+  if (pMove == nullptr) return TimeAndHeadOnly(out, cmd, cmd.m_wTime);
   const cEdMove& move = *pMove;
   std::string& s = NewText();
   if (move.m_bySpeedMode == 1) {
@@ -103,7 +103,7 @@ void FormatCmdMoveAvoid(std::string& out, const cEdCmd& cmd) {
 }
 
 void FormatCmdMoveCancel(std::string& out, const cEdCmd& cmd) {
-  TimeOnly(out, cmd, cmd.m_wTime);
+  TimeAndHeadOnly(out, cmd, cmd.m_wTime);
 }
 
 void FormatCmdDirection(std::string& out, const cEdCmd& cmd) {
@@ -126,7 +126,7 @@ void FormatCmdJump(std::string& out, const cEdCmd& cmd) {
 
 void FormatCmdWarp(std::string& out, const cEdCmd& cmd) {
   const cEdMove* pMove = cmd.GetMove();
-  if (pMove == nullptr) return TimeOnly(out, cmd, cmd.m_wTime);
+  if (pMove == nullptr) return TimeAndHeadOnly(out, cmd, cmd.m_wTime);
   const cEdMove& move = *pMove;
   std::string& s = NewText();
   AppendCmdTime(s, cmd, 0);

@@ -44,7 +44,7 @@ bool IsOptionalEditSheet(int nSheet) {
 
 namespace {
 
-const int kCell = 32;
+const int kSheetCell = 32;
 const int kShotCell = 16;
 const int kShotColumns = 4;
 const int kShotRows = 30;  // two chip columns of 15 per shot column
@@ -79,17 +79,17 @@ std::vector<SheetCopy> ChipSheetCopies(const PictureSize (&sizes)[kEditSheetCoun
   std::vector<SheetCopy> v;
   AddCopy(v, sizes, kEditSheetBlock, kChipBlock, 0, 0, kChipSheetW, kChipSheetH, 0, 0);
   for (int i = 0; i < kCharaSheetFiles; ++i) {
-    AddCopy(v, sizes, kEditSheetChara + 2 * i, kChipChara, 0, 0, kCell, kChipSheetH, kCell * i, 0);
+    AddCopy(v, sizes, kEditSheetChara + 2 * i, kChipChara, 0, 0, kSheetCell, kChipSheetH, kSheetCell * i, 0);
   }
   for (int i = 0; i < kCharaSheetFiles; ++i) {
-    AddCopy(v, sizes, kEditSheetItem, kChipItem, kItemColumn * i, 0, kCell, kChipSheetH, kCell * i, 0);
+    AddCopy(v, sizes, kEditSheetItem, kChipItem, kItemColumn * i, 0, kSheetCell, kChipSheetH, kSheetCell * i, 0);
   }
   // Each 16 x 16 shot lands centred in its chip, so the chip's number is
   // the shot's graphic number.
   for (int i = 0; i < kShotColumns; ++i) {
     for (int j = 0; j < kShotRows; ++j) {
-      AddCopy(v, sizes, kEditSheetShot, kChipShot, kCell * i, kShotCell * j, kShotCell, kShotCell,
-              j / kChipRows * kCell + 2 * kCell * i + 8, j % kChipRows * kCell + 8);
+      AddCopy(v, sizes, kEditSheetShot, kChipShot, kSheetCell * i, kShotCell * j, kShotCell, kShotCell,
+              j / kChipRows * kSheetCell + 2 * kSheetCell * i + 8, j % kChipRows * kSheetCell + 8);
     }
   }
   AddCopy(v, sizes, kEditSheetMark, kChipMark, 0, 0, kChipSheetW, kChipSheetH, 0, 0);

@@ -8,12 +8,12 @@
 
 namespace {
 
-const int kCell = 32;
+const int kSourceCell = 32;
 const int kSmall = 16;
 const int kColumnCells = 15;  // cells down one column of the block, character, item and mark sheets
 const int kShotColumnCells = 30;
-const int kShotCell = 16;
-const int kItemColumn = 64;
+const int kSourceShotCell = 16;
+const int kSourceItemColumn = 64;
 const int kMirroredFrame = 20;  // frames of a non-character from here on: the mirrored sheet
 const int kExcRowFrames = 16;
 const int kExcMaxCells = 16;  // a large picture's frames fill rows of 16 cells
@@ -53,7 +53,7 @@ bool FromSheet(int nSheet, const Rect64& src, const GraphicRect& dst, const cGra
 
 // The whole cell, or its top-right quarter.
 GraphicRect CellTarget(const GraphicRequest& r) {
-  return r.bSmall ? GraphicRect{r.x + kSmall, r.y, kSmall, kSmall} : GraphicRect{r.x, r.y, kCell, kCell};
+  return r.bSmall ? GraphicRect{r.x + kSmall, r.y, kSmall, kSmall} : GraphicRect{r.x, r.y, kSourceCell, kSourceCell};
 }
 
 // The animation set of a character record, or null when the record is
@@ -92,7 +92,7 @@ bool CharaPicture(const GraphicRequest& r, const cGraphicSizes& sizes,
     nMirrored = 1;
     nFrame -= kMirroredFrame;
   }
-  const Rect64 src{nFrame * kCell, int64_t{r.nIndex % kColumnCells} * kCell, kCell, kCell};
+  const Rect64 src{nFrame * kSourceCell, int64_t{r.nIndex % kColumnCells} * kSourceCell, kSourceCell, kSourceCell};
   return FromSheet(kEditSheetChara + static_cast<int>(nFile) * 2 + nMirrored, src, CellTarget(r), sizes, out);
 }
 
@@ -102,8 +102,8 @@ bool ShotPicture(const GraphicRequest& r, const cGraphicSizes& sizes, GraphicBli
     if (r.pChara == nullptr) return false;
     if (!r.bSmall && Facing(*r.pChara) == 1) nSheet = kEditSheetShotMirrored;
   }
-  const Rect64 src{int64_t{r.nIndex / kShotColumnCells} * kCell,
-                   int64_t{r.nIndex % kShotColumnCells} * kShotCell, kShotCell, kShotCell};
+  const Rect64 src{int64_t{r.nIndex / kShotColumnCells} * kSourceCell,
+                   int64_t{r.nIndex % kShotColumnCells} * kSourceShotCell, kSourceShotCell, kSourceShotCell};
   const GraphicRect dst =
       r.bSmall ? GraphicRect{r.x + 20, r.y + 4, 8, 8} : GraphicRect{r.x + 8, r.y + 8, 16, 16};
   return FromSheet(nSheet, src, dst, sizes, out);
@@ -129,9 +129,9 @@ bool CharaExcPicture(const GraphicRequest& r, const cGraphicSizes& sizes,
     const int64_t n = rec.m_nGiantSize;
     if (n < 1 || n > kExcMaxCells) return false;
     const int64_t nPerRow = kExcMaxCells / n;
-    src = Rect64{nFrame % nPerRow * n * kCell, nFrame / nPerRow * n * kCell, n * kCell, n * kCell};
+    src = Rect64{nFrame % nPerRow * n * kSourceCell, nFrame / nPerRow * n * kSourceCell, n * kSourceCell, n * kSourceCell};
   } else {
-    src = Rect64{nFrame % kExcRowFrames * kCell, nFrame / kExcRowFrames * kCell, kCell, kCell};
+    src = Rect64{nFrame % kExcRowFrames * kSourceCell, nFrame / kExcRowFrames * kSourceCell, kSourceCell, kSourceCell};
   }
   out.bCharaExc = true;
   out.nSheet = 2 * r.nIndex + nFacing;
@@ -144,9 +144,9 @@ bool MarkSource(int32_t x, int32_t y, int32_t nMark, int32_t bSmall, const cGrap
                 GraphicBlit& out) {
   // The mark sheet holds 8 columns of 15.
   if (nMark < 0 || nMark >= kMarkCount) return false;
-  const Rect64 src{nMark / kColumnCells * kCell, nMark % kColumnCells * kCell, kCell, kCell};
+  const Rect64 src{nMark / kColumnCells * kSourceCell, nMark % kColumnCells * kSourceCell, kSourceCell, kSourceCell};
   const GraphicRect dst =
-      bSmall ? GraphicRect{x + kSmall, y, kSmall, kSmall} : GraphicRect{x, y, kCell, kCell};
+      bSmall ? GraphicRect{x + kSmall, y, kSmall, kSmall} : GraphicRect{x, y, kSourceCell, kSourceCell};
   return FromSheet(kEditSheetMark, src, dst, sizes, out);
 }
 
@@ -157,8 +157,8 @@ GraphicPlan GraphicSource(const GraphicRequest& r, const cGraphicSizes& sizes,
   if (r.nIndex <= 0) return plan;
   switch (r.nSheetKind) {
     case kGraphicBlock: {
-      const Rect64 src{int64_t{r.nIndex / kColumnCells} * kCell, int64_t{r.nIndex % kColumnCells} * kCell,
-                       kCell, kCell};
+      const Rect64 src{int64_t{r.nIndex / kColumnCells} * kSourceCell, int64_t{r.nIndex % kColumnCells} * kSourceCell,
+                       kSourceCell, kSourceCell};
       plan.bPicture = FromSheet(kEditSheetBlock, src, CellTarget(r), sizes, plan.picture);
       break;
     }
@@ -167,12 +167,12 @@ GraphicPlan GraphicSource(const GraphicRequest& r, const cGraphicSizes& sizes,
       break;
     case kGraphicItem:
       if (r.bSmall) {
-        const Rect64 src{int64_t{r.nIndex / kColumnCells} * kCell, int64_t{r.nIndex % kColumnCells} * kSmall,
+        const Rect64 src{int64_t{r.nIndex / kColumnCells} * kSourceCell, int64_t{r.nIndex % kColumnCells} * kSmall,
                          kSmall, kSmall};
         plan.bPicture = FromSheet(kEditSheetItemMini, src, CellTarget(r), sizes, plan.picture);
       } else {
-        const Rect64 src{int64_t{r.nIndex / kColumnCells} * kItemColumn,
-                         int64_t{r.nIndex % kColumnCells} * kCell, kCell, kCell};
+        const Rect64 src{int64_t{r.nIndex / kColumnCells} * kSourceItemColumn,
+                         int64_t{r.nIndex % kColumnCells} * kSourceCell, kSourceCell, kSourceCell};
         plan.bPicture = FromSheet(kEditSheetItem, src, CellTarget(r), sizes, plan.picture);
       }
       break;

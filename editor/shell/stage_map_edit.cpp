@@ -12,7 +12,7 @@
 
 namespace {
 
-const int kCell = kStageCellSize;
+const int kEditCell = kStageCellSize;
 const int kLayerOfKind[3] = {kLayerBlock, kLayerChara, kLayerItem};
 
 void EmptyOtherPlayers(int nX, int nY) {
@@ -59,23 +59,23 @@ size_t cStageMapEdit::TileIndex(int64_t c, int64_t r) {
 void cStageMapEdit::UpdateCursorCell(int nMx, int nMy, int nViewW, int nViewH, int nScrollX, int nScrollY) {
   cCursorRec& cur = *g_MenuCursor.m_pTop;
   if (nMx >= 0 && nMx < nViewW && nMy >= 0 && nMy < nViewH) {
-    const int64_t x = static_cast<int64_t>(nScrollX) + nMx / kCell;
-    const int64_t y = static_cast<int64_t>(nScrollY) + nMy / kCell;
+    const int64_t x = static_cast<int64_t>(nScrollX) + nMx / kEditCell;
+    const int64_t y = static_cast<int64_t>(nScrollY) + nMy / kEditCell;
     if (!InMap(x, y)) return;
     cur.nColumn = static_cast<int32_t>(x);
     cur.nRow = static_cast<int32_t>(y);
-    cur.nX = nMx / kCell * kCell;
-    cur.nY = nMy / kCell * kCell;
+    cur.nX = nMx / kEditCell * kEditCell;
+    cur.nY = nMy / kEditCell * kEditCell;
     return;
   }
   nMx = std::max(0, std::min(nMx, nViewW - 1));
   nMy = std::max(0, std::min(nMy, nViewH - 1));
-  const int64_t x = static_cast<int64_t>(nScrollX) + nMx / kCell;
-  const int64_t y = static_cast<int64_t>(nScrollY) + nMy / kCell;
+  const int64_t x = static_cast<int64_t>(nScrollX) + nMx / kEditCell;
+  const int64_t y = static_cast<int64_t>(nScrollY) + nMy / kEditCell;
   cur.nColumn = static_cast<int32_t>(std::max<int64_t>(0, std::min<int64_t>(x, g_Stage.m_nWidth - 1)));
   cur.nRow = static_cast<int32_t>(std::max<int64_t>(0, std::min<int64_t>(y, g_Stage.m_nHeight - 1)));
-  cur.nX = nMx / kCell * kCell;
-  cur.nY = nMy / kCell * kCell;
+  cur.nX = nMx / kEditCell * kEditCell;
+  cur.nY = nMy / kEditCell * kEditCell;
 }
 
 void cStageMapEdit::OnMouse(int nMsg, int bLDown, int bShift) {

@@ -12,13 +12,13 @@ namespace {
 const int kMinWidth = 20;
 const int kMinHeight = 15;
 
-uint64_t SatAdd(uint64_t a, uint64_t b) {
+uint64_t SumSaturated(uint64_t a, uint64_t b) {
   return a > std::numeric_limits<uint64_t>::max() - b ? std::numeric_limits<uint64_t>::max() : a + b;
 }
 
 uint64_t TwoSnapshots(int nWidth, int nHeight) {
   const uint64_t s = cStageEdit::EstimateSnapshotSize(nWidth, nHeight);
-  return SatAdd(s, s);
+  return SumSaturated(s, s);
 }
 
 }  // namespace
@@ -26,9 +26,9 @@ uint64_t TwoSnapshots(int nWidth, int nHeight) {
 cStageMemoryFigures StageMemoryFigures(int nWidth, int nHeight) {
   cStageMemoryFigures f;
   const uint64_t s = cStageEdit::EstimateSnapshotSize(nWidth, nHeight);
-  f.nNeeded = SatAdd(s, s);
+  f.nNeeded = SumSaturated(s, s);
   f.nAvailable =
-      SatAdd(FreeMemoryBytes(), cStageEdit::EstimateSnapshotSize(g_Stage.m_nWidth, g_Stage.m_nHeight));
+      SumSaturated(FreeMemoryBytes(), cStageEdit::EstimateSnapshotSize(g_Stage.m_nWidth, g_Stage.m_nHeight));
   if (s > 0 && f.nAvailable >= f.nNeeded) {
     const uint64_t n = (f.nAvailable - f.nNeeded) / s;
     f.nPossibleSteps = static_cast<int>(std::min<uint64_t>(n, std::numeric_limits<int>::max()));

@@ -12,7 +12,7 @@
 
 namespace {
 
-const int kCell = kMapCellSize;
+const int kChipCell = kMapCellSize;
 // Chip pictures lie five to a row.
 const uint32_t kChipsPerRow = 5;
 // World numbers of four digits and more have no room on a marker.
@@ -20,7 +20,7 @@ const uint32_t kLargestShownNo = 999;
 
 // Whether the 32 x 32 cell at (sx, sy) lies inside a w x h picture.
 bool CellInside(int64_t sx, int64_t sy, int w, int h) {
-  return sx >= 0 && sy >= 0 && sx + kCell <= w && sy + kCell <= h;
+  return sx >= 0 && sy >= 0 && sx + kChipCell <= w && sy + kChipCell <= h;
 }
 
 void PaintBackground(cWorldMapCanvas& canvas, const cWorldSheetSizes& sheets, int nViewW, int nViewH,
@@ -33,8 +33,8 @@ void PaintBackground(cWorldMapCanvas& canvas, const cWorldSheetSizes& sheets, in
   canvas.Fill(rgb);
   if (!g_WorldMap.m_bBackImage) return;
   // Only the part of the picture the view covers.
-  const int64_t sx = static_cast<int64_t>(nScrollX) * kCell;
-  const int64_t sy = static_cast<int64_t>(nScrollY) * kCell;
+  const int64_t sx = static_cast<int64_t>(nScrollX) * kChipCell;
+  const int64_t sy = static_cast<int64_t>(nScrollY) * kChipCell;
   const int64_t w = std::min<int64_t>(nViewW, sheets.nBackW - sx);
   const int64_t h = std::min<int64_t>(nViewH, sheets.nBackH - sy);
   if (sx < 0 || sy < 0 || w <= 0 || h <= 0) return;
@@ -44,17 +44,17 @@ void PaintBackground(cWorldMapCanvas& canvas, const cWorldSheetSizes& sheets, in
 
 void PaintChips(cWorldMapCanvas& canvas, const cWorldSheetSizes& sheets, int nViewW, int nViewH, int nScrollX,
                 int nScrollY) {
-  for (int r = 0; r <= nViewH / kCell; ++r) {
-    for (int c = 0; c <= nViewW / kCell; ++c) {
+  for (int r = 0; r <= nViewH / kChipCell; ++r) {
+    for (int c = 0; c <= nViewW / kChipCell; ++c) {
       const int64_t x = static_cast<int64_t>(nScrollX) + c;
       const int64_t y = static_cast<int64_t>(nScrollY) + r;
       if (x < 0 || y < 0 || x >= g_WorldMap.m_nWidth || y >= g_WorldMap.m_nHeight) continue;
       const cWorldChip* pChip = g_WorldMap.GetChip(static_cast<uint32_t>(x), static_cast<uint32_t>(y));
       if (pChip == nullptr) continue;
-      const int64_t sx = static_cast<int64_t>(pChip->m_nGraphic % kChipsPerRow) * kCell;
-      const int64_t sy = static_cast<int64_t>(pChip->m_nGraphic / kChipsPerRow) * kCell;
+      const int64_t sx = static_cast<int64_t>(pChip->m_nGraphic % kChipsPerRow) * kChipCell;
+      const int64_t sy = static_cast<int64_t>(pChip->m_nGraphic / kChipsPerRow) * kChipCell;
       if (!CellInside(sx, sy, sheets.nChipW, sheets.nChipH)) continue;
-      canvas.Chip(c * kCell, r * kCell, static_cast<int>(sx), static_cast<int>(sy));
+      canvas.Chip(c * kChipCell, r * kChipCell, static_cast<int>(sx), static_cast<int>(sy));
     }
   }
 }
@@ -63,12 +63,12 @@ void PaintEvents(cWorldMapCanvas& canvas, const cWorldSheetSizes& sheets, int nV
                  int nScrollX, int nScrollY) {
   for (const cEdWorldEvent& event : g_WorldMap.m_vEvent) {
     if (event.m_vEntry.empty()) continue;
-    const int64_t x = (static_cast<int64_t>(event.m_nX) - nScrollX) * kCell + kWorldMarkerDx;
-    const int64_t y = (static_cast<int64_t>(event.m_nY) - nScrollY) * kCell + kWorldMarkerDy;
+    const int64_t x = (static_cast<int64_t>(event.m_nX) - nScrollX) * kChipCell + kWorldMarkerDx;
+    const int64_t y = (static_cast<int64_t>(event.m_nY) - nScrollY) * kChipCell + kWorldMarkerDy;
     if (x + kWorldMarkerSize <= 0 || y + kWorldMarkerSize <= 0 || x >= nViewW || y >= nViewH) continue;
     const cEdWorldEntry& entry = event.m_vEntry[0];
-    const int64_t sx = entry.m_nWorldNo != 0 ? 0 : kCell;
-    const int64_t sy = static_cast<int64_t>(entry.m_nGraphic) * kCell;
+    const int64_t sx = entry.m_nWorldNo != 0 ? 0 : kChipCell;
+    const int64_t sy = static_cast<int64_t>(entry.m_nGraphic) * kChipCell;
     if (!CellInside(sx, sy, sheets.nEventW, sheets.nEventH)) continue;
     canvas.Marker(static_cast<int>(x), static_cast<int>(y), static_cast<int>(sx), static_cast<int>(sy));
     canvas.Frame(static_cast<int>(x), static_cast<int>(y), kWorldMarkerSize, kWorldMarkerSize, 1,
@@ -89,14 +89,14 @@ void PaintBrushFrame(cWorldMapCanvas& canvas, int nScrollX, int nScrollY) {
     const int w = std::min<int>(e.m_nBrushW, cChipUndo::kBrushCols);
     const int h = std::min<int>(e.m_nBrushH, cChipUndo::kBrushRows);
     if (w <= 0 || h <= 0) return;
-    canvas.Frame(cur.nX, cur.nY, w * kCell, h * kCell, 2, kWorldBrushRgb);
+    canvas.Frame(cur.nX, cur.nY, w * kChipCell, h * kChipCell, 2, kWorldBrushRgb);
   } else if (e.m_bRightDrag) {
     const int64_t nLeft = std::min<int64_t>(e.m_nDragStartX, cur.nColumn) - nScrollX;
     const int64_t nTop = std::min<int64_t>(e.m_nDragStartY, cur.nRow) - nScrollY;
     const int64_t w = std::llabs(static_cast<int64_t>(cur.nColumn) - e.m_nDragStartX) + 1;
     const int64_t h = std::llabs(static_cast<int64_t>(cur.nRow) - e.m_nDragStartY) + 1;
-    canvas.Frame(static_cast<int>(nLeft * kCell), static_cast<int>(nTop * kCell), static_cast<int>(w * kCell),
-                 static_cast<int>(h * kCell), 2, kWorldDragRgb);
+    canvas.Frame(static_cast<int>(nLeft * kChipCell), static_cast<int>(nTop * kChipCell), static_cast<int>(w * kChipCell),
+                 static_cast<int>(h * kChipCell), 2, kWorldDragRgb);
   }
 }
 

@@ -38,11 +38,6 @@ RGB3 ScaledField(const RGB3& c, const DDPIXELLAYOUT& l) {
   return {ToField(c.r, l.nMaxR), ToField(c.g, l.nMaxG), ToField(c.b, l.nMaxB)};
 }
 
-// The opaque alpha bit of a 16-bit texel.
-uint32_t AlphaBit(const DDPIXELLAYOUT& l) {
-  return static_cast<uint32_t>(l.nMaxA & 1) << l.nShiftA;
-}
-
 // Visits every area pixel whose destination and source lie inside their
 // views, with the destination and source coordinates.
 template <class Fn>

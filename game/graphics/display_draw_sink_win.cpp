@@ -151,7 +151,7 @@ class cDisplayDrawSink : public cDrawSink {
                     bTransparent ? 1 : 0, nullptr);
   }
   // Texts and window frames draw with the start-up's fonts.
-  void DrawText(const cSurfaceRef& dst, int nFont, int x, int y, const std::string& strText) override {
+  void DrawString(const cSurfaceRef& dst, int nFont, int x, int y, const std::string& strText) override {
     if (Font* pFont = GameFont(nFont)) pFont->Draw(DisplaySurfaceOf(dst), x, y, strText.c_str(), 0);
   }
   void DrawPlainText(const cSurfaceRef& dst, int nFont, int x, int y, const std::string& strText) override {

@@ -17,6 +17,10 @@
 
 #include "game/graphics/fade_steps.h"
 
+// The game's picture: the back buffer's size.
+const int kScreenW = 640;
+const int kScreenH = 480;
+
 // A surface the game draws from or onto, by where it is kept.
 struct cSurfaceRef {
   enum : int32_t {
@@ -141,7 +145,8 @@ class cDrawSink {
 
   // --- Fonts ---
   // A text in a font of the font table, its top left corner at (x, y).
-  virtual void DrawText(const cSurfaceRef& dst, int nFont, int x, int y, const std::string& strText) = 0;
+  // (Not DrawText: <windows.h> makes that name a macro.)
+  virtual void DrawString(const cSurfaceRef& dst, int nFont, int x, int y, const std::string& strText) = 0;
   // The same with the font's symbol pictures off: every character is drawn
   // as the letter it is.
   virtual void DrawPlainText(const cSurfaceRef& dst, int nFont, int x, int y, const std::string& strText) = 0;
@@ -267,7 +272,7 @@ class cNullDrawSink : public cDrawSink {
   void DrawCircle(const cSurfaceRef&, int, int, int, int) override {}
   void D3DBatchRelease() override {}
   void D3DBatchCreate() override {}
-  void DrawText(const cSurfaceRef&, int, int, int, const std::string&) override {}
+  void DrawString(const cSurfaceRef&, int, int, int, const std::string&) override {}
   void DrawPlainText(const cSurfaceRef&, int, int, int, const std::string&) override {}
   void DrawFrame(const cSurfaceRef&, int, int, int, int, int) override {}
 };

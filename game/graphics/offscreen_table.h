@@ -25,6 +25,16 @@ enum : int {
   kOffScreenItem = 40,    // the item sheet; 41 its system-memory copy
   kOffScreenItemIcon = 42,
   kOffScreenMark = 43,       // the mark sheet; 44 its system-memory copy
+  kOffScreenLoading = 45,    // "bmp\\Loading.bmp"
+  kOffScreenWindow = 46,     // "bmp\\Window.bmp"
+  kOffScreenStatusBar = 47,  // "bmp\\StatusWindow.bmp"
+  kOffScreenTitle = 48,      // "bmp\\Title.bmp"
+  kOffScreenGameMode = 49,   // "bmp\\GameMode.bmp"
+  kOffScreenAccessory = 50,  // "bmp\\Accessory.bmp"
+  kOffScreenWord = 52,       // "bmp\\Word.bmp"
+  kOffScreenWorldChips = 53,   // "bmp\\WorldMapChip.bmp"
+  kOffScreenWorldEvents = 54,  // "bmp\\WorldEvent.bmp"
+  kOffScreenWorldBack = 55,    // "bmp\\WorldBack.bmp", or the world map's own picture
   kOffScreenShotCells = 64,  // the shots in 32-dot cells: 64 facing left, 65 facing right
   kOffScreenWork = 68,       // 640 x 480; 69 its system-memory twin
   kOffScreenWorkLarge = 71,  // 1024 x 1024 in system memory

@@ -51,10 +51,6 @@ uint16_t PackMasked(const DDPIXELLAYOUT& l, uint32_t r, uint32_t g, uint32_t b) 
                                ((r & l.nMaxR) << l.nShiftR));
 }
 
-uint16_t AlphaBit(const DDPIXELLAYOUT& l) {
-  return static_cast<uint16_t>(static_cast<uint32_t>(l.nMaxA & 1) << l.nShiftA);
-}
-
 }  // namespace
 
 void PalBlend(PALENTRY* out, int first, int last, int factor, uint8_t r, uint8_t g, uint8_t b,

@@ -11,6 +11,11 @@ struct DDPIXELLAYOUT {
 };
 static_assert(sizeof(DDPIXELLAYOUT) == 32, "a pixel layout is eight int32");
 
+// The opaque alpha bit of a 16-bit pixel: the alpha field's lowest bit.
+inline uint32_t AlphaBit(const DDPIXELLAYOUT& l) {
+  return static_cast<uint32_t>(l.nMaxA & 1) << l.nShiftA;
+}
+
 // The lowest set bit of the mask, within its first nBitCount bits, and the
 // field's all-ones value; both 0 for a mask with no bit set there.
 void FieldOfMask(uint32_t dwMask, int nBitCount, int32_t& nShift, int32_t& nMax);

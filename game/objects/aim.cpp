@@ -12,8 +12,6 @@
 
 namespace {
 
-const double kHalfSqrt2 = 0.7071067811865476;
-
 // The automatic scroll's velocity per tick; 0 on an axis that does not
 // move (no speed, or held at a limit).
 double ScrollVelocity(const cScrollAxis& a) {
@@ -58,11 +56,6 @@ double AdvanceAngle(double& dAngle, double dStep, int32_t m) {
 bool StopsAtPoint(const cCmdRun& run) {
   const cEdMove* pMove = run.m_pCmd ? run.m_pCmd->GetMove() : nullptr;
   return pMove && pMove->m_bNoShake;
-}
-
-int32_t SubSteps() {
-  const int32_t m = World().m_nSubSteps;
-  return m > 0 ? m : 1;
 }
 
 }  // namespace
@@ -166,21 +159,21 @@ void cObj::AimPoint(double& dX, double& dY, const cCmdRun& run) const {
 }
 
 double CircleStepX(double dRadius, double dFactor, double& dAngle, double dStep, double dPhase) {
-  const int32_t m = SubSteps();
+  const int32_t m = StageSubSteps();
   const double dOld = AdvanceAngle(dAngle, dStep, m);
   const double k = dFactor * kPlayPi / 180.0;
   return k * dRadius * Cos(k * (dOld / m + dPhase)) / m;
 }
 
 double CircleStepY(double dRadius, double dFactor, double& dAngle, double dStep, double dPhase) {
-  const int32_t m = SubSteps();
+  const int32_t m = StageSubSteps();
   const double dOld = AdvanceAngle(dAngle, dStep, m);
   const double k = dFactor * kPlayPi / 180.0;
   return -k * dRadius * (k / m) * Sin(k * (dOld / m + dPhase)) / m;
 }
 
 double TicksToSeconds(double dTicks) {
-  return dTicks / SubSteps() / 60.0;
+  return dTicks / StageSubSteps() / 60.0;
 }
 
 double JumpSpeedForHeight(double dHeight, const cObj* pChara) {
@@ -197,12 +190,12 @@ double JumpSpeedForHbl(int32_t nHbl, const cObj* pChara) {
 }
 
 int32_t JumpRiseTicks(double dSpeed) {
-  const int32_t m = SubSteps();
+  const int32_t m = StageSubSteps();
   const double g = World().m_dGravityStep;
   if (g == 0.0) return m;
   return TruncChecked(m - dSpeed / g);
 }
 
 int32_t JumpTimeTenths(int32_t nHbl, const cObj* pChara) {
-  return JumpRiseTicks(JumpSpeedForHbl(nHbl, pChara)) / SubSteps() / 6 + 1;
+  return JumpRiseTicks(JumpSpeedForHbl(nHbl, pChara)) / StageSubSteps() / 6 + 1;
 }

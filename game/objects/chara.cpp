@@ -7,14 +7,6 @@
 #include "game/objects/play_math.h"
 #include "game/objects/stage_world.h"
 
-namespace {
-
-int32_t Hit(int n) {
-  return World().m_nHit[n];
-}
-
-}  // namespace
-
 cChara::cChara(const cChara& src, int bScratch) : cCharaBase(src, bScratch) {
   CopyOwn(src);
 }
@@ -48,16 +40,16 @@ void cChara::Setup(int32_t nSerial, cEdChara& entry, const cItem* pDropItem, dou
   int32_t nOfsX = 0;
   int32_t nOfsY = 0;
   if (!m_Entry.m_bBlock) {
-    nW = Hit(bFly ? cEdStage::kHitEnemyFlyBlockW : cEdStage::kHitEnemyWalkBlockW);
-    nH = Hit(bFly ? cEdStage::kHitEnemyFlyBlockH : cEdStage::kHitEnemyWalkBlockH);
-    const bool bBottom = Hit(bFly ? cEdStage::kHitPosEnemyFlyBlock : cEdStage::kHitPosEnemyWalkBlock) != 0;
+    nW = StageHit(bFly ? cEdStage::kHitEnemyFlyBlockW : cEdStage::kHitEnemyWalkBlockW);
+    nH = StageHit(bFly ? cEdStage::kHitEnemyFlyBlockH : cEdStage::kHitEnemyWalkBlockH);
+    const bool bBottom = StageHit(bFly ? cEdStage::kHitPosEnemyFlyBlock : cEdStage::kHitPosEnemyWalkBlock) != 0;
     nOfsX = (32 - nW) / 2;
     nOfsY = bBottom ? 32 - nH : (32 - nH) / 2;
   }
   Init(nSerial, m_Entry.m_byControl, m_Entry.m_byPlayerNo, m_Entry.m_byForce, m_Entry.m_wGraphicNo, nullptr,
        0, nOfsX, nOfsY, nW, nH, 32, 32, m_Entry.m_bRight, m_Entry.m_byFly, sClone);
-  const int32_t nShotW = Hit(cEdStage::kHitEnemyShotW);
-  const int32_t nShotH = Hit(cEdStage::kHitEnemyShotH);
+  const int32_t nShotW = StageHit(cEdStage::kHitEnemyShotW);
+  const int32_t nShotH = StageHit(cEdStage::kHitEnemyShotH);
   if (m_Entry.m_bBlock) {
     m_HitChara = cHitBox();
     m_HitShot = cHitBox();
@@ -66,15 +58,15 @@ void cChara::Setup(int32_t nSerial, cEdChara& entry, const cItem* pDropItem, dou
   } else {
     switch (m_Entry.m_byBodyHitRange) {
       case 0:
-        SetCharaHitBox(Hit(bFly ? cEdStage::kHitPosEnemyFlyChara : cEdStage::kHitPosEnemyWalkChara),
-                       Hit(bFly ? cEdStage::kHitEnemyFlyCharaW : cEdStage::kHitEnemyWalkCharaW),
-                       Hit(bFly ? cEdStage::kHitEnemyFlyCharaH : cEdStage::kHitEnemyWalkCharaH));
+        SetCharaHitBox(StageHit(bFly ? cEdStage::kHitPosEnemyFlyChara : cEdStage::kHitPosEnemyWalkChara),
+                       StageHit(bFly ? cEdStage::kHitEnemyFlyCharaW : cEdStage::kHitEnemyWalkCharaW),
+                       StageHit(bFly ? cEdStage::kHitEnemyFlyCharaH : cEdStage::kHitEnemyWalkCharaH));
         break;
       case 1:
         SetCharaHitBox(0, nShotW, nShotH);
         break;
       case 2:
-        SetCharaHitBox(0, Hit(cEdStage::kHitEnemyShotCharaW), Hit(cEdStage::kHitEnemyShotCharaH));
+        SetCharaHitBox(0, StageHit(cEdStage::kHitEnemyShotCharaW), StageHit(cEdStage::kHitEnemyShotCharaH));
         break;
       default:
         SetCharaHitBox(0, m_nCellW, m_nCellH);

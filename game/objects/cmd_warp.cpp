@@ -17,10 +17,8 @@
 namespace {
 
 enum : int { kWarpByDirection = 0, kWarpFromTarget1 = 1, kWarpFromTarget4 = 4, kWarpToPoint = 5 };
-enum : int { kCoordRelative = 0, kCoordStage = 1, kCoordScreen = 2 };
+enum : int { kPointRelative = 0, kPointStage = 1, kPointScreen = 2 };
 enum : int { kAnchorCentre = 0, kAnchorBottom = 1, kAnchorByMove = 2 };
-
-const double kHalfSqrt2 = 0.70710678118654752440;
 
 // Where the move goes: the body's new top left, in f64 stage dots.
 struct cWarpTo {
@@ -92,13 +90,13 @@ double AxisShift(const cCharaBase& chara, const cEdMove& move, bool bY, bool bOl
   const double v = PointValue(bY ? move.m_sTargetY : move.m_sTargetX,
                               bY ? move.m_sTargetDotY : move.m_sTargetDotX, move.m_byTargetUnit);
   const double dCentre = bY ? CellY(chara) : CellX(chara);
-  if (move.m_byTargetType == kCoordRelative) {
+  if (move.m_byTargetType == kPointRelative) {
     const bool bMirror = bY ? move.m_bMirrorY : move.m_bMirrorX;
     return chara.m_nDir == 1 && bMirror ? -v : v;
   }
   // The point on the screen; block units name the middle of the block.
   double p = move.m_byTargetUnit == 0 ? v + 16 : v;
-  if (move.m_byTargetType == kCoordStage) p += axis.MarginDots() - TruncPos(axis.m_dPos);
+  if (move.m_byTargetType == kPointStage) p += axis.MarginDots() - TruncPos(axis.m_dPos);
   const int32_t nCell = bY ? chara.m_nCellH : chara.m_nCellW;
   if (bOld) return p - 16 - (bY ? chara.m_rcScreen.nTop : chara.m_rcScreen.nLeft);
   if (!bY) return p - dCentre;
@@ -107,7 +105,7 @@ double AxisShift(const cCharaBase& chara, const cEdMove& move, bool bY, bool bOl
   if (!bBottom) return p - dCentre;
   // The cell's bottom 15 dots below the point (a 32-dot cell is centred on
   // it); on the screen the older giant rule used 32 for 16.
-  const int nLift = move.m_byTargetType == kCoordScreen && g_SystemData.m_bOld822to890 ? 32 : 16;
+  const int nLift = move.m_byTargetType == kPointScreen && g_SystemData.m_bOld822to890 ? 32 : 16;
   const double dTop = p - (nCell - nLift);
   return dTop + nCell / 2 - dCentre;
 }
@@ -130,7 +128,7 @@ bool WarpTarget(cCharaBase& chara, const cEdMove& move, int bStatus, cWarpTo& to
     dx += CellX(*pTarget) - CellX(chara);
     dy += CellY(*pTarget) - CellY(chara);
   } else if (nSet == kWarpToPoint) {
-    const bool bOld = move.m_byTargetType != kCoordRelative &&
+    const bool bOld = move.m_byTargetType != kPointRelative &&
                       (bStatus ? g_SystemData.m_bOld890Pos != 0 : g_SystemData.m_bOld821 != 0);
     if (move.m_bTargetX) dx = AxisShift(chara, move, false, bOld);
     if (move.m_bTargetY) dy = AxisShift(chara, move, true, bOld);
@@ -207,7 +205,7 @@ int CmdWarp(cCharaBase& chara, cEdCmd& cmd, int bStatus) {
     chara.m_dVY = 0.0;
     chara.m_dWalkY = 0.0;
   }
-  if (pMove->m_bySetType == kWarpToPoint && pMove->m_byTargetType == kCoordScreen) {
+  if (pMove->m_bySetType == kWarpToPoint && pMove->m_byTargetType == kPointScreen) {
     chara.m_bScreenPin = 1;
     return 1;
   }

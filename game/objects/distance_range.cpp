@@ -13,8 +13,6 @@ int32_t g_nDistRangeFrame = 0;
 
 namespace {
 
-const int kScreenW = 640;
-const int kScreenH = 480;
 // Palette entries 208 to 239: four shades of each of the eight colours.
 const int kRangePalette = 208;
 // Larger circles are drawn on a small square and stretched (DirectDraw).

@@ -20,6 +20,9 @@ struct cJoyPos;
 // Direction bits and the keypad direction codes.
 enum : uint16_t { kDirBitLeft = 1, kDirBitRight = 2, kDirBitUp = 4, kDirBitDown = 8 };
 enum : int32_t { kDirCodeCentre = 5 };
+// The buttons the menus read: button 1 decides, button 2 cancels, buttons
+// 3 and 4 show the ranking board and turn it to its next genre.
+enum : uint16_t { kButtonDecide = 1, kButtonCancel = 2, kButtonBoard = 4, kButtonGenre = 8 };
 
 // One run of an unchanged value in a value ring.
 struct cValueRun {

@@ -15,8 +15,6 @@
 
 namespace {
 
-const double kHalfSqrt2 = 0.7071067811865476;
-
 // Animation request priorities of the common step.
 enum : int32_t { kReqStanding = 1, kReqMoving = 2 };
 

@@ -15,13 +15,8 @@
 
 namespace {
 
-const int kOffScreenAccessory = 50;  // the system sheet: its icon at (0, 48)
 const int32_t kIconSize = 16;
 const int32_t kGrowFrames = 10;
-
-int32_t Clamp32(int64_t n) {
-  return static_cast<int32_t>(std::clamp<int64_t>(n, INT32_MIN / 2, INT32_MAX / 2));
-}
 
 int32_t Param(const int32_t* p, int n, int i) {
   return i < n ? p[i] : 0;
@@ -41,7 +36,7 @@ cMsgSetup MsgSetupFromCmd(const int32_t* pParam, int nParams, const std::string&
   s.nOfsY = Param(pParam, nParams, 4);
   s.bKeepInside = Param(pParam, nParams, 5);
   s.nMode = Param(pParam, nParams, 6);
-  s.nTime = Param(pParam, nParams, 17) ? 1 : Clamp32(int64_t{Param(pParam, nParams, 7)} * 6);
+  s.nTime = Param(pParam, nParams, 17) ? 1 : ClampPlace(int64_t{Param(pParam, nParams, 7)} * 6);
   s.bPauseProof = Param(pParam, nParams, 8);
   s.bSubstitute = Param(pParam, nParams, 9);
   s.bFollow = Param(pParam, nParams, 10);
@@ -99,7 +94,7 @@ void cMsgObj::Paint() {
   if (m_Setup.bWindow)
     sink.DrawTextBox(surface, kMsgFont, 1, 1, m_strText);
   else
-    sink.DrawText(surface, kMsgFont, 1, 1, m_strText);
+    sink.DrawString(surface, kMsgFont, 1, 1, m_strText);
 }
 
 void cMsgObj::Release() {
@@ -137,8 +132,8 @@ int cMsgObj::Place(int32_t& x, int32_t& y) {
   py += s.nOfsY;
   m_Kept.Apply(nPos == kPosCentre || nPos == kPosScreen || nPos == kPosScreenCentre, s.bFollow != 0, sx, sy,
                px, py);
-  x = Clamp32(px);
-  y = Clamp32(py);
+  x = ClampPlace(px);
+  y = ClampPlace(py);
   return 1;
 }
 

@@ -6,16 +6,9 @@
 #include "data_model/system_data.h"
 #include "game/objects/chara_base.h"
 #include "game/objects/msg_obj.h"
+#include "game/objects/place_coord.h"
 #include "game/objects/play_digest.h"
 #include "game/objects/stage_world.h"
-
-namespace {
-
-int32_t Clamp32(int64_t n) {
-  return static_cast<int32_t>(std::clamp<int64_t>(n, INT32_MIN / 2, INT32_MAX / 2));
-}
-
-}  // namespace
 
 void cPictureObj::Place(int64_t& x, int64_t& y) {
   const cStageWorld& world = World();
@@ -58,8 +51,8 @@ int cPictureObj::Update(const cSurfaceRef& target, int bPaused) {
   int64_t x = 0;
   int64_t y = 0;
   Place(x, y);
-  m_nDrawX = Clamp32(x);
-  m_nDrawY = Clamp32(y);
+  m_nDrawX = ClampPlace(x);
+  m_nDrawY = ClampPlace(y);
   if (m_nWidth <= 0 || m_nHeight <= 0) return 0;
   const cSurfaceRef surface = PictureSurface(m_nSlot);
   int32_t sw = 0;

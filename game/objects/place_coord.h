@@ -4,6 +4,7 @@
 // stays on the stage.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 // Position kinds of effects and pictures.
@@ -27,6 +28,12 @@ inline int64_t CoordAxis(int bStage, int bCentre, int bDots, int64_t nValue, int
   int64_t n = nValue * (bDots ? 1 : 32) + (bStage ? int64_t{nMarginBlocks} * 32 : 0);
   if (bCentre) n += (bDots ? 0 : 16) - nSize / 2;
   return n;
+}
+
+// A computed place or time held to half the i32 range, so that sums of a
+// few of them stay defined.
+inline int32_t ClampPlace(int64_t n) {
+  return static_cast<int32_t>(std::clamp<int64_t>(n, INT32_MIN / 2, INT32_MAX / 2));
 }
 
 // Follow-screen: an object placed by the screen (bScreenKind) without

@@ -8,6 +8,11 @@
 #include <cstdint>
 
 const double kPlayPi = 3.141592653589793;
+// √½, for diagonal moves and formations.
+const double kHalfSqrt2 = 0.7071067811865476;
+// The degree-to-radian factor the shot emitter and its formations turn
+// angles with: a few units in the last place below kPlayPi / 180.
+const double kShotDegToRad = 0.017453292519943278;
 
 // Sine and cosine of an angle in radians. Accurate to about one unit in the
 // last place for angles the game uses (well below 2^20); NaN for an infinite

@@ -14,10 +14,6 @@ std::vector<cPlayer> g_PlayerList;
 
 namespace {
 
-int32_t Hit(int n) {
-  return World().m_nHit[n];
-}
-
 // Unless the axis scrolls by itself, the screen centres the body, kept in
 // the movable range.
 void FollowCamera(cScrollAxis& a, double dBody, int32_t nSize) {
@@ -78,9 +74,9 @@ const cInput& cPlayer::Input() const {
 void cPlayer::BodySize(int nKind, int32_t& nWidth, int32_t& nHeight, int32_t& nCellOfsX,
                        int32_t& nCellOfsY) const {
   const bool bFly = nKind != kMoveWalk;
-  nWidth = Hit(bFly ? cEdStage::kHitPlayerFlyBlockW : cEdStage::kHitPlayerWalkBlockW);
-  nHeight = Hit(bFly ? cEdStage::kHitPlayerFlyBlockH : cEdStage::kHitPlayerWalkBlockH);
-  const bool bBottom = Hit(bFly ? cEdStage::kHitPosPlayerFlyBlock : cEdStage::kHitPosPlayerWalkBlock) != 0;
+  nWidth = StageHit(bFly ? cEdStage::kHitPlayerFlyBlockW : cEdStage::kHitPlayerWalkBlockW);
+  nHeight = StageHit(bFly ? cEdStage::kHitPlayerFlyBlockH : cEdStage::kHitPlayerWalkBlockH);
+  const bool bBottom = StageHit(bFly ? cEdStage::kHitPosPlayerFlyBlock : cEdStage::kHitPosPlayerWalkBlock) != 0;
   nCellOfsX = (32 - nWidth) / 2;
   nCellOfsY = bBottom ? 32 - nHeight : (32 - nHeight) / 2;
 }
@@ -140,23 +136,23 @@ void cPlayer::SetMoveKind(int nKind, int bApplyScale, int bSave, int bRestoreLat
   const bool bFly = m_bFly != 0;
   switch (m_Entry.m_byBodyHitRange) {
     case 0:
-      SetCharaHitBox(Hit(bFly ? cEdStage::kHitPosPlayerFlyChara : cEdStage::kHitPosPlayerWalkChara),
-                     Hit(bFly ? cEdStage::kHitPlayerFlyCharaW : cEdStage::kHitPlayerWalkCharaW),
-                     Hit(bFly ? cEdStage::kHitPlayerFlyCharaH : cEdStage::kHitPlayerWalkCharaH));
+      SetCharaHitBox(StageHit(bFly ? cEdStage::kHitPosPlayerFlyChara : cEdStage::kHitPosPlayerWalkChara),
+                     StageHit(bFly ? cEdStage::kHitPlayerFlyCharaW : cEdStage::kHitPlayerWalkCharaW),
+                     StageHit(bFly ? cEdStage::kHitPlayerFlyCharaH : cEdStage::kHitPlayerWalkCharaH));
       break;
     case 1:
-      SetCharaHitBox(0, Hit(cEdStage::kHitPlayerShotW), Hit(cEdStage::kHitPlayerShotH));
+      SetCharaHitBox(0, StageHit(cEdStage::kHitPlayerShotW), StageHit(cEdStage::kHitPlayerShotH));
       break;
     case 2:
-      SetCharaHitBox(0, Hit(cEdStage::kHitPlayerShotCharaW), Hit(cEdStage::kHitPlayerShotCharaH));
+      SetCharaHitBox(0, StageHit(cEdStage::kHitPlayerShotCharaW), StageHit(cEdStage::kHitPlayerShotCharaH));
       break;
     default:
       SetCharaHitBox(0, 32, 32);
       break;
   }
-  CentreHitBox(m_HitShot, Hit(cEdStage::kHitPlayerShotW), Hit(cEdStage::kHitPlayerShotH), m_nCellOfsX,
+  CentreHitBox(m_HitShot, StageHit(cEdStage::kHitPlayerShotW), StageHit(cEdStage::kHitPlayerShotH), m_nCellOfsX,
                m_nCellOfsY);
-  CentreHitBox(m_HitItem, Hit(cEdStage::kHitPlayerItemW), Hit(cEdStage::kHitPlayerItemH), m_nCellOfsX,
+  CentreHitBox(m_HitItem, StageHit(cEdStage::kHitPlayerItemW), StageHit(cEdStage::kHitPlayerItemH), m_nCellOfsX,
                m_nCellOfsY);
   if (bApplyScale) {
     const int s = m_Entry.m_byGiant;

@@ -16,11 +16,6 @@ namespace {
 
 // Shots at least as wide as the margin (10 blocks) are never held.
 const int32_t kHoldWidth = 320;
-const int32_t kShotCell = 16;
-
-int32_t SubSteps() {
-  return std::max(World().m_nSubSteps, 1);
-}
 
 // The automatic scroll's speed on an axis, 0 while it is held.
 double ScrollSpeed(const cScrollAxis& a) {
@@ -89,7 +84,7 @@ void cShot::HoldInStage() {
 
 void cShot::Setup(int32_t nSerial, cCharaBase& user, int nKind, const cEdShot& param, const ShotEmit& emit) {
   const cStageWorld& world = World();
-  const int32_t m = SubSteps();
+  const int32_t m = StageSubSteps();
   m_Param = param;
   // "巨大化" 1 to 10; 0 (and a damaged record's value) as the nearest.
   m_Param.m_cGiant = std::clamp<int8_t>(m_Param.m_cGiant, 1, 10);

@@ -21,6 +21,9 @@
 class cPlayDigest;
 class cSwordPos;
 
+// A shot's cell on the shot sheet, in dots.
+const int32_t kShotCell = 16;
+
 // One clone's emission: filled by the emitter, changed by the formation,
 // read by cShot::Setup.
 struct ShotEmit {

@@ -15,8 +15,6 @@
 
 namespace {
 
-const double kS = 0.7071067811865476;  // √½
-const double kDegToRad = 0.017453292519943278;
 const double kRadToDeg = 57.29577951308232;
 
 // The user's cell rectangle on the screen and its centre.
@@ -141,7 +139,7 @@ int32_t DirAngle(int nDir) {
 }
 
 void DirVelocity(int nDir, double v, double& dVX, double& dVY) {
-  const double d = v * kS;
+  const double d = v * kHalfSqrt2;
   switch (nDir) {
     case 2:
       dVX = -v, dVY = 0.0;
@@ -174,7 +172,7 @@ void DirVelocity(int nDir, double v, double& dVX, double& dVY) {
 }
 
 void AngleVelocity(double dAngle, double dSpeed, double& dVX, double& dVY) {
-  const double r = dAngle * kDegToRad;
+  const double r = dAngle * kShotDegToRad;
   dVX = -dSpeed * Cos(r);
   dVY = -dSpeed * Sin(r);
 }
@@ -187,10 +185,10 @@ int SidePoint(const cCharaBase& user, int nDir, int32_t w, int32_t h, int32_t& x
   const double dSx = static_cast<double>(sx);
   const double dSy = static_cast<double>(sy);
   // The diagonal points: a sum with a term of s is truncated as a whole.
-  const double dUpY = dSy + b.cy - kS * (b.H / 2 + h / 2) - h / 2;
-  const double dDownY = dSy + b.cy + kS * (b.B + h / 2 - b.cy + 1) - h / 2;
-  const double dLeftX = dSx + b.cx + kS * (1 - b.W / 2 - w / 2) - w / 2;
-  const double dRightX = dSx + b.cx + kS * (b.R + w / 2 - b.cx + 1) - w / 2;
+  const double dUpY = dSy + b.cy - kHalfSqrt2 * (b.H / 2 + h / 2) - h / 2;
+  const double dDownY = dSy + b.cy + kHalfSqrt2 * (b.B + h / 2 - b.cy + 1) - h / 2;
+  const double dLeftX = dSx + b.cx + kHalfSqrt2 * (1 - b.W / 2 - w / 2) - w / 2;
+  const double dRightX = dSx + b.cx + kHalfSqrt2 * (b.R + w / 2 - b.cx + 1) - w / 2;
   switch (nDir) {
     case 2:
       x = EmitDots(sx + b.L - w + 1);
@@ -220,9 +218,9 @@ void AnglePoint(const cCharaBase& user, double dAngle, int32_t w, int32_t h, int
   const cCellBox b = CellBox(user);
   const double dSx = static_cast<double>(ScrollDotsX());
   const double dSy = static_cast<double>(ScrollDotsY());
-  const double hx = kS * (b.R + w / 2 - b.cx + 1);
-  const double hy = kS * (b.B + h / 2 - b.cy + 1);
-  const double t = (dAngle + 225.0) * kDegToRad;
+  const double hx = kHalfSqrt2 * (b.R + w / 2 - b.cx + 1);
+  const double hy = kHalfSqrt2 * (b.B + h / 2 - b.cy + 1);
+  const double t = (dAngle + 225.0) * kShotDegToRad;
   const double sn = Sin(t);
   const double cs = Cos(t);
   x = TruncChecked(dSx + b.cx + hy * sn + hx * cs - w / 2);

@@ -10,9 +10,6 @@
 
 namespace {
 
-const double kS = 0.7071067811865476;  // √½
-const double kDegToRad = 0.017453292519943278;
-
 // "発射数" as a count: the data model's 1 to 127.
 int32_t Count(const cEdShot& param) {
   return std::clamp<int32_t>(param.m_byNum, 1, 127);
@@ -94,11 +91,11 @@ int PlainPlacement(const cCharaBase& user, const cEdShot& param, ShotEmit& e, in
       break;
     default: {
       const bool bRising = e.nDir == 8 || e.nDir == 11;
-      x -= TruncChecked(kS * static_cast<double>(nBackX));
-      const int32_t dy = TruncChecked(kS * static_cast<double>(nBackY));
+      x -= TruncChecked(kHalfSqrt2 * static_cast<double>(nBackX));
+      const int32_t dy = TruncChecked(kHalfSqrt2 * static_cast<double>(nBackY));
       y += bRising ? dy : -dy;
-      e.nStepX = TruncChecked(kS * static_cast<double>(D + w));
-      const int32_t sy = TruncChecked(kS * static_cast<double>(D + h));
+      e.nStepX = TruncChecked(kHalfSqrt2 * static_cast<double>(D + w));
+      const int32_t sy = TruncChecked(kHalfSqrt2 * static_cast<double>(D + h));
       e.nStepY = bRising ? -sy : sy;
       break;
     }
@@ -133,8 +130,8 @@ void FormStraightA(std::list<cShot*>& list, cCharaBase& user, cCmdRun& run, cons
   if (param.m_bAimTarget) {
     c = AimAngle(user, param, e, qx + e.nOfsX + w / 2, qy + e.nOfsY + h / 2) + e.nAngle;
   }
-  const double sn = Sin(c * kDegToRad);
-  const double cs = Cos(c * kDegToRad);
+  const double sn = Sin(c * kShotDegToRad);
+  const double cs = Cos(c * kShotDegToRad);
   const double bx = (D / 2 + w / 2) * (n - 1);
   const double by = (D / 2 + h / 2) * (n - 1);
   const double f = (sn >= 0.0 && cs >= 0.0) || (sn < 0.0 && cs < 0.0) ? 1.0 : -1.0;
@@ -229,8 +226,8 @@ int ThunderLine(const ShotEmit& e, double sx, double sy, int32_t cx, int32_t cy,
   const auto diag = [&](double ax, double ay, double bx, double by, bool bFirst, int nSignX, int nSignY) {
     x = TruncChecked(bFirst ? ax : bx);
     y = TruncChecked(bFirst ? ay : by);
-    nStepX = TruncChecked(kS * nSignX * (w + d));
-    nStepY = TruncChecked(kS * nSignY * (h + d));
+    nStepX = TruncChecked(kHalfSqrt2 * nSignX * (w + d));
+    nStepY = TruncChecked(kHalfSqrt2 * nSignY * (h + d));
   };
   switch (e.nDir) {
     case 2:
@@ -296,8 +293,8 @@ void FormThunder(std::list<cShot*>& list, cCharaBase& user, cCmdRun& run, const 
   const int bPlaced = ThunderLine(e, ax.m_dPos, ay.m_dPos, cx, cy, d, x, y, e.nStepX, e.nStepY);
   if (bPlaced && nCols >= 2) {
     const int64_t F = int64_t{(nCols - 1) / 2} * C + (nCols % 2 == 0 ? C / 2 : 0);
-    const int32_t nDiagC = TruncChecked(C * kS);
-    const int32_t nDiagF = TruncChecked(kS * static_cast<double>(F));
+    const int32_t nDiagC = TruncChecked(C * kHalfSqrt2);
+    const int32_t nDiagF = TruncChecked(kHalfSqrt2 * static_cast<double>(F));
     switch (e.nDir) {
       case 6:
       case 7:
@@ -365,8 +362,8 @@ void FormSurround(std::list<cShot*>& list, cCharaBase& user, cCmdRun& run, const
   const double dFirst = DirAngle(e.nDir) + e.nAngle;
   for (int32_t k = 0; k < n; ++k) {
     const double o = dFirst + k * (360.0 / n);
-    e.nX = EmitDots(int64_t{e.nBaseX} + TruncChecked(r * Cos(o * kDegToRad) + 0.5));
-    e.nY = EmitDots(int64_t{e.nBaseY} + TruncChecked(r * Sin(o * kDegToRad) + 0.5));
+    e.nX = EmitDots(int64_t{e.nBaseX} + TruncChecked(r * Cos(o * kShotDegToRad) + 0.5));
+    e.nY = EmitDots(int64_t{e.nBaseY} + TruncChecked(r * Sin(o * kShotDegToRad) + 0.5));
     AngleVelocity(o, e.dSpeed, e.dVX, e.dVY);
     CreateEmitted(list, e, user, run, param);
   }

@@ -11,7 +11,6 @@
 
 namespace {
 
-const int32_t kShotCell = 16;
 const int32_t kShotRows = 30;
 const int kSwordSurfaces = 4;  // per sword type
 

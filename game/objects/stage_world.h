@@ -204,6 +204,16 @@ inline cStageWorld& World() {
   return *g_pSceneStage;
 }
 
+// The running stage's hit range or mode n (cEdStage::kHit...).
+inline int32_t StageHit(int n) {
+  return World().m_nHit[n];
+}
+
+// m, the running stage's ticks of one drawn frame; at least 1.
+inline int32_t StageSubSteps() {
+  return World().m_nSubSteps > 0 ? World().m_nSubSteps : 1;
+}
+
 // Adds the stage to a play digest: the list sizes and every character of
 // the group lists, the stage variables, the time, the scroll position, the
 // score and common variables of the progress record and the result.

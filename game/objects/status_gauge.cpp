@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "data_model/system_data.h"
+#include "game/graphics/offscreen_table.h"
 #include "game/objects/chara_base.h"
 
 namespace {
 
-const int kOffScreenAccessory = 50;  // the system sheet
 const int32_t kBarWidth = 50;
 const int32_t kBarHeight = 2;
 const int32_t kNewLayoutHeight = 208;

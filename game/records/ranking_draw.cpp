@@ -77,9 +77,9 @@ void DrawRanking(const cRanking& list, const cSurfaceRef& target, int x, int y, 
     if (g_SystemData.m_bSymbol)
       sink.DrawPlainText(target, kFont16, x, y, strTitle);
     else
-      sink.DrawText(target, kFont16, x, y, strTitle);
+      sink.DrawString(target, kFont16, x, y, strTitle);
   } else {
-    sink.DrawText(target, kFont16, x, y, "ランキング    " + strCaption);
+    sink.DrawString(target, kFont16, x, y, "ランキング    " + strCaption);
   }
 
   const bool bTime = nGenre == cRankingSet::kGenreClearTime;
@@ -88,20 +88,20 @@ void DrawRanking(const cRanking& list, const cSurfaceRef& target, int x, int y, 
     const cRankEntry& e = list.m_vEntry[r];
     if (!e.m_bUsed) continue;
     const int nTop = y + kCell * (static_cast<int>(r) + 1);
-    sink.DrawText(target, kFont16, x + 16, nTop, Decimal(static_cast<int32_t>(r) + 1));
+    sink.DrawString(target, kFont16, x + 16, nTop, Decimal(static_cast<int32_t>(r) + 1));
     std::string strName = e.m_strName;
     CutRankName(strName, kNameBytes);
-    sink.DrawText(target, kFont16, x + kNameX, nTop, strName);
+    sink.DrawString(target, kFont16, x + kNameX, nTop, strName);
     if (bTime)
-      sink.DrawText(target, kFont16, x + 144, nTop, FormatTime(e.m_nValue));
+      sink.DrawString(target, kFont16, x + 144, nTop, FormatTime(e.m_nValue));
     else  // right-aligned: the last digit in column nWidth + 8
-      sink.DrawText(target, kFont16, x + (nWidth + 9 - CountDigits(e.m_nValue)) * kCell, nTop,
+      sink.DrawString(target, kFont16, x + (nWidth + 9 - CountDigits(e.m_nValue)) * kCell, nTop,
                     Decimal(e.m_nValue));
   }
   if (GenresUsed(view.nGameType) > 1) {
     const std::string& strHint = Term(kTermGenreHint);
     const int nTop = y + kCell * (static_cast<int>(cRanking::kEntries) + 1);
-    sink.DrawText(target, kFont16, x + 136 - TextWidth(strHint) / 2, nTop, strHint);
+    sink.DrawString(target, kFont16, x + 136 - TextWidth(strHint) / 2, nTop, strHint);
   }
   if (nCursor >= 0) DrawCursor(target, x, y + kCell * (nCursor + 1));
 }
@@ -128,9 +128,9 @@ void DrawStatus(const cSurfaceRef& target, int x, int y, const std::vector<int>&
                  static_cast<int>(vShown.size()) * kCell);
   int nTop = y;
   for (int k : vShown) {
-    sink.DrawText(target, kFont16, x + 16, nTop, Term(kTermGenre + k));
+    sink.DrawString(target, kFont16, x + 16, nTop, Term(kTermGenre + k));
     const int32_t nValue = GenreValue(k);
-    sink.DrawText(target, kFont16, x + kCell * nLabel + 32, nTop,
+    sink.DrawString(target, kFont16, x + kCell * nLabel + 32, nTop,
                   k == cRankingSet::kGenreClearTime ? FormatTime(nValue) : Decimal(nValue));
     nTop += kCell;
   }

@@ -94,12 +94,12 @@ void DrawSlotList(const cSurfaceRef& target, int x, int y, const std::vector<cSl
     if (i < nRows - 1) sink.FillRect(target, x, nTop + kRowHeight, kListWidth, 1, kSeparatorColor);
     char szText[64];
     std::snprintf(szText, sizeof(szText), "%d", nSlot + 1);
-    sink.DrawText(target, kFont16, x + 16, nTop, szText);
+    sink.DrawString(target, kFont16, x + 16, nTop, szText);
     const cSlotEntry& entry = vList[static_cast<size_t>(nSlot)];
     if (!entry.m_bUsed) continue;
     const cSysTime& t = entry.m_SaveTime;
     std::snprintf(szText, sizeof(szText), "%04d/%02d/%02d %02d:%02d\n", t.wYear, t.wMonth, t.wDay, t.wHour,
                   t.wMinute);
-    sink.DrawText(target, kFont16, x + 64, nTop, szText);
+    sink.DrawString(target, kFont16, x + 64, nTop, szText);
   }
 }

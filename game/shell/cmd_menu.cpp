@@ -7,7 +7,7 @@
 
 namespace {
 
-const int kLine = 16;  // dots per line and per character
+const int kCmdLine = 16;  // dots per line and per character
 
 // Characters of the longest enabled caption.
 int WidestCaption(const std::vector<cCmd>& vCmd) {
@@ -39,7 +39,7 @@ int GetCmdNum(int n, const std::vector<cCmd>& vCmd) {
 int GetCmdMenuLeft(int nCentreX, const std::vector<cCmd>& vCmd) {
   const int nWidest = WidestCaption(vCmd);
   if (nWidest == 0) return nCentreX;
-  return nCentreX - (nWidest + 1) * kLine / 2;
+  return nCentreX - (nWidest + 1) * kCmdLine / 2;
 }
 
 void DrawCmdMenu(const cSurfaceRef& surface, int nLeft, int nTop, const std::vector<cCmd>& vCmd) {
@@ -47,11 +47,11 @@ void DrawCmdMenu(const cSurfaceRef& surface, int nLeft, int nTop, const std::vec
   if (nWidest == 0) return;
   const int nLines = CountEnabledCmds(vCmd);
   cDrawSink& sink = DrawSink();
-  sink.DrawFrame(surface, kFont16, nLeft, nTop, (nWidest + 1) * kLine, nLines * kLine);
+  sink.DrawFrame(surface, kFont16, nLeft, nTop, (nWidest + 1) * kCmdLine, nLines * kCmdLine);
   int nLine = 0;
   for (const cCmd& c : vCmd) {
     if (!c.m_bEnable) continue;
-    sink.DrawText(surface, kFont16, nLeft + kLine, nTop + kLine * nLine, c.m_strText);
+    sink.DrawString(surface, kFont16, nLeft + kCmdLine, nTop + kCmdLine * nLine, c.m_strText);
     ++nLine;
   }
 }

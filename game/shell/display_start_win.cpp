@@ -9,6 +9,7 @@
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/display_draw_sink_win.h"
 #include "game/graphics/display_report_win.h"
+#include "game/graphics/draw_sink.h"
 #include "game/graphics/offscreen_table.h"
 #include "game/shell/game_init.h"
 #include "game/shell/game_window_win.h"
@@ -16,8 +17,6 @@
 
 namespace {
 
-const int kScreenW = 640;
-const int kScreenH = 480;
 const int kFrameRate = 60;
 
 HWND WindowOf(const cStartArgs& args) {

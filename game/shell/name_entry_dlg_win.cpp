@@ -10,14 +10,14 @@ namespace {
 const WORD kNameEditId = 1003;
 const WORD kNameLabelId = 1007;
 const WORD kOkId = 1000;
-const WORD kCancelId = 1001;
-const POINT kCornerOffset = {240, 220};
-const POINT kPointerOffset = {80, 65};
+const WORD kNameCancelId = 1001;
+const POINT kNameCornerOffset = {240, 220};
+const POINT kNamePointerOffset = {80, 65};
 
 // In a window the dialog follows the main window; in full screen the
 // screen's corner is the picture's.
 POINT NameEntryCorner(const cWnd* pParent) {
-  return OffsetFromWindow(g_bWindowMode ? pParent : nullptr, kCornerOffset);
+  return OffsetFromWindow(g_bWindowMode ? pParent : nullptr, kNameCornerOffset);
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ cNameEntryDlg::cNameEntryDlg(WORD wTemplateId, cWnd* pParent, int nKind, cWndLis
     : cDlg(wTemplateId, pParent, nKind, pWndList, NameEntryCorner(pParent).x, NameEntryCorner(pParent).y),
       m_pName(NameEntryTarget()) {
   const POINT pt = NameEntryCorner(pParent);
-  SetCursorPos(pt.x + kPointerOffset.x, pt.y + kPointerOffset.y);
+  SetCursorPos(pt.x + kNamePointerOffset.x, pt.y + kNamePointerOffset.y);
   // One line of bytes: a double-byte character that would not fit whole
   // is refused as it is typed.
   if (m_pName != nullptr)
@@ -66,7 +66,7 @@ void cNameEntryDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
       if (m_pName != nullptr) LimitRankName(*m_pName);
       Close(IDOK);
       break;
-    case kCancelId:
+    case kNameCancelId:
       Close(0);
       break;
   }

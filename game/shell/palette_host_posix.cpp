@@ -2,14 +2,14 @@
 #include "game/shell/palette_host.h"
 
 namespace {
-cPaletteHost g_NoDisplay;
-cPaletteHost* g_pHost = &g_NoDisplay;
+cPaletteHost g_NoPaletteDisplay;
+cPaletteHost* g_pPaletteHost = &g_NoPaletteDisplay;
 }  // namespace
 
 cPaletteHost& PaletteHost() {
-  return *g_pHost;
+  return *g_pPaletteHost;
 }
 
 void SetPaletteHost(cPaletteHost* pHost) {
-  g_pHost = pHost != nullptr ? pHost : &g_NoDisplay;
+  g_pPaletteHost = pHost != nullptr ? pHost : &g_NoPaletteDisplay;
 }

@@ -36,15 +36,15 @@ class cProgramPaletteHost : public cPaletteHost {
   }
 };
 
-cProgramPaletteHost g_ProgramHost;
-cPaletteHost* g_pHost = &g_ProgramHost;
+cProgramPaletteHost g_ProgramPaletteHost;
+cPaletteHost* g_pPaletteHost = &g_ProgramPaletteHost;
 
 }  // namespace
 
 cPaletteHost& PaletteHost() {
-  return *g_pHost;
+  return *g_pPaletteHost;
 }
 
 void SetPaletteHost(cPaletteHost* pHost) {
-  g_pHost = pHost != nullptr ? pHost : &g_ProgramHost;
+  g_pPaletteHost = pHost != nullptr ? pHost : &g_ProgramPaletteHost;
 }

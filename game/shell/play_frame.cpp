@@ -21,10 +21,6 @@
 
 namespace {
 
-bool Playback() {
-  return g_SceneMgr.g_nTitleChoice == 4;
-}
-
 // Steps 6 on of a frame: the play time, the time limit, the start of the
 // frame for the objects and the processing steps.
 int PlaySteps(cSceneStage& scene, cPlayer& hero) {
@@ -86,12 +82,12 @@ void cSceneStage::Play() {
     m_nPhase = kPhasePause;
     return;
   }
-  if (ReplaySaveKey(Playback() ? 1 : 0)) return;
+  if (ReplaySaveKey(ReplayPlayback() ? 1 : 0)) return;
   ++m_nFrameNo;
 
   cPlayer& hero = g_PlayerList[0];
   cInput& input = PlayerInput(g_vInput);
-  if (Playback()) {
+  if (ReplayPlayback()) {
     if (PlayReplayStep(g_ReplayCur, input)) {
       // The replay has ended: it runs again from the banner.
       g_SaveData.RestoreStageStart(1, g_SceneMgr.g_nGameMode, m_bTestPlay);
@@ -113,7 +109,7 @@ void cSceneStage::Play() {
   }
   input.PushRings();
   input.UpdateKeyHistories();
-  if (!Playback()) RecordReplayStep(g_ReplayCur, input);
+  if (!ReplayPlayback()) RecordReplayStep(g_ReplayCur, input);
 
   const int bEnded = PlaySteps(*this, hero);
   if (!bEnded) Draw(1, 0, 1, 1);

@@ -2,14 +2,14 @@
 #include "game/shell/scene_host.h"
 
 namespace {
-cSceneHost g_NoDisplay;
-cSceneHost* g_pHost = &g_NoDisplay;
+cSceneHost g_NoSceneDisplay;
+cSceneHost* g_pSceneHost = &g_NoSceneDisplay;
 }  // namespace
 
 cSceneHost& SceneHost() {
-  return *g_pHost;
+  return *g_pSceneHost;
 }
 
 void SetSceneHost(cSceneHost* pHost) {
-  g_pHost = pHost != nullptr ? pHost : &g_NoDisplay;
+  g_pSceneHost = pHost != nullptr ? pHost : &g_NoSceneDisplay;
 }

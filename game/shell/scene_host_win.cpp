@@ -14,8 +14,6 @@
 
 namespace {
 
-const int kOffScreenLoading = 45;  // "bmp\\Loading.bmp"
-
 IDirectDrawSurface7* SurfaceOf(const DDSURFACEDATA& sd) {
   return sd.lpDDS != nullptr ? sd.lpDDS->lpSurface : nullptr;
 }
@@ -80,21 +78,21 @@ class cProgramSceneHost : public cSceneHost {
   }
 };
 
-cProgramSceneHost g_ProgramHost;
-cSceneHost* g_pHost = &g_ProgramHost;
+cProgramSceneHost g_ProgramSceneHost;
+cSceneHost* g_pSceneHost = &g_ProgramSceneHost;
 
 }  // namespace
 
 cSceneHost& ProgramSceneHost() {
-  return g_ProgramHost;
+  return g_ProgramSceneHost;
 }
 
 cSceneHost& SceneHost() {
-  return *g_pHost;
+  return *g_pSceneHost;
 }
 
 void SetSceneHost(cSceneHost* pHost) {
-  g_pHost = pHost != nullptr ? pHost : &g_ProgramHost;
+  g_pSceneHost = pHost != nullptr ? pHost : &g_ProgramSceneHost;
 }
 
 int SceneFrameStep() {

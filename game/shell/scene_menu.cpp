@@ -7,6 +7,7 @@
 #include "framework/mb_text.h"
 #include "framework/menu_cursor.h"
 #include "game/graphics/draw_sink.h"
+#include "game/graphics/offscreen_table.h"
 #include "game/objects/input.h"
 #include "game/objects/input_source.h"
 #include "game/objects/replay_keys.h"
@@ -25,26 +26,19 @@ namespace {
 
 enum : int32_t { kPhaseFadeIn = 0, kPhaseMain, kPhaseNewGame, kPhaseContinue, kPhaseLeave };
 
-const int kSheetWindow = 46;
-const int kSheetTitle = 48;
-const int kSheetGameMode = 49;
-const int kSheetAccessory = 50;
-const int kSheets[] = {kSheetTitle, kSheetGameMode, kSheetAccessory, kSheetWindow};
-const int kSheetCount = static_cast<int>(sizeof(kSheets) / sizeof(kSheets[0]));
+const int kMenuSheets[] = {kOffScreenTitle, kOffScreenGameMode, kOffScreenAccessory, kOffScreenWindow};
+const int kMenuSheetCount = static_cast<int>(sizeof(kMenuSheets) / sizeof(kMenuSheets[0]));
 
 const int kRow = 32;      // a row of the window, and the indent of its captions
 const int kSlotRow = 16;  // a row of the slot list
 const int kBorderColor = 240;
 const int kPictureCentre = 288;
 
-const uint16_t kDecide = 1;
-const uint16_t kCancel = 2;
-
 const cSurfaceRef kWindow = SceneSurface(0);
 
 int PictureWidth() {
   int32_t w = 0, h = 0;
-  DrawSink().SurfaceSize(OffScreenSurface(kSheetGameMode), w, h);
+  DrawSink().SurfaceSize(OffScreenSurface(kOffScreenGameMode), w, h);
   return w;
 }
 
@@ -59,7 +53,7 @@ cSceneMenu::cSceneMenu() {
 }
 
 cSceneMenu::~cSceneMenu() {
-  MenuHost().ReleaseOffScreens(kSheets, kSheetCount);
+  MenuHost().ReleaseOffScreens(kMenuSheets, kMenuSheetCount);
   DrawSink().ReleaseSurface(kWindow);
 }
 
@@ -68,7 +62,7 @@ void cSceneMenu::Enter() {
   g_SceneMgr.m_bBackToTitle = 0;
   ResetFades();
   PlayScreenMusic(0);
-  if (!MenuHost().LoadOffScreens(kSheets, kSheetCount)) MenuHost().PostClose();
+  if (!MenuHost().LoadOffScreens(kMenuSheets, kMenuSheetCount)) MenuHost().PostClose();
   g_MenuCursor.Reset();
 
   const std::vector<int> vList = EnabledCommandList(g_SystemData.m_vTitleMenu, kMaxEntries);
@@ -123,19 +117,19 @@ void cSceneMenu::DrawItems() {
     const int nWidth = PictureWidth();
     sink.FillRect(kWindow, 0, 0, m_nWindowW, m_nWindowH, 0);
     for (int i = 0; i < m_nEntries; ++i)
-      sink.Blt(kWindow, kRow, kRow * i, nWidth, kRow, OffScreenSurface(kSheetGameMode), 0, m_nEntry[i] * kRow,
+      sink.Blt(kWindow, kRow, kRow * i, nWidth, kRow, OffScreenSurface(kOffScreenGameMode), 0, m_nEntry[i] * kRow,
                0);
     return;
   }
-  sink.BltFrame(kWindow, 1, 1, m_nWindowW - 2, m_nWindowH - 2, OffScreenSurface(kSheetWindow), 1,
+  sink.BltFrame(kWindow, 1, 1, m_nWindowW - 2, m_nWindowH - 2, OffScreenSurface(kOffScreenWindow), 1,
                 kBorderColor);
   for (int i = 0; i < m_nEntries; ++i)
-    sink.DrawText(kWindow, kFont32, kRow, kRow * i, CommandCaption(g_SystemData.m_vTitleMenu, m_nEntry[i]));
+    sink.DrawString(kWindow, kFont32, kRow, kRow * i, CommandCaption(g_SystemData.m_vTitleMenu, m_nEntry[i]));
 }
 
 void cSceneMenu::Draw() {
   cDrawSink& sink = DrawSink();
-  sink.Blt(BackBufferSurface(), 0, 0, 640, 480, OffScreenSurface(kSheetTitle), 0, 0, 0);
+  sink.Blt(BackBufferSurface(), 0, 0, 640, 480, OffScreenSurface(kOffScreenTitle), 0, 0, 0);
   if (m_bWindow) {
     if (sink.TakeLost(kWindow)) DrawItems();
     sink.Blt(BackBufferSurface(), m_nMenuX, m_nMenuY, m_nWindowW, m_nWindowH, kWindow, 0, 0, 1);
@@ -158,7 +152,7 @@ void cSceneMenu::SetMode(int32_t nMode) {
 
 void cSceneMenu::Main() {
   const cInput& input = MoveListCursor(m_nMenuX, m_nMenuY, kRow, m_nEntries);
-  if (input.m_wButton & kDecide) {
+  if (input.m_wButton & kButtonDecide) {
     PlaySE(kSeDecide);
     const int nCommand = CursorCommand(m_nEntry, m_nEntries);
     g_SceneMgr.g_nTitleChoice = nCommand;
@@ -168,7 +162,7 @@ void cSceneMenu::Main() {
   // A request that chose nothing leaves the menu as it was.
   Draw();
   const cCursorRec& at = *g_MenuCursor.m_pTop;
-  DrawSink().Blt(BackBufferSurface(), at.nX, at.nY, 32, 32, OffScreenSurface(kSheetAccessory), 0, 0, 1);
+  DrawSink().Blt(BackBufferSurface(), at.nX, at.nY, 32, 32, OffScreenSurface(kOffScreenAccessory), 0, 0, 1);
 }
 
 void cSceneMenu::Decide(int nCommand) {
@@ -219,11 +213,11 @@ int cSceneMenu::SlotInput() {
   m_nSlotRows = std::min(nCount, kMaxSlotRows);
   g_MenuCursor.Scroll(input.m_wDir, 1, &m_nSlotTop, kSlotY, kSlotRow, kSlotX, m_nSlotRows, nCount, 1);
   PlayCursorSound(input.m_wDir, 3);
-  if (input.m_wButton & kDecide) {
+  if (input.m_wButton & kButtonDecide) {
     const int nSlot = g_MenuCursor.m_pTop->nRow;
     if (nSlot >= 0 && nSlot < nCount) return nSlot;
   }
-  if (input.m_wButton & kCancel) {
+  if (input.m_wButton & kButtonCancel) {
     PlaySE(kSeCancel);
     g_MenuCursor.Pop(cMenuCursor::kPopKeep);
     m_nPhase = kPhaseMain;
@@ -236,11 +230,11 @@ int cSceneMenu::SlotInput() {
 
 void cSceneMenu::DrawSlots() {
   cDrawSink& sink = DrawSink();
-  sink.Blt(BackBufferSurface(), 0, 0, 640, 480, OffScreenSurface(kSheetTitle), 0, 0, 0);
+  sink.Blt(BackBufferSurface(), 0, 0, 640, 480, OffScreenSurface(kOffScreenTitle), 0, 0, 0);
   UpdateFlashColors();
   DrawSlotList(BackBufferSurface(), kSlotX, kSlotY, g_vSlotList, m_nSlotTop, m_nSlotRows);
   const cCursorRec& at = *g_MenuCursor.m_pTop;
-  sink.Blt(BackBufferSurface(), at.nX, at.nY, 16, 16, OffScreenSurface(kSheetAccessory), 64, 0, 1);
+  sink.Blt(BackBufferSurface(), at.nX, at.nY, 16, 16, OffScreenSurface(kOffScreenAccessory), 64, 0, 1);
 }
 
 void cSceneMenu::OpenSlotList() {

@@ -91,5 +91,10 @@ inline int32_t FrameRate() {
   return g_SceneMgr.m_nFrameRate;
 }
 
+// A replay plays back: the title menu's choice 4 started the play.
+inline bool ReplayPlayback() {
+  return g_SceneMgr.g_nTitleChoice == 4;
+}
+
 // Shows the loading picture at once, when it is loaded.
 void ShowLoadingScreen();

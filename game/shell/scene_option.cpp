@@ -10,6 +10,7 @@
 #include "framework/menu_cursor.h"
 #include "framework/report.h"
 #include "game/graphics/draw_sink.h"
+#include "game/graphics/offscreen_table.h"
 #include "game/objects/input.h"
 #include "game/objects/input_source.h"
 #include "game/records/game_option.h"
@@ -24,25 +25,20 @@
 
 namespace {
 
-enum : int32_t { kPhaseFadeIn = 0, kPhaseMain, kPhaseLeave };
+enum : int32_t { kOptionPhaseFadeIn = 0, kOptionPhaseMain, kOptionPhaseLeave };
 enum : int32_t { kStepEnter = 0, kStepChoose, kStepChange };
 
-const int kSheetWindow = 46;
-const int kSheetAccessory = 50;
-const int kSheets[] = {kSheetAccessory, kSheetWindow};
-const int kSheetCount = static_cast<int>(sizeof(kSheets) / sizeof(kSheets[0]));
+const int kOptionSheets[] = {kOffScreenAccessory, kOffScreenWindow};
+const int kOptionSheetCount = static_cast<int>(sizeof(kOptionSheets) / sizeof(kOptionSheets[0]));
 
 const int kRowTop = 96;
-const int kRow = 16;
+const int kOptionRow = 16;
 const int kCursorX = 48;
 const int kCaptionX = 64;
 const int kValueX = 208;
 const int kValueCursorX = 192;
 
-const uint16_t kDecide = 1;
-const uint16_t kCancel = 2;
-
-const cSurfaceRef kWindow = SceneSurface(0);
+const cSurfaceRef kOptionWindow = SceneSurface(0);
 
 // The numbers of kinds 0 to 3 and their largest values.
 uint32_t* NumberOf(int nKind) {
@@ -103,14 +99,14 @@ cSceneOption::cSceneOption() {
 }
 
 cSceneOption::~cSceneOption() {
-  MenuHost().ReleaseOffScreens(kSheets, kSheetCount);
-  DrawSink().ReleaseSurface(kWindow);
+  MenuHost().ReleaseOffScreens(kOptionSheets, kOptionSheetCount);
+  DrawSink().ReleaseSurface(kOptionWindow);
 }
 
 void cSceneOption::Enter() {
   ResetFades();
   PlayScreenMusic(3);
-  if (!MenuHost().LoadOffScreens(kSheets, kSheetCount)) MenuHost().PostClose();
+  if (!MenuHost().LoadOffScreens(kOptionSheets, kOptionSheetCount)) MenuHost().PostClose();
   g_MenuCursor.Reset();
   HoldOptionsInRange();
 
@@ -119,9 +115,9 @@ void cSceneOption::Enter() {
   std::copy(vList.begin(), vList.end(), m_nEntry);
 
   cDrawSink& sink = DrawSink();
-  sink.ReleaseSurface(kWindow);
+  sink.ReleaseSurface(kOptionWindow);
   m_bWindow = 0;
-  if (sink.CreateSurface(kWindow, 640, 480, 0)) {
+  if (sink.CreateSurface(kOptionWindow, 640, 480, 0)) {
     m_bWindow = 1;
     DrawWindow();
   } else {
@@ -133,32 +129,32 @@ void cSceneOption::Enter() {
 void cSceneOption::DrawWindow() {
   if (!m_bWindow) return;
   cDrawSink& sink = DrawSink();
-  sink.DrawFrame(kWindow, kFont32, 1, 1, 638, 478);
+  sink.DrawFrame(kOptionWindow, kFont32, 1, 1, 638, 478);
   const std::string& strCaption = CommandCaption(g_SystemData.m_vTitleMenu, kTitleOptions);
-  sink.DrawText(kWindow, kFont32, 320 - CountMbChars(strCaption) * 32 / 2, 32, strCaption);
+  sink.DrawString(kOptionWindow, kFont32, 320 - CountMbChars(strCaption) * 32 / 2, 32, strCaption);
   for (int i = 0; i < m_nEntries; ++i) {
     const int nKind = m_nEntry[i];
-    const int y = kRowTop + kRow * i;
-    sink.DrawText(kWindow, kFont16, kCaptionX, y, CommandCaption(g_SystemData.m_vOptionMenu, nKind));
+    const int y = kRowTop + kOptionRow * i;
+    sink.DrawString(kOptionWindow, kFont16, kCaptionX, y, CommandCaption(g_SystemData.m_vOptionMenu, nKind));
     if (nKind == cGameOption::kEntryRankName) {
       // The name's letters show as letters, not as the font's pictures.
       const std::string& strName = g_GameOption.m_strRankName;
       if (g_SystemData.m_bSymbol)
-        sink.DrawPlainText(kWindow, kFont16, kValueX, y, strName);
+        sink.DrawPlainText(kOptionWindow, kFont16, kValueX, y, strName);
       else
-        sink.DrawText(kWindow, kFont16, kValueX, y, strName);
+        sink.DrawString(kOptionWindow, kFont16, kValueX, y, strName);
       continue;
     }
     const std::string strValue = ValueText(nKind);
-    if (!strValue.empty()) sink.DrawText(kWindow, kFont16, kValueX, y, strValue);
+    if (!strValue.empty()) sink.DrawString(kOptionWindow, kFont16, kValueX, y, strValue);
   }
 }
 
 void cSceneOption::Draw() {
   cDrawSink& sink = DrawSink();
   if (m_bWindow) {
-    if (sink.TakeLost(kWindow)) DrawWindow();
-    sink.Blt(BackBufferSurface(), 0, 0, 640, 480, kWindow, 0, 0, 0);
+    if (sink.TakeLost(kOptionWindow)) DrawWindow();
+    sink.Blt(BackBufferSurface(), 0, 0, 640, 480, kOptionWindow, 0, 0, 0);
   }
   UpdateFlashColors();
 }
@@ -166,7 +162,7 @@ void cSceneOption::Draw() {
 void cSceneOption::FadeIn() {
   if (PaletteDisplay()) DrawWindow();
   Draw();
-  if (FadeInStep(g_SceneMgr.m_nFadeSteps)) m_nPhase = kPhaseMain;
+  if (FadeInStep(g_SceneMgr.m_nFadeSteps)) m_nPhase = kOptionPhaseMain;
 }
 
 void cSceneOption::Main() {
@@ -184,12 +180,12 @@ void cSceneOption::Main() {
 void cSceneOption::Close() {
   g_SceneMgr.m_nNext = kSceneMenu;
   m_nValue = kStepEnter;
-  m_nPhase = kPhaseLeave;
+  m_nPhase = kOptionPhaseLeave;
 }
 
 void cSceneOption::Choose() {
-  const cInput& input = MoveListCursor(kCursorX, kRowTop, kRow, m_nEntries);
-  if (input.m_wButton & kDecide) {
+  const cInput& input = MoveListCursor(kCursorX, kRowTop, kOptionRow, m_nEntries);
+  if (input.m_wButton & kButtonDecide) {
     PlaySE(kSeDecide);
     const int nKind = CursorCommand(m_nEntry, m_nEntries);
     if (nKind <= cGameOption::kEntryRankMode) {
@@ -210,7 +206,7 @@ void cSceneOption::Choose() {
       Close();
       return;
     }
-  } else if (input.m_wButton & kCancel) {
+  } else if (input.m_wButton & kButtonCancel) {
     PlaySE(kSeCancel);
     Close();
     return;
@@ -236,11 +232,11 @@ void cSceneOption::Change() {
     DrawWindow();
   }
   PlayCursorSound(input.m_wDir, 2);
-  if (input.m_wButton & kDecide) {
+  if (input.m_wButton & kButtonDecide) {
     PlaySE(kSeDecide);
     g_MenuCursor.Pop(cMenuCursor::kPopKeep);
     m_nValue = kStepChoose;
-  } else if (input.m_wButton & kCancel) {
+  } else if (input.m_wButton & kButtonCancel) {
     PlaySE(kSeCancel);
     *m_pValue = static_cast<uint32_t>(m_nSaved);
     Apply(m_nKind);
@@ -254,7 +250,7 @@ void cSceneOption::Change() {
 void cSceneOption::DrawWithCursor() {
   Draw();
   cDrawSink& sink = DrawSink();
-  const cSurfaceRef sheet = OffScreenSurface(kSheetAccessory);
+  const cSurfaceRef sheet = OffScreenSurface(kOffScreenAccessory);
   if (m_nValue == kStepChange && g_MenuCursor.m_pBelow != nullptr) {
     // The chosen row is the level below; the value has its own cursor.
     const cCursorRec& row = *g_MenuCursor.m_pBelow;

@@ -8,6 +8,7 @@
 #include "framework/mb_text.h"
 #include "framework/menu_cursor.h"
 #include "game/graphics/draw_sink.h"
+#include "game/graphics/offscreen_table.h"
 #include "game/objects/input.h"
 #include "game/records/save_data.h"
 #include "game/records/save_slot.h"
@@ -23,17 +24,17 @@
 namespace {
 
 enum : int32_t {
-  kPhaseFadeIn = 0,
-  kPhaseMain,
-  kPhaseSlot,
-  kPhaseAutoSave,
-  kPhaseBackToMap,
-  kPhaseToTitle,
-  kPhaseLeave,
+  kSavePhaseFadeIn = 0,
+  kSavePhaseMain,
+  kSavePhaseSlot,
+  kSavePhaseAutoSave,
+  kSavePhaseBackToMap,
+  kSavePhaseToTitle,
+  kSavePhaseLeave,
 };
 // Substates of the question phases.
-enum : int32_t { kStepEnter = 0, kStepChoose, kStepConfirm };
-const int32_t kStepNoSlot = 2;
+enum : int32_t { kSaveStepEnter = 0, kSaveStepChoose, kSaveStepConfirm };
+const int32_t kSaveStepNoSlot = 2;
 
 // Words of the questions.
 const int kWordTotal = 4;
@@ -42,29 +43,24 @@ const int kWordAutoSave = 14;  // "オートセーブＯＮ", "オートセー�
 const int kWordNoSlot = 16;
 const int kWordToTitle = 17;  // "タイトルへ戻る", "やっぱりやめる"
 
-const int kSheetWindow = 46;
-const int kSheetAccessory = 50;
-const int kSheets[] = {kSheetWindow, kSheetAccessory};
-const int kSheetCount = static_cast<int>(sizeof(kSheets) / sizeof(kSheets[0]));
+const int kSaveSheets[] = {kOffScreenWindow, kOffScreenAccessory};
+const int kSaveSheetCount = static_cast<int>(sizeof(kSaveSheets) / sizeof(kSaveSheets[0]));
 
-const int kRow = 16;
+const int kSaveRow = 16;
 const int kCentreX = 320;
-const int kClearColor = 16;
-const int kBorderColor = 240;
+const int kSaveClearColor = 16;
+const int kSaveBorderColor = 240;
 // The cursor pictures of the accessory sheet: the moving one and the one
 // that marks the row a question is about.
 const int kCursorSx = 64;
 const int kMarkSx = 80;
 
-const uint16_t kDecide = 1;
-const uint16_t kCancel = 2;
-
 void ClearBack() {
-  DrawSink().FillRect(BackBufferSurface(), 0, 0, 640, 480, kClearColor);
+  DrawSink().FillRect(BackBufferSurface(), 0, 0, 640, 480, kSaveClearColor);
 }
 
 void DrawCursorAt(const cCursorRec& at, int sx) {
-  DrawSink().Blt(BackBufferSurface(), at.nX, at.nY, 16, 16, OffScreenSurface(kSheetAccessory), sx, 0, 1);
+  DrawSink().Blt(BackBufferSurface(), at.nX, at.nY, 16, 16, OffScreenSurface(kOffScreenAccessory), sx, 0, 1);
 }
 
 int SlotCount() {
@@ -89,18 +85,18 @@ cSceneSave::cSceneSave() {
 }
 
 cSceneSave::~cSceneSave() {
-  MenuHost().ReleaseOffScreens(kSheets, kSheetCount);
+  MenuHost().ReleaseOffScreens(kSaveSheets, kSaveSheetCount);
 }
 
 void cSceneSave::Enter() {
   ResetFades();
   PlayScreenMusic(1);
-  if (!MenuHost().LoadOffScreens(kSheets, kSheetCount)) MenuHost().PostClose();
+  if (!MenuHost().LoadOffScreens(kSaveSheets, kSaveSheetCount)) MenuHost().PostClose();
   const std::vector<int> vList = EnabledCommandList(g_SystemData.m_vMapMenu, kMaxEntries);
   m_nEntries = static_cast<int32_t>(vList.size());
   std::copy(vList.begin(), vList.end(), m_nEntry);
   g_MenuCursor.Reset();
-  m_nValue = kStepEnter;
+  m_nValue = kSaveStepEnter;
 }
 
 void cSceneSave::Draw() {
@@ -115,10 +111,10 @@ void cSceneSave::DrawCommands() {
   for (int i = 0; i < m_nEntries; ++i)
     nChars = std::max(nChars, CountMbChars(CommandCaption(g_SystemData.m_vMapMenu, m_nEntry[i])));
   cDrawSink& sink = DrawSink();
-  sink.BltFrame(BackBufferSurface(), kMenuX, kMenuY, (nChars + 1) * kRow, m_nEntries * kRow,
-                OffScreenSurface(kSheetWindow), 1, kBorderColor);
+  sink.BltFrame(BackBufferSurface(), kMenuX, kMenuY, (nChars + 1) * kSaveRow, m_nEntries * kSaveRow,
+                OffScreenSurface(kOffScreenWindow), 1, kSaveBorderColor);
   for (int i = 0; i < m_nEntries; ++i)
-    sink.DrawText(BackBufferSurface(), kFont16, kMenuX + kRow, kMenuY + kRow * i,
+    sink.DrawString(BackBufferSurface(), kFont16, kMenuX + kSaveRow, kMenuY + kSaveRow * i,
                   CommandCaption(g_SystemData.m_vMapMenu, m_nEntry[i]));
 }
 
@@ -126,30 +122,30 @@ void cSceneSave::DrawTotal() {
   const int32_t nTotal = g_SaveData.m_nTotalScore;
   if (!g_SystemData.m_bStoryTotal || nTotal <= 0) return;
   const std::string strText = MenuWord(kWordTotal) + std::to_string(nTotal);
-  const int w = (CountMbChars(MenuWord(kWordTotal)) + static_cast<int>(std::to_string(nTotal).size())) * kRow;
+  const int w = (CountMbChars(MenuWord(kWordTotal)) + static_cast<int>(std::to_string(nTotal).size())) * kSaveRow;
   cDrawSink& sink = DrawSink();
-  sink.DrawFrame(BackBufferSurface(), kFont16, kCentreX - w / 2, kTotalY, w, kRow);
-  sink.DrawText(BackBufferSurface(), kFont16, kCentreX - w / 2, kTotalY, strText);
+  sink.DrawFrame(BackBufferSurface(), kFont16, kCentreX - w / 2, kTotalY, w, kSaveRow);
+  sink.DrawString(BackBufferSurface(), kFont16, kCentreX - w / 2, kTotalY, strText);
 }
 
 void cSceneSave::FadeIn() {
   Draw();
-  DrawSink().Blt(BackBufferSurface(), kMenuX, kMenuY, 16, 16, OffScreenSurface(kSheetAccessory), kCursorSx, 0,
+  DrawSink().Blt(BackBufferSurface(), kMenuX, kMenuY, 16, 16, OffScreenSurface(kOffScreenAccessory), kCursorSx, 0,
                  1);
-  if (FadeInStep(g_SceneMgr.m_nFadeSteps)) m_nPhase = kPhaseMain;
+  if (FadeInStep(g_SceneMgr.m_nFadeSteps)) m_nPhase = kSavePhaseMain;
 }
 
 void cSceneSave::Main() {
-  const cInput& input = MoveListCursor(kMenuX, kMenuY, kRow, m_nEntries);
-  if (input.m_wButton & kDecide) {
+  const cInput& input = MoveListCursor(kMenuX, kMenuY, kSaveRow, m_nEntries);
+  if (input.m_wButton & kButtonDecide) {
     PlaySE(kSeDecide);
     m_nPhase = CursorCommand(m_nEntry, m_nEntries) + 2;
     g_MenuCursor.Push(0);
     return;
   }
-  if (input.m_wButton & kCancel) {
+  if (input.m_wButton & kButtonCancel) {
     PlaySE(kSeCancel);
-    m_nPhase = kPhaseBackToMap;
+    m_nPhase = kSavePhaseBackToMap;
     return;
   }
   Draw();
@@ -158,8 +154,8 @@ void cSceneSave::Main() {
 
 void cSceneSave::BackToCommands() {
   g_MenuCursor.Pop(cMenuCursor::kPopKeep);
-  m_nValue = kStepEnter;
-  m_nPhase = kPhaseMain;
+  m_nValue = kSaveStepEnter;
+  m_nPhase = kSavePhaseMain;
 }
 
 void cSceneSave::DrawSlots() {
@@ -173,25 +169,25 @@ void cSceneSave::DrawQuestion(int x, int y, int nFirstWord) {
 }
 
 void cSceneSave::SaveSlotMenu() {
-  if (m_nValue == kStepEnter) {
+  if (m_nValue == kSaveStepEnter) {
     // A damaged slot number opens the list at its top, as a record without
     // a slot does.
     ZeroTop(SlotInUse(g_SaveData.m_nSlot, SlotCount()));
     ReadSlotList(g_vSlotList);
     m_nSlotRows = SlotListRows(SlotCount());
     m_nSlotTop = g_MenuCursor.m_pTop->nRow;
-    m_nValue = kStepChoose;
+    m_nValue = kSaveStepChoose;
   }
   cInput& input = PlayerInput(g_vInput);
-  if (m_nValue == kStepChoose) {
-    g_MenuCursor.Scroll(input.m_wDir, 1, &m_nSlotTop, kSlotY, kRow, kSlotX, m_nSlotRows, SlotCount(), 1);
+  if (m_nValue == kSaveStepChoose) {
+    g_MenuCursor.Scroll(input.m_wDir, 1, &m_nSlotTop, kSlotY, kSaveRow, kSlotX, m_nSlotRows, SlotCount(), 1);
     PlayCursorSound(input.m_wDir, 3);
-    if (input.m_wButton & kDecide) {
+    if (input.m_wButton & kButtonDecide) {
       PlaySE(kSeDecide);
       g_MenuCursor.Push(0);
       g_MenuCursor.m_pTop->nRow = 1;
-      m_nValue = kStepConfirm;
-    } else if (input.m_wButton & kCancel) {
+      m_nValue = kSaveStepConfirm;
+    } else if (input.m_wButton & kButtonCancel) {
       PlaySE(kSeCancel);
       BackToCommands();
     } else {
@@ -201,8 +197,8 @@ void cSceneSave::SaveSlotMenu() {
     return;
   }
   const int x = GetWordMenuLeft(kCentreX, kWordConfirm, 2, 1);
-  MoveListCursor(x, kConfirmY, kRow, 2);
-  const bool bDecide = (input.m_wButton & kDecide) != 0;
+  MoveListCursor(x, kConfirmY, kSaveRow, 2);
+  const bool bDecide = (input.m_wButton & kButtonDecide) != 0;
   if (bDecide && g_MenuCursor.m_pTop->nRow == 0) {
     // The slot is the row of the list, the level below; the record names
     // its slot before it is written into it.
@@ -210,7 +206,7 @@ void cSceneSave::SaveSlotMenu() {
     PlaySE(SaveSlot(g_SaveData.m_nSlot) ? kSeSave : kSeError);
   } else if (bDecide) {
     PlaySE(kSeDecide);
-  } else if (input.m_wButton & kCancel) {
+  } else if (input.m_wButton & kButtonCancel) {
     PlaySE(kSeCancel);
   } else {
     DrawSlots();
@@ -220,19 +216,19 @@ void cSceneSave::SaveSlotMenu() {
     return;
   }
   g_MenuCursor.Pop(cMenuCursor::kPopKeep);
-  m_nValue = kStepChoose;
+  m_nValue = kSaveStepChoose;
 }
 
 void cSceneSave::AutoSaveMenu() {
   const int nSlot = SlotInUse(g_SaveData.m_nSlot, SlotCount());
-  if (m_nValue == kStepEnter) {
+  if (m_nValue == kSaveStepEnter) {
     ZeroTop(g_SaveData.m_bAutoSave ? 0 : 1);
-    m_nValue = nSlot < 0 ? kStepNoSlot : kStepChoose;
+    m_nValue = nSlot < 0 ? kSaveStepNoSlot : kSaveStepChoose;
   }
   cInput& input = PlayerInput(g_vInput);
-  if (m_nValue == kStepNoSlot) {
-    if (input.m_wButton & (kDecide | kCancel)) {
-      PlaySE((input.m_wButton & kDecide) ? kSeDecide : kSeCancel);
+  if (m_nValue == kSaveStepNoSlot) {
+    if (input.m_wButton & (kButtonDecide | kButtonCancel)) {
+      PlaySE((input.m_wButton & kButtonDecide) ? kSeDecide : kSeCancel);
       BackToCommands();
       return;
     }
@@ -242,8 +238,8 @@ void cSceneSave::AutoSaveMenu() {
     return;
   }
   const int x = GetWordMenuLeft(kCentreX, kWordAutoSave, 2, 1);
-  MoveListCursor(x, kAutoSaveY, kRow, 2);
-  if (input.m_wButton & kDecide) {
+  MoveListCursor(x, kAutoSaveY, kSaveRow, 2);
+  if (input.m_wButton & kButtonDecide) {
     PlaySE(kSeDecide);
     if (g_MenuCursor.m_pTop->nRow == 0) {
       // The slot keeps the switch it was saved with.
@@ -255,7 +251,7 @@ void cSceneSave::AutoSaveMenu() {
     BackToCommands();
     return;
   }
-  if (input.m_wButton & kCancel) {
+  if (input.m_wButton & kButtonCancel) {
     PlaySE(kSeCancel);
     BackToCommands();
     return;
@@ -265,26 +261,26 @@ void cSceneSave::AutoSaveMenu() {
 }
 
 void cSceneSave::BackToMap() {
-  m_nValue = kStepEnter;
+  m_nValue = kSaveStepEnter;
   g_SceneMgr.m_nNext = kSceneWorldMap;
-  m_nPhase = kPhaseLeave;
+  m_nPhase = kSavePhaseLeave;
 }
 
 void cSceneSave::ToTitleMenu() {
-  if (m_nValue == kStepEnter) {
+  if (m_nValue == kSaveStepEnter) {
     ZeroTop(1);
-    m_nValue = kStepChoose;
+    m_nValue = kSaveStepChoose;
   }
   const int x = GetWordMenuLeft(kCentreX, kWordToTitle, 2, 1);
-  const cInput& input = MoveListCursor(x, kToTitleY, kRow, 2);
-  if ((input.m_wButton & kDecide) && g_MenuCursor.m_pTop->nRow == 0) {
+  const cInput& input = MoveListCursor(x, kToTitleY, kSaveRow, 2);
+  if ((input.m_wButton & kButtonDecide) && g_MenuCursor.m_pTop->nRow == 0) {
     PlaySE(kSeDecide);
     g_SceneMgr.m_nNext = kSceneMenu;
-    m_nPhase = kPhaseLeave;
+    m_nPhase = kSavePhaseLeave;
     return;
   }
-  if (input.m_wButton & (kDecide | kCancel)) {
-    PlaySE((input.m_wButton & kDecide) ? kSeDecide : kSeCancel);
+  if (input.m_wButton & (kButtonDecide | kButtonCancel)) {
+    PlaySE((input.m_wButton & kButtonDecide) ? kSeDecide : kSeCancel);
     BackToCommands();
     return;
   }

@@ -10,6 +10,7 @@
 #include "framework/mb_text.h"
 #include "framework/menu_cursor.h"
 #include "framework/report.h"
+#include "game/graphics/offscreen_table.h"
 #include "game/objects/input.h"
 #include "game/records/ranking.h"
 #include "game/records/ranking_draw.h"
@@ -27,25 +28,18 @@
 
 namespace {
 
-enum : int32_t { kPhaseFadeIn = 0, kPhaseMain, kPhaseLeave };
+enum : int32_t { kSelectPhaseFadeIn = 0, kSelectPhaseMain, kSelectPhaseLeave };
 
 const int kChallengeMode = 1;
 
 const int kWordWorld = 0;
 const int kWordHiScore = 3;
-const int kWordTotal = 4;
+const int kSelectWordTotal = 4;
 
-const int kSheetWindow = 46;
-const int kSheetAccessory = 50;
-const int kSheets[] = {kSheetAccessory, kSheetWindow};
-const int kSheetCount = static_cast<int>(sizeof(kSheets) / sizeof(kSheets[0]));
+const int kSelectSheets[] = {kOffScreenAccessory, kOffScreenWindow};
+const int kSelectSheetCount = static_cast<int>(sizeof(kSelectSheets) / sizeof(kSelectSheets[0]));
 
 const cSurfaceRef kBoard = SceneSurface(0);
-
-const uint16_t kDecide = 1;
-const uint16_t kCancel = 2;
-const uint16_t kBoardButton = 4;  // the ranking board on and off
-const uint16_t kGenreButton = 8;  // its next genre
 
 bool ChallengeRanks() {
   return VecAtFw(g_SystemData.m_vRanking, kChallengeMode).m_bRanking != 0;
@@ -72,14 +66,14 @@ cSceneSelect::cSceneSelect() {
 }
 
 cSceneSelect::~cSceneSelect() {
-  MenuHost().ReleaseOffScreens(kSheets, kSheetCount);
+  MenuHost().ReleaseOffScreens(kSelectSheets, kSelectSheetCount);
   DrawSink().ReleaseSurface(kBoard);
 }
 
 void cSceneSelect::Enter() {
   ResetFades();
   PlayScreenMusic(2);
-  if (!MenuHost().LoadOffScreens(kSheets, kSheetCount)) MenuHost().PostClose();
+  if (!MenuHost().LoadOffScreens(kSelectSheets, kSelectSheetCount)) MenuHost().PostClose();
   g_MenuCursor.Reset();
   cSceneMgr& mgr = g_SceneMgr;
   m_nTop = mgr.m_nSelectTop;
@@ -89,7 +83,7 @@ void cSceneSelect::Enter() {
   nRow = std::clamp(mgr.m_nSelectRow, 0, std::max(m_nWorlds - 1, 0));
   SelectWorld(nRow + 1);
   BuildBoard();
-  m_wHeld = static_cast<uint16_t>(PlayerInput(g_vInput).m_wButton & (kBoardButton | kGenreButton));
+  m_wHeld = static_cast<uint16_t>(PlayerInput(g_vInput).m_wButton & (kButtonBoard | kButtonGenre));
   m_nValue = 0;
 }
 
@@ -125,16 +119,16 @@ void cSceneSelect::DrawBoard(const cSurfaceRef& surface) {
   const cSaveData& progress = g_SaveData;
   sink.DrawFrame(surface, kFont32, 1, 1, 638, 478);
   const std::string& strCaption = CommandCaption(system.m_vTitleMenu, kTitleChallenge);
-  sink.DrawText(surface, kFont32, 320 - 16 * CountMbChars(strCaption), 32, strCaption);
+  sink.DrawString(surface, kFont32, 320 - 16 * CountMbChars(strCaption), 32, strCaption);
 
   const int32_t nTotal = progress.m_nTotalScore;
   if (system.m_bChalTotal && nTotal > 0) {
-    const std::string& strWord = MenuWord(kWordTotal);
+    const std::string& strWord = MenuWord(kSelectWordTotal);
     const int w = (CountMbChars(strWord) + Digits(nTotal)) * 16;
-    sink.DrawText(surface, kFont16, 320 - w / 2, 88, strWord + std::to_string(nTotal));
+    sink.DrawString(surface, kFont16, 320 - w / 2, 88, strWord + std::to_string(nTotal));
   }
   if (!progress.m_bRankView && system.m_bChalHiScore)
-    sink.DrawText(surface, kFont32, 32, 128, "         " + MenuWord(kWordHiScore));
+    sink.DrawString(surface, kFont32, 32, 128, "         " + MenuWord(kWordHiScore));
 
   UpdateCounts();
   const std::string& strWorld = MenuWord(kWordWorld);
@@ -142,12 +136,12 @@ void cSceneSelect::DrawBoard(const cSurfaceRef& surface) {
   for (int i = 0; i < m_nRows; ++i) {
     const int y = kRowY + kRowStep * i;
     const int nWorld = m_nTop + i + 1;
-    sink.DrawText(surface, kFont32, 64, y, strWorld + std::to_string(nWorld));
+    sink.DrawString(surface, kFont32, 64, y, strWorld + std::to_string(nWorld));
     const cChalWorldRecord& record = VecAtFw(g_SaveData.m_vChalWorld, nWorld - 1);
     if (record.m_bCleared)
-      sink.Blt(surface, (nChars + 4) * 32, y, 32, 32, OffScreenSurface(kSheetAccessory), 96, 0, 1);
+      sink.Blt(surface, (nChars + 4) * 32, y, 32, 32, OffScreenSurface(kOffScreenAccessory), 96, 0, 1);
     if (system.m_bChalHiScore)
-      sink.DrawText(surface, kFont32, 32 * nChars + 192, y, std::to_string(record.m_nBest));
+      sink.DrawString(surface, kFont32, 32 * nChars + 192, y, std::to_string(record.m_nBest));
   }
 
   if (ChallengeRanks() && progress.m_bRankView) {
@@ -167,7 +161,7 @@ void cSceneSelect::Draw() {
 void cSceneSelect::FadeIn() {
   if (PaletteDisplay()) DrawBoard(kBoard);
   Draw();
-  if (FadeInStep(g_SceneMgr.m_nFadeSteps)) m_nPhase = kPhaseMain;
+  if (FadeInStep(g_SceneMgr.m_nFadeSteps)) m_nPhase = kSelectPhaseMain;
 }
 
 void cSceneSelect::Main() {
@@ -179,22 +173,22 @@ void cSceneSelect::Main() {
     SelectWorld(g_MenuCursor.m_pTop->nRow + 1);
     DrawBoard(kBoard);
   }
-  const uint16_t wPressed = NewPresses(input.m_wButton, kBoardButton | kGenreButton, m_wHeld);
-  if (input.m_wButton & kDecide) {
+  const uint16_t wPressed = NewPresses(input.m_wButton, kButtonBoard | kButtonGenre, m_wHeld);
+  if (input.m_wButton & kButtonDecide) {
     StartWorld();
     return;
   }
-  if (input.m_wButton & kCancel) {
+  if (input.m_wButton & kButtonCancel) {
     PlaySE(kSeCancel);
     g_SceneMgr.m_nNext = kSceneMenu;
     g_SceneMgr.m_nPrevious = kSceneSelect;
-    m_nPhase = kPhaseLeave;
+    m_nPhase = kSelectPhaseLeave;
     return;
   }
   RankingKeys(wPressed);
   Draw();
   const cCursorRec& at = *g_MenuCursor.m_pTop;
-  DrawSink().Blt(BackBufferSurface(), at.nX, at.nY, 32, 32, OffScreenSurface(kSheetAccessory), 0, 0, 1);
+  DrawSink().Blt(BackBufferSurface(), at.nX, at.nY, 32, 32, OffScreenSurface(kOffScreenAccessory), 0, 0, 1);
 }
 
 void cSceneSelect::StartWorld() {
@@ -221,13 +215,13 @@ void cSceneSelect::StartWorld() {
   mgr.m_nSelectTop = m_nTop;
   mgr.m_nNext = kSceneStage;
   mgr.m_nPrevious = kSceneSelect;
-  m_nPhase = kPhaseLeave;
+  m_nPhase = kSelectPhaseLeave;
 }
 
 void cSceneSelect::RankingKeys(uint16_t wPressed) {
   cSaveData& progress = g_SaveData;
   const int nMode = g_SceneMgr.g_nGameMode;
-  if (wPressed & kBoardButton) {
+  if (wPressed & kButtonBoard) {
     if (ChallengeRanks()) {
       PlaySE(kSePageTurn);
       progress.m_bRankView = progress.m_bRankView ? 0 : 1;
@@ -236,7 +230,7 @@ void cSceneSelect::RankingKeys(uint16_t wPressed) {
       progress.m_bRankView = 0;
     }
   }
-  if ((wPressed & kGenreButton) && ChallengeRanks()) {
+  if ((wPressed & kButtonGenre) && ChallengeRanks()) {
     if (GenresUsed(nMode) >= 2) {
       PlaySE(kSePageTurn);
       StepRankingGenre(nMode, 1);

@@ -36,9 +36,7 @@ namespace {
 
 const int kVkSpace = 0x20;
 const int kVkF3 = 0x72;
-const uint16_t kDecide = 1;
-const uint16_t kCancel = 2;
-const uint16_t kMenuButtons = kDecide | kCancel;
+const uint16_t kMenuButtons = kButtonDecide | kButtonCancel;
 // The menus' centre line and top; the box's rows.
 const int kMenuCentreX = 320;
 const int kMenuTop = 272;
@@ -56,13 +54,9 @@ const std::string& SystemText(size_t n) {
   return n < v.size() ? v[n] : s_empty;
 }
 
-int Playback() {
-  return g_SceneMgr.g_nTitleChoice == 4 ? 1 : 0;
-}
-
 // The hint lines are centred on x 320 at 8 dots per character.
 void DrawHint(const std::string& strText) {
-  DrawSink().DrawText(BackBufferSurface(), kFont16, kMenuCentreX - 8 * CountMbChars(strText), kHintY,
+  DrawSink().DrawString(BackBufferSurface(), kFont16, kMenuCentreX - 8 * CountMbChars(strText), kHintY,
                       strText);
 }
 
@@ -256,7 +250,7 @@ void cSceneStage::DrawMenu(const std::vector<cCmd>& vMenu) {
 }
 
 void cSceneStage::PauseMenu() {
-  if (ReplaySaveKey(Playback())) return;
+  if (ReplaySaveKey(ReplayPlayback())) return;
   BuildPauseMenu();
   if (m_nValue == 0) {
     // The cursor starts on "resume": the entries before it that show.
@@ -270,8 +264,8 @@ void cSceneStage::PauseMenu() {
   }
   cInput& input = MenuInput();
   const int nRow = MoveMenuCursor(input, m_PauseMenu);
-  if (!(input.m_wButton & kDecide)) {
-    if (input.m_wButton & kCancel) {
+  if (!(input.m_wButton & kButtonDecide)) {
+    if (input.m_wButton & kButtonCancel) {
       PlaySE(kSeCancel);
       m_nPhase = m_nSavedPhase;
       m_nValue = m_nSavedStep;
@@ -329,7 +323,7 @@ void cSceneStage::Result() {
       m_nPhase = kPhasePause;
       return;
     }
-    ReplaySaveKey(Playback());
+    ReplaySaveKey(ReplayPlayback());
     if (bManualRank && KeyHeld(kVkF3)) EnterRanking();
   }
   if (m_nValue == 0) {
@@ -338,7 +332,7 @@ void cSceneStage::Result() {
   }
   cInput& input = MenuInput();
   const bool bLeave =
-      bAuto ? m_nBanner1 >= kResultReady : (input.m_wButton & kDecide) && m_nBanner1 >= kResultReady;
+      bAuto ? m_nBanner1 >= kResultReady : (input.m_wButton & kButtonDecide) && m_nBanner1 >= kResultReady;
   if (bLeave) {
     if (!bAuto) {
       if (m_bRankQualifies && !bManualRank)
@@ -381,7 +375,7 @@ void cSceneStage::Result() {
 
 void cSceneStage::MissMenu() {
   std::vector<cCmd> vMenu(2);
-  ReplaySaveKey(Playback());
+  ReplaySaveKey(ReplayPlayback());
   for (size_t i = 0; i < vMenu.size(); ++i) {
     vMenu[i].m_bEnable = 1;
     vMenu[i].m_strText = SystemText(23 + i);
@@ -393,7 +387,7 @@ void cSceneStage::MissMenu() {
   }
   cInput& input = MenuInput();
   const int nRow = MoveMenuCursor(input, vMenu);
-  if (input.m_wButton & kDecide) {
+  if (input.m_wButton & kButtonDecide) {
     PlaySE(kSeDecide);
     if (nRow == 0) {
       StartStage(1, 0);
@@ -416,8 +410,8 @@ void cSceneStage::GameOver() {
     m_nPhase = kPhasePause;
     return;
   }
-  ReplaySaveKey(Playback());
-  if (MenuInput().m_wButton & kDecide) {
+  ReplaySaveKey(ReplayPlayback());
+  if (MenuInput().m_wButton & kButtonDecide) {
     PlaySE(kSeDecide);
     m_nPhase = kPhaseLeave;
     g_SceneMgr.m_nNext = kSceneMenu;
@@ -446,7 +440,7 @@ void cSceneStage::Leave() {
 }
 
 void cSceneStage::ResetPlay() {
-  const int bPlayback = Playback();
+  const int bPlayback = ReplayPlayback();
   cSaveData& progress = g_SaveData;
   progress.m_nScore = 0;
   m_StartPos = cStartPos();

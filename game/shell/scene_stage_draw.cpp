@@ -20,8 +20,6 @@
 namespace {
 
 const int kDepthLayers = 8;
-const int kSheetMark = 43;
-const int kHintY = 456;
 
 // The sources of the character pass's bands after the character-specific
 // pictures, in the order their sprites are drawn.
@@ -32,10 +30,12 @@ bool InDepth(int nZ, int nDepth) {
   return nDepth < 0 || nZ == nDepth;
 }
 
-void DrawHint(size_t nText) {
+const int kTermHintY = 456;
+
+void DrawTermHint(size_t nText) {
   const std::vector<std::string>& v = g_SystemData.m_strTerm;
   if (nText >= v.size()) return;
-  DrawSink().DrawText(BackBufferSurface(), kFont16, 320 - 8 * CountMbChars(v[nText]), kHintY, v[nText]);
+  DrawSink().DrawString(BackBufferSurface(), kFont16, 320 - 8 * CountMbChars(v[nText]), kTermHintY, v[nText]);
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ void cSceneStage::Draw(int bNoPauseCover, int bFreeze, int bWarn, int bHint) {
     if (!g_PlayerList.empty() && InDepth(g_PlayerList[0].m_Entry.m_byZ, nDepth)) DrawHero(bFreeze);
 
     sink.BatchBegin(1);
-    sink.BatchBand(OffScreenSurface(kSheetMark));
+    sink.BatchBand(OffScreenSurface(kOffScreenMark));
     for (cItem* pItem : g_ItemList) {
       if (!pItem->m_bActive || !InDepth(pItem->m_Item.m_byZ, nDepth)) continue;
       pItem->UpdateScreenRect();
@@ -97,9 +97,9 @@ void cSceneStage::Draw(int bNoPauseCover, int bFreeze, int bWarn, int bHint) {
   DrawTimeCount(bWarn);
   if (bHint) {
     if (g_bFreeStage)
-      DrawHint(27);
+      DrawTermHint(27);
     else if (g_bFromEditor)
-      DrawHint(26);
+      DrawTermHint(26);
   }
   UpdateFlashColors();
   DrawScreenColor(bFreeze);

@@ -19,13 +19,10 @@
 
 namespace {
 
-cStageHost g_DefaultHost;
-cStageHost* g_pHost = nullptr;
+cStageHost g_DefaultStageHost;
+cStageHost* g_pStageHost = nullptr;
 
 const uint32_t kCloseTimeoutMs = 2000;
-const uint16_t kDecide = 1;
-// The ranking board's genre switch: button 4.
-const uint16_t kGenreButton = 8;
 const int kBoardX = 184;
 const int kBoardY = 64;
 
@@ -39,11 +36,11 @@ void NestedFrameInput(std::vector<cInput>& vInputs) {
 }  // namespace
 
 cStageHost& StageHost() {
-  return g_pHost != nullptr ? *g_pHost : g_DefaultHost;
+  return g_pStageHost != nullptr ? *g_pStageHost : g_DefaultStageHost;
 }
 
 void SetStageHost(cStageHost* pHost) {
-  g_pHost = pHost;
+  g_pStageHost = pHost;
 }
 
 int cStageHost::RunPauseLoop(cSceneStage& scene) {
@@ -101,7 +98,7 @@ int PauseLoop(cSceneStage& scene) {
     if (wait.nDelay > 0) {
       --wait.nDelay;
     } else if (wait.bKey) {
-      if (wPressed & kDecide) {
+      if (wPressed & kButtonDecide) {
         PlaySE(wait.nKind == cWaitReq::kMessage ? kSeMessageNext : kSeDecide);
         scene.m_bKeyLatch = 1;
         break;
@@ -126,9 +123,9 @@ int RankingLoop(cSceneStage& scene) {
     if (nTurn != cStageHost::kTurnFrame) continue;
     NestedFrameInput(g_vInput);
     input.ApplyKeyRepeat();
-    input.LatchButtons(kDecide | kGenreButton);
-    if (input.m_wButton & kDecide) break;
-    if ((input.m_wButton & kGenreButton) && GenresUsed(nMode) > 1) {
+    input.LatchButtons(kButtonDecide | kButtonGenre);
+    if (input.m_wButton & kButtonDecide) break;
+    if ((input.m_wButton & kButtonGenre) && GenresUsed(nMode) > 1) {
       PlaySE(kSePageTurn);
       StepRankingGenre(nMode, 1);
     }

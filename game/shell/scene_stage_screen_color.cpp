@@ -10,9 +10,6 @@
 
 namespace {
 
-const int kScreenW = 640;
-const int kScreenH = 480;
-
 void DrawTint(const cScreenTint& tint) {
   // An alpha of 255 leaves the picture as it is.
   if (tint.nAlpha >= 255) return;

@@ -22,29 +22,20 @@
 
 namespace {
 
-enum : int32_t { kPhaseFadeIn = 0, kPhaseMain, kPhaseConfirm, kPhaseLeave };
+enum : int32_t { kMapPhaseFadeIn = 0, kMapPhaseMain, kMapPhaseConfirm, kMapPhaseLeave };
 // The fade-in's substate after a start stage that could not be loaded.
 const int32_t kFadeIdle = 2;
 
-const int kSheetWindow = 46;
-const int kSheetAccessory = 50;
-const int kSheetChips = 53;
-const int kSheetEvents = 54;
-const int kSheetBack = 55;
-const int kSheets[] = {kSheetBack, kSheetChips, kSheetEvents, kSheetAccessory, kSheetWindow, kOffScreenWork};
-const int kSheetCount = static_cast<int>(sizeof(kSheets) / sizeof(kSheets[0]));
+const int kMapSheets[] = {kOffScreenWorldBack, kOffScreenWorldChips, kOffScreenWorldEvents, kOffScreenAccessory, kOffScreenWindow, kOffScreenWork};
+const int kMapSheetCount = static_cast<int>(sizeof(kMapSheets) / sizeof(kMapSheets[0]));
 const int kScreenMusic = 1;
 
-const uint16_t kDecide = 1;
-const uint16_t kCancel = 2;
-const uint16_t kBoardKey = 4;  // button 3
-const uint16_t kGenreKey = 8;  // button 4
 const int kDirBits = 15;
 
 // The confirm menu: system words 10 ("ステージに挑む") and 11.
 const int kWordChallenge = 10;
-const int kMenuCentreX = 304;
-const int kMenuRow = 16;
+const int kMapMenuCentreX = 304;
+const int kMapMenuRow = 16;
 
 std::vector<cCmd> ConfirmMenu() {
   std::vector<cCmd> v(2);
@@ -70,7 +61,7 @@ void ClearReturnedToMap() {
 // Entry 55 takes the world map's picture; a name that does not fit is
 // left out rather than cut to another file's name.
 void SetBackPictureName() {
-  DDBMPINFO& info = g_OffScreenInfo[kSheetBack];
+  DDBMPINFO& info = g_OffScreenInfo[kOffScreenWorldBack];
   const std::string& strName = g_WorldMap.m_strBackImage;
   info.szFileName[0] = '\0';
   if (strName.size() >= sizeof(info.szFileName)) {
@@ -91,7 +82,7 @@ cSceneWorldMap::cSceneWorldMap() {
 }
 
 cSceneWorldMap::~cSceneWorldMap() {
-  MenuHost().ReleaseOffScreens(kSheets, kSheetCount);
+  MenuHost().ReleaseOffScreens(kMapSheets, kMapSheetCount);
   DrawSink().ReleaseSurface(SceneSurface(0));
 }
 
@@ -113,7 +104,7 @@ void cSceneWorldMap::Enter() {
   ResetFades();
   PlayScreenMusic(kScreenMusic);
   SetBackPictureName();
-  if (!MenuHost().LoadOffScreens(kSheets, kSheetCount)) MenuHost().PostClose();
+  if (!MenuHost().LoadOffScreens(kMapSheets, kMapSheetCount)) MenuHost().PostClose();
 
   g_MenuCursor.Reset();
   progress.RecountBestTotal();
@@ -223,7 +214,7 @@ void cSceneWorldMap::FadeIn() {
       return;
     }
   }
-  m_nPhase = kPhaseMain;
+  m_nPhase = kMapPhaseMain;
 }
 
 void cSceneWorldMap::Step(uint16_t wDir) {
@@ -248,14 +239,14 @@ void cSceneWorldMap::Step(uint16_t wDir) {
 }
 
 uint16_t cSceneWorldMap::RankKeysPressed(uint16_t wButton) {
-  return NewPresses(wButton, kBoardKey | kGenreKey, m_wRankKeys);
+  return NewPresses(wButton, kButtonBoard | kButtonGenre, m_wRankKeys);
 }
 
 void cSceneWorldMap::RankingKeys(uint16_t wButton) {
   cSaveData& progress = g_SaveData;
   const int nMode = g_SceneMgr.g_nGameMode;
   const bool bRanks = g_SceneMgr.g_bRankingOn != 0;
-  if (wButton & kBoardKey) {
+  if (wButton & kButtonBoard) {
     if (bRanks) {
       PlaySE(kSePageTurn);
       progress.m_bRankView = progress.m_bRankView ? 0 : 1;
@@ -264,7 +255,7 @@ void cSceneWorldMap::RankingKeys(uint16_t wButton) {
       progress.m_bRankView = 0;
       if (m_bBoard) DrawBoard();
     }
-  } else if ((wButton & kGenreKey) && bRanks) {
+  } else if ((wButton & kButtonGenre) && bRanks) {
     if (GenresUsed(nMode) >= 2) {
       PlaySE(kSePageTurn);
       StepRankingGenre(nMode, 1);
@@ -286,20 +277,20 @@ void cSceneWorldMap::Main() {
       SelectEntry();
       m_LastCell = top;
     }
-    const bool bDecide = (input.m_wButton & kDecide) != 0;
+    const bool bDecide = (input.m_wButton & kButtonDecide) != 0;
     const bool bDone = IsCleared(*m_pEntry, progress) && !m_pEntry->m_bReplayable;
     if (!IsPassable(*m_pEntry, progress) || (bDecide && !bDone)) {
       progress.m_nMapX = top.nColumn;
       progress.m_nMapY = top.nRow;
       g_MenuCursor.Push(0);
       m_nValue = 0;
-      m_nPhase = kPhaseConfirm;
+      m_nPhase = kMapPhaseConfirm;
       return;
     }
     if (bDecide) return;
     RankingKeys(wRank);
   }
-  if (input.m_wButton & kCancel) {
+  if (input.m_wButton & kButtonCancel) {
     PlaySE(kSeMenuOpen);
     progress.m_nMapX = WalkerX();
     progress.m_nMapY = WalkerY();
@@ -317,10 +308,10 @@ void cSceneWorldMap::Confirm() {
     m_nValue = 1;
   }
   const std::vector<cCmd> vMenu = ConfirmMenu();
-  const int nMenuX = GetCmdMenuLeft(kMenuCentreX, vMenu);
-  cInput& input = MoveListCursor(nMenuX, kMenuY, kMenuRow, 2);
+  const int nMenuX = GetCmdMenuLeft(kMapMenuCentreX, vMenu);
+  cInput& input = MoveListCursor(nMenuX, kMenuY, kMapMenuRow, 2);
   const uint16_t wRank = RankKeysPressed(input.m_wButton);
-  if (input.m_wButton & kDecide) {
+  if (input.m_wButton & kButtonDecide) {
     PlaySE(kSeDecide);
     if (g_MenuCursor.m_pTop->nRow == 0 && m_bLoaded) {
       g_SaveData.m_nMapState = m_nFacing;
@@ -331,7 +322,7 @@ void cSceneWorldMap::Confirm() {
     BackToMap();
     return;
   }
-  if (input.m_wButton & kCancel) {
+  if (input.m_wButton & kButtonCancel) {
     PlaySE(kSeCancel);
     BackToMap();
     return;
@@ -340,7 +331,7 @@ void cSceneWorldMap::Confirm() {
   Draw(1);
   DrawCmdMenu(BackBufferSurface(), nMenuX, kMenuY, vMenu);
   const cCursorRec& at = *g_MenuCursor.m_pTop;
-  DrawSink().Blt(BackBufferSurface(), at.nX, at.nY, 16, 16, OffScreenSurface(kSheetAccessory), 64, 0, 1);
+  DrawSink().Blt(BackBufferSurface(), at.nX, at.nY, 16, 16, OffScreenSurface(kOffScreenAccessory), 64, 0, 1);
 }
 
 void cSceneWorldMap::BackToMap() {
@@ -354,12 +345,12 @@ void cSceneWorldMap::BackToMap() {
     if (m_nViewX != g_nMapBuiltX || m_nViewY != g_nMapBuiltY) BuildMap(OffScreenSurface(kOffScreenWork));
   }
   m_nValue = 0;
-  m_nPhase = kPhaseMain;
+  m_nPhase = kMapPhaseMain;
 }
 
 void cSceneWorldMap::LeaveFor(int32_t nNext) {
   m_nValue = 0;
-  m_nPhase = kPhaseLeave;
+  m_nPhase = kMapPhaseLeave;
   g_SceneMgr.m_nNext = nNext;
 }
 

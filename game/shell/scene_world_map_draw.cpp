@@ -21,17 +21,10 @@ int32_t g_nMapBuiltY = -1;
 
 namespace {
 
-const int kCell = 32;
+const int kChipDots = 32;
 const int kViewColumns = 20;
 const int kViewRows = 15;
-const int kScreenW = 640;
-const int kScreenH = 480;
 const int kChipsPerRow = 5;
-
-const int kSheetAccessory = 50;
-const int kSheetChips = 53;
-const int kSheetEvents = 54;
-const int kSheetBack = 55;
 
 // The walker's first picture by facing (down, up, left, right); the second
 // lies 32 dots to its right.
@@ -56,7 +49,7 @@ void DrawCentredBox(const std::string& strText, int y) {
   const int x = kInfoCentreX - nChars * kGlyph / 2;
   cDrawSink& sink = DrawSink();
   sink.DrawFrame(BackBufferSurface(), kFont16, x, y, nChars * kGlyph, kGlyph);
-  sink.DrawText(BackBufferSurface(), kFont16, x, y, strText);
+  sink.DrawString(BackBufferSurface(), kFont16, x, y, strText);
 }
 
 void DrawLives(int32_t nLives) {
@@ -64,8 +57,8 @@ void DrawLives(int32_t nLives) {
   const cSurfaceRef back = BackBufferSurface();
   const int x = LivesBoxX(nLives);
   sink.DrawFrame(back, kFont16, x, kLivesY, kGlyph * (LivesDigits(nLives) + 1), kLivesH);
-  sink.Blt(back, x, kLivesTextY, kGlyph, kGlyph, OffScreenSurface(kSheetAccessory), 0, 48, 1);
-  sink.DrawText(back, kFont16, x + kGlyph, kLivesTextY,
+  sink.Blt(back, x, kLivesTextY, kGlyph, kGlyph, OffScreenSurface(kOffScreenAccessory), 0, 48, 1);
+  sink.DrawString(back, kFont16, x + kGlyph, kLivesTextY,
                 nLives == kLivesInfinite ? std::string(kInfinite) : std::to_string(nLives));
 }
 
@@ -79,12 +72,12 @@ void cSceneWorldMap::BuildMap(const cSurfaceRef& target) {
   sink.FillRect(target, 0, 0, kScreenW, kScreenH, static_cast<int>(map.m_nBackColor & 0xFF));
   if (map.m_bBackImage) {
     // A view left of or above the map moves the picture instead.
-    const int64_t nSrcX = int64_t{kCell} * m_nViewX, nSrcY = int64_t{kCell} * m_nViewY;
+    const int64_t nSrcX = int64_t{kChipDots} * m_nViewX, nSrcY = int64_t{kChipDots} * m_nViewY;
     const int dx = nSrcX < 0 ? static_cast<int>(std::min<int64_t>(-nSrcX, kScreenW)) : 0;
     const int dy = nSrcY < 0 ? static_cast<int>(std::min<int64_t>(-nSrcY, kScreenH)) : 0;
     const int sx = nSrcX > 0 ? static_cast<int>(std::min<int64_t>(nSrcX, INT32_MAX)) : 0;
     const int sy = nSrcY > 0 ? static_cast<int>(std::min<int64_t>(nSrcY, INT32_MAX)) : 0;
-    sink.Blt(target, dx, dy, kScreenW - dx, kScreenH - dy, OffScreenSurface(kSheetBack), sx, sy, 0);
+    sink.Blt(target, dx, dy, kScreenW - dx, kScreenH - dy, OffScreenSurface(kOffScreenWorldBack), sx, sy, 0);
   }
 
   sink.BatchBegin(0);
@@ -95,9 +88,9 @@ void cSceneWorldMap::BuildMap(const cSurfaceRef& target) {
       const cWorldChip* pChip = map.GetChip(static_cast<uint32_t>(x), static_cast<uint32_t>(y));
       if (pChip == nullptr) continue;
       const int64_t g = pChip->m_nGraphic;
-      sink.Blt(target, kCell * col, kCell * row, kCell, kCell, OffScreenSurface(kSheetChips),
-               static_cast<int>(kCell * (g % kChipsPerRow)),
-               static_cast<int>(std::min<int64_t>(kCell * (g / kChipsPerRow), INT32_MAX)), 1);
+      sink.Blt(target, kChipDots * col, kChipDots * row, kChipDots, kChipDots, OffScreenSurface(kOffScreenWorldChips),
+               static_cast<int>(kChipDots * (g % kChipsPerRow)),
+               static_cast<int>(std::min<int64_t>(kChipDots * (g / kChipsPerRow), INT32_MAX)), 1);
     }
   }
   sink.BatchFlush();
@@ -108,9 +101,9 @@ void cSceneWorldMap::BuildMap(const cSurfaceRef& target) {
     if (col < 0 || row < 0 || col > kViewColumns || row > kViewRows) continue;
     const cEdWorldEntry* pEntry = FindEntry(&ev, g_SaveData);
     if (pEntry == nullptr) continue;
-    sink.Blt(target, static_cast<int>(kCell * col), static_cast<int>(kCell * row), kCell, kCell,
-             OffScreenSurface(kSheetEvents), IsCleared(*pEntry, g_SaveData) ? kCell : 0,
-             static_cast<int>(std::min<int64_t>(int64_t{kCell} * pEntry->m_nGraphic, INT32_MAX)), 1);
+    sink.Blt(target, static_cast<int>(kChipDots * col), static_cast<int>(kChipDots * row), kChipDots, kChipDots,
+             OffScreenSurface(kOffScreenWorldEvents), IsCleared(*pEntry, g_SaveData) ? kChipDots : 0,
+             static_cast<int>(std::min<int64_t>(int64_t{kChipDots} * pEntry->m_nGraphic, INT32_MAX)), 1);
   }
   sink.BatchFlush();
 }
@@ -133,8 +126,8 @@ void cSceneWorldMap::Draw(int bInfo) {
 
   if (++g_nWalkerAnime > 2 * kWalkerFrameDraws) g_nWalkerAnime = 1;
   const int nFacing = m_nFacing >= 0 && m_nFacing < kFacings ? m_nFacing : kFaceDown;
-  const int u = kWalkerSource[nFacing][0] + (g_nWalkerAnime > kWalkerFrameDraws ? kCell : 0);
-  sink.Blt(back, kWalkerX, kWalkerY, kCell, kCell, OffScreenSurface(kSheetAccessory), u,
+  const int u = kWalkerSource[nFacing][0] + (g_nWalkerAnime > kWalkerFrameDraws ? kChipDots : 0);
+  sink.Blt(back, kWalkerX, kWalkerY, kChipDots, kChipDots, OffScreenSurface(kOffScreenAccessory), u,
            kWalkerSource[nFacing][1], 1);
 
   const cSaveData& progress = g_SaveData;

@@ -15,10 +15,7 @@
 
 namespace {
 
-const int kScreenW = 640;
-const int kScreenH = 480;
 const int kNoBackColor = 16;
-const int32_t kCell = 32;
 const size_t kMaxLayers = cEdStage::kMaxBackLayers;
 
 std::vector<cEdStageBack>& BackLayers() {
@@ -134,7 +131,7 @@ void cSceneStage::DrawBlockLayer(int nLayer) {
       const cEdBlock& block = *pCell->pBlock;
       if ((block.m_bFront ? 1 : 0) != nLayer || block.m_bTransparent) continue;
       if (!CheckCondOnce(block.m_vCond, block.m_byCondMode, block.m_bCondOnce, pCell->byFired)) continue;
-      DrawBlockCell(block, back, kCell * c - winX.nShift, kCell * r - winY.nShift);
+      DrawBlockCell(block, back, kBlockDots * c - winX.nShift, kBlockDots * r - winY.nShift);
     }
   }
   sink.BatchFlush();

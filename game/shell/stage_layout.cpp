@@ -9,7 +9,6 @@ namespace {
 
 const int kBarItemFirst = 2;
 const int kBarItemLast = 3;
-const int32_t kCell = 32;
 
 }  // namespace
 
@@ -80,10 +79,10 @@ double WrapAutoOffset(double dOffset, double dSpeed, int32_t nSize) {
 cCellWindow CellWindowAt(double dScrollPos) {
   cCellWindow w;
   const int64_t n = static_cast<int64_t>(std::floor(std::clamp(dScrollPos, -1e9, 1e9)));
-  int64_t nFirst = n / kCell;
-  int64_t nShift = n % kCell;
+  int64_t nFirst = n / kBlockDots;
+  int64_t nShift = n % kBlockDots;
   if (nShift < 0) {
-    nShift += kCell;
+    nShift += kBlockDots;
     --nFirst;
   }
   w.nFirst = static_cast<int32_t>(nFirst);

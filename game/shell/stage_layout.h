@@ -55,6 +55,7 @@ cTileRun TileRunOf(int64_t nOrigin, int32_t nSize, int32_t nView);
 double WrapAutoOffset(double dOffset, double dSpeed, int32_t nSize);
 
 // --- Block layers ---
+const int32_t kBlockDots = 32;  // a map cell
 const int kVisibleColumns = 21;
 const int kVisibleRows = 16;
 

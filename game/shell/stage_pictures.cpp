@@ -16,6 +16,7 @@
 #include "game/objects/picture_obj.h"
 #include "game/shell/scene_stage.h"
 #include "game/shell/stage_host.h"
+#include "game/shell/stage_layout.h"
 
 cStagePictureList g_CharaExcPictures;
 cStagePictureList g_SwordPictures;
@@ -24,7 +25,6 @@ cStagePictureList g_EffectPictures;
 namespace {
 
 const int kNone = -1;
-const int32_t kCell = 32;
 
 // How one surface of a record's group is made.
 struct cPictureKind {
@@ -112,7 +112,7 @@ void cSceneStage::LoadCharaBitmaps() {
   // Record 0 holds no picture; fewer than two records load nothing.
   for (size_t r = 1; r < vRec.size(); ++r) {
     const cBmp_CharaExc& rec = vRec[r];
-    const int32_t nWidth = rec.m_bGiant ? static_cast<int32_t>(rec.m_nGiantSize) * kCell : kCell;
+    const int32_t nWidth = rec.m_bGiant ? static_cast<int32_t>(rec.m_nGiantSize) * kBlockDots : kBlockDots;
     LoadGroup(g_CharaExcPictures, kCharaExcKinds, kCharaExcSurfaces, {&rec.m_strPath}, nWidth, 0,
               "専用bmp %s 読み込み失敗！");
   }

@@ -8,6 +8,7 @@
 #include "framework/mb_text.h"
 #include "game/graphics/blit_sink.h"
 #include "game/graphics/draw_sink.h"
+#include "game/graphics/offscreen_table.h"
 #include "game/objects/player.h"
 #include "game/objects/stage_objects.h"
 #include "game/objects/status_gauge.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-const int kSheetStatusBar = 47;
 const int kStatusBarW = 640;
 const int kStatusBarH = 20;
 const int kItemY = 3;
@@ -62,7 +62,7 @@ void cSceneStage::DrawStatusDisplay() {
   cDrawSink& sink = DrawSink();
   const cSurfaceRef back = BackBufferSurface();
   const cSurfaceRef icons = OffScreenSurface(kSheetAccessory);
-  sink.Blt(back, 0, 0, kStatusBarW, kStatusBarH, OffScreenSurface(kSheetStatusBar), 0, 0, 1);
+  sink.Blt(back, 0, 0, kStatusBarW, kStatusBarH, OffScreenSurface(kOffScreenStatusBar), 0, 0, 1);
   const cPlayer* pHero = g_PlayerList.empty() ? nullptr : &g_PlayerList[0];
   for (int i = 0; i < kStatusItems; ++i) {
     const int x = vX[static_cast<size_t>(i)];
@@ -74,16 +74,16 @@ void cSceneStage::DrawStatusDisplay() {
       sink.Blt(back, x, kItemY, kStatusCell, kStatusCell, icons, kStatusCell * i, kIconRow, 1);
       xValue += kStatusCell;
     } else if (i == 2 || i == 3) {
-      sink.DrawText(back, kFont16, x, kItemY, shape.strLabel);
+      sink.DrawString(back, kFont16, x, kItemY, shape.strLabel);
       xValue += kStatusCell * CountMbChars(shape.strLabel);
     }
     const std::string strPrefix = shape.bIcon ? std::string() : shape.strLabel;
     switch (i) {
       case 0:
-        sink.DrawText(back, kFont16, xValue, kItemY, strPrefix + Number(g_SaveData.m_nTotalScore));
+        sink.DrawString(back, kFont16, xValue, kItemY, strPrefix + Number(g_SaveData.m_nTotalScore));
         break;
       case 1:
-        sink.DrawText(back, kFont16, xValue, kItemY, strPrefix + Number(g_SaveData.m_nScore));
+        sink.DrawString(back, kFont16, xValue, kItemY, strPrefix + Number(g_SaveData.m_nScore));
         break;
       case 2:
       case 3: {
@@ -96,12 +96,12 @@ void cSceneStage::DrawStatusDisplay() {
         const int nRow = IsStatusWarning(i, nValue, nMax) ? kBarLowRow : kBarRow;
         if (nLen > 0) sink.Blt(back, xValue, kItemY, nLen, kBarH, icons, nColumn, nRow, 1);
         if (vParam[static_cast<size_t>(i)].m_bShowValue)
-          sink.DrawText(back, kFont10, xValue, kNumberY, Number(nValue));
+          sink.DrawString(back, kFont10, xValue, kNumberY, Number(nValue));
         break;
       }
       default: {
         const int32_t nLives = g_SaveData.m_nLives;
-        sink.DrawText(back, kFont16, xValue, kItemY,
+        sink.DrawString(back, kFont16, xValue, kItemY,
                       strPrefix + (nLives == kLivesInfinite ? std::string("-") : Number(nLives)));
         break;
       }

@@ -39,5 +39,5 @@ void DrawWordMenu(const cSurfaceRef& surface, int x, int y, int nFirst, int nCou
   cDrawSink& sink = DrawSink();
   sink.DrawFrame(surface, kFont16, x, y, nRoom + LongestWord(nFirst, nCount) * kLine, nCount * kLine);
   for (int i = 0; i < nCount; ++i)
-    sink.DrawText(surface, kFont16, x + nRoom, y + kLine * i, MenuWord(nFirst + i));
+    sink.DrawString(surface, kFont16, x + nRoom, y + kLine * i, MenuWord(nFirst + i));
 }

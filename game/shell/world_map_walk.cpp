@@ -13,7 +13,7 @@ namespace {
 const int kLivesRight = 605;
 const int kDigitWidth = 16;
 // The story mode's entry in the per-mode lists.
-const size_t kStoryMode = 0;
+const size_t kWalkStoryMode = 0;
 
 // The flag of a world, 0 beyond the list.
 int32_t WorldFlag(const cSaveData& progress, int64_t nWorld) {
@@ -136,7 +136,7 @@ int LivesBoxX(int32_t nLives) {
 int32_t StageStartLives(const cSystemData& system, const cSaveData& progress) {
   const std::vector<int32_t>& vInfinite = system.m_nnLivesInfinite;
   const std::vector<int32_t>& vLives = system.m_nnLives;
-  if (kStoryMode < vInfinite.size() && vInfinite[kStoryMode] != 0) return kLivesInfinite;
+  if (kWalkStoryMode < vInfinite.size() && vInfinite[kWalkStoryMode] != 0) return kLivesInfinite;
   if (system.m_bShareLives) return ClampedSum(static_cast<int64_t>(progress.m_nLives) + 1);
-  return kStoryMode < vLives.size() ? vLives[kStoryMode] : 0;
+  return kWalkStoryMode < vLives.size() ? vLives[kWalkStoryMode] : 0;
 }

@@ -78,7 +78,7 @@ void cRecordingDrawSink::DrawCircle(const cSurfaceRef& dst, int x, int y, int nR
   m_vCall.push_back("circle " + Name(dst) + Numbers({x, y, nRadius, nColor}));
 }
 
-void cRecordingDrawSink::DrawText(const cSurfaceRef& dst, int nFont, int x, int y,
+void cRecordingDrawSink::DrawString(const cSurfaceRef& dst, int nFont, int x, int y,
                                   const std::string& strText) {
   m_vCall.push_back("text " + Name(dst) + " f" + std::to_string(nFont) + Numbers({x, y}) + " " + strText);
 }

@@ -69,7 +69,7 @@ class cRecordingDrawSink : public cDrawSink {
   void DrawCircle(const cSurfaceRef& dst, int x, int y, int nRadius, int nColor) override;
   void D3DBatchRelease() override { m_vCall.push_back("batch release"); }
   void D3DBatchCreate() override { m_vCall.push_back("batch create"); }
-  void DrawText(const cSurfaceRef& dst, int nFont, int x, int y, const std::string& strText) override;
+  void DrawString(const cSurfaceRef& dst, int nFont, int x, int y, const std::string& strText) override;
   void DrawPlainText(const cSurfaceRef& dst, int nFont, int x, int y, const std::string& strText) override;
   void DrawFrame(const cSurfaceRef& dst, int nFont, int x, int y, int w, int h) override;
   void BatchBegin(int bMerge) override { m_vCall.push_back("batch begin " + std::to_string(bMerge)); }

@@ -10,8 +10,6 @@ using pal::Shade;
 
 namespace {
 
-const int kCell = 32;
-
 // Tool-bar images: 16 × 15 on the button face.
 const int kToolW = 16;
 const int kToolH = 15;

@@ -9,8 +9,6 @@ using pal::Shade;
 
 namespace {
 
-const int kCell = 32;
-
 // The hue group that numbers a generic picture (red to magenta, never grey).
 int GroupOf(int n) {
   return pal::kRed + n % 11;

@@ -5,6 +5,9 @@
 
 #include "tools/sample_project/canvas.h"
 
+// A cell of the stage sheets: a block, character or item frame.
+const int kCell = 32;
+
 // Character frames (columns of a character sheet): 0-1 standing, 2-3
 // walking, 4-7 the same invincible, 8-11 the same as a block, 12-15 the
 // same flying, 16-17 jumping and falling, 18-19 attacking.

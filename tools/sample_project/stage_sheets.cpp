@@ -4,7 +4,6 @@
 
 namespace {
 
-const int kCell = 32;
 const int kRows = 15;  // cells down each column of a 32-dot sheet
 
 }  // namespace

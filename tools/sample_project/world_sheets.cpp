@@ -10,8 +10,6 @@ using pal::Shade;
 
 namespace {
 
-const int kCell = 32;
-
 // Chip g of the chip sheet: 0-4 ground the walker cannot enter (sea, which
 // lets the background show, mountain, forest, rock, lava), 5-9 ground it
 // can (grass, sand, road, bridge, flowers), then numbered chips.

@@ -62,7 +62,7 @@ class cCountingSink : public cHarnessDrawSink {
     ++m_nCalls;
   }
   void FillRect(const cSurfaceRef&, int, int, int, int, int) override { ++m_nCalls; }
-  void DrawText(const cSurfaceRef&, int, int, int, const std::string&) override { ++m_nCalls; }
+  void DrawString(const cSurfaceRef&, int, int, int, const std::string&) override { ++m_nCalls; }
   void BltEffect(const cEffectBlt&) override { ++m_nCalls; }
   int64_t m_nCalls = 0;
 };
