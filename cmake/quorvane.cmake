@@ -53,13 +53,87 @@ function(qv_folder_sources var dir)
   set(${var} ${srcs} PARENT_SCOPE)
 endfunction()
 
-# qv_library(<name> [DEPS ...]): the static library of the current folder.
+# The files of a library compile in batches (unity builds): a batch parses
+# the headers its files share once. Portable files and Windows files batch
+# apart, so that a portable file meets no macro of <windows.h> in the Windows
+# builds that it would not meet natively; a file's own names stay distinct
+# from those of the other files of its kind in its library. The Windows
+# files also start from precompiled system headers. A batch size of 0 puts
+# all files of a kind into one batch, which shows every clash at once.
+set(QV_UNITY_BATCH 8 CACHE STRING "Files per batch of the product libraries (0: one batch per kind)")
+set(QV_WIN_PCH <windows.h> <commctrl.h> <algorithm> <cstdint> <cstdio> <cstring> <functional> <list> <map>
+               <memory> <string> <unordered_map> <vector>)
+
+# qv_batch(<target> [WIN_ALONE]): the target's files in batches of their
+# kind; files marked SKIP_UNITY_BUILD_INCLUSION, and with WIN_ALONE the
+# Windows files, compile one by one.
+function(qv_batch target)
+  cmake_parse_arguments(ARG "WIN_ALONE" "" "" ${ARGN})
+  get_target_property(srcs ${target} SOURCES)
+  set(nWin 0)
+  set(nPortable 0)
+  set(hasWin OFF)
+  foreach(src ${srcs})
+    if(NOT src MATCHES "\\.cpp$")
+      continue()
+    endif()
+    if(src MATCHES "_win\\.cpp$")
+      set(kind win)
+      set(hasWin ON)
+    else()
+      set(kind portable)
+      set_property(SOURCE ${src} PROPERTY SKIP_PRECOMPILE_HEADERS ON)
+    endif()
+    get_source_file_property(solo ${src} SKIP_UNITY_BUILD_INCLUSION)
+    if(solo OR (ARG_WIN_ALONE AND kind STREQUAL win))
+      continue()
+    endif()
+    if(kind STREQUAL win)
+      set(n ${nWin})
+      math(EXPR nWin "${nWin} + 1")
+    else()
+      set(n ${nPortable})
+      math(EXPR nPortable "${nPortable} + 1")
+    endif()
+    if(QV_UNITY_BATCH GREATER 0)
+      math(EXPR n "${n} / ${QV_UNITY_BATCH}")
+    else()
+      set(n 0)
+    endif()
+    set_property(SOURCE ${src} PROPERTY UNITY_GROUP ${kind}_${n})
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  if(WIN32 AND hasWin)
+    target_precompile_headers(${target} PRIVATE ${QV_WIN_PCH})
+    # A batch takes no property of its files: the portable batches, which
+    # CMake writes as Unity/unity_<group>_cxx.cxx, are told themselves.
+    if(nPortable GREATER 0)
+      set(last 0)
+      if(QV_UNITY_BATCH GREATER 0)
+        math(EXPR last "(${nPortable} - 1) / ${QV_UNITY_BATCH}")
+      endif()
+      foreach(n RANGE ${last})
+        set_property(SOURCE ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir/Unity/unity_portable_${n}_cxx.cxx
+                     PROPERTY SKIP_PRECOMPILE_HEADERS ON)
+      endforeach()
+    endif()
+  endif()
+endfunction()
+
+# qv_library(<name> [WIN_ALONE] [DEPS ...] [SYSTEM_LIBS ...]): the static
+# library of the current folder; WIN_ALONE: its Windows files compile one by
+# one.
 function(qv_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;SYSTEM_LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "WIN_ALONE" "" "DEPS;SYSTEM_LIBS" ${ARGN})
   qv_folder_sources(srcs ${CMAKE_CURRENT_SOURCE_DIR})
   if(srcs)
     add_library(${name} STATIC ${srcs})
     qv_target_options(${name})
+    if(ARG_WIN_ALONE)
+      qv_batch(${name} WIN_ALONE)
+    else()
+      qv_batch(${name})
+    endif()
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
     if(WIN32)
       target_link_libraries(${name} PUBLIC ${ARG_SYSTEM_LIBS})
