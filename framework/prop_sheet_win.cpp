@@ -2,6 +2,7 @@
 
 #include "framework/dlg_template.h"
 #include "framework/report.h"
+#include "framework/wnd_prop_win.h"
 
 double g_dSheetRateX = 1.0;
 double g_dSheetRateY = 1.0;
@@ -10,8 +11,6 @@ namespace {
 
 // The sheet whose PropertySheet call runs: its callback learns the window.
 thread_local cPropSheet* t_pCreating = nullptr;
-
-const UINT_PTR kSwitchPaintId = 1;
 
 bool IsPageSwitch(UINT uMsg, LPARAM lParam) {
   if (uMsg == PSM_SETCURSEL || uMsg == PSM_SETCURSELID) return true;
@@ -31,17 +30,42 @@ void KeepFocusShown(HWND hSheet) {
   SetFocus(hTab != nullptr ? hTab : hSheet);
 }
 
+// The sheet's own procedure, as the system made it; kept in the process
+// (wnd_prop_win.h), since the system's subclass helpers look their chain up
+// from the window server on every message the sheet gets.
+const char kSheetProcProp[] = "QV_SHEET_PROC";
+
+LRESULT CALLBACK SwitchPaintProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
+
+LRESULT CallSheetProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
+  WNDPROC pfn = reinterpret_cast<WNDPROC>(GetWndProp(hWnd, kSheetProcProp));
+  if (pfn == nullptr) return DefWindowProcA(hWnd, uMsg, wParam, lParam);
+  return IsWindowUnicode(hWnd) ? CallWindowProcW(pfn, hWnd, uMsg, wParam, lParam)
+                               : CallWindowProcA(pfn, hWnd, uMsg, wParam, lParam);
+}
+
+void SubclassSheet(HWND hWnd) {
+  const LONG_PTR proc = reinterpret_cast<LONG_PTR>(&SwitchPaintProc);
+  const LONG_PTR old = IsWindowUnicode(hWnd) ? SetWindowLongPtrW(hWnd, GWLP_WNDPROC, proc)
+                                             : SetWindowLongPtrA(hWnd, GWLP_WNDPROC, proc);
+  SetWndProp(hWnd, kSheetProcProp, reinterpret_cast<void*>(old));
+}
+
 // A page switch hides one page and shows another: the sheet and all their
 // controls are painted here in one go, before the switch returns, rather
 // than one control per message, each of which costs a round trip to the
 // window system.
-LRESULT CALLBACK SwitchPaintProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
-  const LRESULT r = DefSubclassProc(hWnd, uMsg, wParam, lParam);
+LRESULT CALLBACK SwitchPaintProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
+  if (uMsg == WM_NCDESTROY) {
+    // The window's last message: nothing follows it through this procedure.
+    const LRESULT r = CallSheetProc(hWnd, uMsg, wParam, lParam);
+    RemoveWndProp(hWnd, kSheetProcProp);
+    return r;
+  }
+  const LRESULT r = CallSheetProc(hWnd, uMsg, wParam, lParam);
   if (IsPageSwitch(uMsg, lParam)) {
     KeepFocusShown(hWnd);
     RedrawWindow(hWnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-  } else if (uMsg == WM_NCDESTROY) {
-    RemoveWindowSubclass(hWnd, SwitchPaintProc, kSwitchPaintId);
   }
   return r;
 }
@@ -180,7 +204,7 @@ int CALLBACK cPropSheet::PropSheetCallback(HWND hWnd, UINT uMsg, LPARAM) {
   if (uMsg == PSCB_INITIALIZED) {
     // No help button.
     SetWindowLongPtrA(hWnd, GWL_EXSTYLE, GetWindowLongPtrA(hWnd, GWL_EXSTYLE) & ~WS_EX_CONTEXTHELP);
-    SetWindowSubclass(hWnd, SwitchPaintProc, kSwitchPaintId, 0);
+    SubclassSheet(hWnd);
     if (cPropSheet* p = t_pCreating) {
       p->m_hSheetWnd = hWnd;
       for (cDlg* pPage : p->m_vPage) pPage->m_hSheet = hWnd;
