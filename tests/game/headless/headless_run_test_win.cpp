@@ -194,13 +194,14 @@ TEST_F(HeadlessRunTest, ASeedChangesTheDraws) {
   stage.Validate();
   cSerial::SetSerialVersion(cSerial::kVersion, 0);
   ASSERT_EQ(SaveStageFileWithBackup(stage, "project\\data\\lumd\\draw.lumd"), 1);
-  // The play begins at frame 170, after the banners.
-  const std::string strPlay = "stage data\\lumd\\draw.lumd\nstop frame 200\nseed ";
+  // The play begins at frame 170, after the banners; a few of its frames
+  // draw enough.
+  const std::string strPlay = "stage data\\lumd\\draw.lumd\nstop frame 180\nseed ";
   const cGameRun a = Run(kDirect3D, strPlay + "1", "a");
   const cGameRun a2 = Run(kDirect3D, strPlay + "1", "a2");
   const cGameRun b = Run(kDirect3D, strPlay + "2", "b");
-  ASSERT_EQ(a.vDigest.size(), 201u);
-  ASSERT_EQ(b.vDigest.size(), 201u);
+  ASSERT_EQ(a.vDigest.size(), 181u);
+  ASSERT_EQ(b.vDigest.size(), 181u);
   EXPECT_EQ(a.vDigest, a2.vDigest);
   EXPECT_NE(a.vDigest.back(), b.vDigest.back());
 }

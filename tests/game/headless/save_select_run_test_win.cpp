@@ -26,8 +26,10 @@ std::string Idle(int nFrames) {
   return "input 0 0 " + std::to_string(nFrames) + "\n";
 }
 
-// FNV-1a over a whole dumped 640 x 480 frame of 24 bits.
-uint64_t FrameDigest(const std::string& bmp) {
+// FNV-1a over a whole dumped 640 x 480 frame of 24 bits (the shared
+// FrameDigest leaves the text rows out; a batch compiles this file with the
+// other run tests, so the name is its own).
+uint64_t WholeFrameDigest(const std::string& bmp) {
   uint64_t h = 0xcbf29ce484222325u;
   for (size_t i = 54; i < bmp.size(); ++i) {
     h ^= static_cast<uint8_t>(bmp[i]);
@@ -70,7 +72,7 @@ TEST_F(SaveSelectRun, TheSaveMenuMatchesItsGoldenFrame) {
     EXPECT_EQ(SceneOf(run.vDigest[11]), "2");
     const std::string menu = ReadFileBytes(run.Frame(11));
     ASSERT_EQ(menu.size(), 54u + 640u * 480u * 3u);
-    EXPECT_EQ(FrameDigest(menu), b.nSaveMenu) << std::hex << FrameDigest(menu);
+    EXPECT_EQ(WholeFrameDigest(menu), b.nSaveMenu) << std::hex << WholeFrameDigest(menu);
   }
 }
 
@@ -92,7 +94,7 @@ TEST_F(SaveSelectRun, FromTheMapASlotSaveWritesTheSlotFileAndTheListShowsIt) {
   // The menu as the save menu's golden frame has it.
   const std::string menu = ReadFileBytes(run.Frame(99));
   ASSERT_EQ(menu.size(), 54u + 640u * 480u * 3u);
-  EXPECT_EQ(FrameDigest(menu), kBackEnds[0].nSaveMenu) << std::hex << FrameDigest(menu);
+  EXPECT_EQ(WholeFrameDigest(menu), kBackEnds[0].nSaveMenu) << std::hex << WholeFrameDigest(menu);
 
   // The slot file holds the story record that names its slot.
   cSerial::SetSerialVersion(cSerial::kVersion, 0);
@@ -128,7 +130,7 @@ TEST_F(SaveSelectRun, TheStageSelectMatchesItsGoldenFrameAndStartsWorldOne) {
 
     const std::string select = ReadFileBytes(run.Frame(69));
     ASSERT_EQ(select.size(), 54u + 640u * 480u * 3u);
-    EXPECT_EQ(FrameDigest(select), b.nSelect) << std::hex << FrameDigest(select);
+    EXPECT_EQ(WholeFrameDigest(select), b.nSelect) << std::hex << WholeFrameDigest(select);
   }
 }
 

@@ -15,6 +15,7 @@
 #include "data_model/stage_file.h"
 #include "data_model/system_data.h"
 #include "framework/bmp_decode.h"
+#include "tests/game/headless/opening_run_win.h"
 #include "tests/game/headless/run_lines.h"
 #include "tests/support/game_run_win.h"
 #include "tests/support/milestone_stages.h"
@@ -120,13 +121,12 @@ class StageBannerRun : public ::testing::Test {
 // both over the same frozen stage, then the first play frame.
 TEST_F(StageBannerRun, TheStartBannersShowTheirPicturesOverTheFrozenStage) {
   const struct {
-    const char* pIni;
+    bool bDirect3D;
     uint64_t qwFading;
-  } kBackEnds[] = {{kDirect3D, 0x45304012ac1b63f2u}, {kDirectDraw, 0x1900e95da25be2f5u}};
+  } kBackEnds[] = {{true, 0x45304012ac1b63f2u}, {false, 0x1900e95da25be2f5u}};
   for (const auto& b : kBackEnds) {
-    const char* pIni = b.pIni;
-    SCOPED_TRACE(pIni);
-    const cGameRun run = Run(pIni, "stage data\\lumd\\c01-1.lumd\nseed 1\ndump 6 12 91 170\nstop frame 170");
+    SCOPED_TRACE(b.bDirect3D ? "Direct3D" : "DirectDraw");
+    const cGameRun& run = FirstStageOpening(b.bDirect3D);
     EXPECT_EQ(run.strEnd, "stop frame 170");
     const Frame stage = ReadFrame(run.Frame(12));
     const Frame ready = ReadFrame(run.Frame(91));

@@ -7,25 +7,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 
-#include "tests/support/game_run_win.h"
+#include "tests/game/headless/opening_run_win.h"
 #include "tests/support/temp_dir.h"
 
 namespace qvtest {
 namespace {
 
-namespace fs = std::filesystem;
-
 TEST(StageFrame, BannerFrameMatchesTheGoldenDigest) {
-  TempDir dir;
-  fs::copy(QV_SAMPLE_PROJECT, "project", fs::copy_options::recursive);
-  for (const char* pIni : {"Direct3D=1\nWindowMode=1\nExit\n", "Direct3D=0\nWindowMode=1\nBpp=32\nExit\n"}) {
-    SCOPED_TRACE(pIni);
-    WriteFileBytes("project/System.ini", pIni);
-    const cGameRun run = RunGameScript(
-        QV_GAME_EXE, "project", "stage data\\lumd\\c01-1.lumd\nseed 1\ndump 12\nstop frame 12", "results");
+  for (const bool bDirect3D : {true, false}) {
+    SCOPED_TRACE(bDirect3D ? "Direct3D" : "DirectDraw");
+    const cGameRun& run = FirstStageOpening(bDirect3D);
     EXPECT_EQ(run.dwExit, 0u);
     EXPECT_TRUE(run.vBoxes.empty());
     const std::string bmp = ReadFileBytes(run.Frame(12));

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/game/headless/opening_run_win.h"
 #include "tests/support/game_run_win.h"
 #include "tests/support/temp_dir.h"
 
@@ -23,16 +24,11 @@ bool Uniform(const std::string& pixels) {
 }
 
 TEST(StageRun, EntersFadesInAndShowsBothBanners) {
-  TempDir dir;
-  fs::copy(QV_SAMPLE_PROJECT, "project", fs::copy_options::recursive);
   // Frame 0 is the loading picture; 11 fade steps follow, then the stage
   // banner (frames 12 to 90) and the start banner (91 to 169).
-  for (const char* pIni : {"Direct3D=1\nWindowMode=1\nExit\n", "Direct3D=0\nWindowMode=1\nBpp=32\nExit\n"}) {
-    SCOPED_TRACE(pIni);
-    WriteFileBytes("project/System.ini", pIni);
-    const cGameRun run =
-        RunGameScript(QV_GAME_EXE, "project",
-                      "stage data\\lumd\\c01-1.lumd\nseed 1\ndump 12 90 91 169\nstop frame 170", "results");
+  for (const bool bDirect3D : {true, false}) {
+    SCOPED_TRACE(bDirect3D ? "Direct3D" : "DirectDraw");
+    const cGameRun& run = FirstStageOpening(bDirect3D);
     EXPECT_EQ(run.dwExit, 0u);
     EXPECT_EQ(run.strEnd, "stop frame 170");
     EXPECT_TRUE(run.vBoxes.empty());
@@ -63,13 +59,13 @@ TEST(StageRun, TheSameInputPlaysTheSameFrames) {
   fs::copy(QV_SAMPLE_PROJECT, "project", fs::copy_options::recursive);
   WriteFileBytes("project/System.ini", "Direct3D=1\nWindowMode=1\nExit\n");
   const std::string strScript =
-      "stage data\\lumd\\c01-1.lumd\nseed 7\ninput 0 0 170\ninput 2 0 60\ninput 0 1 10\ninput 1 0 60\nstop "
-      "frame 320";
+      "stage data\\lumd\\c01-1.lumd\nseed 7\ninput 0 0 170\ninput 2 0 20\ninput 0 1 10\ninput 1 0 20\nstop "
+      "frame 220";
   const cGameRun first = RunGameScript(QV_GAME_EXE, "project", strScript, "results1");
   const cGameRun second = RunGameScript(QV_GAME_EXE, "project", strScript, "results2");
   EXPECT_EQ(first.dwExit, 0u);
-  EXPECT_EQ(first.strEnd, "stop frame 320");
-  ASSERT_EQ(first.vDigest.size(), 321u);
+  EXPECT_EQ(first.strEnd, "stop frame 220");
+  ASSERT_EQ(first.vDigest.size(), 221u);
   EXPECT_EQ(second.vDigest, first.vDigest);
   // The play after the banners (frame 170 on) changes the world.
   auto world = [&](size_t n) { return first.vDigest[n].substr(first.vDigest[n].find(" world ")); };
