@@ -41,7 +41,14 @@ inline bool PumpUntil(const std::function<bool()>& done, DWORD nMs = kHangMs,
   }
 }
 
-// Makes hWnd the foreground window with the keyboard focus on hFocus.
+// True while the keyboard focus is on hFocus or one of its children: a
+// dialog or sheet given the focus hands it on to one of its controls.
+inline bool FocusIn(HWND hFocus) {
+  const HWND hNow = GetFocus();
+  return hNow != nullptr && (hNow == hFocus || IsChild(hFocus, hNow));
+}
+
+// Makes hWnd the foreground window with the keyboard focus in hFocus.
 inline bool BringToFront(HWND hWnd, HWND hFocus) {
   ShowWindow(hWnd, SW_SHOW);
   const DWORD dwStart = GetTickCount();
@@ -50,7 +57,7 @@ inline bool BringToFront(HWND hWnd, HWND hFocus) {
     SetActiveWindow(hWnd);
     SetFocus(hFocus);
     PumpUntil([] { return false; }, 10);
-    if (GetForegroundWindow() == hWnd && GetFocus() == hFocus) return true;
+    if (GetForegroundWindow() == hWnd && FocusIn(hFocus)) return true;
   }
   return false;
 }
@@ -84,7 +91,7 @@ class FocusWatch {
   HHOOK m_hHook;
 };
 
-// Runs attempt() with hWnd in front and the focus on hFocus, again while
+// Runs attempt() with hWnd in front and the focus in hFocus, again while
 // another window took the activation or the focus meanwhile (until a
 // program starting beside the test has settled): true when a run went
 // undisturbed. attempt() starts from scratch each time.
@@ -94,7 +101,7 @@ inline bool WithFocus(HWND hWnd, HWND hFocus, const std::function<void()>& attem
     if (!BringToFront(hWnd, hFocus)) continue;
     FocusWatch watch;
     attempt();
-    if (!watch.Disturbed() && GetForegroundWindow() == hWnd && GetFocus() == hFocus) return true;
+    if (!watch.Disturbed() && GetForegroundWindow() == hWnd && FocusIn(hFocus)) return true;
   }
   return false;
 }
