@@ -439,7 +439,7 @@ TEST_F(CharaPagesTest, SteppingOnPageTwoKeepsEachEntrysFirstPage) {
       if (bPage1) {
         ASSERT_TRUE(ClickSheetTab(wndList_, hSheet, 0));
       }
-      ClickSheetButton(wndList_, hSheet, IDOK, [] { return g_StageEdit.m_pCharaSheet == nullptr; });
+      EXPECT_TRUE(ClickSheetButton(wndList_, hSheet, IDOK, [&] { return SheetClosed(hSheet); }));
     }),
         IDD_CHARA_PAGE2);
     cEdStage saved;
@@ -532,7 +532,7 @@ TEST_F(CharaPagesTest, DroppedListsShowTheirRows) {
       const DlgView flow(PropSheet_GetCurrentPageHwnd(hSheet));
       ASSERT_TRUE(IsWindowEnabled(flow.Item(1089)));
       ExpectDroppedListDrawn(wndList_, flow.Item(1089));
-      ClickSheetButton(wndList_, hSheet, IDCANCEL, [] { return g_StageEdit.m_pCharaSheet == nullptr; });
+      EXPECT_TRUE(ClickSheetButton(wndList_, hSheet, IDCANCEL, [&] { return SheetClosed(hSheet); }));
     }));
     EditConfig.m_nCharaPage = 0;
   }

@@ -204,7 +204,7 @@ TEST_F(FlowPageTest, KeysTypedOnOpeningChangeNothing) {
     ASSERT_TRUE(RouteUntil(wndList_, [&] { return GetFocus() == v.Item(1086); }));
     ASSERT_TRUE(TypeKey(wndList_, '2', [] { return GetQueueStatus(QS_KEY) == 0; }));
     ASSERT_TRUE(ClickSheetTab(wndList_, hSheet, 0));
-    ClickSheetButton(wndList_, hSheet, IDOK, [] { return g_StageEdit.m_pCharaSheet == nullptr; });
+    EXPECT_TRUE(ClickSheetButton(wndList_, hSheet, IDOK, [&] { return SheetClosed(hSheet); }));
   }));
   EXPECT_EQ(Bytes(g_CommonPlt.m_vChara), strBefore);
 }

@@ -427,9 +427,9 @@ TEST_F(ItemEffectPageTest, SteppingOnPage2KeepsEachEntrysFirstPage) {
       if (close == kApplyThenCancel) {
         ASSERT_TRUE(
             ClickSheetButton(wndList_, hSheet, 0x3021, [] { return g_StageEdit.g_bStageModified != 0; }));
-        ClickSheetButton(wndList_, hSheet, IDCANCEL, [] { return g_StageEdit.m_pItemSheet == nullptr; });
+        EXPECT_TRUE(ClickSheetButton(wndList_, hSheet, IDCANCEL, [&] { return SheetClosed(hSheet); }));
       } else {
-        ClickSheetButton(wndList_, hSheet, IDOK, [] { return g_StageEdit.m_pItemSheet == nullptr; });
+        EXPECT_TRUE(ClickSheetButton(wndList_, hSheet, IDOK, [&] { return SheetClosed(hSheet); }));
       }
     }));
     cEdStage saved;

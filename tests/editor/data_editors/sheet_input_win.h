@@ -63,16 +63,19 @@ inline HWND TopOf(HWND hWnd) {
   return GetAncestor(hWnd, GA_ROOT);
 }
 
-// Brings the window's top-level window to the front and clicks the middle
-// of the window's rectangle (or of rc, in screen coordinates, when given).
-inline void ClickWindow(HWND hWnd, const RECT* pRect = nullptr) {
+// Brings the window's top-level window (or hFront, when given) to the
+// front and clicks the middle of the window's rectangle (or of rc, in
+// screen coordinates, when given). A combo box's dropped list is a
+// top-level window of its own that never becomes the foreground: a click
+// on it takes the combo box's window as hFront.
+inline void ClickWindow(HWND hWnd, const RECT* pRect = nullptr, HWND hFront = nullptr) {
   RECT rc = {};
   if (pRect != nullptr) {
     rc = *pRect;
   } else {
     GetWindowRect(hWnd, &rc);
   }
-  HWND hTop = TopOf(hWnd);
+  HWND hTop = hFront != nullptr ? hFront : TopOf(hWnd);
   if (GetForegroundWindow() != hTop) BringToFront(hTop, GetFocus() != nullptr ? GetFocus() : hTop);
   SendMouse((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2, true, true);
 }
@@ -114,6 +117,12 @@ inline bool ClickSheetTab(cWndList& list, HWND hSheet, int nPage) {
   return RouteUntil(list, [&] { return SendMessageA(hTab, TCM_GETCURSEL, 0, 0) == nPage; });
 }
 
+// True once a sheet took its OK or Cancel (it shows no page; the window
+// list deletes it at the next message it routes) or is gone.
+inline bool SheetClosed(HWND hSheet) {
+  return SendMessageA(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0) == 0;
+}
+
 // Clicks a button of a sheet (IDOK, IDCANCEL, the apply button 0x3021) and
 // serves messages until done() holds.
 inline bool ClickSheetButton(cWndList& list, HWND hSheet, int nId, const std::function<bool()>& done) {
@@ -138,7 +147,7 @@ inline bool PickComboRow(cWndList& list, HWND hCombo, int nRow) {
   RECT rcRow = rc;
   rcRow.top = rc.top + 1 + (nRow - nTop) * nHeight;
   rcRow.bottom = rcRow.top + nHeight;
-  ClickWindow(info.hwndList, &rcRow);
+  ClickWindow(info.hwndList, &rcRow, TopOf(hCombo));
   return RouteUntil(list, [&] {
     return SendMessageA(hCombo, CB_GETDROPPEDSTATE, 0, 0) == 0 &&
            SendMessageA(hCombo, CB_GETCURSEL, 0, 0) == nRow;
