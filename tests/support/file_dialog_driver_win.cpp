@@ -1,6 +1,7 @@
 // <dlgs.h> needs the types of <windows.h> first.
 #include <windows.h>
 // windows.h first
+#include <commctrl.h>
 #include <dlgs.h>
 
 #include "tests/support/file_dialog_driver_win.h"
@@ -60,9 +61,15 @@ std::thread DriveFileDialog(const char* pTitle, std::string strName, int nButton
     if (info.hFound == nullptr) return;
     // Answered once the loop serves the dialog, after its own start.
     SendMessageA(info.hFound, WM_NULL, 0, 0);
+    // Wine's browser now and then takes no selection at all: its tree has
+    // no selected item once it is up and never gets one later, so the text
+    // is not waited for (the caller tries again).
+    HWND hTree = info.bTree ? FindWindowExA(info.hFound, nullptr, "SysTreeView32", nullptr) : nullptr;
+    const bool bNoSelection = hTree != nullptr && SendMessageA(hTree, TVM_GETNEXTITEM, TVGN_CARET, 0) == 0;
     // The text must stay for a while: under load the browser may still be
     // filling its tree, and that can move the selection once more.
-    for (int i = 0, nSteady = 0; !strShown.empty() && i < nShownWaitMs / 20 && nSteady < 15; ++i) {
+    for (int i = 0, nSteady = 0; !strShown.empty() && !bNoSelection && i < nShownWaitMs / 20 && nSteady < 15;
+         ++i) {
       TextInfo shown = {strShown.c_str(), false};
       EnumChildWindows(info.hFound, FindChildText, reinterpret_cast<LPARAM>(&shown));
       nSteady = shown.bFound ? nSteady + 1 : 0;
