@@ -21,7 +21,7 @@ std::vector<std::string> Lines(const std::filesystem::path& file) {
 
 cGameRun RunGameScript(const std::filesystem::path& exe, const std::filesystem::path& project,
                        const std::string& strScript, const std::filesystem::path& results,
-                       DWORD dwTimeoutMs) {
+                       DWORD dwStillMs) {
   namespace fs = std::filesystem;
   cGameRun run;
   run.results = fs::absolute(results);
@@ -41,12 +41,24 @@ cGameRun RunGameScript(const std::filesystem::path& exe, const std::filesystem::
   PROCESS_INFORMATION pi = {};
   if (!CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
     return run;
-  if (WaitForSingleObject(pi.hProcess, dwTimeoutMs) == WAIT_TIMEOUT) {
-    TerminateProcess(pi.hProcess, STILL_ACTIVE);
-    WaitForSingleObject(pi.hProcess, 5000);
-  } else {
-    GetExitCodeProcess(pi.hProcess, &run.dwExit);
+  // Every frame is written to the digest at once, so its size is the run's
+  // progress; a dialog the script answers is over well within the time.
+  const fs::path digest = run.results / "digest.txt";
+  uintmax_t nSeen = 0;
+  DWORD dwLastMove = GetTickCount();
+  while (WaitForSingleObject(pi.hProcess, 1000) == WAIT_TIMEOUT) {
+    std::error_code ec;
+    const uintmax_t nNow = fs::file_size(digest, ec);
+    if (!ec && nNow != nSeen) {
+      nSeen = nNow;
+      dwLastMove = GetTickCount();
+    } else if (GetTickCount() - dwLastMove >= dwStillMs) {
+      TerminateProcess(pi.hProcess, STILL_ACTIVE);
+      WaitForSingleObject(pi.hProcess, 5000);
+      break;
+    }
   }
+  GetExitCodeProcess(pi.hProcess, &run.dwExit);
   CloseHandle(pi.hThread);
   CloseHandle(pi.hProcess);
   run.vDigest = Lines(run.results / "digest.txt");

@@ -19,7 +19,7 @@
 namespace qvtest {
 
 struct cGameRun {
-  DWORD dwExit = STILL_ACTIVE;       // STILL_ACTIVE: it did not end in time and was ended
+  DWORD dwExit = STILL_ACTIVE;       // STILL_ACTIVE: it stood still and was ended
   std::vector<std::string> vDigest;  // one line per frame
   std::vector<std::string> vBoxes;   // "<caption>\t<text>\t<button id>"
   std::vector<std::string> vSounds;  // "<frame> <sound>" per sound effect asked for
@@ -30,15 +30,18 @@ struct cGameRun {
   std::filesystem::path Frame(int64_t n) const { return results / ("frame_" + std::to_string(n) + ".bmp"); }
 };
 
-// A whole run's time-out: only a hung run comes to it, also the longest
-// run on a busy machine.
+// How long a run may go without a new frame before it counts as hung: a
+// run is never cut for its length, only for standing still (a busy machine
+// with two cores plays a few frames a second, and the start before the first
+// frame takes the longest).
 constexpr DWORD kRunHangMs = 5 * 60 * 1000;
 
 // The script gets the project and results folders (made absolute; the
 // results folder is emptied first) and runs in a file of the results folder.
+// dwStillMs: how long the run may go without writing a frame.
 cGameRun RunGameScript(const std::filesystem::path& exe, const std::filesystem::path& project,
                        const std::string& strScript, const std::filesystem::path& results,
-                       DWORD dwTimeoutMs = kRunHangMs);
+                       DWORD dwStillMs = kRunHangMs);
 
 // The rectangle (x, y, w, h) of a BMP file (a picture of a project) as BGR
 // rows, top first, to compare with FrameRegion; empty when the file cannot

@@ -250,7 +250,7 @@ void RunAndCheck(int bDirect3D) {
     strScript += " " + std::to_string(vMid.back()) + " " + std::to_string(vAfter.back());
   }
   strScript += "\nstop frame " + std::to_string(vAfter.back());
-  const cGameRun run = RunGameScript(QV_GAME_EXE, "project", strScript, "results", 300000);
+  const cGameRun run = RunGameScript(QV_GAME_EXE, "project", strScript, "results");
   ASSERT_EQ(run.dwExit, 0u);
   EXPECT_TRUE(run.vBoxes.empty());
   const Picture ref = FromBmp(ReadFileBytes(run.Frame(kStart - 3)));
