@@ -59,6 +59,13 @@ done
 stage "done"
 echo "== the ten slowest test programs"
 sort -rn "$times" | head -n 10 | awk '{ printf "%8.1f s  %-6s %s\n", $1, $2, $3 }'
+# A failing program's output can be long; its failures, gathered here, stay
+# at the end where a shortened log still shows them.
+for preset in host win64; do
+  [ -e "build/test_$preset.failed" ] || continue
+  echo "== failures in $preset"
+  grep -E -A4 ': Failure$|Unhandled (exception|page fault)|\*\*\*(Timeout|Exception)|^\[  FAILED  \] [A-Za-z0-9_/.]+ \(' "build/test_$preset.log" | cut -c1-200 | head -n 80
+done
 echo "== whole run took $(( $(date +%s) - qv_start )) s"
 
 exit $status
