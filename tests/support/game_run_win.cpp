@@ -69,6 +69,12 @@ cGameRun RunGameScript(const std::filesystem::path& exe, const std::filesystem::
   return run;
 }
 
+std::string BoxesText(const cGameRun& run) {
+  std::string str;
+  for (const std::string& box : run.vBoxes) str += "box: " + box + "\n";
+  return str + "end: " + run.strEnd + "\n";
+}
+
 std::string PictureRegion(const std::filesystem::path& file, int x, int y, int w, int h) {
   const std::string bytes = ReadFileBytes(file);
   BmpImage img;

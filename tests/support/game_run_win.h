@@ -30,6 +30,10 @@ struct cGameRun {
   std::filesystem::path Frame(int64_t n) const { return results / ("frame_" + std::to_string(n) + ".bmp"); }
 };
 
+// The boxes a run answered, one a line, and how it ended: for a failure's
+// message.
+std::string BoxesText(const cGameRun& run);
+
 // How long a run may go without a new frame before it counts as hung: a
 // run is never cut for its length, only for standing still (a busy machine
 // with two cores plays a few frames a second, and the start before the first

@@ -167,7 +167,7 @@ TEST_F(StageClearRun, TheClearComesInTheSameFrameWithTheSameDigests) {
   const cGameRun& run = *s_pToClear;
   EXPECT_EQ(run.dwExit, 0u);
   EXPECT_EQ(run.strEnd, "stop stage-end");
-  EXPECT_TRUE(run.vBoxes.empty());
+  EXPECT_TRUE(run.vBoxes.empty()) << BoxesText(run);
   ASSERT_EQ(run.vDigest.size(), kClearFrame + 1);
   for (const cRanked& r : s_Ranked) {
     ASSERT_GT(r.run.vDigest.size(), kClearFrame);
@@ -189,7 +189,7 @@ TEST_F(StageClearRun, ResultNameEntryBoardAndRankingFile) {
     EXPECT_EQ(run.strEnd, "stop frame 960");
     // One dialog: the name entry, answered with its typed name cut to the
     // field's three bytes.
-    ASSERT_EQ(run.vBoxes.size(), 1u);
+    ASSERT_EQ(run.vBoxes.size(), 1u) << BoxesText(run);
     EXPECT_EQ(run.vBoxes[0].substr(run.vBoxes[0].find('\t')), "\tABC\t1000");
     ASSERT_EQ(run.vDigest.size(), 961u);
     // The result keeps the world still until the board is closed in frame
@@ -226,7 +226,7 @@ TEST_F(StageClearRun, F3EntersTheRankingOnceAndTheBoardReturnsToTheResult) {
   const cGameRun& run = s_Ranked[2].run;
   EXPECT_EQ(run.dwExit, 0u);
   EXPECT_EQ(run.strEnd, "stop frame 960");
-  ASSERT_EQ(run.vBoxes.size(), 1u);
+  ASSERT_EQ(run.vBoxes.size(), 1u) << BoxesText(run);
   EXPECT_EQ(run.vBoxes[0].substr(run.vBoxes[0].find('\t')), "\tXY\t1000");
   EXPECT_EQ(run.vDigest, s_Ranked[0].run.vDigest);
   EXPECT_EQ(MaskedDigest(ReadFileBytes(run.Frame(829)), kResultMasks), kResultDigest);
