@@ -3,7 +3,7 @@
 #include <errno.h>
 #include <time.h>
 
-#include "framework/platform.h"
+#include "base/platform.h"
 
 uint32_t PlatformMilliseconds() {
   timespec ts;

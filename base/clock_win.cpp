@@ -2,7 +2,7 @@
 // sets to 1 ms at start-up, and the local time.
 #include <windows.h>
 
-#include "framework/platform.h"
+#include "base/platform.h"
 
 uint32_t PlatformMilliseconds() {
   return timeGetTime();

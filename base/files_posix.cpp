@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "framework/path_util.h"
-#include "framework/platform.h"
+#include "base/path_util.h"
+#include "base/platform.h"
 
 namespace {
 

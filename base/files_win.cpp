@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-#include "framework/path_util.h"
-#include "framework/platform.h"
+#include "base/path_util.h"
+#include "base/platform.h"
 
 FILE* PlatformOpenFile(const char* pPath, const char* pMode) { return std::fopen(pPath, pMode); }
 

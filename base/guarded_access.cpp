@@ -1,9 +1,9 @@
-#include "framework/guarded_access.h"
+#include "base/guarded_access.h"
 
 #include <string>
 
-#include "framework/platform.h"
-#include "framework/report.h"
+#include "base/platform_ui.h"
+#include "base/report.h"
 
 void GuardedAccessFailed(char cKind, int nIndex, int nSize, int nElemSize, eCloseHow how) {
   std::string strLine;

@@ -1,4 +1,4 @@
-#include "framework/mb_text.h"
+#include "base/mb_text.h"
 
 bool IsCp932Lead(unsigned char c) {
   return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);

@@ -1,8 +1,8 @@
 // Relative and absolute paths natively, in the form the system's path
 // functions give on Windows: '\\' between folders, ".\\" before a path
 // inside the current folder, "..\\" for each step up.
-#include "framework/path_util.h"
-#include "framework/platform.h"
+#include "base/path_util.h"
+#include "base/platform.h"
 
 namespace {
 

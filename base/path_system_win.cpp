@@ -3,7 +3,7 @@
 #include <shlwapi.h>
 #include <windows.h>
 
-#include "framework/path_util.h"
+#include "base/path_util.h"
 
 int PathToRelative(std::string& strPath) {
   if (strPath.size() >= kMaxPath) return 0;

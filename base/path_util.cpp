@@ -1,9 +1,9 @@
-#include "framework/path_util.h"
+#include "base/path_util.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "framework/platform.h"
+#include "base/platform.h"
 
 std::vector<size_t> PathSeparators(const std::string& strPath) {
   std::vector<size_t> v;

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/mb_text.h"
+#include "base/mb_text.h"
 
 // The system's path limit, the terminating zero included.
 const size_t kMaxPath = 260;

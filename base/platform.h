@@ -2,11 +2,11 @@
 //
 // Portable code (the data model, file readers, game rules) never includes
 // <windows.h>. What it needs of the platform it asks for here.
-// - Files: framework/files_win.cpp on Windows, framework/files_posix.cpp
+// - Files: base/files_win.cpp on Windows, base/files_posix.cpp
 //   natively (where a project path's backslashes become slashes).
-// - The user interface: framework/platform_win.cpp in the programs; native
+// - The user interface: framework/windows/platform_win.cpp in the programs; native
 //   test programs bring their own (tests/support/platform_host.cpp).
-// - The local time: framework/clock_win.cpp in the programs; native test
+// - The local time: base/clock_win.cpp in the programs; native test
 //   programs bring a clock they set (tests/support/fixed_clock_host.cpp).
 #pragma once
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "framework/process_memory.h"
+#include "base/process_memory.h"
 
 namespace {
 

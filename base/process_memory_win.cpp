@@ -3,7 +3,7 @@
 // After windows.h, whose types it uses.
 #include <psapi.h>
 
-#include "framework/process_memory.h"
+#include "base/process_memory.h"
 
 namespace {
 

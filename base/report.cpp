@@ -1,12 +1,13 @@
-#include "framework/report.h"
+#include "base/report.h"
 
 #include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
 
-#include "framework/mb_text.h"
-#include "framework/platform.h"
+#include "base/mb_text.h"
+#include "base/platform.h"
+#include "base/platform_ui.h"
 
 const char kErrCaption[] = "エラー";
 

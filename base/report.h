@@ -53,7 +53,7 @@ uint32_t ErrLogIsOn();
 
 // Message boxes; each returns the button that closed it. Over the game's
 // full-screen display they go through the drawing layer instead
-// (framework/display_hook_win.h), which gives 0 when it cannot show one.
+// (framework/windows/display_hook_win.h), which gives 0 when it cannot show one.
 int MsgBox(const char* pText, const char* pCaption, unsigned nType);
 // The same, owned by the given window (a window handle).
 int MsgBoxOwned(void* hOwner, const char* pText, const char* pCaption, unsigned nType);

@@ -1,4 +1,4 @@
-#include "framework/str_append.h"
+#include "base/str_append.h"
 
 #include <cstdarg>
 #include <cstdio>

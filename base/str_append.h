@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "framework/report.h"
+#include "base/report.h"
 
 // Formats like printf and appends the result to out; never overflows.
 std::string& StrFormatAppend(std::string& out, const char* pFormat, ...) QV_PRINTF(2, 3);

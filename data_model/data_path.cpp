@@ -1,6 +1,6 @@
 #include "data_model/data_path.h"
 
-#include "framework/platform.h"
+#include "base/platform.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "data_model/database.h"
 
+#include "base/guarded_access.h"
+#include "base/report.h"
 #include "data_model/data_path.h"
-#include "framework/guarded_access.h"
-#include "framework/report.h"
 
 namespace {
 

@@ -2,10 +2,11 @@
 
 #include <string>
 
+#include "base/path_util.h"
+#include "base/platform.h"
+#include "base/platform_ui.h"
+#include "base/report.h"
 #include "data_model/data_path.h"
-#include "framework/path_util.h"
-#include "framework/platform.h"
-#include "framework/report.h"
 
 namespace {
 

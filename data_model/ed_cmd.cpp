@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <climits>
 
+#include "base/report.h"
 #include "data_model/database.h"
 #include "data_model/ed_flow.h"
-#include "framework/report.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <utility>
 
+#include "base/guarded_access.h"
+#include "base/report.h"
 #include "data_model/database.h"
 #include "data_model/inherit.h"
 #include "data_model/prj_option.h"
 #include "data_model/stage_palette.h"
-#include "framework/guarded_access.h"
-#include "framework/report.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "framework/report.h"
+#include "base/report.h"
 
 // Parent palettes (m_byParentKind).
 const uint8_t kParentNone = 0;

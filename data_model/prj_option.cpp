@@ -2,10 +2,10 @@
 
 #include <cstring>
 
+#include "base/report.h"
 #include "data_model/flag_vector.h"
 #include "data_model/inherit.h"
 #include "data_model/palette_labels.h"
-#include "framework/report.h"
 
 namespace {
 

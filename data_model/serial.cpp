@@ -4,9 +4,9 @@
 #include <cstring>
 #include <typeinfo>
 
+#include "base/path_util.h"
+#include "base/report.h"
 #include "data_model/crt_rand.h"
-#include "framework/path_util.h"
-#include "framework/report.h"
 
 uint32_t cSerial::m_dwVersion = 0;
 uint32_t cSerial::m_dwReadVersion = 0;

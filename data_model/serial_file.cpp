@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "framework/path_util.h"
-#include "framework/platform.h"
+#include "base/path_util.h"
+#include "base/platform.h"
 
 cSerialFile* cSerialFile::FromMemory(const void* pData, size_t nSize) {
   cSerialFile* fp = new cSerialFile();

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "framework/report.h"
+#include "base/report.h"
 
 namespace {
 

@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "base/path_util.h"
+#include "base/platform.h"
+#include "base/platform_ui.h"
+#include "base/report.h"
 #include "data_model/data_path.h"
 #include "data_model/globals.h"
 #include "data_model/prj_option.h"
 #include "data_model/serial.h"
-#include "framework/path_util.h"
-#include "framework/platform.h"
-#include "framework/report.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "base/path_util.h"
+#include "base/report.h"
 #include "data_model/data_path.h"
 #include "data_model/ed_stage.h"
 #include "data_model/globals.h"
 #include "data_model/stage_file.h"
-#include "framework/path_util.h"
-#include "framework/report.h"
 
 namespace {
 

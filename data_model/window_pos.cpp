@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/platform.h"
+#include "base/platform_ui.h"
 
 void cWindowPos::Regist(uint32_t dwVersion) {
   ResetRegist();

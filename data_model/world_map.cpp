@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <bitset>
 
-#include "framework/report.h"
+#include "base/report.h"
 
 namespace {
 

@@ -4,21 +4,20 @@
 // of a bench's figures.
 #pragma once
 
-#include <windows.h>
-
 #include <commctrl.h>
+#include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
+#include "base/report.h"
 #include "editor/shell/editor_app_win.h"
 #include "editor/shell/frame_wnd_win.h"
 #include "editor/shell/stage_edit_wnd_win.h"
-#include "framework/dlg_win.h"
-#include "framework/report.h"
-#include "framework/wnd_list_win.h"
+#include "framework/windows/dlg_win.h"
+#include "framework/windows/wnd_list_win.h"
 #include "tools/bench_util.h"
 
 namespace bench {

@@ -9,9 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/report.h"
 #include "data_model/serial.h"
 #include "editor/shell/project_load_win.h"
-#include "framework/report.h"
 
 namespace bench {
 

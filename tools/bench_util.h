@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/platform.h"
+#include "base/platform.h"
 
 namespace bench {
 

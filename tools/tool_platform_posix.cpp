@@ -3,7 +3,8 @@
 #include <cstdio>
 #include <ctime>
 
-#include "framework/platform.h"
+#include "base/platform.h"
+#include "base/platform_ui.h"
 
 int PlatformMsgBox(const char* pText, const char* pCaption, unsigned) {
   std::fprintf(stderr, "%s: %s\n", pCaption ? pCaption : "", pText ? pText : "");

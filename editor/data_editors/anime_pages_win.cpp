@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "base/mb_text.h"
 #include "data_model/database.h"
 #include "data_model/ed_chara.h"
 #include "data_model/globals.h"
@@ -17,8 +18,7 @@
 #include "editor/data_editors/live_ctrl_win.h"
 #include "editor/shell/data_graphic_win.h"
 #include "editor/shell/stage_edit_host.h"
-#include "framework/mb_text.h"
-#include "framework/sound_preview.h"
+#include "framework/sound/sound_preview.h"
 
 cAnime* g_pEditAnime = nullptr;
 cAnimeSeq g_PreviewSeq;

@@ -11,7 +11,7 @@
 
 #include "data_model/anime.h"
 #include "editor/data_editors/db_page_win.h"
-#include "framework/anime_seq.h"
+#include "framework/pictures/anime_seq.h"
 
 enum : WORD {
   kIddAnimeSetPage = 212,

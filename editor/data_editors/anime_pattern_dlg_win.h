@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "data_model/anime.h"
-#include "framework/ctrl_set_win.h"
-#include "framework/dlg_win.h"
+#include "framework/windows/ctrl_set_win.h"
+#include "framework/windows/dlg_win.h"
 
 enum : WORD { kIddAnimePattern = 221 };
 

@@ -2,10 +2,10 @@
 
 #include <new>
 
+#include "base/report.h"
 #include "data_model/globals.h"
 #include "editor/data_editors/block_page_win.h"
 #include "editor/shell/stage_edit.h"
-#include "framework/report.h"
 #include "resources/editor_ids.h"
 
 cBlockDataSheet::cBlockDataSheet(int nRunKind, cWnd* pParent, cWndList* pWndList, cBlockDataSheet** ppOwner)

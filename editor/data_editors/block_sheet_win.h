@@ -13,7 +13,7 @@
 
 #include <windows.h>
 
-#include "framework/prop_sheet_win.h"
+#include "framework/windows/prop_sheet_win.h"
 
 class cBlockDataPage;
 

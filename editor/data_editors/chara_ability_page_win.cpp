@@ -5,7 +5,7 @@
 #include "data_model/database.h"
 #include "data_model/globals.h"
 #include "data_model/palette_labels.h"
-#include "framework/db_pickers.h"
+#include "framework/windows/db_pickers.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "editor/data_editors/chara_store.h"
 #include "editor/shell/stage_edit.h"
 #include "editor/shell/stage_edit_host.h"
-#include "framework/db_pickers.h"
+#include "framework/windows/db_pickers.h"
 #include "resources/editor_ids.h"
 
 namespace {

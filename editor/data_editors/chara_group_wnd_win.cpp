@@ -3,12 +3,12 @@
 #include <new>
 #include <string>
 
+#include "base/report.h"
 #include "data_model/data_path.h"
 #include "data_model/ed_stage.h"
 #include "data_model/edit_config.h"
 #include "data_model/globals.h"
-#include "framework/report.h"
-#include "framework/wnd_list_win.h"
+#include "framework/windows/wnd_list_win.h"
 #include "resources/editor_ids.h"
 
 namespace {

@@ -16,7 +16,7 @@
 
 #include "editor/data_editors/data_move.h"
 #include "editor/shell/side_wnd_win.h"
-#include "framework/ctrl_set_win.h"
+#include "framework/windows/ctrl_set_win.h"
 
 class cCharaGroupWnd : public cSideWnd {
  public:

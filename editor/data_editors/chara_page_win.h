@@ -25,8 +25,8 @@
 #include <vector>
 
 #include "data_model/ed_chara.h"
-#include "framework/ctrl_set_win.h"
-#include "framework/dlg_win.h"
+#include "framework/windows/ctrl_set_win.h"
+#include "framework/windows/dlg_win.h"
 
 class cCharaDataSheet;
 

@@ -1,12 +1,12 @@
 #include "editor/data_editors/chara_store.h"
 
+#include "base/guarded_access.h"
 #include "data_model/ed_palette.h"
 #include "data_model/ed_stage.h"
 #include "data_model/palette_labels.h"
 #include "editor/data_editors/add_wrap.h"
 #include "editor/shell/stage_edit.h"
 #include "editor/shell/stage_edit_host.h"
-#include "framework/guarded_access.h"
 
 namespace {
 

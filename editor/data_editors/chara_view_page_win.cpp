@@ -9,7 +9,7 @@
 #include "editor/data_editors/chip_pick_dlg_win.h"
 #include "editor/data_editors/graphic_numbers.h"
 #include "editor/data_editors/live_ctrl_win.h"
-#include "framework/db_pickers.h"
+#include "framework/windows/db_pickers.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <new>
 
+#include "base/report.h"
 #include "editor/data_editors/graphic_numbers.h"
 #include "editor/shell/edit_sheet_table.h"
 #include "editor/shell/edit_sheets_win.h"
-#include "framework/report.h"
 
 namespace {
 

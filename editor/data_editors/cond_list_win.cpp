@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "base/report.h"
 #include "editor/data_editors/cond_text.h"
 #include "editor/data_editors/list_chooser_win.h"
 #include "editor/shell/stage_edit.h"
-#include "framework/report.h"
 #include "resources/editor_ids.h"
 
 namespace {

@@ -31,7 +31,7 @@
 #include "data_model/cond.h"
 #include "editor/flow_editors/cond_edit_ctx.h"
 #include "editor/flow_editors/cond_kind_dlg_win.h"
-#include "framework/ctrl_set_win.h"
+#include "framework/windows/ctrl_set_win.h"
 
 enum : WORD {
   kIdCondInsert = 1041,

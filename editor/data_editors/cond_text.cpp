@@ -2,12 +2,12 @@
 
 #include <cstdint>
 
+#include "base/str_append.h"
 #include "data_model/cmd_param_labels.h"
 #include "data_model/ed_stage.h"
 #include "data_model/globals.h"
 #include "data_model/status_desc.h"
-#include "framework/edit_value.h"
-#include "framework/str_append.h"
+#include "framework/windows/edit_value.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 
 #include "data_model/ed_palette.h"
 #include "editor/data_editors/data_move.h"
-#include "framework/ctrl_set_win.h"
-#include "framework/dlg_win.h"
+#include "framework/windows/ctrl_set_win.h"
+#include "framework/windows/dlg_win.h"
 
 class cDataMoveDlg : public cDlg {
  public:

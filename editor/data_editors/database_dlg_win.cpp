@@ -2,19 +2,19 @@
 
 #include <new>
 
+#include "base/report.h"
 #include "data_model/database.h"
 #include "data_model/globals.h"
 #include "data_model/world_map.h"
 #include "editor/data_editors/anime_pages_win.h"
 #include "editor/data_editors/effect_page_win.h"
 #include "editor/data_editors/kind_effect_pages_win.h"
-#include "editor/data_editors/sword_type_page_win.h"
 #include "editor/data_editors/media_pages_win.h"
+#include "editor/data_editors/sword_type_page_win.h"
 #include "editor/data_editors/world_chip_page_win.h"
 #include "editor/shell/stage_edit_openers_win.h"
 #include "editor/shell/stage_edit_wnd_win.h"
-#include "framework/report.h"
-#include "framework/wnd_list_win.h"
+#include "framework/windows/wnd_list_win.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "editor/shell/editor_app_win.h"
-#include "framework/prop_sheet_win.h"
+#include "framework/windows/prop_sheet_win.h"
 
 class cDbPage;
 class cAnimeSetPage;

@@ -8,8 +8,8 @@
 
 #include <cstdint>
 
-#include "framework/ctrl_set_win.h"
-#include "framework/dlg_win.h"
+#include "framework/windows/ctrl_set_win.h"
+#include "framework/windows/dlg_win.h"
 
 class cDbEntryDlg : public cDlg {
  public:

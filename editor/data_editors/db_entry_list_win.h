@@ -12,9 +12,9 @@
 #include <new>
 #include <vector>
 
-#include "framework/ctrl_set_win.h"
-#include "framework/report.h"
-#include "framework/safe_delete.h"
+#include "base/report.h"
+#include "base/safe_delete.h"
+#include "framework/windows/ctrl_set_win.h"
 
 // TDlg is made with (parent, window list, the entry, anchor control).
 template <class T, class TDlg>

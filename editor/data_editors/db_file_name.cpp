@@ -1,6 +1,6 @@
 #include "editor/data_editors/db_file_name.h"
 
-#include "framework/path_util.h"
+#include "base/path_util.h"
 
 int DbNameFromPath(std::string& strName, const std::string& strPath) {
   std::string str = strPath;

@@ -1,7 +1,7 @@
 #include "editor/data_editors/db_file_page_win.h"
 
 #include "editor/data_editors/db_file_name.h"
-#include "framework/file_dialog_win.h"
+#include "framework/windows/file_dialog_win.h"
 
 int ChooseDbFile(HWND hOwner, cCtrlTextEdit& path, const sDbFileKind& kind) {
   std::string strPath;

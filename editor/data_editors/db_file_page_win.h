@@ -9,8 +9,8 @@
 
 #include <string>
 
-#include "framework/ctrl_set_win.h"
-#include "framework/dlg_win.h"
+#include "framework/windows/ctrl_set_win.h"
+#include "framework/windows/dlg_win.h"
 
 enum : WORD { kIdDbNameFromFile = 14390 };
 

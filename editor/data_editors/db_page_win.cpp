@@ -4,8 +4,8 @@
 #include <prsht.h>
 
 #include "editor/data_editors/chara_page_win.h"
-#include "framework/prop_sheet_win.h"
-#include "framework/value_dlg_win.h"
+#include "framework/windows/prop_sheet_win.h"
+#include "framework/windows/value_dlg_win.h"
 #include "resources/editor_ids.h"
 
 cDbPage::cDbPage(WORD wTemplateId, cWnd* pParent, cWndList* pWndList, WORD wListId)

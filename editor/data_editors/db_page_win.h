@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/ctrl_set_win.h"
-#include "framework/dlg_win.h"
+#include "framework/windows/ctrl_set_win.h"
+#include "framework/windows/dlg_win.h"
 
 enum : WORD {
   kIdDbName = 1002,

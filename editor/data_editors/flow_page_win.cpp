@@ -4,6 +4,8 @@
 
 #include <new>
 
+#include "base/report.h"
+#include "base/safe_delete.h"
 #include "data_model/ed_palette.h"
 #include "editor/data_editors/chara_sheet_win.h"
 #include "editor/data_editors/cmd_list_ids.h"
@@ -12,8 +14,6 @@
 #include "editor/data_editors/flow_rows.h"
 #include "editor/flow_editors/cmd_summary.h"
 #include "editor/shell/stage_edit.h"
-#include "framework/report.h"
-#include "framework/safe_delete.h"
 #include "resources/editor_ids.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/report.h"
+#include "base/report.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "editor/flow_editors/subject_list.h"
 #include "editor/shell/data_graphic_win.h"
 #include "editor/shell/stage_edit.h"
-#include "framework/db_pickers.h"
-#include "framework/db_pickers_win.h"
+#include "framework/windows/db_pickers.h"
+#include "framework/windows/db_pickers_win.h"
 #include "resources/editor_ids.h"
 
 namespace {

@@ -23,8 +23,8 @@
 #include "editor/data_editors/chara_page_win.h"
 #include "editor/data_editors/item_sheet_win.h"
 #include "editor/flow_editors/item_cmd_kind_dlg_win.h"
-#include "framework/ctrl_set_win.h"
-#include "framework/dlg_win.h"
+#include "framework/windows/ctrl_set_win.h"
+#include "framework/windows/dlg_win.h"
 
 class cItemEffectPage : public cDlg {
  public:

@@ -2,11 +2,11 @@
 
 #include <new>
 
+#include "base/report.h"
 #include "data_model/globals.h"
 #include "editor/data_editors/chara_store.h"
 #include "editor/data_editors/item_base_page_win.h"
 #include "editor/shell/stage_edit.h"
-#include "framework/report.h"
 #include "resources/editor_ids.h"
 
 namespace {

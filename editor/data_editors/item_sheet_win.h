@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "data_model/ed_item.h"
-#include "framework/prop_sheet_win.h"
+#include "framework/windows/prop_sheet_win.h"
 
 class cItemBasePage;
 

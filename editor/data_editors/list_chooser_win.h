@@ -6,10 +6,10 @@
 
 #include <new>
 
-#include "framework/ctrl_list_win.h"
-#include "framework/dlg_win.h"
-#include "framework/report.h"
-#include "framework/safe_delete.h"
+#include "base/report.h"
+#include "base/safe_delete.h"
+#include "framework/windows/ctrl_list_win.h"
+#include "framework/windows/dlg_win.h"
 
 // Runs chooser class TDlg (template wDlgId) on the record the context
 // names, with the list's owner as parent and its corner on the list's;

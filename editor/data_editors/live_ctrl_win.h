@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "framework/ctrl_set_win.h"
+#include "framework/windows/ctrl_set_win.h"
 
 template <class C>
 C* Live(cCtrlSet<C>& set, WORD wId) {

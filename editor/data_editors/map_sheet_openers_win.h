@@ -6,9 +6,9 @@
 
 #include <new>
 
-#include "framework/report.h"
-#include "framework/safe_delete.h"
-#include "framework/wnd_list_win.h"
+#include "base/report.h"
+#include "base/safe_delete.h"
+#include "framework/windows/wnd_list_win.h"
 
 class cWnd;
 

@@ -1,11 +1,11 @@
 #include "editor/data_editors/media_pages_win.h"
 
+#include "base/report.h"
 #include "data_model/database.h"
 #include "data_model/globals.h"
 #include "data_model/palette_labels.h"
 #include "editor/shell/edit_sheets_win.h"
-#include "framework/report.h"
-#include "framework/sound_preview.h"
+#include "framework/sound/sound_preview.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "editor/data_editors/graphic_numbers.h"
 #include "editor/data_editors/live_ctrl_win.h"
 #include "editor/data_editors/no_text_win.h"
-#include "framework/prop_sheet_win.h"
+#include "framework/windows/prop_sheet_win.h"
 #include "resources/editor_ids.h"
 
 namespace {

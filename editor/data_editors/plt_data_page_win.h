@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "base/guarded_access.h"
 #include "data_model/cond.h"
 #include "data_model/ed_palette.h"
 #include "data_model/ed_stage.h"
@@ -30,11 +31,10 @@
 #include "editor/data_editors/chara_store.h"
 #include "editor/data_editors/cond_list_win.h"
 #include "editor/shell/stage_edit.h"
-#include "framework/ctrl_set_win.h"
-#include "framework/db_pickers.h"
-#include "framework/dlg_win.h"
-#include "framework/guarded_access.h"
-#include "framework/mem_dc_win.h"
+#include "framework/pictures/mem_dc_win.h"
+#include "framework/windows/ctrl_set_win.h"
+#include "framework/windows/db_pickers.h"
+#include "framework/windows/dlg_win.h"
 
 enum : WORD {
   kIdDataName = 1002,

@@ -5,6 +5,8 @@
 #include <new>
 #include <string>
 
+#include "base/report.h"
+#include "base/safe_delete.h"
 #include "data_model/data_path.h"
 #include "data_model/ed_palette.h"
 #include "data_model/ed_stage.h"
@@ -23,10 +25,8 @@
 #include "editor/shell/stage_edit.h"
 #include "editor/shell/stage_edit_host.h"
 #include "editor/shell/stage_edit_wnd_win.h"
-#include "framework/report.h"
-#include "framework/safe_delete.h"
-#include "framework/value_dlg_win.h"
-#include "framework/wnd_list_win.h"
+#include "framework/windows/value_dlg_win.h"
+#include "framework/windows/wnd_list_win.h"
 #include "resources/editor_ids.h"
 
 namespace {

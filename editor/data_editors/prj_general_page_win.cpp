@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/safe_delete.h"
 #include "data_model/palette_labels.h"
 #include "data_model/prj_option.h"
 #include "editor/data_editors/block_sheet_win.h"
@@ -12,8 +13,7 @@
 #include "editor/data_editors/prj_option_pages_win.h"
 #include "editor/shell/stage_edit.h"
 #include "editor/shell/stage_edit_wnd_win.h"
-#include "framework/file_dialog_win.h"
-#include "framework/safe_delete.h"
+#include "framework/windows/file_dialog_win.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 
 #include <new>
 
+#include "base/report.h"
 #include "data_model/data_path.h"
 #include "data_model/prj_option.h"
 #include "editor/data_editors/prj_option_ids.h"
 #include "editor/data_editors/prj_option_pages_win.h"
 #include "editor/shell/stage_edit_openers_win.h"
 #include "editor/shell/stage_edit_wnd_win.h"
-#include "framework/report.h"
-#include "framework/wnd_list_win.h"
+#include "framework/windows/wnd_list_win.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // saves "data\\PrjOption.dat".
 #pragma once
 
-#include "framework/prop_sheet_win.h"
+#include "framework/windows/prop_sheet_win.h"
 
 class cDlg;
 class cPrjPage;

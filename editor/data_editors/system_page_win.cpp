@@ -5,7 +5,7 @@
 
 #include "editor/data_editors/system_sheet_win.h"
 #include "editor/shell/stage_edit_wnd_win.h"
-#include "framework/sound_preview.h"
+#include "framework/sound/sound_preview.h"
 
 cSysPage::cSysPage(WORD wTemplateId, cWnd* pParent, cWndList* pWndList, int bEndsSheet)
     : cDlg(wTemplateId, pParent, kWndPage, pWndList), m_bEndsSheet(bEndsSheet) {}

@@ -4,7 +4,7 @@
 // created page's controls into g_SystemData and saves "data\\System.dat".
 #pragma once
 
-#include "framework/prop_sheet_win.h"
+#include "framework/windows/prop_sheet_win.h"
 
 class cSysPage;
 

@@ -2,14 +2,14 @@
 
 #include <string>
 
+#include "base/report.h"
 #include "data_model/database.h"
 #include "data_model/system_data.h"
 #include "data_model/system_labels.h"
 #include "editor/data_editors/system_pages_win.h"
-#include "framework/db_pickers.h"
-#include "framework/file_dialog_win.h"
-#include "framework/report.h"
-#include "framework/sound_preview.h"
+#include "framework/sound/sound_preview.h"
+#include "framework/windows/db_pickers.h"
+#include "framework/windows/file_dialog_win.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "data_model/ed_stage.h"
 #include "data_model/globals.h"
 #include "editor/flow_editors/cond_var_dlg_win.h"
-#include "framework/db_pickers.h"
+#include "framework/windows/db_pickers.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "base/report.h"
 #include "data_model/system_data.h"
 #include "editor/flow_editors/expr_check.h"
-#include "framework/report.h"
 
 namespace {
 

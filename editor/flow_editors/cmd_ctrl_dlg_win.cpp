@@ -9,7 +9,7 @@
 #include "data_model/ed_stage.h"
 #include "data_model/globals.h"
 #include "editor/flow_editors/cond_var_dlg_win.h"
-#include "framework/db_pickers_win.h"
+#include "framework/windows/db_pickers_win.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 
 #include "data_model/label_table.h"
 #include "editor/flow_editors/cmd_param_dlg_win.h"
-#include "framework/ctrl_set_win.h"
+#include "framework/windows/ctrl_set_win.h"
 
 class cCmdCtrlDlg : public cCmdParamDlg {
  public:

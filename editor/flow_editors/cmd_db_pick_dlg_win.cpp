@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "base/report.h"
 #include "data_model/cmd_param_labels.h"
 #include "data_model/database.h"
 #include "data_model/ed_chara.h"
@@ -9,10 +10,9 @@
 #include "editor/data_editors/chip_pick_dlg_win.h"
 #include "editor/data_editors/graphic_numbers.h"
 #include "editor/shell/data_graphic_win.h"
-#include "framework/db_pickers.h"
-#include "framework/db_pickers_win.h"
-#include "framework/report.h"
-#include "framework/sound_preview.h"
+#include "framework/sound/sound_preview.h"
+#include "framework/windows/db_pickers.h"
+#include "framework/windows/db_pickers_win.h"
 
 namespace {
 

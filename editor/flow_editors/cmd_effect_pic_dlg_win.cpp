@@ -4,7 +4,7 @@
 
 #include "data_model/cmd_param_labels.h"
 #include "data_model/database.h"
-#include "framework/db_pickers.h"
+#include "framework/windows/db_pickers.h"
 
 namespace {
 

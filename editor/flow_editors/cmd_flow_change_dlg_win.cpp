@@ -2,12 +2,12 @@
 
 #include <new>
 
+#include "base/report.h"
+#include "base/safe_delete.h"
 #include "data_model/cmd_kind.h"
 #include "data_model/cmd_param_labels.h"
 #include "editor/data_editors/flow_page_win.h"
 #include "editor/shell/stage_edit.h"
-#include "framework/report.h"
-#include "framework/safe_delete.h"
 #include "resources/editor_ids.h"
 
 namespace {

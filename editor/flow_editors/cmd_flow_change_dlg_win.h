@@ -11,7 +11,7 @@
 #include <windows.h>
 
 #include "editor/flow_editors/cmd_param_dlg_win.h"
-#include "framework/ctrl_set_win.h"
+#include "framework/windows/ctrl_set_win.h"
 
 class cFlowDataPage;
 

@@ -14,7 +14,7 @@
 
 #include "editor/data_editors/cond_list_win.h"
 #include "editor/flow_editors/cmd_param_dlg_win.h"
-#include "framework/ctrl_set_win.h"
+#include "framework/windows/ctrl_set_win.h"
 
 class cCmdParamDlg_FlowOp : public cCmdParamDlg {
  public:

@@ -26,7 +26,7 @@
 #include "editor/flow_editors/cmd_kind_buttons.h"
 #include "editor/flow_editors/cmd_param_dlg_win.h"
 #include "editor/flow_editors/kind_chooser_dlg_win.h"
-#include "framework/ctrl_set_win.h"
+#include "framework/windows/ctrl_set_win.h"
 
 class cCmdKindDlg : public cKindChooserDlg {
  public:

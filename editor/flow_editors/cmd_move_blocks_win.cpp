@@ -1,10 +1,10 @@
 // The wait dialog and the blocks the movement dialogs share.
+#include "base/report.h"
+#include "base/str_append.h"
 #include "data_model/cmd_param_labels.h"
 #include "data_model/ed_move.h"
 #include "editor/flow_editors/cmd_move_dlg_win.h"
 #include "editor/flow_editors/move_ratio.h"
-#include "framework/report.h"
-#include "framework/str_append.h"
 
 namespace {
 

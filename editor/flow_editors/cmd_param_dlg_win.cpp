@@ -1,7 +1,7 @@
 #include "editor/flow_editors/cmd_param_dlg_win.h"
 
 #include "editor/flow_editors/cmd_kind_buttons.h"
-#include "framework/sound_preview.h"
+#include "framework/sound/sound_preview.h"
 #include "resources/editor_ids.h"
 
 cCmdParamDlg::cCmdParamDlg(WORD wTemplateId, cWnd* pParent, int nKind, const CmdEditCtx* pCtx,

@@ -11,7 +11,7 @@
 #include "editor/data_editors/chip_pick_dlg_win.h"
 #include "editor/shell/edit_sheets_win.h"
 #include "editor/shell/stage_edit.h"
-#include "framework/db_pickers.h"
+#include "framework/windows/db_pickers.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 
 #include "data_model/effect_kind.h"
 #include "editor/flow_editors/cmd_ctrl_dlg_win.h"
-#include "framework/mem_dc_win.h"
+#include "framework/pictures/mem_dc_win.h"
 
 class cCmdShotPartDlg : public cCmdCtrlDlg {
  public:

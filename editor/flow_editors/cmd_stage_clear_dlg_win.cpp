@@ -1,7 +1,7 @@
 #include "editor/flow_editors/cmd_stage_clear_dlg_win.h"
 
 #include "data_model/cmd_param_labels.h"
-#include "framework/file_dialog_win.h"
+#include "framework/windows/file_dialog_win.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "data_model/status_desc.h"
 #include "editor/flow_editors/cmd_param_dlg_win.h"
 #include "editor/flow_editors/status_operands_win.h"
-#include "framework/ctrl_set_win.h"
+#include "framework/windows/ctrl_set_win.h"
 
 class cCmdParamDlg_Status : public cCmdParamDlg {
  public:

@@ -4,12 +4,12 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "base/mb_text.h"
+#include "base/report.h"
 #include "data_model/ed_palette.h"
 #include "data_model/ed_stage.h"
 #include "data_model/globals.h"
 #include "editor/flow_editors/cmd_summary_parts.h"
-#include "framework/mb_text.h"
-#include "framework/report.h"
 
 namespace cmdtext {
 

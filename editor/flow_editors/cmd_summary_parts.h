@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "base/str_append.h"
 #include "data_model/ed_cmd.h"
 #include "data_model/label_table.h"
-#include "framework/str_append.h"
 
 namespace cmdtext {
 

@@ -22,7 +22,7 @@
 #include "editor/flow_editors/cond_edit_ctx.h"
 #include "editor/flow_editors/dlg_registry.h"
 #include "editor/flow_editors/kind_dlg_launch_win.h"
-#include "framework/dlg_win.h"
+#include "framework/windows/dlg_win.h"
 
 class cCondDlg : public cDlg {
  public:

@@ -22,7 +22,7 @@
 #include "editor/flow_editors/cond_dlg_win.h"
 #include "editor/flow_editors/cond_edit_ctx.h"
 #include "editor/flow_editors/kind_chooser_dlg_win.h"
-#include "framework/ctrl_set_win.h"
+#include "framework/windows/ctrl_set_win.h"
 
 class cCondKindDlg : public cKindChooserDlg {
  public:

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "editor/flow_editors/cond_dlg_win.h"
-#include "framework/ctrl_set_win.h"
+#include "framework/windows/ctrl_set_win.h"
 
 class cCondDlg_Status2 : public cCondDlg {
  public:

@@ -6,7 +6,7 @@
 #include "editor/flow_editors/cond_var_dlg_win.h"
 #include "editor/flow_editors/status_operands_win.h"
 #include "editor/flow_editors/subject_list.h"
-#include "framework/db_pickers.h"
+#include "framework/windows/db_pickers.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "data_model/val_info.h"
 #include "editor/flow_editors/cond_dlg_win.h"
 #include "editor/flow_editors/status_operands_win.h"
-#include "framework/ctrl_set_win.h"
+#include "framework/windows/ctrl_set_win.h"
 
 // The names of a status list (a subject's, 0..4 the characters', 5 the
 // system's); empty for a subject outside 0..5.

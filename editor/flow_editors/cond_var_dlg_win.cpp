@@ -1,12 +1,12 @@
 #include "editor/flow_editors/cond_var_dlg_win.h"
 
+#include "base/report.h"
 #include "data_model/cmd_param_labels.h"
 #include "data_model/data_path.h"
 #include "data_model/ed_stage.h"
 #include "data_model/globals.h"
-#include "framework/db_pickers_win.h"
-#include "framework/report.h"
-#include "framework/value_dlg_win.h"
+#include "framework/windows/db_pickers_win.h"
+#include "framework/windows/value_dlg_win.h"
 
 namespace {
 

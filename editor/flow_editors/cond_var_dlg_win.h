@@ -20,8 +20,8 @@
 #include "data_model/globals.h"
 #include "data_model/val_info.h"
 #include "editor/flow_editors/cond_dlg_win.h"
-#include "framework/ctrl_set_win.h"
-#include "framework/db_pickers.h"
+#include "framework/windows/ctrl_set_win.h"
+#include "framework/windows/db_pickers.h"
 
 // Asks for a new name of the variable selected in the combo box (position
 // p is variable p + 1) and writes it into the table: 1 when renamed; a

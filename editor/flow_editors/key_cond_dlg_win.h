@@ -15,7 +15,7 @@
 #include <cstdint>
 
 #include "data_model/ed_flow.h"
-#include "framework/ctrl_set_win.h"
+#include "framework/windows/ctrl_set_win.h"
 
 // What the flow page hands the dialog: the key condition edited and
 // whether the page inserted it just now.

@@ -1,7 +1,7 @@
 #include "editor/flow_editors/kind_chooser_dlg_win.h"
 
+#include "base/report.h"
 #include "editor/flow_editors/kind_dlg_launch_win.h"
-#include "framework/report.h"
 #include "resources/editor_ids.h"
 
 LRESULT cKindChooserDlg::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {

@@ -8,9 +8,9 @@
 
 #include <new>
 
-#include "framework/dlg_win.h"
-#include "framework/report.h"
-#include "framework/safe_delete.h"
+#include "base/report.h"
+#include "base/safe_delete.h"
+#include "framework/windows/dlg_win.h"
 
 // TDlg is the family's base class, TCtx its edit context.
 template <class TDlg, class TCtx>

@@ -12,10 +12,10 @@
 
 #include "data_model/cmd_param_labels.h"
 #include "data_model/status_desc.h"
-#include "framework/ctrl_combo_win.h"
-#include "framework/ctrl_edit_val_win.h"
-#include "framework/ctrl_set_win.h"
-#include "framework/dlg_win.h"
+#include "framework/windows/ctrl_combo_win.h"
+#include "framework/windows/ctrl_edit_val_win.h"
+#include "framework/windows/ctrl_set_win.h"
+#include "framework/windows/dlg_win.h"
 
 // The ids of one side's controls and the values of its source combo that
 // mean a status and a variable.

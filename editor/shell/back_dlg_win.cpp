@@ -1,7 +1,7 @@
 #include "editor/shell/back_dlg_win.h"
 
 #include "editor/shell/palette_swatch_win.h"
-#include "framework/file_dialog_win.h"
+#include "framework/windows/file_dialog_win.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/ctrl_set_win.h"
-#include "framework/dlg_win.h"
+#include "framework/windows/ctrl_set_win.h"
+#include "framework/windows/dlg_win.h"
 
 class cBackDlg : public cDlg {
  public:

@@ -6,12 +6,12 @@
 #include <new>
 #include <string>
 
+#include "base/platform.h"
+#include "base/report.h"
 #include "data_model/edit_config.h"
 #include "data_model/serial_file.h"
-#include "framework/bmp_decode.h"
-#include "framework/bmp_palette.h"
-#include "framework/platform.h"
-#include "framework/report.h"
+#include "framework/pictures/bmp_decode.h"
+#include "framework/pictures/bmp_palette.h"
 
 namespace {
 

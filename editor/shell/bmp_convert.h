@@ -17,7 +17,7 @@
 #include <functional>
 #include <vector>
 
-#include "framework/pixel_view.h"
+#include "framework/pictures/pixel_view.h"
 
 class cEditConfig;
 

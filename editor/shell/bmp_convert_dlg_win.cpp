@@ -2,15 +2,15 @@
 
 #include <shellapi.h>
 
+#include "base/path_util.h"
+#include "base/platform.h"
+#include "base/report.h"
 #include "data_model/globals.h"
 #include "editor/shell/bmp_convert_gdi_win.h"
 #include "editor/shell/stage_edit_openers_win.h"
 #include "editor/shell/stage_edit_wnd_win.h"
-#include "framework/file_dialog_win.h"
-#include "framework/path_util.h"
-#include "framework/platform.h"
-#include "framework/report.h"
-#include "framework/wnd_list_win.h"
+#include "framework/windows/file_dialog_win.h"
+#include "framework/windows/wnd_list_win.h"
 #include "resources/editor_ids.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/ctrl_set_win.h"
-#include "framework/dlg_win.h"
+#include "framework/windows/ctrl_set_win.h"
+#include "framework/windows/dlg_win.h"
 
 class cStageEditWnd;
 

@@ -5,7 +5,7 @@
 #include "data_model/globals.h"
 #include "editor/shell/bmp_convert.h"
 #include "editor/shell/project_load_win.h"
-#include "framework/bmp_palette.h"
+#include "framework/pictures/bmp_palette.h"
 
 cGdiNearest::cGdiNearest(const BmpColor* pPalette) {
   const size_t nBytes = sizeof(LOGPALETTE) + 255 * sizeof(PALETTEENTRY);

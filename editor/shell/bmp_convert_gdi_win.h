@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "framework/pixel_view.h"
+#include "framework/pictures/pixel_view.h"
 
 // A logical palette of 256 entries and GDI's choice of the nearest entry.
 class cGdiNearest {

@@ -3,9 +3,9 @@
 #include <limits>
 #include <utility>
 
+#include "base/guarded_access.h"
 #include "data_model/world_map.h"
 #include "editor/shell/free_memory.h"
-#include "framework/guarded_access.h"
 
 cChipUndo g_ChipUndo;
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "editor/shell/graphic_source.h"
-#include "framework/mem_dc_win.h"
+#include "framework/pictures/mem_dc_win.h"
 
 class cEdBlock;
 class cEdChara;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "framework/path_util.h"
-#include "framework/platform.h"
+#include "base/path_util.h"
+#include "base/platform.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <string>
 
+#include "base/report.h"
 #include "data_model/ed_stage.h"
 #include "data_model/globals.h"
-#include "framework/bmp_palette.h"
-#include "framework/report.h"
+#include "framework/pictures/bmp_palette.h"
 
 cMemDC g_EditBmp[kEditSheetCount];
 cMemDC* const ChipSheets = g_EditBmp + kEditSheetChips;

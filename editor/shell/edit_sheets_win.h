@@ -3,7 +3,7 @@
 // draws from, the chip sheets of the chip picker built from it, and the
 // exception-character pictures of the Bmp_CharaExc database.
 //
-// The project palette and the transparency settings (framework/bmp_palette.h)
+// The project palette and the transparency settings (framework/pictures/bmp_palette.h)
 // are set before any of these load.
 #pragma once
 
@@ -11,7 +11,7 @@
 
 #include "data_model/chara_bmp.h"
 #include "editor/shell/edit_sheet_table.h"
-#include "framework/mem_dc_win.h"
+#include "framework/pictures/mem_dc_win.h"
 
 // The sheet table, by eEditSheet.
 extern cMemDC g_EditBmp[kEditSheetCount];

@@ -4,6 +4,8 @@
 #include <commctrl.h>
 #include <mmsystem.h>
 
+#include "base/platform.h"
+#include "base/report.h"
 #include "data_model/arrange_param.h"
 #include "data_model/data_path.h"
 #include "data_model/default_data.h"
@@ -17,17 +19,15 @@
 #include "editor/shell/sheet_calibration_win.h"
 #include "editor/shell/stage_edit.h"
 #include "editor/shell/stage_edit_wnd_win.h"
-#include "framework/frame_timer.h"
-#include "framework/hook_win.h"
-#include "framework/main_window_win.h"
-#include "framework/mci_sound_win.h"
-#include "framework/music_slots.h"
-#include "framework/platform.h"
-#include "framework/prop_sheet_win.h"
-#include "framework/report.h"
-#include "framework/sound_mgr_win.h"
-#include "framework/system_ini.h"
-#include "framework/wnd_list_win.h"
+#include "framework/program/frame_timer.h"
+#include "framework/program/system_ini.h"
+#include "framework/sound/mci_sound_win.h"
+#include "framework/sound/music_slots.h"
+#include "framework/sound/sound_mgr_win.h"
+#include "framework/windows/hook_win.h"
+#include "framework/windows/main_window_win.h"
+#include "framework/windows/prop_sheet_win.h"
+#include "framework/windows/wnd_list_win.h"
 
 bool g_bAppActive = false;
 bool g_bInitDone = false;

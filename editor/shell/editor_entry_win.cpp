@@ -3,16 +3,16 @@
 // windows.h first
 #include <mmsystem.h>
 
+#include "base/path_util.h"
+#include "base/platform.h"
+#include "base/report.h"
 #include "data_model/serial.h"
 #include "editor/shell/editor_app_win.h"
 #include "editor/shell/frame_wnd_win.h"
-#include "framework/dlg_win.h"
-#include "framework/frame_timer.h"
-#include "framework/instance_mutex_win.h"
-#include "framework/path_util.h"
-#include "framework/platform.h"
-#include "framework/report.h"
-#include "framework/system_report_win.h"
+#include "framework/program/frame_timer.h"
+#include "framework/program/instance_mutex_win.h"
+#include "framework/program/system_report_win.h"
+#include "framework/windows/dlg_win.h"
 
 // The build may name a development folder; started there, the editor works
 // on the project folder "..\\Game" beside it.

@@ -3,21 +3,21 @@
 #include <new>
 #include <string>
 
+#include "base/platform.h"
+#include "base/report.h"
+#include "base/safe_delete.h"
 #include "data_model/ed_stage.h"
 #include "editor/shell/editor_app_win.h"
 #include "editor/shell/stage_edit.h"
 #include "editor/shell/stage_edit_wnd_win.h"
 #include "editor/shell/test_play_win.h"
 #include "editor/shell/world_map_wnd_win.h"
-#include "framework/file_dialog_win.h"
-#include "framework/main_window_win.h"
-#include "framework/menu_cursor.h"
-#include "framework/platform.h"
-#include "framework/report.h"
-#include "framework/safe_delete.h"
-#include "framework/stage_loader_win.h"
-#include "framework/test_play_msg.h"
-#include "framework/wnd_list_win.h"
+#include "framework/program/test_play_msg.h"
+#include "framework/windows/file_dialog_win.h"
+#include "framework/windows/main_window_win.h"
+#include "framework/windows/menu_cursor.h"
+#include "framework/windows/stage_loader_win.h"
+#include "framework/windows/wnd_list_win.h"
 
 cFrameWnd g_FrameWnd;
 HWND g_hFrameWnd = nullptr;

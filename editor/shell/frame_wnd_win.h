@@ -6,7 +6,7 @@
 
 #include <windows.h>
 
-#include "framework/wnd_win.h"
+#include "framework/windows/wnd_win.h"
 
 class cStageEditWnd;
 

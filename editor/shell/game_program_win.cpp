@@ -1,8 +1,8 @@
 #include "editor/shell/game_program_win.h"
 
+#include "base/path_util.h"
 #include "data_model/prj_option.h"
-#include "framework/path_util.h"
-#include "framework/string_table.h"
+#include "framework/program/string_table.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "framework/wnd_prop_win.h"
+#include "framework/windows/wnd_prop_win.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/wnd_win.h"
+#include "framework/windows/wnd_win.h"
 
 // Subclasses the control once; a null handle does nothing.
 void AttachMapView(HWND hView);

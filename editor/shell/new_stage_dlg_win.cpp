@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "base/report.h"
 #include "data_model/data_path.h"
 #include "data_model/ed_stage.h"
 #include "data_model/edit_config.h"
@@ -10,10 +11,9 @@
 #include "editor/shell/new_stage.h"
 #include "editor/shell/stage_edit.h"
 #include "editor/shell/stage_edit_wnd_win.h"
-#include "framework/file_dialog_win.h"
-#include "framework/report.h"
-#include "framework/stage_loader_win.h"
-#include "framework/value_dlg_win.h"
+#include "framework/windows/file_dialog_win.h"
+#include "framework/windows/stage_loader_win.h"
+#include "framework/windows/value_dlg_win.h"
 #include "resources/editor_ids.h"
 
 namespace {

@@ -16,8 +16,8 @@
 
 #include <windows.h>
 
-#include "framework/ctrl_set_win.h"
-#include "framework/dlg_win.h"
+#include "framework/windows/ctrl_set_win.h"
+#include "framework/windows/dlg_win.h"
 
 class cNewStageDlg : public cDlg {
  public:

@@ -1,6 +1,6 @@
 #include "editor/shell/palette_swatch_win.h"
 
-#include "framework/bmp_palette.h"
+#include "framework/pictures/bmp_palette.h"
 
 void ShowPaletteSwatch(cCtrlSet<cCtrlCanvas>& swatches, int64_t nColor) {
   if (!swatches.m_bCreated || nColor < 0 || nColor > 255) return;

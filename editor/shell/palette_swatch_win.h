@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "framework/ctrl_set_win.h"
+#include "framework/windows/ctrl_set_win.h"
 
 // Fills the set's canvas with the project palette's colour nColor and
 // shows it; a number off the palette (while typing) draws nothing.

@@ -1,14 +1,14 @@
 #include "editor/shell/project_load_win.h"
 
+#include "base/report.h"
 #include "data_model/database.h"
 #include "data_model/ed_stage.h"
 #include "data_model/project_files.h"
 #include "editor/shell/default_stage.h"
 #include "editor/shell/edit_sheets_win.h"
 #include "editor/shell/stage_edit.h"
-#include "framework/bmp_palette.h"
-#include "framework/report.h"
-#include "framework/stage_loader_win.h"
+#include "framework/pictures/bmp_palette.h"
+#include "framework/windows/stage_loader_win.h"
 
 BmpColor g_ConvPalette[256];
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "framework/pixel_view.h"
+#include "framework/pictures/pixel_view.h"
 
 // "bmp\\plt\\Palette2.bmp": the colours the editor's picture tools convert
 // from.

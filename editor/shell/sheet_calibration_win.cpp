@@ -2,11 +2,11 @@
 
 #include <new>
 
+#include "base/report.h"
+#include "base/safe_delete.h"
 #include "data_model/globals.h"
 #include "editor/shell/stage_edit_wnd_win.h"
-#include "framework/report.h"
-#include "framework/safe_delete.h"
-#include "framework/system_info_win.h"
+#include "framework/program/system_info_win.h"
 #include "resources/editor_ids.h"
 
 namespace {

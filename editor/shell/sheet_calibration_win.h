@@ -6,7 +6,7 @@
 #pragma once
 
 #include "data_model/sheet_size.h"
-#include "framework/prop_sheet_win.h"
+#include "framework/windows/prop_sheet_win.h"
 
 class cStageEditWnd;
 

@@ -7,7 +7,7 @@
 // A record without a maker gets no window.
 #pragma once
 
-#include "framework/dlg_win.h"
+#include "framework/windows/dlg_win.h"
 
 class cSideWnd : public cDlg {
  public:

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "base/report.h"
 #include "data_model/ed_stage.h"
 #include "data_model/stage_labels.h"
-#include "framework/report.h"
 #include "resources/editor_ids.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "data_model/stage_parts.h"
 #include "editor/shell/back_dlg_win.h"
-#include "framework/ctrl_set_win.h"
+#include "framework/windows/ctrl_set_win.h"
 
 class cStageBackDlg : public cBackDlg {
  public:

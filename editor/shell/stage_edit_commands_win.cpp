@@ -2,6 +2,7 @@
 // accelerators.
 #include <windows.h>
 
+#include "base/report.h"
 #include "data_model/data_path.h"
 #include "data_model/ed_stage.h"
 #include "data_model/globals.h"
@@ -9,9 +10,8 @@
 #include "editor/shell/stage_edit.h"
 #include "editor/shell/stage_edit_cmd_ids.h"
 #include "editor/shell/stage_edit_wnd_win.h"
-#include "framework/report.h"
-#include "framework/stage_loader_win.h"
-#include "framework/wnd_list_win.h"
+#include "framework/windows/stage_loader_win.h"
+#include "framework/windows/wnd_list_win.h"
 
 namespace {
 

@@ -7,6 +7,9 @@
 #include <new>
 #include <string>
 
+#include "base/path_util.h"
+#include "base/report.h"
+#include "base/safe_delete.h"
 #include "data_model/data_path.h"
 #include "data_model/ed_palette.h"
 #include "data_model/ed_stage.h"
@@ -18,13 +21,10 @@
 #include "editor/shell/stage_edit.h"
 #include "editor/shell/stage_edit_cmd_ids.h"
 #include "editor/shell/stage_edit_wnd_win.h"
-#include "framework/file_dialog_win.h"
-#include "framework/path_util.h"
-#include "framework/report.h"
-#include "framework/safe_delete.h"
-#include "framework/stage_loader_win.h"
-#include "framework/value_dlg_win.h"
-#include "framework/wnd_list_win.h"
+#include "framework/windows/file_dialog_win.h"
+#include "framework/windows/stage_loader_win.h"
+#include "framework/windows/value_dlg_win.h"
+#include "framework/windows/wnd_list_win.h"
 
 namespace {
 

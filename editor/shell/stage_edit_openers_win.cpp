@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "base/safe_delete.h"
 #include "editor/shell/bmp_convert_dlg_win.h"
 #include "editor/shell/chip_undo.h"
 #include "editor/shell/editor_app_win.h"
@@ -9,9 +10,8 @@
 #include "editor/shell/stage_edit_wnd_win.h"
 #include "editor/shell/stage_option_dlg_win.h"
 #include "editor/shell/stage_setting_sheet_win.h"
-#include "framework/prop_sheet_win.h"
-#include "framework/safe_delete.h"
-#include "framework/wnd_list_win.h"
+#include "framework/windows/prop_sheet_win.h"
+#include "framework/windows/wnd_list_win.h"
 
 namespace {
 

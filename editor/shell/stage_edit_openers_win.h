@@ -7,10 +7,10 @@
 
 #include <new>
 
-#include "framework/dlg_win.h"
-#include "framework/report.h"
-#include "framework/safe_delete.h"
-#include "framework/wnd_list_win.h"
+#include "base/report.h"
+#include "base/safe_delete.h"
+#include "framework/windows/dlg_win.h"
+#include "framework/windows/wnd_list_win.h"
 
 class cStageEditWnd;
 

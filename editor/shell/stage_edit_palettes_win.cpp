@@ -3,13 +3,13 @@
 // and kept in step with the pen tool and the click mode.
 #include <windows.h>
 
+#include "base/report.h"
+#include "base/safe_delete.h"
 #include "data_model/edit_config.h"
 #include "data_model/globals.h"
 #include "editor/shell/side_wnd_win.h"
 #include "editor/shell/stage_edit.h"
 #include "editor/shell/stage_edit_wnd_win.h"
-#include "framework/report.h"
-#include "framework/safe_delete.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "editor/shell/side_wnd_win.h"
 #include "editor/shell/stage_edit.h"
 #include "editor/shell/stage_edit_wnd_win.h"
-#include "framework/wnd_list_win.h"
+#include "framework/windows/wnd_list_win.h"
 
 namespace {
 

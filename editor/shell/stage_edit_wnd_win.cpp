@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "base/report.h"
+#include "base/safe_delete.h"
 #include "data_model/data_path.h"
 #include "data_model/ed_stage.h"
 #include "data_model/globals.h"
@@ -15,11 +17,9 @@
 #include "editor/shell/side_wnd_win.h"
 #include "editor/shell/stage_edit.h"
 #include "editor/shell/stage_edit_cmd_ids.h"
-#include "framework/main_window_win.h"
-#include "framework/report.h"
-#include "framework/safe_delete.h"
-#include "framework/test_play_msg.h"
-#include "framework/wnd_list_win.h"
+#include "framework/program/test_play_msg.h"
+#include "framework/windows/main_window_win.h"
+#include "framework/windows/wnd_list_win.h"
 #include "resources/editor_ids.h"
 
 cStageEditWnd* g_pStageEditWnd = nullptr;

@@ -18,8 +18,8 @@
 
 #include "editor/shell/stage_edit.h"
 #include "editor/shell/stage_edit_host.h"
-#include "framework/dlg_win.h"
-#include "framework/thread_win.h"
+#include "framework/program/thread_win.h"
+#include "framework/windows/dlg_win.h"
 
 class cNewStageDlg;
 class cPropSheet;

@@ -5,10 +5,10 @@
 #include <new>
 #include <utility>
 
+#include "base/report.h"
 #include "data_model/world_map.h"
 #include "editor/shell/free_memory.h"
 #include "editor/shell/stage_edit.h"
-#include "framework/report.h"
 
 #ifdef QV_TEST_HOOKS
 int g_nFailSnapshotCopies = 0;

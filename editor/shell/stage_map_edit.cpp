@@ -7,8 +7,8 @@
 #include <cstdlib>
 
 #include "data_model/ed_stage.h"
-#include "framework/menu_cursor.h"
-#include "framework/step_toward_point.h"
+#include "framework/pictures/step_toward_point.h"
+#include "framework/windows/menu_cursor.h"
 
 namespace {
 

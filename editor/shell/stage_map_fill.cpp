@@ -6,9 +6,9 @@
 #include <memory>
 #include <new>
 
+#include "base/report.h"
 #include "data_model/ed_stage.h"
 #include "editor/shell/stage_map_edit.h"
-#include "framework/report.h"
 
 #ifdef QV_TEST_HOOKS
 int g_nFailFillAllocs = 0;

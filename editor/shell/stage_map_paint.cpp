@@ -7,7 +7,7 @@
 #include "data_model/ed_stage.h"
 #include "editor/shell/stage_edit.h"
 #include "editor/shell/stage_map_edit.h"
-#include "framework/menu_cursor.h"
+#include "framework/windows/menu_cursor.h"
 
 namespace {
 

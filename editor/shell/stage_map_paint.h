@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/pack_rgb.h"
+#include "framework/pictures/pack_rgb.h"
 
 class cEdBlock;
 class cEdChara;

@@ -11,7 +11,7 @@
 #include "editor/shell/stage_map_edit.h"
 #include "editor/shell/stage_map_paint.h"
 #include "editor/shell/stage_map_sheets_win.h"
-#include "framework/wnd_list_win.h"
+#include "framework/windows/wnd_list_win.h"
 #include "resources/editor_ids.h"
 
 namespace {

@@ -2,15 +2,15 @@
 
 #include <new>
 
+#include "base/report.h"
+#include "base/safe_delete.h"
 #include "data_model/ed_stage.h"
 #include "data_model/stage_labels.h"
 #include "editor/shell/free_memory.h"
 #include "editor/shell/stage_edit.h"
 #include "editor/shell/stage_edit_openers_win.h"
 #include "editor/shell/stage_edit_wnd_win.h"
-#include "framework/report.h"
-#include "framework/safe_delete.h"
-#include "framework/wnd_list_win.h"
+#include "framework/windows/wnd_list_win.h"
 #include "resources/editor_ids.h"
 
 namespace {

@@ -10,8 +10,8 @@
 
 #include <cstdint>
 
-#include "framework/ctrl_set_win.h"
-#include "framework/dlg_win.h"
+#include "framework/windows/ctrl_set_win.h"
+#include "framework/windows/dlg_win.h"
 
 class cStageEditWnd;
 

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <new>
 
+#include "base/report.h"
+#include "base/safe_delete.h"
 #include "data_model/data_path.h"
 #include "data_model/database.h"
 #include "data_model/ed_stage.h"
@@ -18,12 +20,10 @@
 #include "editor/shell/stage_edit.h"
 #include "editor/shell/stage_edit_wnd_win.h"
 #include "editor/shell/stage_size_figures.h"
-#include "framework/db_pickers.h"
-#include "framework/report.h"
-#include "framework/safe_delete.h"
-#include "framework/sound_mgr_win.h"
-#include "framework/value_dlg_win.h"
-#include "framework/wnd_list_win.h"
+#include "framework/sound/sound_mgr_win.h"
+#include "framework/windows/db_pickers.h"
+#include "framework/windows/value_dlg_win.h"
+#include "framework/windows/wnd_list_win.h"
 #include "resources/editor_ids.h"
 
 namespace {

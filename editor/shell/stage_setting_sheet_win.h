@@ -17,8 +17,8 @@
 
 #include "data_model/stage_parts.h"
 #include "editor/shell/stage_setting_page_win.h"
-#include "framework/ctrl_list_win.h"
-#include "framework/prop_sheet_win.h"
+#include "framework/windows/ctrl_list_win.h"
+#include "framework/windows/prop_sheet_win.h"
 
 class cStageAdvancedPage;
 class cStageBackDlg;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "base/report.h"
 #include "editor/shell/free_memory.h"
 #include "editor/shell/stage_edit.h"
-#include "framework/report.h"
 
 namespace {
 

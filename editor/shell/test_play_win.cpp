@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "base/platform.h"
+#include "base/report.h"
 #include "data_model/ed_stage.h"
 #include "editor/shell/editor_app_win.h"
 #include "editor/shell/frame_wnd_win.h"
@@ -16,9 +18,7 @@
 #include "editor/shell/stage_edit_wnd_win.h"
 #include "editor/shell/test_play_gate.h"
 #include "editor/shell/test_play_win.h"
-#include "framework/platform.h"
-#include "framework/process_waiter_win.h"
-#include "framework/report.h"
+#include "framework/program/process_waiter_win.h"
 
 #ifdef QV_TEST_HOOKS
 uint32_t (*g_pfnTestPlayClock)() = PlatformMilliseconds;

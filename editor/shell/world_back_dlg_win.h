@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "editor/shell/back_dlg_win.h"
-#include "framework/ctrl_set_win.h"
+#include "framework/windows/ctrl_set_win.h"
 
 class cWorldBackDlg : public cBackDlg {
  public:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/report.h"
 #include "data_model/data_path.h"
 #include "data_model/globals.h"
 #include "data_model/world_map.h"
@@ -10,9 +11,8 @@
 #include "editor/shell/edit_sheets_win.h"
 #include "editor/shell/map_view_ctrl_win.h"
 #include "editor/shell/world_map_edit.h"
-#include "framework/bmp_palette.h"
-#include "framework/report.h"
-#include "framework/wnd_list_win.h"
+#include "framework/pictures/bmp_palette.h"
+#include "framework/windows/wnd_list_win.h"
 #include "resources/world_map_ids.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <windows.h>
 
-#include "framework/dlg_win.h"
+#include "framework/windows/dlg_win.h"
 
 class cWorldChipPltWnd : public cDlg {
  public:

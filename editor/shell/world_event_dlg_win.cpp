@@ -1,5 +1,6 @@
 #include "editor/shell/world_event_dlg_win.h"
 
+#include "base/report.h"
 #include "data_model/cmd_param_labels.h"
 #include "data_model/data_path.h"
 #include "data_model/globals.h"
@@ -8,11 +9,10 @@
 #include "editor/shell/stage_edit.h"
 #include "editor/shell/world_map_edit.h"
 #include "editor/shell/world_map_wnd_win.h"
-#include "framework/db_pickers.h"
-#include "framework/file_dialog_win.h"
-#include "framework/report.h"
-#include "framework/value_dlg_win.h"
-#include "framework/wnd_list_win.h"
+#include "framework/windows/db_pickers.h"
+#include "framework/windows/file_dialog_win.h"
+#include "framework/windows/value_dlg_win.h"
+#include "framework/windows/wnd_list_win.h"
 #include "resources/editor_ids.h"
 #include "resources/world_map_ids.h"
 

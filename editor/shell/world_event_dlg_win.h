@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "data_model/world_event.h"
-#include "framework/ctrl_set_win.h"
-#include "framework/dlg_win.h"
+#include "framework/windows/ctrl_set_win.h"
+#include "framework/windows/dlg_win.h"
 
 class cWorldMapEditWnd;
 

@@ -1,5 +1,6 @@
 #include "editor/shell/world_event_plt_wnd_win.h"
 
+#include "base/report.h"
 #include "data_model/data_path.h"
 #include "data_model/globals.h"
 #include "data_model/world_map.h"
@@ -7,9 +8,8 @@
 #include "editor/shell/stage_edit.h"
 #include "editor/shell/stage_edit_wnd_win.h"
 #include "editor/shell/world_map_wnd_win.h"
-#include "framework/report.h"
-#include "framework/value_dlg_win.h"
-#include "framework/wnd_list_win.h"
+#include "framework/windows/value_dlg_win.h"
+#include "framework/windows/wnd_list_win.h"
 #include "resources/editor_ids.h"
 #include "resources/world_map_ids.h"
 

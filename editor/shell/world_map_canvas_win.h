@@ -4,7 +4,7 @@
 #pragma once
 
 #include "editor/shell/world_map_paint.h"
-#include "framework/mem_dc_win.h"
+#include "framework/pictures/mem_dc_win.h"
 
 class cMemDCWorldCanvas : public cWorldMapCanvas {
  public:

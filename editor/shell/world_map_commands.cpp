@@ -1,14 +1,14 @@
 // The world map editor's commands on g_WorldMap: the event popup, undo and
 // redo, the clear commands, saving and the save prompt.
+#include "base/platform_ui.h"
+#include "base/report.h"
 #include "data_model/data_path.h"
 #include "data_model/globals.h"
 #include "data_model/world_map.h"
 #include "editor/shell/chip_undo.h"
 #include "editor/shell/stage_edit.h"
 #include "editor/shell/world_map_edit.h"
-#include "framework/menu_cursor.h"
-#include "framework/platform.h"
-#include "framework/report.h"
+#include "framework/windows/menu_cursor.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "base/report.h"
 #include "data_model/world_map.h"
 #include "editor/shell/chip_undo.h"
 #include "editor/shell/world_map_edit.h"
-#include "framework/bmp_palette.h"
-#include "framework/menu_cursor.h"
-#include "framework/report.h"
+#include "framework/pictures/bmp_palette.h"
+#include "framework/windows/menu_cursor.h"
 
 namespace {
 

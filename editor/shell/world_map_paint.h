@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/pack_rgb.h"
+#include "framework/pictures/pack_rgb.h"
 
 const uint32_t kWorldGridRgb = PackRgb(255, 255, 255);
 const uint32_t kWorldMarkerRgb = PackRgb(255, 255, 0);

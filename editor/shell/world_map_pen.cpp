@@ -8,7 +8,7 @@
 #include "editor/shell/chip_undo.h"
 #include "editor/shell/stage_edit.h"
 #include "editor/shell/world_map_edit.h"
-#include "framework/menu_cursor.h"
+#include "framework/windows/menu_cursor.h"
 
 namespace {
 

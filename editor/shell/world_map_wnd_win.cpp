@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <new>
 
+#include "base/report.h"
+#include "base/safe_delete.h"
 #include "data_model/data_path.h"
 #include "data_model/globals.h"
 #include "data_model/world_map.h"
@@ -20,9 +22,7 @@
 #include "editor/shell/world_chip_plt_wnd_win.h"
 #include "editor/shell/world_event_dlg_win.h"
 #include "editor/shell/world_event_plt_wnd_win.h"
-#include "framework/report.h"
-#include "framework/safe_delete.h"
-#include "framework/wnd_list_win.h"
+#include "framework/windows/wnd_list_win.h"
 #include "resources/editor_ids.h"
 #include "resources/world_map_ids.h"
 

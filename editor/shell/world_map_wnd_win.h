@@ -11,7 +11,7 @@
 
 #include "editor/shell/chip_undo.h"
 #include "editor/shell/world_map_edit.h"
-#include "framework/dlg_win.h"
+#include "framework/windows/dlg_win.h"
 
 class cWorldBackDlg;
 

@@ -1,4 +1,4 @@
-#include "framework/anime_seq.h"
+#include "framework/pictures/anime_seq.h"
 
 #include <algorithm>
 #include <cstdint>

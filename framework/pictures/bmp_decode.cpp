@@ -1,4 +1,4 @@
-#include "framework/bmp_decode.h"
+#include "framework/pictures/bmp_decode.h"
 
 #include <algorithm>
 #include <cstring>

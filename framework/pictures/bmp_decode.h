@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "framework/pixel_view.h"
+#include "framework/pictures/pixel_view.h"
 
 enum class eBmpError {
   None,

@@ -1,12 +1,12 @@
-#include "framework/bmp_palette.h"
+#include "framework/pictures/bmp_palette.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
 
-#include "framework/bmp_decode.h"
-#include "framework/path_util.h"
-#include "framework/platform.h"
+#include "base/path_util.h"
+#include "base/platform.h"
+#include "framework/pictures/bmp_decode.h"
 
 BmpColor g_ProjectPalette[256];
 uint8_t g_byTransIndex = 0;

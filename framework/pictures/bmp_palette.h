@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "framework/pixel_view.h"
+#include "framework/pictures/pixel_view.h"
 
 // Read from "bmp\\plt\\Palette.bmp".
 extern BmpColor g_ProjectPalette[256];

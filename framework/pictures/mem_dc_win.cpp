@@ -1,14 +1,14 @@
-#include "framework/mem_dc_win.h"
+#include "framework/pictures/mem_dc_win.h"
 
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
-#include "framework/bmp_decode.h"
-#include "framework/bmp_palette.h"
-#include "framework/pixel_ops.h"
-#include "framework/report.h"
+#include "base/report.h"
+#include "framework/pictures/bmp_decode.h"
+#include "framework/pictures/bmp_palette.h"
+#include "framework/pictures/pixel_ops.h"
 
 namespace {
 

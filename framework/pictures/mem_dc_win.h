@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "framework/pixel_view.h"
+#include "framework/pictures/pixel_view.h"
 
 // One picture to load (a record of the editor's picture tables).
 struct BmpLoadInfo {

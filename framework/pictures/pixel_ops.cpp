@@ -1,4 +1,4 @@
-#include "framework/pixel_ops.h"
+#include "framework/pictures/pixel_ops.h"
 
 #include <algorithm>
 

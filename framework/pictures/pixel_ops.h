@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "framework/pixel_view.h"
+#include "framework/pictures/pixel_view.h"
 
 // Mirrors the picture in place within its cells, whole cells only, from the
 // top left. Both sizes above 0: every nCellW x nCellH cell is turned by half

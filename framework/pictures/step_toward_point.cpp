@@ -1,4 +1,4 @@
-#include "framework/step_toward_point.h"
+#include "framework/pictures/step_toward_point.h"
 
 #include <cmath>
 #include <cstdint>

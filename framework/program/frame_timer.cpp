@@ -1,6 +1,6 @@
-#include "framework/frame_timer.h"
+#include "framework/program/frame_timer.h"
 
-#include "framework/platform.h"
+#include "base/platform.h"
 
 uint32_t cFramePacer::CountFps(uint32_t bCount, uint32_t dwNow) {
   if (!m_bCounting) {

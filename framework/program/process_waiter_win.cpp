@@ -1,4 +1,4 @@
-#include "framework/process_waiter_win.h"
+#include "framework/program/process_waiter_win.h"
 
 cProcessWaiter::~cProcessWaiter() {
   Stop();

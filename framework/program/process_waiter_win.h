@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "framework/thread_win.h"
+#include "framework/program/thread_win.h"
 
 class cProcessWaiter {
  public:

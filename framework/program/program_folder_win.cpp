@@ -1,4 +1,4 @@
-#include "framework/program_folder_win.h"
+#include "framework/program/program_folder_win.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "framework/string_table.h"
+#include "framework/program/string_table.h"
 
 namespace {
 

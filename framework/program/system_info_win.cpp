@@ -1,6 +1,6 @@
-#include "framework/system_info_win.h"
+#include "framework/program/system_info_win.h"
 
-#include "framework/system_report_win.h"
+#include "framework/program/system_report_win.h"
 
 DWORD GetMemFree() {
   MEMORYSTATUSEX ms = {};

@@ -1,10 +1,10 @@
-#include "framework/system_ini.h"
+#include "framework/program/system_ini.h"
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "framework/platform.h"
+#include "base/platform.h"
 
 SYSTEMINI g_SystemIni;
 

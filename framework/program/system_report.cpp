@@ -1,8 +1,8 @@
-#include "framework/system_report.h"
+#include "framework/program/system_report.h"
 
 #include <cstring>
 
-#include "framework/report.h"
+#include "base/report.h"
 
 #if defined(__i386__) || defined(__x86_64__)
 #include <cpuid.h>

@@ -1,10 +1,10 @@
-#include "framework/system_report_win.h"
+#include "framework/program/system_report_win.h"
 
 #include <x86intrin.h>
 
 #include <cstring>
 
-#include "framework/report.h"
+#include "base/report.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "framework/system_report.h"
+#include "framework/program/system_report.h"
 
 // What GetVersionExA says (without a manifest naming newer versions, 6.2 on
 // later ones); false when it fails.

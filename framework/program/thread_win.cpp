@@ -1,8 +1,8 @@
-#include "framework/thread_win.h"
+#include "framework/program/thread_win.h"
 
 #include <process.h>
 
-#include "framework/report.h"
+#include "base/report.h"
 
 namespace {
 

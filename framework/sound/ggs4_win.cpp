@@ -1,6 +1,6 @@
-#include "framework/ggs4_win.h"
+#include "framework/sound/ggs4_win.h"
 
-#include "framework/program_folder_win.h"
+#include "framework/program/program_folder_win.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "framework/mci_sound_win.h"
+#include "framework/sound/mci_sound_win.h"
 
 #include <cstring>
 #include <new>
 
-#include "framework/guarded_access.h"
-#include "framework/path_util.h"
-#include "framework/report.h"
+#include "base/guarded_access.h"
+#include "base/path_util.h"
+#include "base/report.h"
 
 cMciSound g_MciSound;
 

@@ -1,4 +1,4 @@
-#include "framework/midi_device_win.h"
+#include "framework/sound/midi_device_win.h"
 
 namespace {
 

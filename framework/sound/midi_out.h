@@ -1,5 +1,5 @@
 // The seam between the MIDI stream player and the system's MIDI stream
-// output: framework/midi_out_win.cpp binds it to the multimedia stream
+// output: framework/sound/midi_out_win.cpp binds it to the multimedia stream
 // functions; natively there is no MIDI output, and tests bring a recording
 // fake (tests/support/fake_midi_out.h).
 #pragma once

@@ -1,6 +1,6 @@
 // Natively there is no MIDI output: every stream fails to open, and the
 // player stays silent.
-#include "framework/midi_out.h"
+#include "framework/sound/midi_out.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "framework/midi_out_win.h"
+#include "framework/sound/midi_out_win.h"
 
 #include <windows.h>
 // The multimedia declarations need the types of <windows.h> first.
@@ -6,8 +6,8 @@
 
 #include <map>
 
-#include "framework/midi_device_win.h"
-#include "framework/report.h"
+#include "base/report.h"
+#include "framework/sound/midi_device_win.h"
 
 namespace {
 

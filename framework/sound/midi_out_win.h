@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "framework/midi_out.h"
-#include "framework/thread_win.h"
+#include "framework/program/thread_win.h"
+#include "framework/sound/midi_out.h"
 
 // The message thread of one stream: it hands the stream's position and
 // buffer-done messages to a sink, in order, until it is ended.

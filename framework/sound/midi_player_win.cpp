@@ -1,10 +1,10 @@
-#include "framework/midi_player_win.h"
+#include "framework/sound/midi_player_win.h"
 
 #include <cstring>
 
-#include "framework/ggs4_win.h"
-#include "framework/path_util.h"
-#include "framework/program_folder_win.h"
+#include "base/path_util.h"
+#include "framework/program/program_folder_win.h"
+#include "framework/sound/ggs4_win.h"
 
 namespace {
 

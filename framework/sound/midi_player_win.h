@@ -1,12 +1,12 @@
 // The music manager's front end to the outside MIDI library
-// (framework/ggs4_win.h): open its device, play a MIDI slot record under a
+// (framework/sound/ggs4_win.h): open its device, play a MIDI slot record under a
 // list id, stop or pause.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "framework/sound_mgr.h"
+#include "framework/sound/sound_mgr.h"
 
 // The library's master volume for a slot volume: trunc(v × 1.27) - 127
 // (100 gives 0, 50 gives -64, 0 gives -127; above 100 counts as 100).

@@ -1,8 +1,8 @@
-#include "framework/midi_records.h"
+#include "framework/sound/midi_records.h"
 
 #include <cstring>
 
-#include "framework/smf.h"
+#include "framework/sound/smf.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The event records of the MIDI stream interface and their filling from a
-// single-track image (framework/smf.h).
+// single-track image (framework/sound/smf.h).
 //
 // A record is three little-endian words: the delta time in ticks, the
 // stream id (always 0) and the event word; a long message follows with its

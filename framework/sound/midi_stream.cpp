@@ -1,7 +1,7 @@
-#include "framework/midi_stream.h"
+#include "framework/sound/midi_stream.h"
 
-#include "framework/midi_records.h"
-#include "framework/report.h"
+#include "base/report.h"
+#include "framework/sound/midi_records.h"
 
 cMidiStream::cMidiStream(const char* pPath) : cMidiStream(pPath, CreateMidiOut()) {}
 

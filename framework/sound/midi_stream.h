@@ -1,5 +1,5 @@
 // The own MIDI player: a standard MIDI file read into its single-track image
-// (cSmf) and played through a MIDI stream output (framework/midi_out.h) in
+// (cSmf) and played through a MIDI stream output (framework/sound/midi_out.h) in
 // two buffers of 24000 bytes, refilled from the output's message thread as
 // the stream plays them, and started again at the end when looping is on.
 //
@@ -14,8 +14,8 @@
 #include <memory>
 #include <mutex>
 
-#include "framework/midi_out.h"
-#include "framework/smf.h"
+#include "framework/sound/midi_out.h"
+#include "framework/sound/smf.h"
 
 class cMidiStream : public cSmf, private iMidiOutSink {
  public:

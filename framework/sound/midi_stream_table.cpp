@@ -1,7 +1,7 @@
-#include "framework/midi_stream_table.h"
+#include "framework/sound/midi_stream_table.h"
 
-#include "framework/guarded_access.h"
-#include "framework/path_util.h"
+#include "base/guarded_access.h"
+#include "base/path_util.h"
 
 cMidiStreamTable::cMidiStreamTable() : cMidiStreamTable(CreateMidiOut) {}
 

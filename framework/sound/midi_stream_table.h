@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "framework/midi_out.h"
-#include "framework/midi_stream.h"
+#include "framework/sound/midi_out.h"
+#include "framework/sound/midi_stream.h"
 
 class cMidiStreamTable {
  public:

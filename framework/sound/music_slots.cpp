@@ -1,4 +1,4 @@
-#include "framework/music_slots.h"
+#include "framework/sound/music_slots.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 // The music slots a program plays its pieces from: per slot one record for
 // Ogg Vorbis and one for standard MIDI, each a path relative to the
 // project folder and a volume from 0 to 100 (100 full). The program owns
-// the tables; the music manager (framework/sound_mgr.h) keeps their
+// the tables; the music manager (framework/sound/sound_mgr.h) keeps their
 // addresses and writes into them.
 #pragma once
 

@@ -1,11 +1,11 @@
-#include "framework/smf.h"
+#include "framework/sound/smf.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
-#include "framework/platform.h"
-#include "framework/report.h"
+#include "base/platform.h"
+#include "base/report.h"
 
 namespace {
 

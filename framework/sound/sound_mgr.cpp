@@ -1,11 +1,11 @@
-#include "framework/sound_mgr.h"
+#include "framework/sound/sound_mgr.h"
 
 #include <cstring>
 #include <string>
 
-#include "framework/guarded_access.h"
-#include "framework/path_util.h"
-#include "framework/report.h"
+#include "base/guarded_access.h"
+#include "base/path_util.h"
+#include "base/report.h"
 
 cSoundMgr::cSoundMgr(std::unique_ptr<iOggPlayer> pOgg, std::unique_ptr<iMidiLibPlayer> pMidiLib,
                      cMidiStreamTable::OutFactory pMidiOut)

@@ -5,7 +5,7 @@
 // library when it opened its device at Init, else to the own MIDI stream
 // players; only one piece sounds at a time.
 //
-// Each program has one manager (g_SoundMgr, framework/sound_mgr_win.h),
+// Each program has one manager (g_SoundMgr, framework/sound/sound_mgr_win.h),
 // used on one thread: the editor's user-interface thread, the game's main
 // thread.
 #pragma once
@@ -14,8 +14,8 @@
 #include <memory>
 #include <vector>
 
-#include "framework/midi_stream_table.h"
-#include "framework/music_slots.h"
+#include "framework/sound/midi_stream_table.h"
+#include "framework/sound/music_slots.h"
 
 // The Ogg player the manager drives (cVoxPlayer on Vox.dll).
 class iOggPlayer {

@@ -1,7 +1,7 @@
-#include "framework/sound_mgr_win.h"
+#include "framework/sound/sound_mgr_win.h"
 
-#include "framework/midi_player_win.h"
-#include "framework/vox_player_win.h"
+#include "framework/sound/midi_player_win.h"
+#include "framework/sound/vox_player_win.h"
 
 cSoundMgr g_SoundMgr(std::unique_ptr<iOggPlayer>(new cVoxPlayer()),
                      std::unique_ptr<iMidiLibPlayer>(new cMidiPlayer()), CreateMidiOut);

@@ -3,6 +3,6 @@
 // stream players on the system's MIDI output.
 #pragma once
 
-#include "framework/sound_mgr.h"
+#include "framework/sound/sound_mgr.h"
 
 extern cSoundMgr g_SoundMgr;

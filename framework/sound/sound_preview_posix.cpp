@@ -1,4 +1,4 @@
-#include "framework/sound_preview.h"
+#include "framework/sound/sound_preview.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "framework/mci_sound_win.h"
-#include "framework/sound_mgr_win.h"
-#include "framework/sound_preview.h"
+#include "framework/sound/mci_sound_win.h"
+#include "framework/sound/sound_mgr_win.h"
+#include "framework/sound/sound_preview.h"
 
 namespace {
 

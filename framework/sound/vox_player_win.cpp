@@ -1,11 +1,11 @@
-#include "framework/vox_player_win.h"
+#include "framework/sound/vox_player_win.h"
 
 #include <cstring>
 #include <new>
 
-#include "framework/guarded_access.h"
-#include "framework/program_folder_win.h"
-#include "framework/report.h"
+#include "base/guarded_access.h"
+#include "base/report.h"
+#include "framework/program/program_folder_win.h"
 
 cVoxPlayer::cVoxPlayer() : cVoxPlayer(ProgramFolderFile(L"Vox.dll")) {}
 

@@ -1,7 +1,7 @@
 // The binding of the Ogg player library Vox.dll: it loads the library from
 // the program's folder, makes one player object per music channel through
 // its export CreateVox, plays a slot record on a channel and releases it
-// all at shut-down. The music manager (framework/sound_mgr.h) is its only
+// all at shut-down. The music manager (framework/sound/sound_mgr.h) is its only
 // user.
 #pragma once
 
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/sound_mgr.h"
-#include "framework/vox/vox_api.h"
+#include "framework/sound/sound_mgr.h"
+#include "framework/sound/vox/vox_api.h"
 
 class cVoxPlayer : public iOggPlayer {
  public:

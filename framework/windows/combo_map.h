@@ -8,7 +8,7 @@
 #include <limits>
 #include <vector>
 
-#include "framework/report.h"
+#include "base/report.h"
 
 template <class T>
 class cComboMap {

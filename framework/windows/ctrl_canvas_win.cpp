@@ -1,5 +1,5 @@
-#include "framework/ctrl_win.h"
-#include "framework/dlg_win.h"
+#include "framework/windows/ctrl_win.h"
+#include "framework/windows/dlg_win.h"
 
 void cCtrlCanvas::Attach(cDlg* pOwner, const Desc& desc) {
   cCtrl::Attach(pOwner, desc.wId);

@@ -1,7 +1,7 @@
-#include "framework/ctrl_combo_win.h"
+#include "framework/windows/ctrl_combo_win.h"
 
-#include "framework/dlg_win.h"
-#include "framework/report.h"
+#include "base/report.h"
+#include "framework/windows/dlg_win.h"
 
 template <class T>
 void cCtrlCombo<T>::Attach(cDlg* pOwner, const Desc& desc) {

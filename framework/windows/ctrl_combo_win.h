@@ -1,7 +1,7 @@
 // A drop-down list combo box bound to one value of the page's data. Its
 // items come from a label table (texts up to the first empty one) or from
 // an array of strings the page builds; position p stands for the value
-// p + offset, or for entry p of a value table (framework/combo_map.h).
+// p + offset, or for entry p of a value table (framework/windows/combo_map.h).
 // Confirming with no selection, or with a position the table does not
 // cover, leaves the bound value as it was.
 //
@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "data_model/label_table.h"
-#include "framework/combo_map.h"
-#include "framework/ctrl_win.h"
+#include "framework/windows/combo_map.h"
+#include "framework/windows/ctrl_win.h"
 
 template <class T>
 class cCtrlCombo : public cCtrl, public cComboMap<T> {

@@ -1,10 +1,10 @@
-#include "framework/ctrl_edit_val_win.h"
+#include "framework/windows/ctrl_edit_val_win.h"
 
 #include <commctrl.h>
 #include <imm.h>
 
-#include "framework/dlg_win.h"
-#include "framework/wnd_prop_win.h"
+#include "framework/windows/dlg_win.h"
+#include "framework/windows/wnd_prop_win.h"
 
 namespace {
 

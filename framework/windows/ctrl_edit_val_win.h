@@ -6,7 +6,7 @@
 // the value to its limits, steps it by the up-down control, and shows it
 // again in its canonical form when the field loses the focus. The value reaches
 // the data only through CtrlToData. The numbers themselves are
-// cEditValue's (framework/edit_value.h).
+// cEditValue's (framework/windows/edit_value.h).
 //
 // Instances: char, signed char, unsigned char, short, unsigned short, int,
 // unsigned int, float and double.
@@ -16,8 +16,8 @@
 
 #include <string>
 
-#include "framework/ctrl_win.h"
-#include "framework/edit_value.h"
+#include "framework/windows/ctrl_win.h"
+#include "framework/windows/edit_value.h"
 
 // The edit base of the edit-value control and the text field: the edit
 // type is 1 for an edit-value control, 2 for a text field.

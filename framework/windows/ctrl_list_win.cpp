@@ -1,10 +1,10 @@
-#include "framework/ctrl_list_win.h"
+#include "framework/windows/ctrl_list_win.h"
 
 #include <algorithm>
 
-#include "framework/report.h"
-#include "framework/wnd_list_win.h"
-#include "framework/wnd_prop_win.h"
+#include "base/report.h"
+#include "framework/windows/wnd_list_win.h"
+#include "framework/windows/wnd_prop_win.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The record-list editor: a list box of a dialog that edits a growable
 // array of records, one row per record (cRecordList<T> holds the records,
-// rows and selection, framework/record_list.h). This is its window side:
+// rows and selection, framework/windows/record_list.h). This is its window side:
 // the list box messages, the subclassing that keeps the top row
 // ("CTRL_LIST_CLASS"), the command sets' accelerator table and pop-up menu,
 // right clicks resolved by the list box's own item-from-point answer, and
@@ -19,9 +19,9 @@
 #include <functional>
 #include <new>
 
-#include "framework/ctrl_win.h"
-#include "framework/dlg_win.h"
-#include "framework/record_list.h"
+#include "framework/windows/ctrl_win.h"
+#include "framework/windows/dlg_win.h"
+#include "framework/windows/record_list.h"
 
 class cCtrlListBase : public cCtrl {
  public:

@@ -1,6 +1,6 @@
-#include "framework/ctrl_win.h"
-#include "framework/dlg_win.h"
-#include "framework/wnd_prop_win.h"
+#include "framework/windows/ctrl_win.h"
+#include "framework/windows/dlg_win.h"
+#include "framework/windows/wnd_prop_win.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "framework/ctrl_set_win.h"
+#include "framework/windows/ctrl_set_win.h"
 
-#include "framework/platform.h"
+#include "base/platform_ui.h"
 
 void CtrlNotFound(WORD wId) {
   DebugBox("コントロールID 【%u】 が見つかりません！", static_cast<unsigned>(wId));

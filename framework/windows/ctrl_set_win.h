@@ -22,16 +22,16 @@
 #include <type_traits>
 #include <vector>
 
+#include "base/guarded_access.h"
+#include "base/report.h"
 #include "data_model/label_table.h"
-#include "framework/ctrl_combo_win.h"
-#include "framework/ctrl_edit_val_win.h"
-#include "framework/ctrl_list_win.h"
-#include "framework/ctrl_text_edit_win.h"
-#include "framework/ctrl_track_bar_win.h"
-#include "framework/ctrl_win.h"
-#include "framework/dlg_win.h"
-#include "framework/guarded_access.h"
-#include "framework/report.h"
+#include "framework/windows/ctrl_combo_win.h"
+#include "framework/windows/ctrl_edit_val_win.h"
+#include "framework/windows/ctrl_list_win.h"
+#include "framework/windows/ctrl_text_edit_win.h"
+#include "framework/windows/ctrl_track_bar_win.h"
+#include "framework/windows/ctrl_win.h"
+#include "framework/windows/dlg_win.h"
 
 template <class C>
 struct CtrlEntry {

@@ -1,7 +1,7 @@
-#include "framework/ctrl_text_edit_win.h"
+#include "framework/windows/ctrl_text_edit_win.h"
 
-#include "framework/dlg_text_win.h"
-#include "framework/dlg_win.h"
+#include "framework/windows/dlg_text_win.h"
+#include "framework/windows/dlg_win.h"
 
 void cCtrlTextEdit::Attach(cDlg* pOwner, const Desc& desc) {
   m_nEditType = 2;

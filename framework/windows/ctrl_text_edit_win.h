@@ -3,15 +3,15 @@
 // of characters per line and of lines (characters counted as bytes or, in
 // double-byte mode, with a double-byte character as one). Lines that grow
 // too long wrap; changes that need too many lines are undone
-// (framework/text_field.h).
+// (framework/windows/text_field.h).
 #pragma once
 
 #include <windows.h>
 
 #include <string>
 
-#include "framework/ctrl_edit_val_win.h"
-#include "framework/text_field.h"
+#include "framework/windows/ctrl_edit_val_win.h"
+#include "framework/windows/text_field.h"
 
 class cCtrlTextEdit : public cCtrlEdit {
  public:

@@ -1,8 +1,8 @@
-#include "framework/ctrl_track_bar_win.h"
+#include "framework/windows/ctrl_track_bar_win.h"
 
 #include <commctrl.h>
 
-#include "framework/dlg_win.h"
+#include "framework/windows/dlg_win.h"
 
 void cCtrlTrackBar::Attach(cDlg* pOwner, const Desc& desc) {
   cCtrl::Attach(pOwner, desc.wId);

@@ -8,8 +8,8 @@
 
 #include <cstdint>
 
-#include "framework/ctrl_edit_val_win.h"
-#include "framework/ctrl_win.h"
+#include "framework/windows/ctrl_edit_val_win.h"
+#include "framework/windows/ctrl_win.h"
 
 class cCtrlTrackBar : public cCtrl {
  public:

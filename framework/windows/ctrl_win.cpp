@@ -1,12 +1,12 @@
-#include "framework/ctrl_win.h"
+#include "framework/windows/ctrl_win.h"
 
 #include <commctrl.h>
 
 #include <cstdarg>
 
-#include "framework/dlg_text_win.h"
-#include "framework/dlg_win.h"
-#include "framework/wnd_prop_win.h"
+#include "framework/windows/dlg_text_win.h"
+#include "framework/windows/dlg_win.h"
+#include "framework/windows/wnd_prop_win.h"
 
 void cCtrl::Attach(cDlg* pOwner, WORD wId) {
   m_pOwner = pOwner;

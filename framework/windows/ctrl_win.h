@@ -20,9 +20,9 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/bound_int.h"
-#include "framework/mem_dc_win.h"
-#include "framework/report.h"
+#include "base/bound_int.h"
+#include "base/report.h"
+#include "framework/pictures/mem_dc_win.h"
 
 class cDlg;
 

@@ -1,6 +1,6 @@
-#include "framework/db_pickers.h"
+#include "framework/windows/db_pickers.h"
 
-#include "framework/report.h"
+#include "base/report.h"
 
 std::string EntryNumberText(int nNumber, int nDigits) {
   std::string str;

@@ -1,8 +1,8 @@
-#include "framework/db_pickers_win.h"
+#include "framework/windows/db_pickers_win.h"
 
+#include "base/report.h"
 #include "data_model/database.h"
-#include "framework/report.h"
-#include "framework/sound_preview.h"
+#include "framework/sound/sound_preview.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/ctrl_set_win.h"
-#include "framework/db_pickers.h"
+#include "framework/windows/ctrl_set_win.h"
+#include "framework/windows/db_pickers.h"
 
 // MakeNumNameList, then the combo box with the id among the set's takes
 // the labels (which must outlive its use of them: dialogs hold them).

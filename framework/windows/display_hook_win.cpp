@@ -1,4 +1,4 @@
-#include "framework/display_hook_win.h"
+#include "framework/windows/display_hook_win.h"
 
 #include <atomic>
 

@@ -1,7 +1,7 @@
 // The dialog's own scroll bars: creation and placement beside the view,
 // scrolling by their messages and by the keyboard, and edge auto-scrolling
 // while a mouse button is held beyond the view.
-#include "framework/dlg_win.h"
+#include "framework/windows/dlg_win.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "framework/dlg_template.h"
+#include "framework/windows/dlg_template.h"
 
 #include <cmath>
 #include <cstdio>

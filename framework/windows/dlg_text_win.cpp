@@ -1,6 +1,6 @@
-#include "framework/dlg_text_win.h"
+#include "framework/windows/dlg_text_win.h"
 
-#include "framework/mb_text.h"
+#include "base/mb_text.h"
 
 std::string GetWndString(HWND hWnd) {
   if (hWnd == nullptr) return std::string();

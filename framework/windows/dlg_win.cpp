@@ -1,14 +1,14 @@
-#include "framework/dlg_win.h"
+#include "framework/windows/dlg_win.h"
 
 #include <commctrl.h>
 #include <prsht.h>
 
 #include <algorithm>
 
-#include "framework/platform.h"
-#include "framework/report.h"
-#include "framework/wnd_list_win.h"
-#include "framework/wnd_prop_win.h"
+#include "base/platform_ui.h"
+#include "base/report.h"
+#include "framework/windows/wnd_list_win.h"
+#include "framework/windows/wnd_prop_win.h"
 
 namespace {
 

@@ -23,9 +23,9 @@
 
 #include <vector>
 
-#include "framework/ctrl_win.h"
-#include "framework/hook_win.h"
-#include "framework/wnd_win.h"
+#include "framework/windows/ctrl_win.h"
+#include "framework/windows/hook_win.h"
+#include "framework/windows/wnd_win.h"
 
 class cPropSheet;
 

@@ -1,11 +1,11 @@
-#include "framework/edit_value.h"
+#include "framework/windows/edit_value.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
-#include "framework/mb_text.h"
+#include "base/mb_text.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "framework/file_dialog_win.h"
+#include "framework/windows/file_dialog_win.h"
 
 #include <commdlg.h>
 #include <objbase.h>
@@ -6,10 +6,10 @@
 
 #include <cstring>
 
-#include "framework/display_hook_win.h"
-#include "framework/path_util.h"
-#include "framework/report.h"
-#include "framework/system_info_win.h"
+#include "base/path_util.h"
+#include "base/report.h"
+#include "framework/program/system_info_win.h"
+#include "framework/windows/display_hook_win.h"
 
 namespace {
 

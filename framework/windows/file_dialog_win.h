@@ -1,7 +1,7 @@
 // The system's open, save and folder dialogs, the quit confirmation and the
 // wait cursor. The dialogs return absolute paths; callers make them
 // relative with PathToRelative. Over the game's full-screen display they
-// take the care the drawing layer asks for (framework/display_hook_win.h).
+// take the care the drawing layer asks for (framework/windows/display_hook_win.h).
 #pragma once
 
 #include <windows.h>

@@ -1,8 +1,8 @@
-#include "framework/hook_win.h"
+#include "framework/windows/hook_win.h"
 
 #include <imm.h>
 
-#include "framework/report.h"
+#include "base/report.h"
 
 namespace {
 

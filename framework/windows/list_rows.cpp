@@ -1,9 +1,9 @@
-#include "framework/list_rows.h"
+#include "framework/windows/list_rows.h"
 
 #include <algorithm>
 
-#include "framework/edit_value.h"
-#include "framework/report.h"
+#include "base/report.h"
+#include "framework/windows/edit_value.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 // ids of the seven editing operations for keys and for the pop-up menu,
 // and the keys that run them. The list box itself is reached through the
 // Lb* operations, which the window control implements with list box
-// messages (framework/ctrl_list_win.h) and the native tests with a fake.
+// messages (framework/windows/ctrl_list_win.h) and the native tests with a fake.
 //
 // Row r shows the record at data index first + r of the working array;
 // with the trailing row on, one separator row follows the last record and
 // stands for the place after it. The records and the editing commands are
-// cRecordList<T>'s (framework/record_list.h).
+// cRecordList<T>'s (framework/windows/record_list.h).
 //
 // The selection flags always have one flag per row: every rebuild of the
 // rows resizes them, so no operation indexes past them.

@@ -1,4 +1,4 @@
-#include "framework/main_window_win.h"
+#include "framework/windows/main_window_win.h"
 
 HWND g_hMainWnd = nullptr;
 

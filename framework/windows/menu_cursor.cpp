@@ -1,4 +1,4 @@
-#include "framework/menu_cursor.h"
+#include "framework/windows/menu_cursor.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "framework/modal_guard_win.h"
+#include "framework/windows/modal_guard_win.h"
 
 #include <atomic>
 

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "framework/wnd_win.h"
+#include "framework/windows/wnd_win.h"
 
 namespace {
 

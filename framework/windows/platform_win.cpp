@@ -1,9 +1,9 @@
 #include <windows.h>
 
-#include "framework/display_hook_win.h"
-#include "framework/main_window_win.h"
-#include "framework/modal_guard_win.h"
-#include "framework/platform.h"
+#include "base/platform_ui.h"
+#include "framework/windows/display_hook_win.h"
+#include "framework/windows/main_window_win.h"
+#include "framework/windows/modal_guard_win.h"
 
 int PlatformMsgBox(const char* pText, const char* pCaption, unsigned nType) {
   return PlatformMsgBoxOwned(GetActiveWindow(), pText, pCaption, nType);

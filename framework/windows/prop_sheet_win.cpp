@@ -1,8 +1,8 @@
-#include "framework/prop_sheet_win.h"
+#include "framework/windows/prop_sheet_win.h"
 
-#include "framework/dlg_template.h"
-#include "framework/report.h"
-#include "framework/wnd_prop_win.h"
+#include "base/report.h"
+#include "framework/windows/dlg_template.h"
+#include "framework/windows/wnd_prop_win.h"
 
 double g_dSheetRateX = 1.0;
 double g_dSheetRateY = 1.0;

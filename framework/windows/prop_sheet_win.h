@@ -27,9 +27,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "framework/dlg_win.h"
-#include "framework/safe_delete.h"
-#include "framework/wnd_list_win.h"
+#include "base/safe_delete.h"
+#include "framework/windows/dlg_win.h"
+#include "framework/windows/wnd_list_win.h"
 
 // The page templates' width and height factors, 1.0 until the editor's
 // start-up measures the system.

@@ -18,8 +18,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "framework/guarded_access.h"
-#include "framework/list_rows.h"
+#include "base/guarded_access.h"
+#include "framework/windows/list_rows.h"
 
 // A record back to its defaults: its Init when it has one, else a new value.
 template <class T>

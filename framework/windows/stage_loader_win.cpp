@@ -1,15 +1,15 @@
-#include "framework/stage_loader_win.h"
+#include "framework/windows/stage_loader_win.h"
 
 #include <string>
 
+#include "base/path_util.h"
+#include "base/report.h"
 #include "data_model/data_path.h"
 #include "data_model/ed_stage.h"
 #include "data_model/globals.h"
 #include "data_model/serial.h"
 #include "data_model/stage_file.h"
-#include "framework/path_util.h"
-#include "framework/report.h"
-#include "framework/value_dlg_win.h"
+#include "framework/windows/value_dlg_win.h"
 
 cThread g_thStageLoad;
 

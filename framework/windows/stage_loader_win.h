@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "framework/thread_win.h"
+#include "framework/program/thread_win.h"
 
 class cSerial;
 

@@ -1,8 +1,8 @@
-#include "framework/text_field.h"
+#include "framework/windows/text_field.h"
 
 #include <algorithm>
 
-#include "framework/mb_text.h"
+#include "base/mb_text.h"
 
 namespace {
 

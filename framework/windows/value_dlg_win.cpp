@@ -1,13 +1,13 @@
-#include "framework/value_dlg_win.h"
+#include "framework/windows/value_dlg_win.h"
 
 #include <memory>
 #include <new>
 
-#include "framework/ctrl_set_win.h"
-#include "framework/dlg_text_win.h"
-#include "framework/file_dialog_win.h"
-#include "framework/platform.h"
-#include "framework/report.h"
+#include "base/platform.h"
+#include "base/report.h"
+#include "framework/windows/ctrl_set_win.h"
+#include "framework/windows/dlg_text_win.h"
+#include "framework/windows/file_dialog_win.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/ctrl_edit_val_win.h"
-#include "framework/ctrl_text_edit_win.h"
-#include "framework/dlg_win.h"
+#include "framework/windows/ctrl_edit_val_win.h"
+#include "framework/windows/ctrl_text_edit_win.h"
+#include "framework/windows/dlg_win.h"
 
 // Template and item ids.
 enum : WORD {

@@ -1,6 +1,6 @@
 // The layout of a cWnd: frame metrics from its style, the space its bars
 // take inside the client area, and the view area that remains.
-#include "framework/wnd_win.h"
+#include "framework/windows/wnd_win.h"
 
 int cWnd::GetToolBarHeight() const {
   if (m_hToolBar == nullptr) return 0;

@@ -1,4 +1,4 @@
-#include "framework/wnd_list_win.h"
+#include "framework/windows/wnd_list_win.h"
 
 #include <commctrl.h>
 #include <prsht.h>

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "framework/wnd_win.h"
+#include "framework/windows/wnd_win.h"
 
 class cWndList {
  public:

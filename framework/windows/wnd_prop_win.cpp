@@ -1,4 +1,4 @@
-#include "framework/wnd_prop_win.h"
+#include "framework/windows/wnd_prop_win.h"
 
 #include <cstring>
 #include <mutex>

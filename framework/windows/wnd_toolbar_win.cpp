@@ -1,6 +1,6 @@
 // Tool bar buttons and their tooltips of a cWnd. The derived window creates
 // the tool bar (m_hToolBar); these fill it.
-#include "framework/wnd_win.h"
+#include "framework/windows/wnd_win.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "framework/wnd_win.h"
+#include "framework/windows/wnd_win.h"
 
-#include "framework/report.h"
-#include "framework/wnd_list_win.h"
-#include "framework/wnd_prop_win.h"
+#include "base/report.h"
+#include "framework/windows/wnd_list_win.h"
+#include "framework/windows/wnd_prop_win.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/mem_dc_win.h"
+#include "framework/pictures/mem_dc_win.h"
 
 class cWndList;
 

@@ -2,7 +2,7 @@
 
 #include <d3d9.h>
 
-#include "framework/report.h"
+#include "base/report.h"
 #include "game/graphics/bitmap_copy.h"
 #include "game/graphics/d3d_scene_win.h"
 #include "game/graphics/dd_display_win.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "framework/report.h"
+#include "base/report.h"
 #include "game/graphics/blit_soft.h"
 #include "game/graphics/d3d_frame_win.h"
 #include "game/graphics/d3d_quad_win.h"

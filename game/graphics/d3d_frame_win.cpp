@@ -1,7 +1,7 @@
 #include "game/graphics/d3d_frame_win.h"
 
-#include "framework/platform.h"
-#include "framework/report.h"
+#include "base/platform.h"
+#include "base/report.h"
 #include "game/graphics/d3d_scene_win.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/dd_draw_win.h"

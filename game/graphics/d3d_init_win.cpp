@@ -1,7 +1,7 @@
 // The Direct3D 9 device of the display.
 #include <cstring>
 
-#include "framework/report.h"
+#include "base/report.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/dd_surface_win.h"
 #include "game/graphics/display_report_win.h"

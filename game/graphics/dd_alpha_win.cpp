@@ -1,6 +1,6 @@
 #include "game/graphics/dd_alpha_win.h"
 
-#include "framework/report.h"
+#include "base/report.h"
 #include "game/graphics/alpha_pixels.h"
 #include "game/graphics/blit_soft.h"
 #include "game/graphics/d3d_frame_win.h"

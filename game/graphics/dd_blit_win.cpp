@@ -1,7 +1,7 @@
 // The drawing calls of both back ends. DirectDraw draws with Blt and
 // BltFast on the surfaces, clipped first so that it never refuses a
 // rectangle; Direct3D goes through d3d_blit_win.cpp.
-#include "framework/report.h"
+#include "base/report.h"
 #include "game/graphics/blit_clip.h"
 #include "game/graphics/d3d_blit_win.h"
 #include "game/graphics/d3d_frame_win.h"

@@ -1,6 +1,6 @@
 #include "game/graphics/dd_dialog_mode_win.h"
 
-#include "framework/report.h"
+#include "base/report.h"
 #include "game/graphics/d3d_scene_win.h"
 #include "game/graphics/dd_display_win.h"
 

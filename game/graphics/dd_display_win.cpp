@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "framework/display_hook_win.h"
-#include "framework/report.h"
+#include "base/report.h"
+#include "framework/windows/display_hook_win.h"
 #include "game/graphics/d3d_batch_win.h"
 #include "game/graphics/dd_dialog_mode_win.h"
 #include "game/graphics/dd_err_code.h"

@@ -1,6 +1,6 @@
 #include "game/graphics/dd_err_code.h"
 
-#include "framework/report.h"
+#include "base/report.h"
 
 const char* DDErrCodeName(int nCode) {
   switch (nCode) {

@@ -1,6 +1,6 @@
 // The DirectDraw 7 display: exclusive full screen with a flipping primary
 // surface, or a window that the back buffer is copied into.
-#include "framework/report.h"
+#include "base/report.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/dd_err_code.h"
 #include "game/graphics/dd_surface_win.h"

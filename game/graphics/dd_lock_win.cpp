@@ -1,4 +1,4 @@
-#include "framework/report.h"
+#include "base/report.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/dd_draw_win.h"
 

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "framework/platform.h"
-#include "framework/report.h"
+#include "base/platform_ui.h"
+#include "base/report.h"
 #include "game/graphics/d3d_frame_win.h"
 #include "game/graphics/d3d_scene_win.h"
 #include "game/graphics/dd_display_win.h"

@@ -1,6 +1,6 @@
 #include "game/graphics/digit_text.h"
 
-#include "framework/report.h"
+#include "base/report.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The digit text on the display (the cells: digit_text.h).
 #pragma once
 
-#include "framework/report.h"
+#include "base/report.h"
 #include "game/graphics/dd_surface.h"
 
 // Draws the text with cells of nCellW x nCellH from the font picture, the

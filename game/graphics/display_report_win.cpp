@@ -1,7 +1,7 @@
 #include "game/graphics/display_report_win.h"
 
-#include "framework/report.h"
-#include "framework/system_report_win.h"
+#include "base/report.h"
+#include "framework/program/system_report_win.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/display_report.h"
 // The DxDiag provider's identifiers are defined here, once.

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <new>
 
-#include "framework/platform.h"
-#include "framework/report.h"
+#include "base/platform.h"
+#include "base/report.h"
 #include "game/graphics/dd_display_win.h"
 
 std::vector<DSSOUNDDATA> g_vSound;

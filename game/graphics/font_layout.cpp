@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "framework/mb_text.h"
-#include "framework/report.h"
+#include "base/mb_text.h"
+#include "base/report.h"
 
 const char kGlyphOrder[] =
     "０１２３４５６７８９ー～、。．！？「」（）｛｝・…※→↑↓←＋－＝○●×ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰＱＲＳＴ"

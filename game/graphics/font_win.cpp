@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "framework/platform.h"
+#include "base/platform_ui.h"
 #include "game/graphics/d3d_batch_win.h"
 #include "game/graphics/d3d_frame_win.h"
 #include "game/graphics/d3d_scene_win.h"

@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "framework/report.h"
+#include "base/report.h"
 #include "game/graphics/dd_surface.h"
 #include "game/graphics/font_layout.h"
 #include "game/graphics/font_list.h"

@@ -1,8 +1,8 @@
 #include "game/graphics/frame_fps.h"
 
-#include "framework/frame_timer.h"
-#include "framework/platform.h"
-#include "framework/report.h"
+#include "base/platform.h"
+#include "base/report.h"
+#include "framework/program/frame_timer.h"
 
 namespace {
 uint32_t g_dwProcTime = 0;

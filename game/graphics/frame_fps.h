@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-// Game-side members of the frame timer, on its stamp (framework/frame_timer.h).
+// Game-side members of the frame timer, on its stamp (framework/program/frame_timer.h).
 namespace FrameTimer {
 // Milliseconds since the stamp; with bRestart 1 the stamp becomes now.
 uint32_t Lap(int bRestart);

@@ -1,7 +1,7 @@
 #include "game/graphics/frame_fps_win.h"
 
-#include "framework/frame_timer.h"
-#include "framework/platform.h"
+#include "base/platform.h"
+#include "framework/program/frame_timer.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/digit_text_win.h"
 #include "game/graphics/frame_fps.h"

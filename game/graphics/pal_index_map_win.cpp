@@ -1,5 +1,5 @@
 // The palette index map of a loaded picture on either back end.
-#include "framework/report.h"
+#include "base/report.h"
 #include "game/graphics/d3d_frame_win.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/dd_draw_win.h"

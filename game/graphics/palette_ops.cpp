@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "framework/platform.h"
+#include "base/platform.h"
 
 uint8_t g_HalfBlendTable[kHalfBlendSize];
 

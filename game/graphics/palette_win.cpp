@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "framework/report.h"
+#include "base/report.h"
 #include "game/graphics/d3d_frame_win.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/dd_err_code.h"

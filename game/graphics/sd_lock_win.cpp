@@ -1,6 +1,6 @@
 #include "game/graphics/sd_lock_win.h"
 
-#include "framework/report.h"
+#include "base/report.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/dd_draw_win.h"
 

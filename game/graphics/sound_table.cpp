@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/report.h"
 #include "data_model/media.h"
-#include "framework/report.h"
 
 std::vector<DSSOUNDDESC> g_vSoundDesc;
 

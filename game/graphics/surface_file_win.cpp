@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "framework/report.h"
+#include "base/report.h"
 #include "game/graphics/bitmap_copy_win.h"
 #include "game/graphics/blit_soft.h"
 #include "game/graphics/d3d_frame_win.h"

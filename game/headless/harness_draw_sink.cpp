@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "framework/bmp_decode.h"
-#include "framework/platform.h"
+#include "base/platform.h"
+#include "framework/pictures/bmp_decode.h"
 
 int cHarnessDrawSink::SurfaceSize(const cSurfaceRef& surface, int32_t& nWidth, int32_t& nHeight) const {
   const auto it = m_Sizes.find({surface.nKind, surface.nIndex});

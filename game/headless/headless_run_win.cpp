@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "data_model/crt_rand.h"
-#include "framework/main_window_win.h"
-#include "framework/system_ini.h"
+#include "framework/program/system_ini.h"
+#include "framework/windows/main_window_win.h"
 #include "game/graphics/d3d_frame_win.h"
 #include "game/graphics/d3d_scene_win.h"
 #include "game/graphics/dd_display_win.h"

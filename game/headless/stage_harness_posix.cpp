@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "data_model/crt_rand.h"
-#include "framework/system_ini.h"
+#include "framework/program/system_ini.h"
 #include "game/graphics/draw_sink.h"
 #include "game/headless/digest_line.h"
 #include "game/headless/harness_draw_sink.h"

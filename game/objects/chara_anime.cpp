@@ -2,10 +2,10 @@
 // animations beside it and the frame base of its graphic.
 #include <algorithm>
 
+#include "base/guarded_access.h"
 #include "data_model/anime.h"
 #include "data_model/database.h"
 #include "data_model/system_data.h"
-#include "framework/guarded_access.h"
 #include "game/objects/chara_base.h"
 #include "game/objects/graphic_cell.h"
 #include "game/objects/seq_tables.h"

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <memory>
 
+#include "base/guarded_access.h"
 #include "data_model/database.h"
 #include "data_model/ed_cmd.h"
 #include "data_model/effect.h"
-#include "framework/guarded_access.h"
 #include "game/objects/chara_base.h"
 #include "game/objects/cmd_handlers.h"
 #include "game/objects/effect_obj.h"

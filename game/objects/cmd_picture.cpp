@@ -5,12 +5,12 @@
 #include <memory>
 #include <string>
 
+#include "base/guarded_access.h"
+#include "base/platform_ui.h"
+#include "base/report.h"
 #include "data_model/database.h"
 #include "data_model/ed_cmd.h"
 #include "data_model/media.h"
-#include "framework/guarded_access.h"
-#include "framework/platform.h"
-#include "framework/report.h"
 #include "game/objects/chara_base.h"
 #include "game/objects/cmd_handlers.h"
 #include "game/objects/effect_obj.h"

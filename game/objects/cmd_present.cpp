@@ -6,8 +6,8 @@
 #include <limits>
 #include <vector>
 
+#include "base/guarded_access.h"
 #include "data_model/ed_cmd.h"
-#include "framework/guarded_access.h"
 #include "game/objects/chara_base.h"
 #include "game/objects/cmd_handlers.h"
 #include "game/objects/stage_world.h"

@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "base/report.h"
 #include "data_model/ed_cmd.h"
 #include "data_model/world_map.h"
-#include "framework/report.h"
 #include "game/objects/chara_base.h"
 #include "game/objects/cmd_handlers.h"
 #include "game/objects/item.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "base/report.h"
 #include "data_model/code_expr.h"
 #include "data_model/ed_cmd.h"
 #include "data_model/system_data.h"
-#include "framework/report.h"
 #include "game/objects/chara_base.h"
 #include "game/objects/cmd_handlers.h"
 #include "game/objects/stage_world.h"

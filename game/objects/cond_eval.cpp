@@ -1,10 +1,10 @@
 #include "game/objects/cond_eval.h"
 
+#include "base/guarded_access.h"
 #include "data_model/cond.h"
 #include "data_model/ed_block.h"
 #include "data_model/ed_flow.h"
 #include "data_model/ed_item.h"
-#include "framework/guarded_access.h"
 #include "game/objects/chara_base.h"
 #include "game/objects/stage_world.h"
 #include "game/records/save_data.h"

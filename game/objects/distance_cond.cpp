@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "base/report.h"
 #include "data_model/cond.h"
 #include "data_model/system_data.h"
-#include "framework/report.h"
 #include "game/objects/chara_base.h"
 #include "game/objects/play_math.h"
 #include "game/objects/stage_world.h"

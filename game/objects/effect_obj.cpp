@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/guarded_access.h"
 #include "data_model/database.h"
 #include "data_model/effect.h"
-#include "framework/guarded_access.h"
 #include "game/objects/obj.h"
 #include "game/objects/play_digest.h"
 #include "game/objects/seq_tables.h"

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "framework/anime_seq.h"
+#include "framework/pictures/anime_seq.h"
 #include "game/graphics/draw_sink.h"
 #include "game/objects/scene_obj_list.h"
 

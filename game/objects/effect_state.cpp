@@ -4,8 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "base/guarded_access.h"
 #include "data_model/database.h"
-#include "framework/guarded_access.h"
 
 std::vector<cCharaEffect> g_CharaEffectWork;
 std::vector<cScrEffect> g_ScrEffectWork;

@@ -2,9 +2,9 @@
 // tick, after their animation cues have fired.
 #include <algorithm>
 
+#include "base/guarded_access.h"
 #include "data_model/anime.h"
 #include "data_model/system_data.h"
-#include "framework/guarded_access.h"
 #include "game/objects/chara_base.h"
 #include "game/objects/flow_walk.h"
 #include "game/objects/stage_world.h"

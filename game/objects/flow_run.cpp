@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "base/report.h"
 #include "data_model/system_data.h"
-#include "framework/report.h"
 #include "game/objects/chara_base.h"
 #include "game/objects/cmd_handlers.h"
 #include "game/objects/cmd_table.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "data_model/ed_flow.h"
-#include "framework/anime_seq.h"
+#include "framework/pictures/anime_seq.h"
 
 class cCharaBase;
 class cFlowRun;

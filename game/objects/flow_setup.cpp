@@ -1,9 +1,9 @@
 // Preparing, copying and removing a character's flow runs.
 #include <algorithm>
 
+#include "base/guarded_access.h"
+#include "base/report.h"
 #include "data_model/database.h"
-#include "framework/guarded_access.h"
-#include "framework/report.h"
 #include "game/objects/chara_base.h"
 #include "game/objects/cmd_table.h"
 #include "game/objects/stage_world.h"

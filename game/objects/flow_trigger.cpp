@@ -1,6 +1,6 @@
 // Starting a character's flows by their trigger.
+#include "base/guarded_access.h"
 #include "data_model/system_data.h"
-#include "framework/guarded_access.h"
 #include "game/objects/chara_base.h"
 #include "game/objects/flow_walk.h"
 #include "game/objects/stage_world.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "base/guarded_access.h"
 #include "data_model/system_data.h"
-#include "framework/guarded_access.h"
 #include "game/objects/chara_base.h"
 #include "game/objects/input.h"
 

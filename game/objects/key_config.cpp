@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "framework/platform.h"
+#include "base/platform.h"
 
 cKeyConfig g_KeyConfig;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "framework/platform.h"
+#include "base/platform_ui.h"
 #include "game/graphics/offscreen_table.h"
 #include "game/objects/chara_base.h"
 #include "game/objects/graphic_cell.h"

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "framework/anime_seq.h"
+#include "framework/pictures/anime_seq.h"
 
 class cCmdRun;
 class cEdStageSub;

@@ -11,7 +11,7 @@
 // its own sequencer.
 #pragma once
 
-#include "framework/anime_seq.h"
+#include "framework/pictures/anime_seq.h"
 
 // The control code that ends a sequence that runs once: the sequencer
 // returns it as the picture and its user stops there.

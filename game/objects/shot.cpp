@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/guarded_access.h"
 #include "data_model/database.h"
 #include "data_model/ed_stage.h"
 #include "data_model/system_data.h"
-#include "framework/guarded_access.h"
 #include "game/objects/aim.h"
 #include "game/objects/play_digest.h"
 #include "game/objects/play_math.h"

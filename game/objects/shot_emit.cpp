@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/guarded_access.h"
 #include "data_model/ed_palette.h"
-#include "framework/guarded_access.h"
 #include "game/objects/aim.h"
 #include "game/objects/chara_base.h"
 #include "game/objects/flow_run.h"

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "framework/anime_seq.h"
+#include "framework/pictures/anime_seq.h"
 
 class cCharaBase;
 class cCond;

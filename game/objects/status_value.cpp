@@ -4,9 +4,9 @@
 #include <climits>
 #include <limits>
 
+#include "base/guarded_access.h"
 #include "data_model/ed_move.h"
 #include "data_model/system_data.h"
-#include "framework/guarded_access.h"
 #include "game/objects/chara_base.h"
 #include "game/objects/cmd_handlers.h"
 #include "game/objects/play_math.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "framework/guarded_access.h"
+#include "base/guarded_access.h"
 #include "game/objects/chara_base.h"
 #include "game/objects/stage_world.h"
 

@@ -1,8 +1,8 @@
 // The player's status carried from one stage to the next: which items the
 // system data's stock switches carry, where each is kept, and how a death
 // drops some of them again.
+#include "base/guarded_access.h"
 #include "data_model/system_data.h"
-#include "framework/guarded_access.h"
 #include "game/records/save_data.h"
 
 namespace {

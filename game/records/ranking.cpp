@@ -1,12 +1,12 @@
 #include "game/records/ranking.h"
 
+#include "base/guarded_access.h"
+#include "base/mb_text.h"
+#include "base/path_util.h"
+#include "base/report.h"
 #include "data_model/data_path.h"
 #include "data_model/globals.h"
 #include "data_model/system_data.h"
-#include "framework/guarded_access.h"
-#include "framework/mb_text.h"
-#include "framework/path_util.h"
-#include "framework/report.h"
 #include "game/records/save_data.h"
 
 cRankingSet g_RankingSet;

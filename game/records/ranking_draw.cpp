@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "base/guarded_access.h"
 #include "data_model/system_data.h"
-#include "framework/guarded_access.h"
 #include "game/records/number_format.h"
 #include "game/records/ranking.h"
 #include "game/records/save_data.h"

@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "base/path_util.h"
+#include "base/platform.h"
+#include "base/report.h"
 #include "data_model/ed_stage.h"
-#include "framework/path_util.h"
-#include "framework/platform.h"
-#include "framework/report.h"
 #include "game/records/replay_input.h"
 #include "game/records/save_data.h"
 

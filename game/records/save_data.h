@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "base/platform.h"
 #include "data_model/ed_chara.h"
 #include "data_model/serial.h"
 #include "data_model/world_event.h"
-#include "framework/platform.h"
 
 // Lives of 999999 stand for unlimited lives.
 const int32_t kLivesInfinite = 999999;

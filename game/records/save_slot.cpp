@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
+#include "base/guarded_access.h"
 #include "data_model/data_path.h"
 #include "data_model/system_data.h"
-#include "framework/guarded_access.h"
 #include "game/records/number_format.h"
 #include "game/records/save_data.h"
 

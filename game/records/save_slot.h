@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/platform.h"
 #include "data_model/serial.h"
-#include "framework/platform.h"
 #include "game/graphics/draw_sink.h"
 
 // One slot of the list: whether it holds a save, and when that was made.

@@ -1,6 +1,6 @@
 #include "game/shell/boot_data.h"
 
-#include "framework/system_ini.h"
+#include "framework/program/system_ini.h"
 
 cBootData g_BootData;
 

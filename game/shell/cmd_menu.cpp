@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "framework/mb_text.h"
-#include "framework/report.h"
+#include "base/mb_text.h"
+#include "base/report.h"
 
 namespace {
 

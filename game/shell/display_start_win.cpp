@@ -2,10 +2,10 @@
 // and the release of the display at shut-down.
 #include <windows.h>
 
+#include "base/report.h"
 #include "data_model/system_data.h"
-#include "framework/report.h"
-#include "framework/system_ini.h"
-#include "framework/system_report_win.h"
+#include "framework/program/system_ini.h"
+#include "framework/program/system_report_win.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/display_draw_sink_win.h"
 #include "game/graphics/display_report_win.h"

@@ -2,13 +2,13 @@
 #include <memory>
 #include <new>
 
+#include "base/report.h"
 #include "data_model/data_path.h"
 #include "data_model/system_data.h"
-#include "framework/ctrl_set_win.h"
-#include "framework/dlg_text_win.h"
-#include "framework/report.h"
-#include "framework/system_ini.h"
-#include "framework/wnd_list_win.h"
+#include "framework/program/system_ini.h"
+#include "framework/windows/ctrl_set_win.h"
+#include "framework/windows/dlg_text_win.h"
+#include "framework/windows/wnd_list_win.h"
 #include "game/shell/boot_data.h"
 #include "game/shell/game_dialogs_win.h"
 #include "game/shell/game_init.h"

@@ -1,7 +1,7 @@
 // The start-up's fonts and digit strips, and their release at the end.
+#include "base/report.h"
 #include "data_model/system_data.h"
-#include "framework/report.h"
-#include "framework/system_ini.h"
+#include "framework/program/system_ini.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/game_fonts_win.h"
 #include "game/shell/game_init.h"

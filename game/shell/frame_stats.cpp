@@ -1,6 +1,6 @@
 #include "game/shell/frame_stats.h"
 
-#include "framework/report.h"
+#include "base/report.h"
 
 namespace {
 int g_nEveryCount = 0;

@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "framework/ctrl_text_edit_win.h"
-#include "framework/ctrl_win.h"
-#include "framework/dlg_win.h"
+#include "framework/windows/ctrl_text_edit_win.h"
+#include "framework/windows/ctrl_win.h"
+#include "framework/windows/dlg_win.h"
 
 enum : WORD {
   kNameEntryDlgId = 102,

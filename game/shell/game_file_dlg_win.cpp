@@ -1,8 +1,8 @@
 #include <cstring>
 
 #include "data_model/serial_file.h"
-#include "framework/file_dialog_win.h"
-#include "framework/system_ini.h"
+#include "framework/program/system_ini.h"
+#include "framework/windows/file_dialog_win.h"
 #include "game/shell/game_dialogs_win.h"
 #include "game/shell/game_file_kind.h"
 

@@ -4,6 +4,9 @@
 
 #include <cstring>
 
+#include "base/path_util.h"
+#include "base/platform.h"
+#include "base/report.h"
 #include "data_model/arrange_param.h"
 #include "data_model/data_path.h"
 #include "data_model/database.h"
@@ -16,11 +19,8 @@
 #include "data_model/stage_file.h"
 #include "data_model/system_data.h"
 #include "data_model/world_map.h"
-#include "framework/frame_timer.h"
-#include "framework/path_util.h"
-#include "framework/platform.h"
-#include "framework/report.h"
-#include "framework/system_ini.h"
+#include "framework/program/frame_timer.h"
+#include "framework/program/system_ini.h"
 #include "game/records/save_data.h"
 #include "game/shell/load_err_msg.h"
 #include "game/shell/scene_mgr.h"

@@ -2,9 +2,9 @@
 
 #include <mutex>
 
+#include "base/report.h"
 #include "data_model/stage_file.h"
-#include "framework/modal_guard_win.h"
-#include "framework/report.h"
+#include "framework/windows/modal_guard_win.h"
 #include "game/shell/game_requests_win.h"
 
 cThread thGame;

@@ -21,7 +21,7 @@
 #include <atomic>
 #include <initializer_list>
 
-#include "framework/thread_win.h"
+#include "framework/program/thread_win.h"
 
 extern cThread thGame;     // GameLoop: the frame steps
 extern cThread thPause;    // the stage's nested frame loops (messages, waits, menus)
@@ -95,7 +95,7 @@ class cGameThreadsParked {
 };
 
 // Every box and modal dialog shown on the main thread parks the game
-// threads (framework/modal_guard_win.h).
+// threads (framework/windows/modal_guard_win.h).
 void InstallGameModalGuard();
 
 // The object holds a thread that has not ended.

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "framework/file_dialog_win.h"
-#include "framework/main_window_win.h"
-#include "framework/report.h"
-#include "framework/system_ini.h"
-#include "framework/test_play_msg.h"
+#include "base/report.h"
+#include "framework/program/system_ini.h"
+#include "framework/program/test_play_msg.h"
+#include "framework/windows/file_dialog_win.h"
+#include "framework/windows/main_window_win.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/shell/game_init.h"
 #include "game/shell/game_requests_win.h"

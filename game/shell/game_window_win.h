@@ -8,7 +8,7 @@
 #include <atomic>
 #include <cstdint>
 
-#include "framework/wnd_win.h"
+#include "framework/windows/wnd_win.h"
 #include "game/shell/game_threads_win.h"
 
 // The main window object: a plain window whose procedure is GameWndProc
@@ -49,7 +49,7 @@ class cCloseHold {
 void SaveWindowPlacement();
 
 // The editor's window, told when a test play starts and ends
-// (framework/test_play_msg.h).
+// (framework/program/test_play_msg.h).
 // TESTPLAY_START: dwData 1 and the int 1.
 void SendEditorStarted();
 // TESTPLAY_END: dwData 0 and the code, 1 after a normal end, 0 after a

@@ -2,7 +2,7 @@
 // program's own answers to its requests and its close.
 #include <new>
 
-#include "framework/wnd_list_win.h"
+#include "framework/windows/wnd_list_win.h"
 #include "game/graphics/dd_restore_win.h"
 #include "game/records/replay_file.h"
 #include "game/records/replay_input.h"

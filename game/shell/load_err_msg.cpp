@@ -1,7 +1,7 @@
 #include "game/shell/load_err_msg.h"
 
+#include "base/report.h"
 #include "data_model/serial.h"
-#include "framework/report.h"
 
 void LoadErrMsg(const char* pPath) {
   if (cSerial::m_bNewerFile) {

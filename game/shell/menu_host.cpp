@@ -1,6 +1,6 @@
 #include "game/shell/menu_host.h"
 
-#include "framework/platform.h"
+#include "base/platform_ui.h"
 #include "game/shell/scene_menu.h"
 #include "game/shell/scene_mgr.h"
 #include "game/shell/scene_option.h"

@@ -1,6 +1,6 @@
 // The title menu's and the options' host in the program: the off-screen
 // table, the main window's requests, the music manager and DirectSound.
-#include "framework/sound_mgr_win.h"
+#include "framework/sound/sound_mgr_win.h"
 #include "game/graphics/dd_surface_win.h"
 #include "game/graphics/offscreen_table.h"
 #include "game/shell/game_requests_win.h"

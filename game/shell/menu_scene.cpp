@@ -2,7 +2,7 @@
 
 #include "data_model/database.h"
 #include "data_model/system_data.h"
-#include "framework/menu_cursor.h"
+#include "framework/windows/menu_cursor.h"
 #include "game/graphics/draw_sink.h"
 #include "game/objects/input.h"
 #include "game/shell/scene.h"

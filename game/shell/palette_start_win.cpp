@@ -3,8 +3,8 @@
 // options are read.
 #include <cstring>
 
+#include "base/report.h"
 #include "data_model/system_data.h"
-#include "framework/report.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/offscreen_table.h"
 #include "game/graphics/palette_win.h"

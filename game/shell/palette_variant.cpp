@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "framework/report.h"
+#include "base/report.h"
 #include "game/records/number_format.h"
 #include "game/shell/palette_host.h"
 

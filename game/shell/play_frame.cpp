@@ -5,7 +5,7 @@
 // death, a result that ends it) is not drawn: the previous picture stays.
 #include "game/shell/play_frame.h"
 
-#include "framework/platform.h"
+#include "base/platform_ui.h"
 #include "game/objects/chara.h"
 #include "game/objects/input.h"
 #include "game/objects/item.h"

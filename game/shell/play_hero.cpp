@@ -1,6 +1,6 @@
 // The hero's part of a processing step, with the death causes: each is
 // traced with its marker before the hero dies.
-#include "framework/report.h"
+#include "base/report.h"
 #include "game/objects/player.h"
 #include "game/shell/play_frame.h"
 #include "game/shell/scene_stage.h"

@@ -1,8 +1,8 @@
 #include "game/shell/scene.h"
 
-#include "framework/guarded_access.h"
-#include "framework/platform.h"
-#include "framework/report.h"
+#include "base/guarded_access.h"
+#include "base/platform_ui.h"
+#include "base/report.h"
 #include "game/objects/input.h"
 #include "game/objects/input_source.h"
 #include "game/objects/key_config.h"

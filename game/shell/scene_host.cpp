@@ -1,7 +1,7 @@
 #include "game/shell/scene_host.h"
 
-#include "framework/frame_timer.h"
-#include "framework/platform.h"
+#include "base/platform.h"
+#include "framework/program/frame_timer.h"
 
 ePresentWay ChoosePresentWay(bool bWindow, bool bNoFlip, bool bAbove60) {
   if (bWindow) return bAbove60 ? kPresentBlit : kPresentVBlankBlit;

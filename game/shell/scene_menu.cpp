@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <new>
 
+#include "base/mb_text.h"
 #include "data_model/system_data.h"
-#include "framework/mb_text.h"
-#include "framework/menu_cursor.h"
+#include "framework/windows/menu_cursor.h"
 #include "game/graphics/draw_sink.h"
 #include "game/graphics/offscreen_table.h"
 #include "game/objects/input.h"

@@ -1,8 +1,8 @@
 #include "game/shell/scene_mgr.h"
 
-#include "framework/frame_timer.h"
-#include "framework/report.h"
-#include "framework/system_ini.h"
+#include "base/report.h"
+#include "framework/program/frame_timer.h"
+#include "framework/program/system_ini.h"
 #include "game/objects/input.h"
 #include "game/objects/stage_world.h"
 #include "game/shell/game_init.h"

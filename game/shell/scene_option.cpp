@@ -4,11 +4,11 @@
 #include <new>
 #include <string>
 
+#include "base/mb_text.h"
+#include "base/report.h"
 #include "data_model/data_path.h"
 #include "data_model/system_data.h"
-#include "framework/mb_text.h"
-#include "framework/menu_cursor.h"
-#include "framework/report.h"
+#include "framework/windows/menu_cursor.h"
 #include "game/graphics/draw_sink.h"
 #include "game/graphics/offscreen_table.h"
 #include "game/objects/input.h"

@@ -1,5 +1,5 @@
 // Recovery of lost DirectDraw surfaces before each frame.
-#include "framework/report.h"
+#include "base/report.h"
 #include "game/graphics/bitmap_copy_win.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/display_draw_sink_win.h"

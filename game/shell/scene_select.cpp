@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <new>
 
+#include "base/guarded_access.h"
+#include "base/mb_text.h"
+#include "base/report.h"
 #include "data_model/data_path.h"
 #include "data_model/globals.h"
 #include "data_model/system_data.h"
-#include "framework/guarded_access.h"
-#include "framework/mb_text.h"
-#include "framework/menu_cursor.h"
-#include "framework/report.h"
+#include "framework/windows/menu_cursor.h"
 #include "game/graphics/offscreen_table.h"
 #include "game/objects/input.h"
 #include "game/records/ranking.h"

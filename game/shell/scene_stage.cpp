@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/mb_text.h"
+#include "base/platform_ui.h"
+#include "base/report.h"
 #include "data_model/system_data.h"
-#include "framework/mb_text.h"
-#include "framework/menu_cursor.h"
-#include "framework/platform.h"
-#include "framework/report.h"
+#include "framework/windows/menu_cursor.h"
 #include "game/graphics/blit_sink.h"
 #include "game/graphics/offscreen_table.h"
 #include "game/objects/effect_state.h"

@@ -2,8 +2,8 @@
 // removal of what has finished.
 #include <iterator>
 
+#include "base/mb_text.h"
 #include "data_model/system_data.h"
-#include "framework/mb_text.h"
 #include "game/graphics/draw_sink.h"
 #include "game/graphics/offscreen_table.h"
 #include "game/objects/chara.h"

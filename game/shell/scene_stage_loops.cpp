@@ -5,7 +5,8 @@
 // thread still holds.
 #include <vector>
 
-#include "framework/platform.h"
+#include "base/platform.h"
+#include "base/platform_ui.h"
 #include "game/objects/input.h"
 #include "game/objects/replay_keys.h"
 #include "game/records/ranking.h"

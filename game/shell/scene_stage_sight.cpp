@@ -1,6 +1,6 @@
 // The hero's sight mask in the stage: built at set-up and whenever a status
 // change asks for it, drawn around the hero over the objects.
-#include "framework/report.h"
+#include "base/report.h"
 #include "game/graphics/sight_mask.h"
 #include "game/objects/player.h"
 #include "game/shell/scene_stage.h"

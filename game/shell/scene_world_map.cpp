@@ -4,8 +4,8 @@
 #include <new>
 #include <vector>
 
+#include "base/report.h"
 #include "data_model/system_data.h"
-#include "framework/report.h"
 #include "game/graphics/offscreen_table.h"
 #include "game/objects/input.h"
 #include "game/records/ranking.h"

@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "data_model/world_map.h"
-#include "framework/menu_cursor.h"
+#include "framework/windows/menu_cursor.h"
 #include "game/graphics/draw_sink.h"
 #include "game/shell/scene.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/mb_text.h"
 #include "data_model/system_data.h"
-#include "framework/mb_text.h"
 #include "game/graphics/offscreen_table.h"
 #include "game/records/ranking.h"
 #include "game/records/ranking_draw.h"

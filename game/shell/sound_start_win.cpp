@@ -5,12 +5,12 @@
 
 #include <windows.h>
 
+#include "base/report.h"
 #include "data_model/database.h"
 #include "data_model/system_data.h"
-#include "framework/music_slots.h"
-#include "framework/report.h"
-#include "framework/sound_mgr_win.h"
-#include "framework/system_ini.h"
+#include "framework/program/system_ini.h"
+#include "framework/sound/music_slots.h"
+#include "framework/sound/sound_mgr_win.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/ds_sound_win.h"
 #include "game/graphics/sound_table.h"

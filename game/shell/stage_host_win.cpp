@@ -5,8 +5,8 @@
 
 #include <windows.h>
 
-#include "framework/main_window_win.h"
-#include "framework/report.h"
+#include "base/report.h"
+#include "framework/windows/main_window_win.h"
 #include "game/graphics/bitmap_copy_win.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/dd_surface_win.h"

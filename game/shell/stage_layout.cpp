@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "framework/mb_text.h"
+#include "base/mb_text.h"
 
 namespace {
 

@@ -2,15 +2,15 @@
 
 #include <utility>
 
+#include "base/guarded_access.h"
+#include "base/path_util.h"
+#include "base/platform_ui.h"
+#include "base/report.h"
 #include "data_model/data_path.h"
 #include "data_model/globals.h"
 #include "data_model/stage_file.h"
 #include "data_model/system_data.h"
 #include "data_model/world_map.h"
-#include "framework/guarded_access.h"
-#include "framework/path_util.h"
-#include "framework/platform.h"
-#include "framework/report.h"
 #include "game/records/replay_file.h"
 #include "game/records/save_data.h"
 #include "game/shell/game_init.h"

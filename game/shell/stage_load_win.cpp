@@ -4,9 +4,9 @@
 #include <memory>
 #include <optional>
 
+#include "base/report.h"
 #include "data_model/stage_file.h"
-#include "framework/main_window_win.h"
-#include "framework/report.h"
+#include "framework/windows/main_window_win.h"
 #include "game/shell/game_threads_win.h"
 #include "game/shell/game_window_win.h"
 #include "game/shell/stage_load.h"

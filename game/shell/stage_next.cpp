@@ -2,8 +2,8 @@
 // stage, then by the title choice the next stage of the series, the world
 // map, the stage select or the title, with the clear recorded in the
 // progress (story worlds, challenge worlds) on the way.
+#include "base/path_util.h"
 #include "data_model/globals.h"
-#include "framework/path_util.h"
 #include "game/objects/player.h"
 #include "game/records/replay_input.h"
 #include "game/records/save_data.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/report.h"
 #include "data_model/database.h"
-#include "framework/report.h"
 #include "game/graphics/dd_err_code.h"
 #include "game/graphics/draw_sink.h"
 #include "game/graphics/shot_cell_sheets.h"

@@ -4,8 +4,8 @@
 // remaining SP).
 #include <memory>
 
+#include "base/platform_ui.h"
 #include "data_model/system_data.h"
-#include "framework/platform.h"
 #include "game/objects/msg_obj.h"
 #include "game/objects/player.h"
 #include "game/records/ranking.h"

@@ -4,12 +4,13 @@
 
 #include <cstring>
 
+#include "base/guarded_access.h"
+#include "base/platform.h"
+#include "base/platform_ui.h"
+#include "base/report.h"
 #include "data_model/ed_stage.h"
 #include "data_model/system_data.h"
-#include "framework/guarded_access.h"
-#include "framework/menu_cursor.h"
-#include "framework/platform.h"
-#include "framework/report.h"
+#include "framework/windows/menu_cursor.h"
 #include "game/graphics/draw_sink.h"
 #include "game/graphics/palette_ops.h"
 #include "game/objects/block_map.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "base/mb_text.h"
 #include "data_model/system_data.h"
-#include "framework/mb_text.h"
 #include "game/graphics/blit_sink.h"
 #include "game/graphics/draw_sink.h"
 #include "game/graphics/offscreen_table.h"

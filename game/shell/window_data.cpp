@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "base/platform_ui.h"
 #include "data_model/window_pos.h"
-#include "framework/platform.h"
 
 cWindowData g_WindowData;
 const char kWindowDataPath[] = "user_data\\Window.dat";

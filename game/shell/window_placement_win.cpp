@@ -2,7 +2,7 @@
 // "user_data\\Window.dat" says, the close keeps it there.
 #include <windows.h>
 
-#include "framework/system_ini.h"
+#include "framework/program/system_ini.h"
 #include "game/shell/game_init.h"
 #include "game/shell/game_window_win.h"
 #include "game/shell/window_data.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "framework/platform.h"
+#include "base/platform.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "framework/platform.h"
+#include "base/platform.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // A bad index writes one line, closes the main window the way its accessor
 // says, and the caller goes on with a harmless element.
-#include "framework/guarded_access.h"
+#include "base/guarded_access.h"
 
 #include <gtest/gtest.h>
 
-#include "framework/report.h"
+#include "base/report.h"
 #include "tests/support/platform_host.h"
 #include "tests/support/temp_dir.h"
 

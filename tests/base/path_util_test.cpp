@@ -1,6 +1,6 @@
 // Paths taken apart, numbered, found and made relative, with double-byte
 // names whose second byte is a backslash.
-#include "framework/path_util.h"
+#include "base/path_util.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "framework/platform.h"
+#include "base/platform.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

@@ -1,13 +1,13 @@
 // The report, the error log and the boxes of the framework.
-#include "framework/report.h"
+#include "base/report.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 
-#include "framework/guarded_access.h"
-#include "framework/platform.h"
+#include "base/guarded_access.h"
+#include "base/platform_ui.h"
 #include "tests/support/platform_host.h"
 #include "tests/support/temp_dir.h"
 

@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "base/report.h"
 #include "data_model/database.h"
 #include "data_model/ed_cmd.h"
 #include "data_model/ed_flow.h"
-#include "framework/report.h"
 #include "tests/data_model/record_bytes.h"
 #include "tests/support/temp_dir.h"
 

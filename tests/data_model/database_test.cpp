@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "framework/report.h"
+#include "base/report.h"
 #include "tests/data_model/db_bytes.h"
 #include "tests/support/platform_host.h"
 #include "tests/support/temp_dir.h"

@@ -2,9 +2,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "base/platform.h"
+#include "base/platform_ui.h"
+#include "base/report.h"
 #include "data_model/default_data.h"
-#include "framework/platform.h"
-#include "framework/report.h"
 #include "tests/support/platform_host.h"
 #include "tests/support/temp_dir.h"
 

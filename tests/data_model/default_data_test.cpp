@@ -5,8 +5,9 @@
 
 #include <filesystem>
 
-#include "framework/platform.h"
-#include "framework/report.h"
+#include "base/platform.h"
+#include "base/platform_ui.h"
+#include "base/report.h"
 #include "tests/support/platform_host.h"
 #include "tests/support/temp_dir.h"
 

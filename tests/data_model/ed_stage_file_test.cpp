@@ -7,10 +7,10 @@
 #include <limits>
 #include <map>
 
+#include "base/report.h"
 #include "data_model/database.h"
 #include "data_model/ed_stage.h"
 #include "data_model/stage_file.h"
-#include "framework/report.h"
 #include "tests/data_model/record_bytes.h"
 #include "tests/support/temp_dir.h"
 

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "base/platform.h"
+#include "base/report.h"
 #include "data_model/database.h"
 #include "data_model/ed_palette.h"
 #include "data_model/prj_option.h"
-#include "framework/platform.h"
-#include "framework/report.h"
 #include "tests/support/platform_host.h"
 #include "tests/support/temp_dir.h"
 

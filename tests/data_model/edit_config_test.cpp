@@ -6,9 +6,9 @@
 
 #include <limits>
 
+#include "base/platform_ui.h"
+#include "base/report.h"
 #include "data_model/sheet_size.h"
-#include "framework/platform.h"
-#include "framework/report.h"
 #include "tests/data_model/record_bytes.h"
 #include "tests/support/temp_dir.h"
 

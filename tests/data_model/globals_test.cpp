@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "framework/platform.h"
+#include "base/platform.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

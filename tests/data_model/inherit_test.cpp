@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/report.h"
+#include "base/report.h"
 #include "tests/support/platform_host.h"
 #include "tests/support/temp_dir.h"
 

@@ -6,10 +6,10 @@
 
 #include <string>
 
+#include "base/platform.h"
+#include "base/report.h"
 #include "data_model/serial.h"
 #include "data_model/stage_file.h"
-#include "framework/platform.h"
-#include "framework/report.h"
 #include "tests/data_model/sample_records.h"
 #include "tests/support/platform_host.h"
 #include "tests/support/temp_dir.h"

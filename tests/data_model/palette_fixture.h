@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "base/report.h"
 #include "data_model/database.h"
 #include "data_model/ed_palette.h"
 #include "data_model/prj_option.h"
-#include "framework/report.h"
 #include "tests/support/temp_dir.h"
 
 namespace qvtest {

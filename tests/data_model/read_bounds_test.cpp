@@ -13,13 +13,13 @@
 #include <typeinfo>
 #include <vector>
 
+#include "base/process_memory.h"
+#include "base/report.h"
 #include "data_model/anime.h"
 #include "data_model/database.h"
 #include "data_model/ed_stage.h"
 #include "data_model/prj_option.h"
 #include "data_model/sword_type.h"
-#include "framework/process_memory.h"
-#include "framework/report.h"
 #include "tests/data_model/cmd_fixture.h"
 #include "tests/support/temp_dir.h"
 

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
+#include "base/report.h"
 #include "data_model/serial.h"
-#include "framework/report.h"
 #include "tests/data_model/sample_records.h"
 #include "tests/support/temp_dir.h"
 

@@ -1,6 +1,5 @@
 // The record byte format, versions, arrays and the process-wide switches.
 #include "data_model/serial.h"
-#include "data_model/serial_file.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +7,8 @@
 #include <cmath>
 #include <filesystem>
 
-#include "framework/report.h"
+#include "base/report.h"
+#include "data_model/serial_file.h"
 #include "tests/data_model/sample_records.h"
 #include "tests/support/platform_host.h"
 #include "tests/support/temp_dir.h"

@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <set>
 
+#include "base/platform.h"
+#include "base/report.h"
 #include "data_model/serial.h"
-#include "framework/platform.h"
-#include "framework/report.h"
 #include "tests/data_model/marked_stage.h"
 #include "tests/support/platform_host.h"
 #include "tests/support/temp_dir.h"

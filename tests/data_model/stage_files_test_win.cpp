@@ -6,11 +6,11 @@
 
 #include <string>
 
+#include "base/platform.h"
+#include "base/report.h"
 #include "data_model/ed_stage.h"
 #include "data_model/stage_file.h"
 #include "data_model/stage_save.h"
-#include "framework/platform.h"
-#include "framework/report.h"
 #include "tests/data_model/marked_stage.h"
 #include "tests/support/hang_time.h"
 #include "tests/support/platform_host.h"

@@ -6,10 +6,10 @@
 
 #include <utility>
 
+#include "base/report.h"
 #include "data_model/database.h"
 #include "data_model/ed_palette.h"
 #include "data_model/ed_stage.h"
-#include "framework/report.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <map>
 
+#include "base/path_util.h"
+#include "base/platform.h"
+#include "base/report.h"
 #include "data_model/ed_stage.h"
-#include "framework/path_util.h"
-#include "framework/platform.h"
-#include "framework/report.h"
 #include "tests/support/platform_host.h"
 #include "tests/support/temp_dir.h"
 

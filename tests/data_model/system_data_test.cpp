@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <new>
 
+#include "base/report.h"
 #include "data_model/database.h"
 #include "data_model/globals.h"
 #include "data_model/system_labels.h"
-#include "framework/report.h"
 #include "tests/data_model/system_bytes.h"
 #include "tests/support/temp_dir.h"
 

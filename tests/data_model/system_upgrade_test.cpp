@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <set>
 
+#include "base/report.h"
 #include "data_model/database.h"
 #include "data_model/system_data.h"
-#include "framework/report.h"
 #include "tests/data_model/system_bytes.h"
 #include "tests/support/temp_dir.h"
 

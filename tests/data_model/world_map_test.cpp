@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/report.h"
+#include "base/report.h"
 #include "tests/data_model/hand_bytes.h"
 #include "tests/support/temp_dir.h"
 

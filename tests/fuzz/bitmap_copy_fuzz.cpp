@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "framework/bmp_decode.h"
+#include "framework/pictures/bmp_decode.h"
 #include "game/graphics/bitmap_copy.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "editor/shell/bmp_convert.h"
-#include "framework/bmp_decode.h"
+#include "framework/pictures/bmp_decode.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "framework/bmp_decode.h"
-#include "framework/bmp_palette.h"
-#include "framework/pixel_ops.h"
+#include "framework/pictures/bmp_decode.h"
+#include "framework/pictures/bmp_palette.h"
+#include "framework/pictures/pixel_ops.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/system_ini.h"
+#include "framework/program/system_ini.h"
 #include "game/shell/boot_data.h"
 #include "tests/fuzz/fuzz_file.h"
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/platform_ui.h"
 #include "data_model/edit_config.h"
-#include "framework/platform.h"
 #include "tests/fuzz/fuzz_file.h"
 
 using qvfuzz::Check;

@@ -1,6 +1,7 @@
 // The platform seam for fuzz targets: boxes are not shown, closing is a no-op,
 // the clock stands still.
-#include "framework/platform.h"
+#include "base/platform.h"
+#include "base/platform_ui.h"
 
 int PlatformMsgBox(const char*, const char*, unsigned) { return QV_IDOK; }
 int PlatformMsgBoxOwned(void*, const char*, const char*, unsigned) { return QV_IDOK; }

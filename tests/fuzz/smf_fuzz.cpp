@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/midi_records.h"
-#include "framework/smf.h"
+#include "framework/sound/midi_records.h"
+#include "framework/sound/smf.h"
 #include "tests/fuzz/fuzz_file.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/string_table.h"
+#include "framework/program/string_table.h"
 #include "tests/fuzz/fuzz_file.h"
 
 using qvfuzz::Check;

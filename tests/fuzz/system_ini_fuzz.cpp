@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "data_model/system_defaults.h"
-#include "framework/system_ini.h"
+#include "framework/program/system_ini.h"
 #include "tests/fuzz/fuzz_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {

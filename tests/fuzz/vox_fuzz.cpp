@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "framework/vox/vox_decoder.h"
+#include "framework/sound/vox/vox_decoder.h"
 #include "tests/fuzz/fuzz_file.h"
 
 using qvfuzz::Check;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/platform.h"
+#include "base/platform_ui.h"
 #include "game/shell/window_data.h"
 #include "tests/fuzz/fuzz_file.h"
 

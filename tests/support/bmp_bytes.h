@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/pixel_view.h"
+#include "framework/pictures/pixel_view.h"
 
 namespace qvtest {
 

@@ -8,8 +8,8 @@
 #include <mutex>
 #include <thread>
 
-#include "framework/main_window_win.h"
-#include "framework/platform.h"
+#include "base/platform_ui.h"
+#include "framework/windows/main_window_win.h"
 #include "tests/support/platform_host.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <commctrl.h>
 #include <prsht.h>
 
-#include "framework/ctrl_win.h"
-#include "framework/dlg_win.h"
+#include "framework/windows/ctrl_win.h"
+#include "framework/windows/dlg_win.h"
 #include "tests/support/input_win.h"
 
 namespace qvtest {

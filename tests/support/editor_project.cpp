@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
+#include "base/report.h"
 #include "data_model/ed_stage.h"
 #include "data_model/project_files.h"
 #include "data_model/serial.h"
 #include "data_model/stage_file.h"
-#include "framework/report.h"
 
 namespace fs = std::filesystem;
 

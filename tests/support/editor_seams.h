@@ -1,6 +1,6 @@
 // Recorders for the editor's seams: the stage editor window's calls
 // (editor/shell/stage_edit_host.h) and the sound previews
-// (framework/sound_preview.h). Each puts itself in place for its lifetime
+// (framework/sound/sound_preview.h). Each puts itself in place for its lifetime
 // and notes every call as one line of text, e.g. "PushUndo 2",
 // "ApplyCharaData", "StopMusic", "PlayWave 0 wave\\hit.wav".
 #pragma once
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "editor/shell/stage_edit_host.h"
-#include "framework/sound_preview.h"
+#include "framework/sound/sound_preview.h"
 
 namespace qvtest {
 

@@ -4,7 +4,7 @@
 #include <deque>
 #include <thread>
 
-#include "framework/midi_records.h"
+#include "framework/sound/midi_records.h"
 
 namespace qvtest {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/midi_device_win.h"
+#include "framework/sound/midi_device_win.h"
 #include "tests/support/hang_time.h"
 
 namespace qvtest {

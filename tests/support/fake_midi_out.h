@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/midi_out.h"
+#include "framework/sound/midi_out.h"
 
 namespace qvtest {
 

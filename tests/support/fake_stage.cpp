@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <set>
 
+#include "base/guarded_access.h"
 #include "data_model/database.h"
-#include "framework/guarded_access.h"
 #include "game/objects/cond_eval.h"
 #include "game/objects/item.h"
 #include "game/objects/seq_tables.h"

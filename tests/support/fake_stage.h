@@ -38,10 +38,10 @@
 #include <string>
 #include <vector>
 
+#include "base/report.h"
 #include "data_model/ed_block.h"
 #include "data_model/ed_chara.h"
 #include "data_model/ed_stage.h"
-#include "framework/report.h"
 #include "game/objects/chara.h"
 #include "game/objects/stage_world.h"
 

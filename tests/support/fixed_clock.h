@@ -3,7 +3,7 @@
 // programs' real clock runs instead.
 #pragma once
 
-#include "framework/platform.h"
+#include "base/platform.h"
 
 namespace qvtest {
 

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "framework/bmp_decode.h"
+#include "framework/pictures/bmp_decode.h"
 #include "tests/support/temp_dir.h"
 
 namespace qvtest {

@@ -3,7 +3,7 @@
 #include <deque>
 #include <mutex>
 
-#include "framework/platform.h"
+#include "base/platform_ui.h"
 
 namespace {
 std::mutex g_lock;

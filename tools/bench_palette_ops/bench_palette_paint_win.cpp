@@ -13,13 +13,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/report.h"
 #include "data_model/ed_stage.h"
 #include "data_model/edit_config.h"
 #include "data_model/serial.h"
 #include "editor/data_editors/plt_wnd_win.h"
 #include "editor/shell/project_load_win.h"
 #include "editor/shell/side_wnd_win.h"
-#include "framework/report.h"
 #include "tools/bench_project_win.h"
 #include "tools/bench_util.h"
 #include "tools/bench_window_win.h"

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "base/report.h"
 #include "data_model/database.h"
 #include "data_model/effect_kind.h"
 #include "data_model/globals.h"
@@ -30,9 +31,8 @@
 #include "editor/shell/editor_app_win.h"
 #include "editor/shell/frame_wnd_win.h"
 #include "editor/shell/stage_edit_wnd_win.h"
-#include "framework/dlg_win.h"
-#include "framework/report.h"
-#include "framework/wnd_list_win.h"
+#include "framework/windows/dlg_win.h"
+#include "framework/windows/wnd_list_win.h"
 #include "tools/bench_editor_win.h"
 
 namespace {

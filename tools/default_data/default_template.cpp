@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "base/path_util.h"
+#include "base/platform.h"
+#include "base/report.h"
 #include "data_model/data_path.h"
 #include "data_model/database.h"
 #include "data_model/ed_palette.h"
@@ -12,9 +15,6 @@
 #include "data_model/system_data.h"
 #include "data_model/val_info.h"
 #include "data_model/world_map.h"
-#include "framework/path_util.h"
-#include "framework/platform.h"
-#include "framework/report.h"
 #include "tools/default_data/folder_writer.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "base/path_util.h"
+#include "base/platform.h"
 #include "data_model/data_path.h"
 #include "data_model/serial.h"
 #include "data_model/val_info.h"
-#include "framework/path_util.h"
-#include "framework/platform.h"
 
 class cFolderWriter {
  public:

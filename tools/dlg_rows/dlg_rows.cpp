@@ -196,7 +196,7 @@ std::string DlgRowScript(const std::vector<cDlgRowPage>& vPages) {
 std::string DlgRowHeader(const std::vector<cDlgRowPage>& vPages, const std::string& strSource) {
   static const char* const kKinds[] = {"kRowEdit", "kRowCombo", "kRowCheck"};
   std::string out = "// Written by make_dlg_rows from " + strSource +
-                    ": do not edit.\n#pragma once\n\n#include \"framework/dlg_row.h\"\n";
+                    ": do not edit.\n#pragma once\n\n#include \"framework/windows/dlg_row.h\"\n";
   for (const cDlgRowPage& page : vPages) {
     out += "\ninline constexpr cDlgRowId kDlgRows" + std::to_string(page.wTemplate) + "[] = {\n";
     for (const cDlgRowLine& row : page.vRows) {

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/dlg_row.h"
+#include "framework/windows/dlg_row.h"
 
 struct cDlgRowLine {
   cDlgRowId id;

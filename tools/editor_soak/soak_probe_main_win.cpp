@@ -30,7 +30,7 @@
 #include <cstring>
 #include <string>
 
-#include "framework/test_play_msg.h"
+#include "framework/program/test_play_msg.h"
 
 namespace {
 

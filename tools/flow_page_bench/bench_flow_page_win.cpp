@@ -16,11 +16,11 @@
 #include <cstdlib>
 #include <vector>
 
+#include "base/report.h"
 #include "data_model/serial.h"
 #include "editor/data_editors/flow_page_win.h"
 #include "editor/shell/project_load_win.h"
 #include "editor/shell/stage_edit.h"
-#include "framework/report.h"
 #include "resources/editor_ids.h"
 #include "tools/bench_project_win.h"
 #include "tools/bench_util.h"

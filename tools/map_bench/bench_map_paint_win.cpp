@@ -14,14 +14,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/report.h"
 #include "data_model/ed_stage.h"
 #include "data_model/serial.h"
 #include "editor/shell/project_load_win.h"
 #include "editor/shell/stage_edit.h"
 #include "editor/shell/stage_map_canvas_win.h"
 #include "editor/shell/stage_map_paint.h"
-#include "framework/menu_cursor.h"
-#include "framework/report.h"
+#include "framework/windows/menu_cursor.h"
 #include "tools/bench_project_win.h"
 #include "tools/bench_util.h"
 #include "tools/bench_window_win.h"

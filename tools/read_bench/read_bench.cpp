@@ -22,6 +22,9 @@
 #include <string>
 #include <vector>
 
+#include "base/platform.h"
+#include "base/process_memory.h"
+#include "base/report.h"
 #include "data_model/cmd_kind.h"
 #include "data_model/database.h"
 #include "data_model/ed_stage.h"
@@ -30,9 +33,6 @@
 #include "data_model/system_data.h"
 #include "data_model/val_info.h"
 #include "data_model/world_map.h"
-#include "framework/platform.h"
-#include "framework/process_memory.h"
-#include "framework/report.h"
 #include "game/records/save_data.h"
 #include "tools/bench_util.h"
 

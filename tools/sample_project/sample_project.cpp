@@ -2,13 +2,13 @@
 
 #include <functional>
 
+#include "base/platform.h"
+#include "base/report.h"
 #include "data_model/data_path.h"
 #include "data_model/ed_stage.h"
 #include "data_model/edit_config.h"
 #include "data_model/serial.h"
 #include "data_model/system_data.h"
-#include "framework/platform.h"
-#include "framework/report.h"
 #include "tools/default_data/default_template.h"
 #include "tools/default_data/folder_writer.h"
 #include "tools/sample_project/bmp_file.h"

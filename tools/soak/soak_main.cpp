@@ -32,7 +32,7 @@
 #include <filesystem>
 #include <string>
 
-#include "framework/report.h"
+#include "base/report.h"
 #include "tools/soak/soak_play.h"
 #include "tools/soak/soak_probe.h"
 #include "tools/soak/soak_project.h"

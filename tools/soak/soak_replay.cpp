@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "framework/report.h"
+#include "base/report.h"
 #include "game/headless/run_script.h"
 #include "game/headless/stage_harness.h"
 #include "game/shell/scene_stage.h"

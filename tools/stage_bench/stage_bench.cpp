@@ -21,10 +21,10 @@
 #include <string>
 #include <vector>
 
+#include "base/platform.h"
+#include "base/process_memory.h"
 #include "data_model/ed_stage.h"
 #include "data_model/serial.h"
-#include "framework/platform.h"
-#include "framework/process_memory.h"
 #include "tools/bench_stage_records.h"
 #include "tools/bench_util.h"
 

@@ -21,6 +21,8 @@
 #include <memory>
 #include <string>
 
+#include "base/process_memory.h"
+#include "base/report.h"
 #include "data_model/ed_stage.h"
 #include "data_model/globals.h"
 #include "data_model/serial.h"
@@ -31,10 +33,8 @@
 #include "editor/shell/stage_edit.h"
 #include "editor/shell/stage_edit_cmd_ids.h"
 #include "editor/shell/stage_edit_wnd_win.h"
-#include "framework/dlg_win.h"
-#include "framework/process_memory.h"
-#include "framework/report.h"
-#include "framework/stage_loader_win.h"
+#include "framework/windows/dlg_win.h"
+#include "framework/windows/stage_loader_win.h"
 #include "tools/bench_stage_records.h"
 #include "tools/bench_util.h"
 

@@ -12,13 +12,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/report.h"
 #include "data_model/serial.h"
 #include "data_model/world_map.h"
 #include "editor/shell/project_load_win.h"
 #include "editor/shell/world_map_canvas_win.h"
 #include "editor/shell/world_map_paint.h"
-#include "framework/menu_cursor.h"
-#include "framework/report.h"
+#include "framework/windows/menu_cursor.h"
 #include "tools/bench_project_win.h"
 #include "tools/bench_util.h"
 #include "tools/bench_window_win.h"

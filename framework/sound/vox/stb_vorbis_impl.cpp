@@ -16,7 +16,7 @@
 #include <alloca.h>
 #endif
 
-#include "framework/vox/vorbis_arena.h"
+#include "framework/sound/vox/vorbis_arena.h"
 
 #define malloc(n) VorbisMalloc(n)
 #define realloc(p, n) VorbisRealloc(p, n)

@@ -1,4 +1,4 @@
-#include "framework/vox/vorbis_arena.h"
+#include "framework/sound/vox/vorbis_arena.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "framework/vox/vorbis_headers.h"
+#include "framework/sound/vox/vorbis_headers.h"
 
 #include <cstring>
 #include <vector>

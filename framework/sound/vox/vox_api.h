@@ -1,5 +1,5 @@
 // The Ogg player library Vox.dll as both sides see it: the library
-// (framework/vox) and the programs' binding (framework/vox_player_win.h).
+// (framework/sound/vox) and the programs' binding (framework/sound/vox_player_win.h).
 //
 // The library exports one function, CreateVox, under that plain name. It
 // makes a player object that is used only through its table of ten

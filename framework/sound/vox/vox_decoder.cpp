@@ -1,10 +1,10 @@
-#include "framework/vox/vox_decoder.h"
+#include "framework/sound/vox/vox_decoder.h"
 
 #include <climits>
 #include <cstdio>
 #include <utility>
 
-#include "framework/vox/vorbis_headers.h"
+#include "framework/sound/vox/vorbis_headers.h"
 
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "framework/vox/vorbis_arena.h"
+#include "framework/sound/vox/vorbis_arena.h"
 
 struct stb_vorbis;
 

@@ -1,9 +1,9 @@
-#include "framework/vox/vox_engine.h"
+#include "framework/sound/vox/vox_engine.h"
 
 #include <cmath>
 #include <vector>
 
-#include "framework/vox/vox_api.h"
+#include "framework/sound/vox/vox_api.h"
 
 cVoxEngine::cVoxEngine(std::unique_ptr<iVoxOut> pOut) : m_pOut(std::move(pOut)) {
   m_thread = std::thread(&cVoxEngine::Run, this);

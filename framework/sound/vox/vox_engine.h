@@ -12,8 +12,8 @@
 #include <mutex>
 #include <thread>
 
-#include "framework/vox/vox_decoder.h"
-#include "framework/vox/vox_out.h"
+#include "framework/sound/vox/vox_decoder.h"
+#include "framework/sound/vox/vox_out.h"
 
 class cVoxEngine {
  public:

@@ -1,13 +1,13 @@
 // Vox.dll: the Ogg player library both programs load for their music. Its
 // one export, CreateVox, makes a player object used through the table of
-// framework/vox/vox_api.h.
+// framework/sound/vox/vox_api.h.
 #include <windows.h>
 
 #include <new>
 #include <system_error>
 
-#include "framework/vox/vox_api.h"
-#include "framework/vox/vox_engine.h"
+#include "framework/sound/vox/vox_api.h"
+#include "framework/sound/vox/vox_engine.h"
 
 namespace {
 

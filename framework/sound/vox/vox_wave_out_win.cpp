@@ -9,7 +9,7 @@
 #include <cstring>
 #include <vector>
 
-#include "framework/vox/vox_out.h"
+#include "framework/sound/vox/vox_out.h"
 
 namespace {
 

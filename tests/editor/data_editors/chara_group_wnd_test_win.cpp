@@ -17,7 +17,7 @@
 #include "data_model/globals.h"
 #include "editor/data_editors/chara_group_wnd_win.h"
 #include "editor/shell/side_wnd_win.h"
-#include "framework/wnd_list_win.h"
+#include "framework/windows/wnd_list_win.h"
 #include "resources/editor_ids.h"
 #include "tests/editor/data_editors/stage_editor_stand_in_win.h"
 #include "tests/support/dlg_script_win.h"

@@ -17,7 +17,7 @@
 #include "editor/data_editors/chara_sheet_win.h"
 #include "editor/shell/edit_sheets_win.h"
 #include "editor/shell/stage_edit.h"
-#include "framework/bmp_palette.h"
+#include "framework/pictures/bmp_palette.h"
 #include "tests/editor/data_editors/chara_sheet_fixture_win.h"
 #include "tests/support/dlg_script_win.h"
 #include "tests/support/editor_project.h"

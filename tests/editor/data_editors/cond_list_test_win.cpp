@@ -8,7 +8,7 @@
 #include "editor/data_editors/cond_list_win.h"
 #include "editor/data_editors/cond_text.h"
 #include "editor/shell/stage_edit.h"
-#include "framework/prop_sheet_win.h"
+#include "framework/windows/prop_sheet_win.h"
 #include "tests/support/dlg_script_win.h"
 #include "tests/support/editor_project.h"
 #include "tests/support/platform_host.h"

@@ -14,7 +14,7 @@
 #include "data_model/inherit.h"
 #include "editor/data_editors/data_move_dlg_win.h"
 #include "editor/shell/stage_edit.h"
-#include "framework/wnd_list_win.h"
+#include "framework/windows/wnd_list_win.h"
 #include "resources/editor_ids.h"
 #include "tests/support/dlg_script_win.h"
 #include "tests/support/editor_project.h"

@@ -8,11 +8,11 @@
 #include <thread>
 #include <vector>
 
+#include "base/path_util.h"
 #include "data_model/globals.h"
 #include "editor/data_editors/media_pages_win.h"
 #include "editor/data_editors/world_chip_page_win.h"
 #include "editor/shell/edit_sheets_win.h"
-#include "framework/path_util.h"
 #include "tests/editor/data_editors/database_fixture_win.h"
 #include "tests/support/file_dialog_driver_win.h"
 

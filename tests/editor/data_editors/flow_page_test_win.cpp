@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "base/safe_delete.h"
 #include "data_model/cmd_kind.h"
 #include "editor/data_editors/flow_page_win.h"
-#include "framework/safe_delete.h"
 #include "resources/editor_ids.h"
 #include "tests/editor/data_editors/chara_sheet_fixture_win.h"
 #include "tests/editor/data_editors/sheet_input_win.h"

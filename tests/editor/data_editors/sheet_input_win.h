@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <functional>
 
-#include "framework/wnd_list_win.h"
+#include "framework/windows/wnd_list_win.h"
 #include "tests/support/input_win.h"
 
 namespace qvtest {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/wnd_win.h"
+#include "framework/windows/wnd_win.h"
 
 namespace qvtest {
 

@@ -17,7 +17,7 @@
 #include "editor/data_editors/chara_store.h"
 #include "editor/flow_editors/cmd_summary.h"
 #include "editor/shell/stage_edit.h"
-#include "framework/db_pickers.h"
+#include "framework/windows/db_pickers.h"
 #include "tests/editor/flow_editors/cmd_test_dlgs_win.h"
 #include "tests/editor/flow_editors/dlg_checks_win.h"
 #include "tests/support/dlg_script_win.h"

@@ -12,7 +12,7 @@
 #include "data_model/ed_shot.h"
 #include "editor/data_editors/chara_store.h"
 #include "editor/shell/edit_sheets_win.h"
-#include "framework/db_pickers.h"
+#include "framework/windows/db_pickers.h"
 #include "resources/editor_ids.h"
 #include "tests/editor/data_editors/chara_sheet_fixture_win.h"
 #include "tests/editor/flow_editors/cmd_test_dlgs_win.h"

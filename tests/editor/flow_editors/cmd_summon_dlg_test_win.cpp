@@ -11,7 +11,7 @@
 #include "data_model/ed_shot.h"
 #include "editor/data_editors/chara_store.h"
 #include "editor/shell/stage_edit.h"
-#include "framework/db_pickers.h"
+#include "framework/windows/db_pickers.h"
 #include "tests/editor/flow_editors/cmd_test_dlgs_win.h"
 #include "tests/editor/flow_editors/dlg_checks_win.h"
 #include "tests/support/dlg_script_win.h"

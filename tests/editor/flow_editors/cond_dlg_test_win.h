@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "base/safe_delete.h"
 #include "data_model/cond.h"
 #include "editor/flow_editors/cond_kind_dlg_win.h"
 #include "editor/shell/stage_edit.h"
-#include "framework/safe_delete.h"
 #include "tests/editor/flow_editors/cmd_test_dlgs_win.h"
 #include "tests/support/dlg_script_win.h"
 #include "tests/support/editor_project.h"

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "framework/ctrl_set_win.h"
-#include "framework/dlg_win.h"
-#include "framework/platform.h"
-#include "framework/prop_sheet_win.h"
-#include "framework/report.h"
+#include "base/platform_ui.h"
+#include "base/report.h"
+#include "framework/windows/ctrl_set_win.h"
+#include "framework/windows/dlg_win.h"
+#include "framework/windows/prop_sheet_win.h"
 #include "tests/support/dlg_script_win.h"
 #include "tests/support/platform_host.h"
 

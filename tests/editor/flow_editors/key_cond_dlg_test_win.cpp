@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/safe_delete.h"
 #include "editor/flow_editors/key_cond_dlg_win.h"
-#include "framework/safe_delete.h"
 #include "resources/editor_ids.h"
 #include "tests/editor/flow_editors/cmd_test_dlgs_win.h"
 #include "tests/support/dlg_script_win.h"

@@ -15,14 +15,14 @@
 #include <thread>
 #include <vector>
 
+#include "base/platform.h"
 #include "data_model/data_path.h"
 #include "data_model/edit_config.h"
 #include "data_model/globals.h"
 #include "editor/shell/bmp_convert_gdi_win.h"
 #include "editor/shell/project_load_win.h"
 #include "editor/shell/stage_edit_wnd_win.h"
-#include "framework/bmp_palette.h"
-#include "framework/platform.h"
+#include "framework/pictures/bmp_palette.h"
 #include "resources/editor_ids.h"
 #include "tests/editor/shell/bmp_convert_fixture.h"
 #include "tests/editor/shell/editor_session_win.h"

@@ -5,8 +5,8 @@
 #include <windows.h>
 
 #include "dlg_rows/sample_rows.h"
-#include "framework/ctrl_set_win.h"
-#include "framework/prop_sheet_win.h"
+#include "framework/windows/ctrl_set_win.h"
+#include "framework/windows/prop_sheet_win.h"
 #include "tests/support/platform_host.h"
 
 namespace {

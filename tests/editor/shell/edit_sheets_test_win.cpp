@@ -21,7 +21,7 @@
 #include "editor/shell/data_graphic_win.h"
 #include "editor/shell/edit_sheets_win.h"
 #include "editor/shell/project_load_win.h"
-#include "framework/bmp_palette.h"
+#include "framework/pictures/bmp_palette.h"
 #include "tests/support/error_boxes.h"
 #include "tests/support/temp_dir.h"
 

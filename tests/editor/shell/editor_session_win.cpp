@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/report.h"
 #include "data_model/data_path.h"
 #include "data_model/ed_stage.h"
 #include "data_model/edit_config.h"
@@ -11,11 +12,10 @@
 #include "editor/shell/editor_app_win.h"
 #include "editor/shell/frame_wnd_win.h"
 #include "editor/shell/stage_edit.h"
-#include "framework/dlg_win.h"
-#include "framework/main_window_win.h"
-#include "framework/prop_sheet_win.h"
-#include "framework/report.h"
-#include "framework/wnd_list_win.h"
+#include "framework/windows/dlg_win.h"
+#include "framework/windows/main_window_win.h"
+#include "framework/windows/prop_sheet_win.h"
+#include "framework/windows/wnd_list_win.h"
 #include "tests/support/platform_host.h"
 
 namespace fs = std::filesystem;

@@ -18,7 +18,7 @@
 #include "data_model/serial.h"
 #include "data_model/serial_vector.h"
 #include "data_model/val_info.h"
-#include "framework/test_play_msg.h"
+#include "framework/program/test_play_msg.h"
 #include "tests/editor/shell/editor_session_win.h"
 #include "tests/support/program_process_win.h"
 #include "tests/support/temp_dir.h"

@@ -21,7 +21,7 @@
 #include "editor/shell/new_stage.h"
 #include "editor/shell/new_stage_dlg_win.h"
 #include "editor/shell/stage_edit.h"
-#include "framework/wnd_list_win.h"
+#include "framework/windows/wnd_list_win.h"
 #include "resources/editor_ids.h"
 #include "tests/editor/shell/saved_bytes_win.h"
 #include "tests/support/dlg_script_win.h"

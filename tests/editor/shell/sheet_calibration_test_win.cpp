@@ -9,12 +9,12 @@
 #include <limits>
 #include <string>
 
+#include "base/report.h"
 #include "data_model/data_path.h"
 #include "data_model/sheet_size.h"
 #include "editor/shell/sheet_calibration_win.h"
 #include "editor/shell/stage_edit_wnd_win.h"
-#include "framework/report.h"
-#include "framework/wnd_list_win.h"
+#include "framework/windows/wnd_list_win.h"
 #include "resources/editor_ids.h"
 #include "tests/editor/shell/editor_session_win.h"
 #include "tests/support/platform_host.h"

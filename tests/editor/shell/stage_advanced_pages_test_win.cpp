@@ -12,8 +12,8 @@
 
 #include "data_model/ed_stage.h"
 #include "editor/shell/stage_advanced_pages_win.h"
-#include "framework/prop_sheet_win.h"
-#include "framework/wnd_list_win.h"
+#include "framework/windows/prop_sheet_win.h"
+#include "framework/windows/wnd_list_win.h"
 #include "tests/support/editor_project.h"
 #include "tests/support/platform_host.h"
 

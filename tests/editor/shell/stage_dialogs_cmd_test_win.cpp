@@ -16,7 +16,7 @@
 #include "editor/shell/new_stage.h"
 #include "editor/shell/stage_edit.h"
 #include "editor/shell/stage_edit_wnd_win.h"
-#include "framework/stage_loader_win.h"
+#include "framework/windows/stage_loader_win.h"
 #include "resources/editor_ids.h"
 #include "tests/editor/shell/editor_session_win.h"
 #include "tests/editor/shell/stage_wnd_win.h"

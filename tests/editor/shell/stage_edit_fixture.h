@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "base/report.h"
 #include "data_model/ed_stage.h"
 #include "data_model/serial.h"
 #include "editor/shell/free_memory.h"
 #include "editor/shell/stage_edit.h"
-#include "framework/report.h"
 #include "tests/support/platform_host.h"
 #include "tests/support/temp_dir.h"
 

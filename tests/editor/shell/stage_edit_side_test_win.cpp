@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/report.h"
 #include "data_model/data_path.h"
 #include "data_model/ed_palette.h"
 #include "data_model/ed_stage.h"
@@ -22,9 +23,8 @@
 #include "editor/shell/stage_edit_openers_win.h"
 #include "editor/shell/stage_edit_wnd_win.h"
 #include "editor/shell/world_map_wnd_win.h"
-#include "framework/prop_sheet_win.h"
-#include "framework/report.h"
-#include "framework/wnd_list_win.h"
+#include "framework/windows/prop_sheet_win.h"
+#include "framework/windows/wnd_list_win.h"
 #include "tests/editor/shell/editor_session_win.h"
 #include "tests/editor/shell/stage_wnd_win.h"
 #include "tests/support/platform_host.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "editor/shell/stage_map_edit.h"
-#include "framework/menu_cursor.h"
+#include "framework/windows/menu_cursor.h"
 #include "tests/editor/shell/stage_edit_fixture.h"
 
 namespace qvtest {

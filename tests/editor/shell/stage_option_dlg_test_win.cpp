@@ -13,7 +13,7 @@
 #include "editor/shell/free_memory.h"
 #include "editor/shell/stage_edit.h"
 #include "editor/shell/stage_option_dlg_win.h"
-#include "framework/wnd_list_win.h"
+#include "framework/windows/wnd_list_win.h"
 #include "resources/editor_ids.h"
 #include "tests/support/dlg_script_win.h"
 #include "tests/support/editor_project.h"

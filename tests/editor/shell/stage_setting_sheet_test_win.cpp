@@ -19,7 +19,7 @@
 #include "editor/shell/stage_edit_wnd_win.h"
 #include "editor/shell/stage_setting_sheet_win.h"
 #include "editor/shell/stage_size_figures.h"
-#include "framework/bmp_palette.h"
+#include "framework/pictures/bmp_palette.h"
 #include "tests/editor/shell/editor_session_win.h"
 #include "tests/editor/shell/saved_bytes_win.h"
 #include "tests/editor/shell/stage_wnd_win.h"

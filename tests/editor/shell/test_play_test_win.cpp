@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "base/platform.h"
 #include "data_model/prj_option.h"
 #include "editor/shell/stage_edit.h"
 #include "editor/shell/stage_edit_wnd_win.h"
 #include "editor/shell/test_play_win.h"
-#include "framework/platform.h"
 #include "tests/editor/shell/editor_session_win.h"
 #include "tests/editor/shell/stage_wnd_win.h"
 #include "tests/support/platform_host.h"

@@ -13,7 +13,7 @@
 #include "editor/shell/stage_edit_wnd_win.h"
 #include "editor/shell/world_event_plt_wnd_win.h"
 #include "editor/shell/world_map_wnd_win.h"
-#include "framework/menu_cursor.h"
+#include "framework/windows/menu_cursor.h"
 #include "tests/editor/shell/editor_session_win.h"
 #include "tests/support/dlg_script_win.h"
 #include "tests/support/platform_host.h"

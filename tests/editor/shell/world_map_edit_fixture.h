@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "base/platform_ui.h"
+#include "base/report.h"
 #include "data_model/globals.h"
 #include "data_model/serial.h"
 #include "data_model/world_map.h"
@@ -18,9 +20,7 @@
 #include "editor/shell/free_memory.h"
 #include "editor/shell/stage_edit.h"
 #include "editor/shell/world_map_edit.h"
-#include "framework/menu_cursor.h"
-#include "framework/platform.h"
-#include "framework/report.h"
+#include "framework/windows/menu_cursor.h"
 #include "tests/support/platform_host.h"
 #include "tests/support/temp_dir.h"
 

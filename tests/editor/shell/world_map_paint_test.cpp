@@ -2,7 +2,7 @@
 // brush and the drag, as a canvas that writes down each step.
 #include "editor/shell/world_map_paint.h"
 
-#include "framework/bmp_palette.h"
+#include "framework/pictures/bmp_palette.h"
 #include "tests/editor/shell/step_recorder.h"
 #include "tests/editor/shell/world_map_edit_fixture.h"
 

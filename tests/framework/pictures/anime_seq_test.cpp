@@ -1,5 +1,5 @@
 // The frame sequencer stepped against tables of expected pictures.
-#include "framework/anime_seq.h"
+#include "framework/pictures/anime_seq.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // BMP files of every supported form decode pixel-exact; damaged ones are
 // refused before anything is written.
-#include "framework/bmp_decode.h"
+#include "framework/pictures/bmp_decode.h"
 
 #include <gtest/gtest.h>
 
-#include "framework/pixel_ops.h"
+#include "framework/pictures/pixel_ops.h"
 #include "tests/support/bmp_bytes.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // The project palette, the colour-table reader of palette files, mirroring
 // within cells and the line tool's stepping.
-#include "framework/bmp_palette.h"
+#include "framework/pictures/bmp_palette.h"
 
 #include <gtest/gtest.h>
 
-#include "framework/pixel_ops.h"
-#include "framework/step_toward_point.h"
+#include "framework/pictures/pixel_ops.h"
+#include "framework/pictures/step_toward_point.h"
 #include "tests/support/bmp_bytes.h"
 #include "tests/support/temp_dir.h"
 

@@ -5,9 +5,9 @@
 // windows.h first
 #include <gtest/gtest.h>
 
-#include "framework/bmp_palette.h"
-#include "framework/mem_dc_win.h"
-#include "framework/report.h"
+#include "base/report.h"
+#include "framework/pictures/bmp_palette.h"
+#include "framework/pictures/mem_dc_win.h"
 #include "tests/support/bmp_bytes.h"
 #include "tests/support/input_win.h"
 #include "tests/support/platform_host.h"

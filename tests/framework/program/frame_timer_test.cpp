@@ -1,9 +1,9 @@
 // Frame pacing and frame counting, on explicit clock readings.
-#include "framework/frame_timer.h"
+#include "framework/program/frame_timer.h"
 
 #include <gtest/gtest.h>
 
-#include "framework/platform.h"
+#include "base/platform.h"
 
 namespace {
 

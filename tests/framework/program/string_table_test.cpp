@@ -1,6 +1,6 @@
 // The string-table walk on hand-made blocks: entries found by their place,
 // empty ones and ones that run past the block refused.
-#include "framework/string_table.h"
+#include "framework/program/string_table.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // "System.ini" read from hand-made files with a new project's key table.
-#include "framework/system_ini.h"
+#include "framework/program/system_ini.h"
 
 #include <gtest/gtest.h>
 

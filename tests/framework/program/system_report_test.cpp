@@ -1,6 +1,6 @@
 // The system report's decisions: processor flags from CPUID leaves, the
 // clock from counter readings, Windows names and the report's lines.
-#include "framework/system_report.h"
+#include "framework/program/system_report.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 
 #include <sstream>
 
-#include "framework/report.h"
-#include "framework/system_report_win.h"
+#include "base/report.h"
+#include "framework/program/system_report_win.h"
 #include "tests/support/temp_dir.h"
 
 namespace qvtest {

@@ -5,10 +5,10 @@
 
 #include <thread>
 
-#include "framework/guarded_access.h"
-#include "framework/main_window_win.h"
-#include "framework/report.h"
-#include "framework/system_info_win.h"
+#include "base/guarded_access.h"
+#include "base/report.h"
+#include "framework/program/system_info_win.h"
+#include "framework/windows/main_window_win.h"
 #include "tests/support/platform_host.h"
 #include "tests/support/temp_dir.h"
 

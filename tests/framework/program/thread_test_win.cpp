@@ -3,8 +3,8 @@
 
 #include <atomic>
 
-#include "framework/report.h"
-#include "framework/thread_win.h"
+#include "base/report.h"
+#include "framework/program/thread_win.h"
 #include "tests/support/hang_time.h"
 #include "tests/support/temp_dir.h"
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/mci_sound_win.h"
-#include "framework/report.h"
-#include "tests/framework/music_libs_win.h"
+#include "base/report.h"
+#include "framework/sound/mci_sound_win.h"
+#include "tests/framework/sound/music_libs_win.h"
 #include "tests/support/platform_host.h"
 #include "tests/support/temp_dir.h"
 

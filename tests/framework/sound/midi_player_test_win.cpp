@@ -7,9 +7,9 @@
 
 #include <cstring>
 
-#include "framework/ggs4_win.h"
-#include "framework/midi_player_win.h"
-#include "tests/framework/music_libs_win.h"
+#include "framework/sound/ggs4_win.h"
+#include "framework/sound/midi_player_win.h"
+#include "tests/framework/sound/music_libs_win.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // Filling stream buffers with the records of an image: record layout, full
 // buffers, the time of events without records, long messages.
-#include "framework/midi_records.h"
+#include "framework/sound/midi_records.h"
 
 #include <gtest/gtest.h>
 
-#include "framework/smf.h"
-#include "tests/framework/smf_bytes.h"
+#include "framework/sound/smf.h"
+#include "tests/framework/sound/smf_bytes.h"
 #include "tests/support/fake_midi_out.h"
 #include "tests/support/hex_fixture.h"
 

@@ -1,14 +1,14 @@
 // The MIDI stream player and its table against a recording fake output:
 // the calls it makes, refills, the end of a piece, looping, pause and stop,
 // and its failures.
-#include "framework/midi_stream.h"
+#include "framework/sound/midi_stream.h"
 
 #include <gtest/gtest.h>
 
-#include "framework/midi_records.h"
-#include "framework/midi_stream_table.h"
-#include "framework/report.h"
-#include "tests/framework/smf_bytes.h"
+#include "base/report.h"
+#include "framework/sound/midi_records.h"
+#include "framework/sound/midi_stream_table.h"
+#include "tests/framework/sound/smf_bytes.h"
 #include "tests/support/fake_midi_out.h"
 #include "tests/support/hex_fixture.h"
 #include "tests/support/platform_host.h"

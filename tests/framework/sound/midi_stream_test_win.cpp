@@ -10,9 +10,9 @@
 #include <set>
 #include <vector>
 
-#include "framework/midi_out_win.h"
-#include "framework/midi_stream_table.h"
-#include "framework/report.h"
+#include "base/report.h"
+#include "framework/sound/midi_out_win.h"
+#include "framework/sound/midi_stream_table.h"
 #include "tests/support/fake_midi_device_win.h"
 #include "tests/support/hex_fixture.h"
 #include "tests/support/temp_dir.h"

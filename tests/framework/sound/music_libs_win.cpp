@@ -1,4 +1,4 @@
-#include "tests/framework/music_libs_win.h"
+#include "tests/framework/sound/music_libs_win.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The standard MIDI file reader: variable-length numbers, the single-track
 // image of hand-made files, and the refusal of damaged ones.
-#include "framework/smf.h"
+#include "framework/sound/smf.h"
 
 #include <gtest/gtest.h>
 
-#include "framework/report.h"
-#include "tests/framework/smf_bytes.h"
+#include "base/report.h"
+#include "tests/framework/sound/smf_bytes.h"
 #include "tests/support/hex_fixture.h"
 #include "tests/support/temp_dir.h"
 

@@ -4,14 +4,14 @@
 // players when the outside MIDI library is not there, a missing Ogg player
 // that leaves MIDI playing, slots and channels outside the tables, and
 // shutting down.
-#include "framework/sound_mgr.h"
+#include "framework/sound/sound_mgr.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
 
-#include "framework/report.h"
+#include "base/report.h"
 #include "tests/support/fake_midi_out.h"
 #include "tests/support/hex_fixture.h"
 #include "tests/support/platform_host.h"

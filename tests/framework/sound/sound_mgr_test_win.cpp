@@ -8,12 +8,12 @@
 #include <algorithm>
 #include <memory>
 
-#include "framework/ggs4_win.h"
-#include "framework/midi_player_win.h"
-#include "framework/midi_records.h"
-#include "framework/sound_mgr.h"
-#include "framework/vox_player_win.h"
-#include "tests/framework/music_libs_win.h"
+#include "framework/sound/ggs4_win.h"
+#include "framework/sound/midi_player_win.h"
+#include "framework/sound/midi_records.h"
+#include "framework/sound/sound_mgr.h"
+#include "framework/sound/vox_player_win.h"
+#include "tests/framework/sound/music_libs_win.h"
 #include "tests/support/fake_midi_device_win.h"
 #include "tests/support/platform_host.h"
 #include "tests/support/temp_dir.h"

@@ -8,9 +8,9 @@
 
 #include <cstring>
 
-#include "framework/report.h"
-#include "framework/vox_player_win.h"
-#include "tests/framework/music_libs_win.h"
+#include "base/report.h"
+#include "framework/sound/vox_player_win.h"
+#include "tests/framework/sound/music_libs_win.h"
 #include "tests/support/platform_host.h"
 #include "tests/support/temp_dir.h"
 

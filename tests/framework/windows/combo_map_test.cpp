@@ -1,10 +1,10 @@
 // How combo box positions stand for values: position plus offset, or a
 // value table; positions that stand for no value are never confirmed.
-#include "framework/combo_map.h"
+#include "framework/windows/combo_map.h"
 
 #include <gtest/gtest.h>
 
-#include "framework/report.h"
+#include "base/report.h"
 #include "tests/support/platform_host.h"
 
 namespace {

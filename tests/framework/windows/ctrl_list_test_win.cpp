@@ -9,8 +9,8 @@
 // windows.h first
 #include <gtest/gtest.h>
 
-#include "framework/report.h"
-#include "tests/framework/list_dlg_win.h"
+#include "base/report.h"
+#include "tests/framework/windows/list_dlg_win.h"
 #include "tests/support/input_win.h"
 #include "tests/support/platform_host.h"
 

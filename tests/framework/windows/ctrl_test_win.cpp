@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "framework/report.h"
-#include "tests/framework/test_dlg_win.h"
+#include "base/report.h"
+#include "tests/framework/windows/test_dlg_win.h"
 #include "tests/support/input_win.h"
 #include "tests/support/platform_host.h"
 

@@ -2,7 +2,7 @@
 // digit count (wider numbers in full), the number base, the first text in
 // place of the first entry, lists that start past their records, palette
 // entries and variable names from entry 1.
-#include "framework/db_pickers.h"
+#include "framework/windows/db_pickers.h"
 
 #include <gtest/gtest.h>
 

@@ -8,10 +8,10 @@
 
 #include "data_model/database.h"
 #include "data_model/ed_block.h"
-#include "framework/db_pickers_win.h"
-#include "framework/mci_sound_win.h"
-#include "tests/framework/music_libs_win.h"
-#include "tests/framework/test_dlg_win.h"
+#include "framework/sound/mci_sound_win.h"
+#include "framework/windows/db_pickers_win.h"
+#include "tests/framework/sound/music_libs_win.h"
+#include "tests/framework/windows/test_dlg_win.h"
 #include "tests/support/platform_host.h"
 #include "tests/support/temp_dir.h"
 

@@ -2,13 +2,13 @@
 // read at each form's offsets, scaling truncated toward zero, factors of
 // 1.0 changing nothing, and templates too short for their head refused
 // without a byte read past them.
-#include "framework/dlg_template.h"
+#include "framework/windows/dlg_template.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "tests/framework/template_words.h"
+#include "tests/framework/windows/template_words.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "framework/report.h"
-#include "tests/framework/test_dlg_win.h"
+#include "base/report.h"
+#include "tests/framework/windows/test_dlg_win.h"
 #include "tests/support/input_win.h"
 #include "tests/support/platform_host.h"
 #include "tests/support/temp_dir.h"

@@ -2,14 +2,14 @@
 // while typing, after the focus left and what confirmation writes, for
 // every bound type; up-down steps; decimals of a step; the row-number
 // text; the characters a field accepts; and integer fields of any width.
-#include "framework/edit_value.h"
+#include "framework/windows/edit_value.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cstring>
 
-#include "framework/bound_int.h"
+#include "base/bound_int.h"
 
 namespace {
 

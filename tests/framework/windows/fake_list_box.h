@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/record_list.h"
+#include "framework/windows/record_list.h"
 
 namespace qvtest {
 

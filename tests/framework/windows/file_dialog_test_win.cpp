@@ -8,12 +8,13 @@
 #include <cstring>
 #include <thread>
 
-#include "framework/display_hook_win.h"
-#include "framework/file_dialog_win.h"
-#include "framework/modal_guard_win.h"
-#include "framework/path_util.h"
-#include "framework/platform.h"
-#include "framework/report.h"
+#include "base/path_util.h"
+#include "base/platform.h"
+#include "base/platform_ui.h"
+#include "base/report.h"
+#include "framework/windows/display_hook_win.h"
+#include "framework/windows/file_dialog_win.h"
+#include "framework/windows/modal_guard_win.h"
 #include "tests/support/file_dialog_driver_win.h"
 #include "tests/support/platform_host.h"
 #include "tests/support/temp_dir.h"

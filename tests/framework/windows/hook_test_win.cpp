@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/hook_win.h"
+#include "framework/windows/hook_win.h"
 #include "tests/support/input_win.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/framework/list_dlg_win.h"
+#include "tests/framework/windows/list_dlg_win.h"
 
 namespace qvtest {
 

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/ctrl_list_win.h"
-#include "framework/ctrl_set_win.h"
-#include "tests/framework/list_rec.h"
-#include "tests/framework/test_dlg_win.h"
+#include "framework/windows/ctrl_list_win.h"
+#include "framework/windows/ctrl_set_win.h"
+#include "tests/framework/windows/list_rec.h"
+#include "tests/framework/windows/test_dlg_win.h"
 
 namespace qvtest {
 

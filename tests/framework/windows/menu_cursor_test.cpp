@@ -1,6 +1,6 @@
 // The menu cursor stack: levels pushed and popped, moves in a grid with
 // wrap, scrolls in long lists with page keys.
-#include "framework/menu_cursor.h"
+#include "framework/windows/menu_cursor.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 // cannot be found fails the sheet with its error box.
 #include <windows.h>
 
-#include "framework/prop_sheet_win.h"
+#include "framework/windows/prop_sheet_win.h"
 // windows.h first
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -16,8 +16,8 @@
 #include <cstdlib>
 #include <set>
 
-#include "tests/framework/template_words.h"
-#include "tests/framework/test_dlg_win.h"
+#include "tests/framework/windows/template_words.h"
+#include "tests/framework/windows/test_dlg_win.h"
 #include "tests/support/input_win.h"
 #include "tests/support/platform_host.h"
 

@@ -4,7 +4,7 @@
 // selection flags that follow every rebuild, the command sets and keys,
 // inserting with an edit, the linked-list mode and lists over strings, and
 // the rows a long list rewrites after a command.
-#include "framework/record_list.h"
+#include "framework/windows/record_list.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/report.h"
-#include "tests/framework/fake_list_box.h"
-#include "tests/framework/list_rec.h"
+#include "base/report.h"
+#include "tests/framework/windows/fake_list_box.h"
+#include "tests/framework/windows/list_rec.h"
 #include "tests/support/platform_host.h"
 
 namespace {

@@ -5,13 +5,13 @@
 #include <atomic>
 #include <thread>
 
+#include "base/platform.h"
+#include "base/report.h"
 #include "data_model/ed_stage.h"
 #include "data_model/serial.h"
 #include "data_model/stage_file.h"
-#include "framework/platform.h"
-#include "framework/report.h"
-#include "framework/stage_loader_win.h"
-#include "framework/value_dlg_win.h"
+#include "framework/windows/stage_loader_win.h"
+#include "framework/windows/value_dlg_win.h"
 #include "tests/support/platform_host.h"
 #include "tests/support/temp_dir.h"
 

@@ -1,4 +1,4 @@
-#include "tests/framework/test_dlg_win.h"
+#include "tests/framework/windows/test_dlg_win.h"
 
 #include <cstring>
 

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/ctrl_set_win.h"
-#include "framework/dlg_win.h"
-#include "framework/wnd_list_win.h"
+#include "framework/windows/ctrl_set_win.h"
+#include "framework/windows/dlg_win.h"
+#include "framework/windows/wnd_list_win.h"
 
 namespace qvtest {
 

@@ -3,11 +3,11 @@
 // with a double-byte character exactly at the wrap point and a lead byte
 // without its trail byte, undoing changes that need too many lines or join
 // a full line, and cutting a text the program sets.
-#include "framework/text_field.h"
+#include "framework/windows/text_field.h"
 
 #include <gtest/gtest.h>
 
-#include "framework/mb_text.h"
+#include "base/mb_text.h"
 
 namespace {
 

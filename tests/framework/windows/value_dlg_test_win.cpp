@@ -6,13 +6,13 @@
 // cut their text by whole characters.
 #include <windows.h>
 
-#include "framework/value_dlg_win.h"
+#include "framework/windows/value_dlg_win.h"
 // windows.h first
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
-#include "framework/dlg_text_win.h"
-#include "tests/framework/list_dlg_win.h"
+#include "framework/windows/dlg_text_win.h"
+#include "tests/framework/windows/list_dlg_win.h"
 #include "tests/support/input_win.h"
 #include "tests/support/platform_host.h"
 

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <prsht.h>
 
-#include "framework/wnd_list_win.h"
+#include "framework/windows/wnd_list_win.h"
 #include "tests/support/input_win.h"
 
 namespace qvtest {

@@ -2,7 +2,7 @@
 // the process, several names on one window, replaced and removed.
 #include <gtest/gtest.h>
 
-#include "framework/wnd_prop_win.h"
+#include "framework/windows/wnd_prop_win.h"
 
 namespace {
 

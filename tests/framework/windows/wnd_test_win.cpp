@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/report.h"
-#include "framework/wnd_list_win.h"
-#include "framework/wnd_win.h"
+#include "base/report.h"
+#include "framework/windows/wnd_list_win.h"
+#include "framework/windows/wnd_win.h"
 #include "tests/support/bmp_bytes.h"
 #include "tests/support/input_win.h"
 #include "tests/support/temp_dir.h"

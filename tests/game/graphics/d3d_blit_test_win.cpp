@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/report.h"
+#include "base/report.h"
 #include "game/graphics/d3d_batch_win.h"
 #include "game/graphics/d3d_frame_win.h"
 #include "game/graphics/d3d_scene_win.h"

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "framework/report.h"
+#include "base/report.h"
 #include "game/graphics/alpha_pixels.h"
 #include "game/graphics/d3d_scene_win.h"
 #include "game/graphics/dd_alpha_win.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/report.h"
+#include "base/report.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

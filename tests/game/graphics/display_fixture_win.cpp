@@ -2,8 +2,8 @@
 
 #include <iostream>
 
-#include "framework/display_hook_win.h"
-#include "framework/report.h"
+#include "base/report.h"
+#include "framework/windows/display_hook_win.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/offscreen_table.h"
 #include "tests/support/hang_time.h"

@@ -4,8 +4,8 @@
 #include <d3d9.h>
 #include <ddraw.h>
 
-#include "framework/display_hook_win.h"
-#include "framework/report.h"
+#include "base/report.h"
+#include "framework/windows/display_hook_win.h"
 #include "game/graphics/d3d_scene_win.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/display_report_win.h"

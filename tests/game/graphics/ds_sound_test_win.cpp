@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "framework/report.h"
+#include "base/report.h"
 #include "game/graphics/ds_sound_win.h"
 #include "game/records/game_option.h"
 #include "tests/data_model/record_bytes.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "framework/report.h"
+#include "base/report.h"
 #include "game/graphics/bitmap_copy.h"
 #include "game/graphics/bitmap_copy_win.h"
 #include "game/graphics/d3d_scene_win.h"

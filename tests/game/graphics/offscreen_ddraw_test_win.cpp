@@ -3,7 +3,7 @@
 // probe, reloads of a changed file, and 8-bit indexes in full screen.
 #include <cstdio>
 
-#include "framework/report.h"
+#include "base/report.h"
 #include "game/graphics/bitmap_copy.h"
 #include "game/graphics/bitmap_copy_win.h"
 #include "game/graphics/dd_display_win.h"

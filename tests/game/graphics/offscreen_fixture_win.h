@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/bmp_decode.h"
+#include "framework/pictures/bmp_decode.h"
 #include "game/graphics/dd_surface.h"
 #include "game/graphics/surface_view.h"
 #include "tests/game/graphics/display_fixture_win.h"

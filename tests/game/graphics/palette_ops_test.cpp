@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/platform.h"
+#include "base/platform.h"
 #include "tests/game/graphics/pixel_buffer.h"
 #include "tests/support/temp_dir.h"
 

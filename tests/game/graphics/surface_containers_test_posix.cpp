@@ -6,7 +6,7 @@
 #include <iterator>
 #include <vector>
 
-#include "framework/guarded_access.h"
+#include "base/guarded_access.h"
 #include "game/graphics/surface_containers.h"
 #include "tests/game/graphics/surface_fake.h"
 

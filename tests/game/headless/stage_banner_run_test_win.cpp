@@ -14,7 +14,7 @@
 #include "data_model/serial.h"
 #include "data_model/stage_file.h"
 #include "data_model/system_data.h"
-#include "framework/bmp_decode.h"
+#include "framework/pictures/bmp_decode.h"
 #include "tests/game/headless/opening_run_win.h"
 #include "tests/game/headless/run_lines.h"
 #include "tests/support/game_run_win.h"

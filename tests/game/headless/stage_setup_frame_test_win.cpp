@@ -10,7 +10,7 @@
 
 #include "data_model/ed_stage.h"
 #include "data_model/stage_file.h"
-#include "framework/bmp_decode.h"
+#include "framework/pictures/bmp_decode.h"
 #include "tests/support/game_run_win.h"
 #include "tests/support/temp_dir.h"
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/report.h"
 #include "data_model/cond.h"
-#include "framework/report.h"
 #include "tests/game/objects/objects_fixture.h"
 #include "tests/support/temp_dir.h"
 

@@ -5,8 +5,8 @@
 
 #include <memory>
 
+#include "base/report.h"
 #include "data_model/system_data.h"
-#include "framework/report.h"
 #include "game/objects/chara.h"
 #include "tests/game/objects/flow_fixture.h"
 #include "tests/support/platform_host.h"

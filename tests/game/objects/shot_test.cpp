@@ -7,7 +7,7 @@
 #include <cmath>
 #include <memory>
 
-#include "framework/report.h"
+#include "base/report.h"
 #include "game/objects/chara_search.h"
 #include "game/objects/play_digest.h"
 #include "tests/game/objects/shot_fixture.h"

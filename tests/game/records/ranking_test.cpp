@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/platform.h"
+#include "base/platform.h"
 #include "game/records/ranking_draw.h"
 #include "tests/data_model/hand_bytes.h"
 #include "tests/game/records/records_fixture.h"

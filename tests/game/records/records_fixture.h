@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
+#include "base/report.h"
 #include "data_model/data_path.h"
 #include "data_model/system_data.h"
 #include "data_model/world_map.h"
-#include "framework/report.h"
 #include "game/records/save_data.h"
 #include "game/records/save_slot.h"
 #include "tests/support/temp_dir.h"

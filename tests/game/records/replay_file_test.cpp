@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "base/platform.h"
 #include "data_model/ed_stage.h"
-#include "framework/platform.h"
 #include "game/records/replay_input.h"
 #include "tests/data_model/hand_bytes.h"
 #include "tests/game/records/records_fixture.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "framework/path_util.h"
+#include "base/path_util.h"
 #include "game/records/replay_file.h"
 #include "tests/game/records/records_fixture.h"
 #include "tests/support/fixed_clock.h"

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "framework/platform.h"
+#include "base/platform.h"
 #include "tests/data_model/hand_bytes.h"
 #include "tests/game/records/records_fixture.h"
 #include "tests/support/hex_fixture.h"

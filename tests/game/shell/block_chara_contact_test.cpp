@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "base/report.h"
 #include "data_model/ed_block.h"
 #include "data_model/system_data.h"
-#include "framework/report.h"
 #include "game/objects/chara.h"
 #include "game/objects/player.h"
 #include "game/objects/stage_objects.h"

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "base/report.h"
 #include "data_model/cmd_kind.h"
 #include "data_model/cond.h"
 #include "data_model/ed_shot.h"
 #include "data_model/ed_stage.h"
 #include "data_model/system_data.h"
-#include "framework/report.h"
 #include "game/objects/chara.h"
 #include "game/objects/item.h"
 #include "game/objects/player.h"

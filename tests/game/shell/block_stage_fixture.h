@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
+#include "base/report.h"
 #include "data_model/ed_block.h"
 #include "data_model/system_data.h"
-#include "framework/report.h"
 #include "game/objects/block_map.h"
 #include "game/objects/chara.h"
 #include "game/objects/item.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "data_model/data_path.h"
-#include "framework/system_ini.h"
+#include "framework/program/system_ini.h"
 #include "tests/support/hex_fixture.h"
 #include "tests/support/temp_dir.h"
 

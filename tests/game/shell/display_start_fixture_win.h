@@ -8,9 +8,9 @@
 
 #include <string>
 
+#include "base/report.h"
 #include "data_model/system_data.h"
-#include "framework/report.h"
-#include "framework/system_ini.h"
+#include "framework/program/system_ini.h"
 #include "game/shell/game_init.h"
 #include "game/shell/game_window_win.h"
 #include "tests/support/platform_host.h"

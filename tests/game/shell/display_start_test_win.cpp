@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "base/report.h"
 #include "data_model/system_data.h"
-#include "framework/display_hook_win.h"
-#include "framework/report.h"
-#include "framework/system_ini.h"
+#include "framework/program/system_ini.h"
+#include "framework/windows/display_hook_win.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/shell/game_init.h"
 #include "game/shell/game_window_win.h"

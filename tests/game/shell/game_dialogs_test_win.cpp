@@ -12,11 +12,11 @@
 #include <functional>
 #include <thread>
 
+#include "base/path_util.h"
 #include "data_model/ed_stage.h"
 #include "data_model/system_data.h"
-#include "framework/path_util.h"
-#include "framework/system_ini.h"
-#include "framework/wnd_list_win.h"
+#include "framework/program/system_ini.h"
+#include "framework/windows/wnd_list_win.h"
 #include "game/records/game_option.h"
 #include "game/shell/game_dialogs_win.h"
 #include "game/shell/game_init.h"

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "base/report.h"
 #include "data_model/data_path.h"
 #include "data_model/database.h"
 #include "data_model/ed_palette.h"
@@ -13,8 +14,7 @@
 #include "data_model/serial.h"
 #include "data_model/system_data.h"
 #include "data_model/world_map.h"
-#include "framework/report.h"
-#include "framework/system_ini.h"
+#include "framework/program/system_ini.h"
 #include "game/objects/effect_state.h"
 #include "game/objects/seq_tables.h"
 #include "tests/support/error_boxes.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "data_model/serial.h"
-#include "framework/test_play_msg.h"
+#include "framework/program/test_play_msg.h"
 #include "game/records/game_option.h"
 
 namespace qvtest {

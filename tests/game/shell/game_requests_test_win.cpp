@@ -6,7 +6,7 @@
 
 #include "data_model/database.h"
 #include "data_model/system_data.h"
-#include "framework/main_window_win.h"
+#include "framework/windows/main_window_win.h"
 #include "game/records/save_data.h"
 #include "game/shell/game_requests_win.h"
 #include "tests/game/shell/game_window_fixture_win.h"

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "framework/main_window_win.h"
-#include "framework/modal_guard_win.h"
-#include "framework/report.h"
-#include "framework/system_ini.h"
+#include "base/report.h"
+#include "framework/program/system_ini.h"
+#include "framework/windows/main_window_win.h"
+#include "framework/windows/modal_guard_win.h"
 #include "game/shell/game_init.h"
 #include "game/shell/game_window_win.h"
 #include "tests/support/platform_host.h"

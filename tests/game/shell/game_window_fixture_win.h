@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/dlg_win.h"
+#include "framework/windows/dlg_win.h"
 #include "game/shell/game_requests_win.h"
 #include "game/shell/game_threads_win.h"
 #include "tests/support/hang_time.h"

@@ -6,9 +6,9 @@
 
 #include <cstring>
 
-#include "framework/main_window_win.h"
-#include "framework/report.h"
-#include "framework/system_ini.h"
+#include "base/report.h"
+#include "framework/program/system_ini.h"
+#include "framework/windows/main_window_win.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/offscreen_table.h"
 #include "game/shell/game_init.h"

@@ -9,7 +9,7 @@
 
 #include <atomic>
 
-#include "framework/system_ini.h"
+#include "framework/program/system_ini.h"
 #include "game/graphics/d3d_frame_win.h"
 #include "game/graphics/d3d_scene_win.h"
 #include "game/graphics/dd_display_win.h"

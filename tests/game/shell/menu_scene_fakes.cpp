@@ -1,11 +1,11 @@
 #include "tests/game/shell/menu_scene_fakes.h"
 
+#include "base/report.h"
 #include "data_model/data_path.h"
 #include "data_model/database.h"
 #include "data_model/system_data.h"
 #include "data_model/world_map.h"
-#include "framework/menu_cursor.h"
-#include "framework/report.h"
+#include "framework/windows/menu_cursor.h"
 #include "game/records/game_option.h"
 #include "game/records/save_data.h"
 #include "game/records/save_slot.h"

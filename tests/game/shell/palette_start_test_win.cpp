@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "base/report.h"
 #include "data_model/system_data.h"
-#include "framework/bmp_decode.h"
-#include "framework/report.h"
+#include "framework/pictures/bmp_decode.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/dd_draw_win.h"
 #include "game/graphics/dd_surface_win.h"

@@ -15,10 +15,10 @@
 #include <map>
 #include <sstream>
 
+#include "base/report.h"
 #include "data_model/cmd_kind.h"
 #include "data_model/ed_stage.h"
 #include "data_model/system_data.h"
-#include "framework/report.h"
 #include "game/objects/chara.h"
 #include "game/objects/input.h"
 #include "game/objects/input_source.h"

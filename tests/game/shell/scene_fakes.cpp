@@ -6,7 +6,7 @@
 
 #include "data_model/system_data.h"
 #include "data_model/world_map.h"
-#include "framework/system_ini.h"
+#include "framework/program/system_ini.h"
 #include "game/objects/input.h"
 #include "game/objects/player.h"
 #include "game/records/game_option.h"

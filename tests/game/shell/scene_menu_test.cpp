@@ -9,7 +9,7 @@
 
 #include "data_model/system_data.h"
 #include "data_model/world_map.h"
-#include "framework/menu_cursor.h"
+#include "framework/windows/menu_cursor.h"
 #include "game/records/save_data.h"
 #include "game/records/save_slot.h"
 #include "game/shell/game_init.h"

@@ -3,8 +3,8 @@
 // and the music requests.
 #include <gtest/gtest.h>
 
-#include "framework/report.h"
-#include "framework/system_ini.h"
+#include "base/report.h"
+#include "framework/program/system_ini.h"
 #include "game/objects/input.h"
 #include "game/objects/input_source.h"
 #include "game/objects/key_config.h"

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "data_model/system_data.h"
-#include "framework/menu_cursor.h"
+#include "framework/windows/menu_cursor.h"
 #include "game/records/game_option.h"
 #include "game/shell/scene_mgr.h"
 #include "game/shell/sound_requests.h"

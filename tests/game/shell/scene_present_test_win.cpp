@@ -7,9 +7,9 @@
 // After windows.h.
 #include <ddraw.h>
 
+#include "base/report.h"
 #include "data_model/system_data.h"
-#include "framework/report.h"
-#include "framework/system_ini.h"
+#include "framework/program/system_ini.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/dd_surface_win.h"
 #include "game/graphics/offscreen_table.h"

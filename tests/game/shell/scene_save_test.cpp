@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "data_model/system_data.h"
-#include "framework/menu_cursor.h"
+#include "framework/windows/menu_cursor.h"
 #include "game/records/save_data.h"
 #include "game/records/save_slot.h"
 #include "game/shell/scene_mgr.h"

@@ -10,7 +10,7 @@
 
 #include "data_model/ed_stage.h"
 #include "data_model/system_data.h"
-#include "framework/menu_cursor.h"
+#include "framework/windows/menu_cursor.h"
 #include "game/records/ranking.h"
 #include "game/records/save_data.h"
 #include "game/shell/list_rows.h"

@@ -16,8 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/report.h"
 #include "data_model/system_data.h"
-#include "framework/report.h"
 #include "game/objects/chara.h"
 #include "game/objects/item.h"
 #include "game/objects/player.h"

@@ -12,14 +12,14 @@
 #include <functional>
 #include <sstream>
 
+#include "base/mb_text.h"
+#include "base/report.h"
 #include "data_model/data_path.h"
 #include "data_model/database.h"
 #include "data_model/effect.h"
 #include "data_model/system_data.h"
-#include "framework/mb_text.h"
-#include "framework/menu_cursor.h"
-#include "framework/report.h"
-#include "framework/system_ini.h"
+#include "framework/program/system_ini.h"
+#include "framework/windows/menu_cursor.h"
 #include "game/graphics/offscreen_table.h"
 #include "game/objects/chara.h"
 #include "game/objects/effect_obj.h"

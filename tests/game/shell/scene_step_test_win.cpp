@@ -6,7 +6,7 @@
 
 #include <atomic>
 
-#include "framework/system_ini.h"
+#include "framework/program/system_ini.h"
 #include "game/objects/input.h"
 #include "game/objects/input_source.h"
 #include "game/shell/game_window_win.h"

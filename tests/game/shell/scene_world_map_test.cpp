@@ -14,7 +14,7 @@
 #include "data_model/ed_stage.h"
 #include "data_model/system_data.h"
 #include "data_model/world_map.h"
-#include "framework/menu_cursor.h"
+#include "framework/windows/menu_cursor.h"
 #include "game/graphics/offscreen_table.h"
 #include "game/records/save_data.h"
 #include "game/records/save_slot.h"

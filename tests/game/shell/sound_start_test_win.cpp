@@ -8,7 +8,7 @@
 
 #include "data_model/database.h"
 #include "data_model/system_data.h"
-#include "framework/system_ini.h"
+#include "framework/program/system_ini.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/ds_sound_win.h"
 #include "game/records/game_option.h"

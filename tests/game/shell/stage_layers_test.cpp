@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "base/report.h"
 #include "data_model/database.h"
 #include "data_model/ed_block.h"
 #include "data_model/system_data.h"
-#include "framework/report.h"
 #include "game/graphics/dd_err_code.h"
 #include "game/graphics/offscreen_table.h"
 #include "game/graphics/sight_mask.h"

@@ -6,12 +6,12 @@
 
 #include <cstring>
 
+#include "base/report.h"
 #include "data_model/data_path.h"
 #include "data_model/ed_flow.h"
 #include "data_model/system_data.h"
 #include "data_model/world_map.h"
-#include "framework/report.h"
-#include "framework/system_ini.h"
+#include "framework/program/system_ini.h"
 #include "game/records/save_data.h"
 #include "game/shell/game_init.h"
 #include "game/shell/scene_mgr.h"

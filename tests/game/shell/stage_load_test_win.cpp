@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "data_model/system_data.h"
-#include "framework/main_window_win.h"
+#include "framework/windows/main_window_win.h"
 #include "game/records/game_option.h"
 #include "game/shell/game_init.h"
 #include "game/shell/stage_load.h"

@@ -5,10 +5,10 @@
 
 #include <filesystem>
 
+#include "base/report.h"
 #include "data_model/data_path.h"
 #include "data_model/system_data.h"
 #include "data_model/world_map.h"
-#include "framework/report.h"
 #include "game/objects/player.h"
 #include "game/records/replay_input.h"
 #include "game/records/save_data.h"

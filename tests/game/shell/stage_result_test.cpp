@@ -6,8 +6,8 @@
 #include <climits>
 #include <filesystem>
 
+#include "base/report.h"
 #include "data_model/system_data.h"
-#include "framework/report.h"
 #include "game/objects/msg_obj.h"
 #include "game/objects/player.h"
 #include "game/objects/window_request.h"

@@ -7,11 +7,11 @@
 
 #include <algorithm>
 
+#include "base/report.h"
 #include "data_model/ed_shot.h"
 #include "data_model/ed_stage.h"
 #include "data_model/system_data.h"
-#include "framework/menu_cursor.h"
-#include "framework/report.h"
+#include "framework/windows/menu_cursor.h"
 #include "game/objects/block_map.h"
 #include "game/objects/chara.h"
 #include "game/objects/item.h"

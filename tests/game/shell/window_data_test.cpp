@@ -7,7 +7,7 @@
 #include <cstring>
 #include <memory>
 
-#include "framework/platform.h"
+#include "base/platform_ui.h"
 #include "game/shell/window_size.h"
 #include "tests/support/hex_fixture.h"
 #include "tests/support/temp_dir.h"

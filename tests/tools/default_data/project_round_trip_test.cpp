@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "base/platform_ui.h"
+#include "base/report.h"
 #include "data_model/data_path.h"
 #include "data_model/database.h"
 #include "data_model/default_data.h"
@@ -17,8 +19,6 @@
 #include "data_model/system_data.h"
 #include "data_model/val_info.h"
 #include "data_model/world_map.h"
-#include "framework/platform.h"
-#include "framework/report.h"
 #include "tests/support/platform_host.h"
 #include "tests/support/temp_dir.h"
 #include "tests/tools/default_data/project_data.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "framework/bmp_decode.h"
+#include "framework/pictures/bmp_decode.h"
 
 namespace qvtest {
 

@@ -1,7 +1,7 @@
 // Small readers of the sample project's media for the tests: 8-bit BMP
 // pictures, PCM WAV files and standard MIDI files, each checking the
 // structure its players rely on and summing up what the tests look at;
-// MIDI files are checked by the MIDI file reader itself (framework/smf.h)
+// MIDI files are checked by the MIDI file reader itself (framework/sound/smf.h)
 // as well.
 #pragma once
 

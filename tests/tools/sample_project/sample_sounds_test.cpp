@@ -9,7 +9,7 @@
 #include "data_model/database.h"
 #include "data_model/serial.h"
 #include "data_model/system_data.h"
-#include "framework/smf.h"
+#include "framework/sound/smf.h"
 #include "tests/support/temp_dir.h"
 #include "tests/tools/sample_project/media_readers.h"
 

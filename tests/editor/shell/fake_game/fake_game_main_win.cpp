@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "framework/test_play_msg.h"
+#include "framework/program/test_play_msg.h"
 #include "tests/support/hang_time.h"
 
 namespace {

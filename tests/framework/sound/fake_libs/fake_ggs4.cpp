@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "tests/framework/fake_libs/fake_log.h"
+#include "tests/framework/sound/fake_libs/fake_log.h"
 
 #define FAKE_EXPORT extern "C" __declspec(dllexport)
 

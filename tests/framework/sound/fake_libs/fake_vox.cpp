@@ -1,7 +1,7 @@
 // A stand-in for Vox.dll that logs every call of its objects ("2 Open
 // bgm\\a.ogg", "2 Volume 0.50", ...). Open succeeds for files that exist.
-#include "framework/vox/vox_api.h"
-#include "tests/framework/fake_libs/fake_log.h"
+#include "framework/sound/vox/vox_api.h"
+#include "tests/framework/sound/fake_libs/fake_log.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // The Ogg player's decoder gives the PCM that stb_vorbis gives on its own,
 // from the start again after a rewind, and refuses what is not a stream
 // it can play, within a memory budget from the file's size.
-#include "framework/vox/vox_decoder.h"
+#include "framework/sound/vox/vox_decoder.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "framework/vox/vorbis_headers.h"
-#include "tests/framework/vox/vox_fixture.h"
+#include "framework/sound/vox/vorbis_headers.h"
+#include "tests/framework/sound/vox/vox_fixture.h"
 #include "tests/support/hex_fixture.h"
 #include "tests/support/temp_dir.h"
 

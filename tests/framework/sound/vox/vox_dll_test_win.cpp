@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "framework/vox/vox_api.h"
-#include "framework/vox/vox_engine.h"
-#include "tests/framework/vox/vox_fixture.h"
+#include "framework/sound/vox/vox_api.h"
+#include "framework/sound/vox/vox_engine.h"
+#include "tests/framework/sound/vox/vox_fixture.h"
 #include "tests/support/hang_time.h"
 #include "tests/support/temp_dir.h"
 

@@ -2,14 +2,14 @@
 // loop count says, without end on the endless count, at its volume, into
 // the output opened for its format; stopping never waits for the device,
 // and without a device a piece plays silently until it is stopped.
-#include "framework/vox/vox_engine.h"
+#include "framework/sound/vox/vox_engine.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "framework/vox/vox_api.h"
-#include "tests/framework/vox/vox_fixture.h"
+#include "framework/sound/vox/vox_api.h"
+#include "tests/framework/sound/vox/vox_fixture.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/framework/vox/vox_fixture.h"
+#include "tests/framework/sound/vox/vox_fixture.h"
 
 #include <cstdlib>
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/vox/vox_out.h"
+#include "framework/sound/vox/vox_out.h"
 
 namespace qvtest {
 
