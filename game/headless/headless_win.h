@@ -25,8 +25,7 @@
 #include <string>
 #include <vector>
 
-bool HeadlessRequested(const char* pCmdLine);
-int HeadlessMain(HINSTANCE hInst, const char* pCmdLine, int nCmdShow);
+#include "game/shell/headless_seam_win.h"
 
 // The finished back buffer of the running display as a BMP file: false when
 // there is no display or it cannot be read (8 bits per pixel).

@@ -2,9 +2,7 @@
 #include <windows.h>
 
 #include "game/shell/game_entry_win.h"
-#ifdef QV_HEADLESS
-#include "game/headless/headless_win.h"
-#endif
+#include "game/shell/headless_seam_win.h"
 
 int WINAPI WinMain(HINSTANCE hInst, HINSTANCE, LPSTR lpCmdLine, int nCmdShow) {
 #ifdef QV_HEADLESS
