@@ -10,7 +10,8 @@ set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 screen=$1
 shift
-unset DISPLAY
+# A display number chosen for the caller's own screen is not this one's.
+unset DISPLAY QV_XVFB_DISPLAY
 QV_XVFB_SCREEN=$screen
 . "$here/xvfb.sh"
 if [ -z "${DISPLAY:-}" ]; then
