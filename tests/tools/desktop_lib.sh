@@ -120,7 +120,7 @@ press() {
 # start_screen <WIDTHxHEIGHTxDEPTH>: an Xvfb of its own for the case, kept
 # in <case>/fb and ended when the script ends.
 start_screen() {
-  unset DISPLAY
+  unset DISPLAY QV_XVFB_DISPLAY
   QV_XVFB_SCREEN=$1
   QV_XVFB_FBDIR="$case/fb"
   mkdir -p "$QV_XVFB_FBDIR"
