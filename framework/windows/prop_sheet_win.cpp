@@ -56,14 +56,11 @@ void SubclassSheet(HWND hWnd) {
 // than one control per message, each of which costs a round trip to the
 // window system.
 LRESULT CALLBACK SwitchPaintProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
+  const LRESULT r = CallSheetProc(hWnd, uMsg, wParam, lParam);
   if (uMsg == WM_NCDESTROY) {
     // The window's last message: nothing follows it through this procedure.
-    const LRESULT r = CallSheetProc(hWnd, uMsg, wParam, lParam);
     RemoveWndProp(hWnd, kSheetProcProp);
-    return r;
-  }
-  const LRESULT r = CallSheetProc(hWnd, uMsg, wParam, lParam);
-  if (IsPageSwitch(uMsg, lParam)) {
+  } else if (IsPageSwitch(uMsg, lParam)) {
     KeepFocusShown(hWnd);
     RedrawWindow(hWnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
   }
