@@ -8,6 +8,7 @@
 
 #include "data_model/cond.h"
 #include "data_model/inherit.h"
+#include "data_model/inherit_flags.h"
 #include "data_model/serial.h"
 
 class cEdBlock : public cSerial {
@@ -57,7 +58,7 @@ class cEdBlock : public cSerial {
   // Not registered: the stage writer sets the cell of a placed block.
   uint16_t m_wCellX = 0;
   uint16_t m_wCellY = 0;
-  std::vector<uint8_t> m_bbInherit;
+  cInheritFlags<kInheritGroups> m_bbInherit;
   std::vector<cCond> m_vCond;
 };
 

@@ -65,7 +65,7 @@ const InheritCopier<cEdChara> kCharaCopier[cEdChara::kInheritGroups] = {
 };
 
 // A group that older files did not have: it is inherited from now on.
-void InsertInheritedGroup(std::vector<uint8_t>& bbFlags, int nGroup) {
+void InsertInheritedGroup(decltype(cEdChara::m_bbInherit)& bbFlags, int nGroup) {
   FitInheritFlags(bbFlags, cEdChara::kInheritGroups);
   if (InsertAt(bbFlags, static_cast<size_t>(nGroup))) bbFlags[static_cast<size_t>(nGroup)] = 1;
 }

@@ -9,6 +9,7 @@
 #include "data_model/cond.h"
 #include "data_model/ed_flow.h"
 #include "data_model/inherit.h"
+#include "data_model/inherit_flags.h"
 #include "data_model/serial.h"
 
 class cEdChara : public cSerial {
@@ -95,7 +96,7 @@ class cEdChara : public cSerial {
   uint16_t m_wCellX = 0;
   uint16_t m_wCellY = 0;
   int32_t m_nHoldItemNo = 0;  // the held item's place in the stage file, or -1
-  std::vector<uint8_t> m_bbInherit;
+  cInheritFlags<kInheritGroups> m_bbInherit;
   std::vector<cCond> m_vCond;
   std::vector<cEdFlow> m_vFlow;
 };

@@ -72,15 +72,17 @@ class cEdCmd : public cSerial {
   bool operator==(const cEdCmd& other) const;
   bool operator!=(const cEdCmd& other) const { return !(*this == other); }
 
+  // The numbers lie together, before the text, so that a command, of which
+  // a stage holds very many, has no gaps.
   uint8_t m_bySet = 0;  // eCmdSet
   int8_t m_cKind = 0;
-  std::string m_strText;  // message, stage path or program text
-  uint16_t m_wTime = 0;   // 1/10 s
+  uint16_t m_wTime = 0;  // 1/10 s
   int16_t m_sTimeClone = 0;
   uint8_t m_bParallel = 0;
   uint16_t m_wSound = 0;  // Sound index, 0 none
   uint8_t m_bSoundInScreen = 1;
   uint16_t m_wAnime = 0;  // Anime index, 0 keeps the current one
+  std::string m_strText;  // message, stage path or program text
 
   std::vector<int32_t> m_nnParam;
   std::shared_ptr<cEdMove> m_spMove;

@@ -9,6 +9,7 @@
 #include "data_model/cond.h"
 #include "data_model/ed_cmd.h"
 #include "data_model/inherit.h"
+#include "data_model/inherit_flags.h"
 #include "data_model/serial.h"
 
 class cEdItem : public cSerial {
@@ -56,7 +57,7 @@ class cEdItem : public cSerial {
   // Not registered: set by the stage writer for a placed item.
   uint16_t m_wCellX = 0;
   uint16_t m_wCellY = 0;
-  std::vector<uint8_t> m_bbInherit;
+  cInheritFlags<kInheritGroups> m_bbInherit;
   std::vector<cCond> m_vCond;
   std::vector<cEdCmd> m_vCmd;
 };

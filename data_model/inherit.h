@@ -36,7 +36,8 @@ void CopyMembers(T& heir, const T& parent) {
 
 // Brings a flag array to the size of its copier table: surplus flags go,
 // missing ones are 0.
-inline void FitInheritFlags(std::vector<uint8_t>& bbFlags, size_t nGroups) {
+template <class A>
+void FitInheritFlags(A& bbFlags, size_t nGroups) {
   bbFlags.resize(nGroups, 0);
 }
 
