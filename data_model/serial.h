@@ -33,10 +33,15 @@
 // Gives a record class the two operations the loaders need to read a file
 // into a copy and take the copy over only when the whole file was good, and
 // the member lists the class keeps.
-#define SERIAL_RECORD(T)                                   \
-  cSerial* Clone() const override {                        \
-    return new T(*this);                                   \
-  }                                                        \
+#define SERIAL_RECORD(T)            \
+  cSerial* Clone() const override { \
+    return new T(*this);            \
+  }                                 \
+  SERIAL_RECORD_OWN_CLONE(T)
+
+// The same for a class that gives Clone itself: its copy to read into may
+// leave out what every read of the class replaces.
+#define SERIAL_RECORD_OWN_CLONE(T)                         \
   void TakeOver(cSerial& other) override {                 \
     *this = std::move(static_cast<T&>(other));             \
   }                                                        \

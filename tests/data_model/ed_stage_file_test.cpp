@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <map>
+#include <memory>
 
 #include "base/report.h"
 #include "data_model/database.h"
@@ -264,6 +265,58 @@ TEST_F(EdStageFileTest, RoundTrip) {
   // Written again, the file is the same.
   ASSERT_EQ(read.Save("again.lumd_896"), 1);
   EXPECT_EQ(ReadFileBytes("again.lumd_896"), ReadFileBytes("stage.lumd_896"));
+}
+
+TEST_F(EdStageFileTest, ALoadReadsIntoACopyOfTheStageWithoutItsGrids) {
+  // What a file lacks keeps the stage's own value; the grids are the file's
+  // alone, so the copy a load reads into leaves them out.
+  cEdStage stage;
+  ASSERT_EQ(stage.SetSize(40, 20, 0, 0), 1);
+  stage.m_strName = "森";
+  stage.m_nHit[cEdStage::kHitPlayerShotW] = 7;
+  stage.m_vRanking = {1, 0, 1, 0, 1};
+  stage.m_Sub[cEdStage::kSubItem].m_nTop = 3;
+  stage.m_vBack.resize(2);
+  stage.m_vBack[1].m_strPicture = "bmp\\back\\sky.bmp";
+  stage.m_vValInfo[5].m_strName = "鍵";
+  stage.m_vChara.resize(3);
+  stage.m_vChara[2].m_strName = "敵";
+  stage.m_strPath = "data\\lumd\\a.lumd_896";
+  stage.m_bNewest = 1;
+  stage.m_bLoaded = 1;
+  stage.m_nWheelDir = 1;
+  stage.m_nSubSteps6 = 42;
+  stage.BlockAt(3, 4).m_wGraphicNo = 2;
+  stage.CharaAt(5, 6).m_wGraphicNo = 3;
+  stage.ItemAt(7, 8).m_wGraphicNo = 9;
+
+  std::unique_ptr<cSerial> pCopy(stage.Clone());
+  cEdStage& copy = static_cast<cEdStage&>(*pCopy);
+  EXPECT_EQ(copy.m_vMapBlock.size() + copy.m_vMapChara.size() + copy.m_vMapItem.size(), 0u);
+  EXPECT_EQ(copy.m_strPath, stage.m_strPath);
+  EXPECT_EQ(copy.m_bNewest, 1u);
+  EXPECT_EQ(copy.m_bLoaded, 1u);
+  EXPECT_EQ(copy.m_nWheelDir, 1);
+  EXPECT_EQ(copy.m_nSubSteps6, 42);
+  // Given the grids back, it stores the stage's bytes.
+  copy.m_vMapBlock = stage.m_vMapBlock;
+  copy.m_vMapChara = stage.m_vMapChara;
+  copy.m_vMapItem = stage.m_vMapItem;
+  EXPECT_EQ(WriteBytes(copy), WriteBytes(stage));
+
+  // Loaded over a stage holding other records, the grids are the file's
+  // and what the file does not store stays.
+  ASSERT_EQ(stage.Save("stage.lumd_896"), 1);
+  cEdStage over;
+  ASSERT_EQ(over.SetSize(512, 512, 0, 0), 1);
+  over.BlockAt(3, 5).m_wGraphicNo = 4;
+  over.CharaAt(500, 500).m_wGraphicNo = 3;
+  over.m_nWheelDir = 1;
+  ASSERT_EQ(over.Load("stage.lumd_896"), 1);
+  EXPECT_EQ(over.m_nWidth, 40);
+  EXPECT_EQ(over.m_vMapBlock.size(), 64u * 20u);
+  EXPECT_EQ(over.m_nWheelDir, 1);
+  EXPECT_EQ(WriteBytes(over), WriteBytes(stage));
 }
 
 TEST_F(EdStageFileTest, HeldItemNumbers) {

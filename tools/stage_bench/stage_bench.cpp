@@ -9,6 +9,8 @@
 //   stage_bench [--keep] [folder for the files, default the current one] [loads, default 3]
 // --keep leaves the files there, e.g. for profiling one load by hand with
 //   stage_bench --load <file>
+// (--load-over <file> loads it twice and measures the second load). The
+// full stage is also loaded once over itself.
 // Run it by hand on an optimised native build without sanitizers, e.g.
 //   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_BUILD_TESTS=OFF
 //   cmake --build build/bench --target stage_bench && build/bench/bin/stage_bench /dev/shm
@@ -99,10 +101,13 @@ struct LoadFigures {
 
 // Loads a stage file into a new stage, as the program loads into its own;
 // run in a process of its own, so that no memory of the stage built before
-// is there to be reused. Writes the figures to pFigures (when given) and
-// prints them.
-int Load(const char* pPath, const char* pFigures) {
+// is there to be reused. With bOver the stage holds the file's stage
+// already, as when the editor opens it again or the game restarts it, and
+// the figures are those of the second load. Writes the figures to pFigures
+// (when given) and prints them.
+int Load(const char* pPath, const char* pFigures, bool bOver) {
   std::unique_ptr<cEdStage> pStage(new cEdStage());
+  if (bOver && !pStage->Load(pPath)) return 1;
   const uint64_t nBase = ProcessMemoryNow();
   LoadFigures f;
   f.bPeak = ResetProcessMemoryPeak();
@@ -126,11 +131,11 @@ int Load(const char* pPath, const char* pFigures) {
 }
 
 // Loads the file in a new process of this program: false when it failed.
-bool LoadApart(const char* pProgram, const std::string& strPath, LoadFigures& f) {
+bool LoadApart(const char* pProgram, const std::string& strPath, LoadFigures& f, bool bOver = false) {
   const std::string strFigures = strPath + ".figures";
   char szCommand[1024];
-  std::snprintf(szCommand, sizeof szCommand, "\"%s\" --load \"%s\" \"%s\" > \"%s.out\"", pProgram,
-                strPath.c_str(), strFigures.c_str(), strFigures.c_str());
+  std::snprintf(szCommand, sizeof szCommand, "\"%s\" %s \"%s\" \"%s\" > \"%s.out\"", pProgram,
+                bOver ? "--load-over" : "--load", strPath.c_str(), strFigures.c_str(), strFigures.c_str());
   const int nResult = std::system(szCommand);
   PlatformRemoveFile((strFigures + ".out").c_str());
   FILE* fp = PlatformOpenFile(strFigures.c_str(), "r");
@@ -176,6 +181,8 @@ int Run(const Case& c, const std::string& strFolder, const char* pProgram, bool 
     if (!LoadApart(pProgram, strPath, f)) bFailed = true;
     vRun.push_back(f);
   }
+  LoadFigures over;
+  if (c.bGoals && !LoadApart(pProgram, strPath, over, true)) bFailed = true;
   if (!bKeep) PlatformRemoveFile(strPath.c_str());
   auto byLoad = [](const LoadFigures& a, const LoadFigures& b) { return a.dLoad < b.dLoad; };
   auto byPeak = [](const LoadFigures& a, const LoadFigures& b) { return a.nAbove < b.nAbove; };
@@ -188,6 +195,10 @@ int Run(const Case& c, const std::string& strFolder, const char* pProgram, bool 
       "base%s%s\n",
       c.pName, Mb(nSize), dSave, best.dLoad, worst.dLoad, dRaw, Mb(nMost),
       best.bPeak ? "" : " (peak since start)", bFailed ? "  a load FAILED" : "");
+  if (c.bGoals) {
+    std::printf("  loaded over the same stage: load %.3f s, peak %.1f MB above the stage it replaces\n",
+                over.dLoad, Mb(over.nAbove));
+  }
   if (c.bGoals && nSize > 0 && dRaw > 0 && dSave > 0) {
     const double dFile = static_cast<double>(nSize);
     bench::PrintGoal("load / raw read", best.dLoad / dRaw, worst.dLoad / dRaw, 10);
@@ -207,7 +218,8 @@ int Run(const Case& c, const std::string& strFolder, const char* pProgram, bool 
 
 int main(int argc, char** argv) {
   cSerial::SetSerialVersion(cSerial::kVersion, 0);
-  if (argc >= 3 && std::strcmp(argv[1], "--load") == 0) return Load(argv[2], argc > 3 ? argv[3] : nullptr);
+  if (argc >= 3 && (std::strcmp(argv[1], "--load") == 0 || std::strcmp(argv[1], "--load-over") == 0))
+    return Load(argv[2], argc > 3 ? argv[3] : nullptr, std::strcmp(argv[1], "--load-over") == 0);
   int nArg = 1;
   const bool bKeep = argc > nArg && std::strcmp(argv[nArg], "--keep") == 0;
   if (bKeep) ++nArg;
