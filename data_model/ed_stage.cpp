@@ -128,7 +128,7 @@ cEdStage::cEdStage() {
   Init();
 }
 
-cSerial* cEdStage::Clone() const {
+cSerial* cEdStage::ReadTarget() const {
   // Made bare, not by Init: every member is copied over below.
   std::unique_ptr<cEdStage> p(new cEdStage(cBare()));
   // Copy only reads the other record, through the walk that wants it

@@ -25,12 +25,12 @@
 
 class cEdStage : public cSerial, public cPltArrays {
  public:
-  SERIAL_RECORD_OWN_CLONE(cEdStage)
+  SERIAL_RECORD(cEdStage)
   // The stage a load reads into: a copy of this one, whose members an older
   // file lacks stay, but without the grids, which a read always makes anew;
   // so a load over a large stage does not copy it first. A new member is
   // copied there too.
-  cSerial* Clone() const override;
+  cSerial* ReadTarget() const override;
 
   static const int kMaxSize = 512;  // blocks per axis
   static const int kCellDots = 32;
@@ -235,7 +235,7 @@ class cEdStage : public cSerial, public cPltArrays {
 
  private:
   struct cBare {};
-  // Members as declared, grids without cells: for Clone to copy into.
+  // Members as declared, grids without cells: for ReadTarget to copy into.
   explicit cEdStage(cBare) {}
   // Width, height, pitch, shift and dot sizes for a new size, and grids of
   // default records.

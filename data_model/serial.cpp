@@ -383,7 +383,7 @@ int cSerial::Load(const char* pPath) {
   cSerialFile* fp = OpenRead(pPath);
   if (fp == nullptr) return 0;
   // Read into a copy and take it over only when the whole file was good.
-  std::unique_ptr<cSerial> pFresh(Clone());
+  std::unique_ptr<cSerial> pFresh(ReadTarget());
   pFresh->Read(fp);
   int nResult = Close(fp);
   if (nResult) TakeOver(*pFresh);

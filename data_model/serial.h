@@ -33,15 +33,10 @@
 // Gives a record class the two operations the loaders need to read a file
 // into a copy and take the copy over only when the whole file was good, and
 // the member lists the class keeps.
-#define SERIAL_RECORD(T)            \
-  cSerial* Clone() const override { \
-    return new T(*this);            \
-  }                                 \
-  SERIAL_RECORD_OWN_CLONE(T)
-
-// The same for a class that gives Clone itself: its copy to read into may
-// leave out what every read of the class replaces.
-#define SERIAL_RECORD_OWN_CLONE(T)                         \
+#define SERIAL_RECORD(T)                                   \
+  cSerial* Clone() const override {                        \
+    return new T(*this);                                   \
+  }                                                        \
   void TakeOver(cSerial& other) override {                 \
     *this = std::move(static_cast<T&>(other));             \
   }                                                        \
@@ -69,7 +64,11 @@ class cSerial {
   // Writes the base part; an override writes its appended data after it.
   virtual void Write(cSerialFile* fp);
 
+  // A whole copy of the record.
   virtual cSerial* Clone() const = 0;
+  // The record Load reads a file into: a whole copy, unless the class
+  // knows a part that every read makes anew and need not be copied.
+  virtual cSerial* ReadTarget() const { return Clone(); }
   virtual void TakeOver(cSerial& other) = 0;
   virtual cSerialLayouts& Layouts() const = 0;
 

@@ -290,7 +290,7 @@ TEST_F(EdStageFileTest, ALoadReadsIntoACopyOfTheStageWithoutItsGrids) {
   stage.CharaAt(5, 6).m_wGraphicNo = 3;
   stage.ItemAt(7, 8).m_wGraphicNo = 9;
 
-  std::unique_ptr<cSerial> pCopy(stage.Clone());
+  std::unique_ptr<cSerial> pCopy(stage.ReadTarget());
   cEdStage& copy = static_cast<cEdStage&>(*pCopy);
   EXPECT_EQ(copy.m_vMapBlock.size() + copy.m_vMapChara.size() + copy.m_vMapItem.size(), 0u);
   EXPECT_EQ(copy.m_strPath, stage.m_strPath);
@@ -303,6 +303,11 @@ TEST_F(EdStageFileTest, ALoadReadsIntoACopyOfTheStageWithoutItsGrids) {
   copy.m_vMapChara = stage.m_vMapChara;
   copy.m_vMapItem = stage.m_vMapItem;
   EXPECT_EQ(WriteBytes(copy), WriteBytes(stage));
+  // A clone stays a whole copy, grids and all: callers copy a stage with it.
+  std::unique_ptr<cSerial> pClone(stage.Clone());
+  const cEdStage& clone = static_cast<cEdStage&>(*pClone);
+  ASSERT_EQ(clone.m_vMapBlock.size() + clone.m_vMapChara.size() + clone.m_vMapItem.size(), 3u * 64u * 20u);
+  EXPECT_EQ(WriteBytes(*pClone), WriteBytes(stage));
 
   // Loaded over a stage holding other records, the grids are the file's
   // and what the file does not store stays.

@@ -98,7 +98,7 @@ void LoadOnce(const uint8_t* pData, size_t nSize, uint32_t bDelCR) {
   node.m_vNum = {1, 2};
   const std::string strBefore = Bytes(node);
   std::unique_ptr<cSerialFile> fp(cSerialFile::FromMemory(pData + 4, nSize - 4));
-  std::unique_ptr<cSerial> pFresh(node.Clone());
+  std::unique_ptr<cSerial> pFresh(node.ReadTarget());
   cSerial::m_dwReadVersion = dwVersion;
   pFresh->Read(fp.get());
   if (fp->IsBad()) {
