@@ -47,7 +47,10 @@ void cCtrl::Show(int bOn) {
 }
 
 void cCtrl::Enable(int bOn) {
-  if (m_hWnd != nullptr) EnableWindow(m_hWnd, bOn ? TRUE : FALSE);
+  // Read from the process; the change itself is a round trip to the window
+  // system, which pages that set their enabling after every command pay.
+  if (m_hWnd != nullptr && (IsWindowEnabled(m_hWnd) != FALSE) != (bOn != 0))
+    EnableWindow(m_hWnd, bOn ? TRUE : FALSE);
 }
 
 void cCtrl::RemoveStyle(DWORD dwBits) {

@@ -131,7 +131,19 @@ void cListRows::FitFlags(int nRows) {
   m_vPrevSel.resize(n, 0);
 }
 
+bool cListRows::FlagsShown() {
+  if (LbCount() != static_cast<int>(m_vSel.size())) return false;
+  if (LbGetCaret() != m_nCur || LbGetAnchor() != m_nAnchor) return false;
+  m_vShownSel.resize(m_vSel.size());
+  LbGetSelFlags(m_vShownSel);
+  return m_vShownSel == m_vSel;
+}
+
 void cListRows::ShowFlags() {
+  // A list box that shows them already is left alone: each row whose
+  // selection is set again is repainted, at a round trip to the window
+  // system for every command of the page.
+  if (FlagsShown()) return;
   // Every row off at once, then the selected ones: a long list costs no
   // message per unselected row.
   LbSetSel(0, -1);

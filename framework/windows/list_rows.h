@@ -178,6 +178,8 @@ class cListRows {
   void FitFlags(int nRows);
   // The flags shown in the list box, with caret and anchor.
   void ShowFlags();
+  // The list box shows the flags, caret and anchor already.
+  bool FlagsShown();
   bool IsRecordRow(int nRow) const { return nRow >= 0 && m_nFirst + nRow < Length(); }
   bool AnySelected() const;
 
@@ -191,4 +193,5 @@ class cListRows {
 
   std::vector<std::string> m_vRowText;  // the rows the list box shows
   std::vector<std::string> m_vNewText;
+  std::vector<int32_t> m_vShownSel;  // the list box's flags, as read
 };

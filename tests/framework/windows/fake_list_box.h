@@ -41,6 +41,7 @@ class FakeList : public cRecordList<T> {
   bool focus = true;
   int beeps = 0, selChanges = 0, redrawOn = 0;
   int rowWrites = 0;  // rows put into the list box
+  int selWrites = 0;  // selection flags set in the list box
   std::vector<uint16_t> sent;
 
  protected:
@@ -60,6 +61,7 @@ class FakeList : public cRecordList<T> {
     for (size_t i = 0; i < v.size(); ++i) v[i] = i < sel.size() ? sel[i] : 0;
   }
   void LbSetSel(int b, int r) override {
+    ++selWrites;
     if (r == -1) {
       std::fill(sel.begin(), sel.end(), b ? 1 : 0);
     } else if (In(r)) {

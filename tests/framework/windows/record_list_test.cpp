@@ -285,6 +285,36 @@ TEST_F(RecordListTest, RefreshKeepsASelectionUnlessNoneIsAllowed) {
   EXPECT_EQ(list.cursel, 3);
 }
 
+// A refresh after a command sets the selection only where the list box
+// shows another one: every row set again is repainted.
+TEST_F(RecordListTest, RefreshSetsOnlyASelectionTheListBoxLost) {
+  struct Case {
+    const char* pWhat;
+    std::function<void()> change;  // what happened to the list box
+    bool bWrites;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, false},
+      {"flags lost", [this] { std::fill(list.sel.begin(), list.sel.end(), 0); }, true},
+      {"another row selected", [this] { list.sel[0] = 1; }, true},
+      {"caret moved", [this] { list.caret = 0; }, true},
+      {"anchor moved", [this] { list.anchor = 4; }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pWhat);
+    Bind(6, 1, 0, 1, 1, 99);
+    list.UserSelect({2, 3}, 3);
+    list.RefreshRows();
+    c.change();
+    list.selWrites = 0;
+    list.RefreshRows();
+    EXPECT_EQ(list.selWrites != 0, c.bWrites);
+    EXPECT_EQ(list.Selected(), (std::vector<int>{2, 3}));
+    EXPECT_EQ(list.caret, 3);
+    EXPECT_EQ(list.anchor, 3);
+  }
+}
+
 TEST_F(RecordListTest, ClearResetsTheSelectedRecords) {
   Bind(5, 1, 0, 1, 1, 99);
   list.UserSelect({1, 3, 5}, 3);  // the trailing row is no record
