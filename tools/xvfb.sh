@@ -26,7 +26,9 @@ if [ -z "${DISPLAY:-}" ]; then
   if [ -n "$qv_xvfb_n" ]; then
     export DISPLAY=":$qv_xvfb_n"
     export QV_TEST_SCREEN="${QV_XVFB_SCREEN:-1280x1024x24}"
-    trap 'kill $qv_xvfb_pid 2>/dev/null' EXIT
+    # An Xvfb already gone must not turn the caller's exit status into a
+    # failure (a failed command in an exit trap does so under set -e).
+    trap 'kill $qv_xvfb_pid 2>/dev/null || :' EXIT
     trap 'kill $qv_xvfb_pid 2>/dev/null; exit 130' INT TERM
   else
     kill "$qv_xvfb_pid" 2>/dev/null
