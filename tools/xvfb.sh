@@ -12,17 +12,26 @@
 # Direct3D, DirectDraw and the depth are those of this Xvfb.
 if [ -z "${DISPLAY:-}" ]; then
   qv_xvfb_out=$(mktemp)
-  Xvfb ${QV_XVFB_DISPLAY:+":$QV_XVFB_DISPLAY"} -displayfd 3 -screen 0 "${QV_XVFB_SCREEN:-1280x1024x24}" ${QV_XVFB_FBDIR:+-fbdir "$QV_XVFB_FBDIR"} -nolisten tcp \
-    3>"$qv_xvfb_out" >/dev/null 2>&1 &
-  qv_xvfb_pid=$!
+  qv_xvfb_err=$(mktemp)
   qv_xvfb_n=""
-  for _ in $(seq 1 300); do
-    qv_xvfb_n=$(tr -dc 0-9 <"$qv_xvfb_out")
+  # A server that ends before it has a display (seen on a busy machine with
+  # several starting at once) is started again; one that is slow to come up
+  # is waited for up to two minutes.
+  for qv_xvfb_try in 1 2 3; do
+    : >"$qv_xvfb_out"
+    Xvfb ${QV_XVFB_DISPLAY:+":$QV_XVFB_DISPLAY"} -displayfd 3 -screen 0 "${QV_XVFB_SCREEN:-1280x1024x24}" ${QV_XVFB_FBDIR:+-fbdir "$QV_XVFB_FBDIR"} -nolisten tcp \
+      3>"$qv_xvfb_out" >"$qv_xvfb_err" 2>&1 &
+    qv_xvfb_pid=$!
+    for _ in $(seq 1 1200); do
+      qv_xvfb_n=$(tr -dc 0-9 <"$qv_xvfb_out")
+      [ -n "$qv_xvfb_n" ] && break
+      kill -0 "$qv_xvfb_pid" 2>/dev/null || break
+      sleep 0.1
+    done
     [ -n "$qv_xvfb_n" ] && break
-    kill -0 "$qv_xvfb_pid" 2>/dev/null || break
-    sleep 0.1
+    kill "$qv_xvfb_pid" 2>/dev/null || :
+    wait "$qv_xvfb_pid" 2>/dev/null || :
   done
-  rm -f "$qv_xvfb_out"
   if [ -n "$qv_xvfb_n" ]; then
     export DISPLAY=":$qv_xvfb_n"
     export QV_TEST_SCREEN="${QV_XVFB_SCREEN:-1280x1024x24}"
@@ -31,6 +40,8 @@ if [ -z "${DISPLAY:-}" ]; then
     trap 'kill $qv_xvfb_pid 2>/dev/null || :' EXIT
     trap 'kill $qv_xvfb_pid 2>/dev/null; exit 130' INT TERM
   else
-    kill "$qv_xvfb_pid" 2>/dev/null
+    echo "xvfb.sh: Xvfb gave no display after $qv_xvfb_try tries; its last words:" >&2
+    tail -n 5 "$qv_xvfb_err" >&2
   fi
+  rm -f "$qv_xvfb_out" "$qv_xvfb_err"
 fi
