@@ -51,6 +51,15 @@ bool cFakeMidiDevice::WaitPlayed(uint32_t dwEvent, int nTimes, DWORD nMs) {
   }
 }
 
+void cFakeMidiDevice::HoldAfter(uint32_t dwEvent, int nTimes) {
+  std::lock_guard<std::mutex> hold(m_lock);
+  int n = 0;
+  for (uint32_t dw : m_vPlayed) n += dw == dwEvent ? 1 : 0;
+  m_dwHoldEvent = dwEvent;
+  m_nHoldTimes = nTimes > n ? nTimes - n : 0;
+  m_bHeld = nTimes <= n;
+}
+
 int cFakeMidiDevice::OpenStreams() {
   std::lock_guard<std::mutex> hold(m_lock);
   return m_nOpen;
@@ -178,7 +187,8 @@ void cFakeMidiDevice::GiveBackAll(sStream* pStream) {
 void cFakeMidiDevice::PlayLoop(sStream* pStream) {
   std::unique_lock<std::mutex> lock(m_lock);
   for (;;) {
-    m_changed.wait(lock, [&] { return pStream->bQuit || (pStream->bRunning && !pStream->queue.empty()); });
+    m_changed.wait(lock,
+                   [&] { return pStream->bQuit || (pStream->bRunning && !m_bHeld && !pStream->queue.empty()); });
     if (pStream->bQuit) return;
     MIDIHDR* pHeader = pStream->queue.front();
     if (!PlayRecords(pStream, pHeader, lock)) continue;
@@ -200,6 +210,7 @@ bool cFakeMidiDevice::PlayRecords(sStream* pStream, MIDIHDR* pHeader, std::uniqu
     uint32_t dwSize = midirec::kRecordSize;
     if (dwEvent & midirec::kLong) dwSize += ((dwEvent & 0xFFFFFF) + 3) & ~3u;
     m_vPlayed.push_back(dwEvent);
+    if (m_nHoldTimes > 0 && dwEvent == m_dwHoldEvent && --m_nHoldTimes == 0) m_bHeld = true;
     pStream->dwAt += dwSize;
     if (dwEvent & midirec::kCallback) {
       pHeader->dwOffset = dwAt;
@@ -211,7 +222,7 @@ bool cFakeMidiDevice::PlayRecords(sStream* pStream, MIDIHDR* pHeader, std::uniqu
     lock.lock();
     if (pStream->bQuit || pStream->queue.empty() || pStream->queue.front() != pHeader) return false;
     m_changed.wait(lock, [&] {
-      return pStream->bQuit || pStream->bRunning || pStream->queue.empty() ||
+      return pStream->bQuit || (pStream->bRunning && !m_bHeld) || pStream->queue.empty() ||
              pStream->queue.front() != pHeader;
     });
     if (pStream->bQuit || pStream->queue.empty() || pStream->queue.front() != pHeader) return false;

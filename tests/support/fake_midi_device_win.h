@@ -34,6 +34,10 @@ class cFakeMidiDevice : public iMidiDevice {
   // Waits up to nMs until a record with this event word has been played
   // nTimes in all.
   bool WaitPlayed(uint32_t dwEvent, int nTimes, DWORD nMs = kHangMs);
+  // From now on the streams play no record after the nTimes-th one with this
+  // event word, as though the device stood still there; a test that pauses
+  // then knows that no end of the piece is on its way to the output.
+  void HoldAfter(uint32_t dwEvent, int nTimes);
   // Streams open now, each with its playing thread.
   int OpenStreams();
 
@@ -65,6 +69,9 @@ class cFakeMidiDevice : public iMidiDevice {
   std::vector<std::string> m_vCalls;
   std::vector<uint32_t> m_vPlayed;
   int m_nOpen = 0;
+  uint32_t m_dwHoldEvent = 0;
+  int m_nHoldTimes = 0;  // 0: no hold
+  bool m_bHeld = false;
 };
 
 }  // namespace qvtest

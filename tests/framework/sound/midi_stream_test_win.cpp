@@ -50,6 +50,9 @@ TEST_F(MidiStreamWinTest, PlaysOrFailsCleanlyAndLeavesNoThread) {
     ASSERT_EQ(ReportCreate("report.txt"), 1);
     std::unique_ptr<cFakeMidiDevice> pFake;
     if (nDevice >= 0) pFake.reset(new cFakeMidiDevice(static_cast<UINT>(nDevice)));
+    // The device stands still at the third note, inside the third pass: the
+    // pause below then meets a playing piece, not one whose end is on its way.
+    if (pFake) pFake->HoldAfter(kNoteOn, 3);
     const std::set<DWORD> before = ProcessThreads();
     ASSERT_FALSE(before.empty());
     cMidiStreamTable table;
