@@ -104,7 +104,14 @@ function(qv_batch target)
   endforeach()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
   if(WIN32 AND hasWin)
-    target_precompile_headers(${target} PRIVATE ${QV_WIN_PCH})
+    # The system headers are precompiled once for every library (each made
+    # its own copy, a seventh of a cold Windows build's processor time).
+    if(NOT TARGET qv_win_pch)
+      add_library(qv_win_pch OBJECT ${QV_ROOT}/cmake/win_pch_win.cpp)
+      qv_target_options(qv_win_pch)
+      target_precompile_headers(qv_win_pch PRIVATE ${QV_WIN_PCH})
+    endif()
+    target_precompile_headers(${target} REUSE_FROM qv_win_pch)
     # A batch takes no property of its files: the portable batches, which
     # CMake writes as Unity/unity_<group>_cxx.cxx, are told themselves.
     if(nPortable GREATER 0)

@@ -1,0 +1,2 @@
+// The translation unit that makes the libraries' shared precompiled system
+// headers (cmake/quorvane.cmake).
