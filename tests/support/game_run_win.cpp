@@ -1,5 +1,6 @@
 #include "tests/support/game_run_win.h"
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -36,31 +37,44 @@ cGameRun RunGameScript(const std::filesystem::path& exe, const std::filesystem::
   std::string strCmd = "\"" + exe.string() + "\" --run-script \"@" + script.string() + "\"";
   std::vector<char> cmd(strCmd.begin(), strCmd.end());
   cmd.push_back('\0');
-  STARTUPINFOA si = {};
-  si.cb = sizeof(si);
-  PROCESS_INFORMATION pi = {};
-  if (!CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
-    return run;
-  // Every frame is written to the digest at once, so its size is the run's
-  // progress; a dialog the script answers is over well within the time.
+  // Wine on a busy machine now and then loses a process as it starts: it
+  // ends at once, before the game has opened its digest, with no exit code
+  // of its own (STILL_ACTIVE). Such a start is tried again, twice.
   const fs::path digest = run.results / "digest.txt";
-  uintmax_t nSeen = 0;
-  DWORD dwLastMove = GetTickCount();
-  while (WaitForSingleObject(pi.hProcess, 1000) == WAIT_TIMEOUT) {
-    std::error_code ec;
-    const uintmax_t nNow = fs::file_size(digest, ec);
-    if (!ec && nNow != nSeen) {
-      nSeen = nNow;
-      dwLastMove = GetTickCount();
-    } else if (GetTickCount() - dwLastMove >= dwStillMs) {
-      TerminateProcess(pi.hProcess, STILL_ACTIVE);
-      WaitForSingleObject(pi.hProcess, 5000);
-      break;
+  for (int nTry = 0; nTry < 3; ++nTry) {
+    if (nTry > 0) std::fprintf(stderr, "RunGameScript: the game ended as it started; starting it again\n");
+    STARTUPINFOA si = {};
+    si.cb = sizeof(si);
+    PROCESS_INFORMATION pi = {};
+    if (!CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
+      run.strEnd = "not started: error " + std::to_string(GetLastError());
+      return run;
     }
+    // Every frame is written to the digest at once, so its size is the run's
+    // progress; a dialog the script answers is over well within the time.
+    bool bStill = false;
+    uintmax_t nSeen = 0;
+    DWORD dwLastMove = GetTickCount();
+    while (WaitForSingleObject(pi.hProcess, 1000) == WAIT_TIMEOUT) {
+      std::error_code ec;
+      const uintmax_t nNow = fs::file_size(digest, ec);
+      if (!ec && nNow != nSeen) {
+        nSeen = nNow;
+        dwLastMove = GetTickCount();
+      } else if (GetTickCount() - dwLastMove >= dwStillMs) {
+        TerminateProcess(pi.hProcess, STILL_ACTIVE);
+        WaitForSingleObject(pi.hProcess, 5000);
+        bStill = true;
+        break;
+      }
+    }
+    GetExitCodeProcess(pi.hProcess, &run.dwExit);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    const bool bLost = !bStill && run.dwExit == STILL_ACTIVE && !fs::exists(digest) &&
+                       !fs::exists(run.results / "end.txt");
+    if (!bLost) break;
   }
-  GetExitCodeProcess(pi.hProcess, &run.dwExit);
-  CloseHandle(pi.hThread);
-  CloseHandle(pi.hProcess);
   run.vDigest = Lines(run.results / "digest.txt");
   run.vBoxes = Lines(run.results / "boxes.txt");
   run.vSounds = Lines(run.results / "sounds.txt");
