@@ -86,6 +86,11 @@ class Soak(Look, Input, Actions, Undo):
                 self.look()
                 if self.stage_window() is not None:
                     break
+                # A refusal of a picture the run named earlier (a world map
+                # background, say) comes up before the stage editor does.
+                box = self.top()
+                if box is not None and self.kind(box) == "box":
+                    self.answer_box(box, safe=True)
             if time.monotonic() > limit:
                 raise Fault("no stage editor window within 120 s of the start")
             time.sleep(0.5)
