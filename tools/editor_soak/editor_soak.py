@@ -82,15 +82,17 @@ class Soak(Look, Input, Actions, Undo):
         while True:
             if self.editor.poll() is not None:
                 raise Fault("the editor ended while starting (exit code %d)" % self.editor.returncode)
-            if self.probe.ask("attach")[0].startswith("ok"):
-                self.look()
-                if self.stage_window() is not None:
-                    break
-                # A refusal of a picture the run named earlier (a world map
-                # background, say) comes up before the stage editor does.
-                box = self.top()
-                if box is not None and self.kind(box) == "box":
-                    self.answer_box(box, safe=True)
+            attached = self.probe.ask("attach")[0].startswith("ok")
+            self.look()
+            if attached and self.stage_window() is not None:
+                break
+            # A refusal of a picture the run named earlier (a world map
+            # background, say) comes up before the stage editor does, even
+            # before the frame window the probe attaches to; on the soak's
+            # own screen every box is the editor's.
+            boxes = [w for w in self.wins if w.cls == "#32770" and w.l < 5000 and self.kind(w) == "box"]
+            if boxes:
+                self.answer_box(boxes[0], safe=True)
             if time.monotonic() > limit:
                 raise Fault("no stage editor window within 120 s of the start")
             time.sleep(0.5)
