@@ -4,6 +4,8 @@
 // per row and milliseconds per list next to the budget, a quarter of a
 // 16.7 ms frame, and sets the worst list against the mean (goal: within
 // twice), by the processor time each list took where the system gives it.
+// The process's very first list, which reads code and names for the first
+// time, is printed apart.
 // Take the figures from an optimised native build:
 //   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_BUILD_TESTS=OFF
 //   cmake --build build/bench --target bench_cmd_summary && build/bench/bin/bench_cmd_summary [lists]
@@ -86,6 +88,18 @@ int main(int argc, char** argv) {
   const int nLists = argc > 1 ? std::max(2, std::atoi(argv[1])) : 200;
   FillProject();
   const std::vector<cEdCmd> vCmd = MakeList();
+  // The process's first list reads the formatting code and the names for
+  // the first time: an editor pays that once, not after every command, so
+  // it is printed apart and the lists below start warm (their rows' memory
+  // still new).
+  double dCold = bench::ThreadCpuSeconds();
+  const bench::Clock::time_point cold = bench::Clock::now();
+  {
+    std::vector<std::string> vFirst(vCmd.size());
+    for (size_t i = 0; i < vCmd.size(); ++i) FormatCmdRow(vFirst[i], static_cast<int>(i), vCmd[i]);
+  }
+  const double dColdWall = bench::Seconds(cold);
+  dCold = bench::ThreadCpuSeconds() - dCold;
   std::vector<std::string> vRow(vCmd.size());
   size_t nBytes = 0;
   // Per list: the time it took, and the processor time this thread spent
@@ -115,6 +129,8 @@ int main(int argc, char** argv) {
   std::printf("  %.3f ms per list, budget %.2f ms: %s\n", dList * 1e3, kBudgetMs,
               dList * 1e3 <= kBudgetMs ? "within" : "OVER");
   std::printf("  %-34s %8s %8s\n", "ms (time taken, processor time)", "time", bCpu ? "cpu" : "");
+  std::printf("  %-34s %8.3f %8.3f\n", "the process's first list (apart)", dColdWall * 1e3,
+              bCpu ? dCold * 1e3 : 0);
   std::printf("  %-34s %8.3f %8.3f\n", "the first list (its rows' memory)", vWall[0] * 1e3,
               bCpu ? vCpu[0] * 1e3 : 0);
   std::printf("  %-34s %8.3f %8.3f\n", "the lists after it, mean", mean(vWall, 1) * 1e3,
