@@ -1,5 +1,6 @@
 #include "tests/support/fake_midi_device_win.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 #include <thread>
@@ -42,9 +43,7 @@ bool cFakeMidiDevice::WaitPlayed(uint32_t dwEvent, int nTimes, DWORD nMs) {
   for (;;) {
     {
       std::lock_guard<std::mutex> hold(m_lock);
-      int n = 0;
-      for (uint32_t dw : m_vPlayed) n += dw == dwEvent ? 1 : 0;
-      if (n >= nTimes) return true;
+      if (std::count(m_vPlayed.begin(), m_vPlayed.end(), dwEvent) >= nTimes) return true;
     }
     if (GetTickCount() - dwStart >= nMs) return false;
     Sleep(1);
@@ -53,8 +52,7 @@ bool cFakeMidiDevice::WaitPlayed(uint32_t dwEvent, int nTimes, DWORD nMs) {
 
 void cFakeMidiDevice::HoldAfter(uint32_t dwEvent, int nTimes) {
   std::lock_guard<std::mutex> hold(m_lock);
-  int n = 0;
-  for (uint32_t dw : m_vPlayed) n += dw == dwEvent ? 1 : 0;
+  const int n = static_cast<int>(std::count(m_vPlayed.begin(), m_vPlayed.end(), dwEvent));
   m_dwHoldEvent = dwEvent;
   m_nHoldTimes = nTimes > n ? nTimes - n : 0;
   m_bHeld = nTimes <= n;
@@ -187,8 +185,8 @@ void cFakeMidiDevice::GiveBackAll(sStream* pStream) {
 void cFakeMidiDevice::PlayLoop(sStream* pStream) {
   std::unique_lock<std::mutex> lock(m_lock);
   for (;;) {
-    m_changed.wait(lock,
-                   [&] { return pStream->bQuit || (pStream->bRunning && !m_bHeld && !pStream->queue.empty()); });
+    m_changed.wait(
+        lock, [&] { return pStream->bQuit || (pStream->bRunning && !m_bHeld && !pStream->queue.empty()); });
     if (pStream->bQuit) return;
     MIDIHDR* pHeader = pStream->queue.front();
     if (!PlayRecords(pStream, pHeader, lock)) continue;

@@ -88,30 +88,30 @@ int main(int argc, char** argv) {
   const int nLists = argc > 1 ? std::max(2, std::atoi(argv[1])) : 200;
   FillProject();
   const std::vector<cEdCmd> vCmd = MakeList();
+  // One list into vRows: its time and this thread's processor time (which a
+  // busy machine's other work does not lengthen).
+  auto formatList = [&vCmd](std::vector<std::string>& vRows, double& dWall, double& dCpu) {
+    const bench::Clock::time_point t = bench::Clock::now();
+    const double dCpuStart = bench::ThreadCpuSeconds();
+    for (size_t i = 0; i < vCmd.size(); ++i) FormatCmdRow(vRows[i], static_cast<int>(i), vCmd[i]);
+    dCpu = bench::ThreadCpuSeconds() - dCpuStart;
+    dWall = bench::Seconds(t);
+  };
   // The process's first list reads the formatting code and the names for
   // the first time: an editor pays that once, not after every command, so
   // it is printed apart and the lists below start warm (their rows' memory
   // still new).
-  double dCold = bench::ThreadCpuSeconds();
-  const bench::Clock::time_point cold = bench::Clock::now();
+  double dColdWall = 0, dCold = 0;
   {
     std::vector<std::string> vFirst(vCmd.size());
-    for (size_t i = 0; i < vCmd.size(); ++i) FormatCmdRow(vFirst[i], static_cast<int>(i), vCmd[i]);
+    formatList(vFirst, dColdWall, dCold);
   }
-  const double dColdWall = bench::Seconds(cold);
-  dCold = bench::ThreadCpuSeconds() - dCold;
   std::vector<std::string> vRow(vCmd.size());
   size_t nBytes = 0;
-  // Per list: the time it took, and the processor time this thread spent
-  // on it, which a busy machine's other work does not lengthen.
-  std::vector<double> vWall, vCpu;
+  std::vector<double> vWall(static_cast<size_t>(nLists)), vCpu(static_cast<size_t>(nLists));
   const bench::Clock::time_point start = bench::Clock::now();
-  for (int n = 0; n < nLists; ++n) {
-    const bench::Clock::time_point list = bench::Clock::now();
-    const double dCpu = bench::ThreadCpuSeconds();
-    for (size_t i = 0; i < vCmd.size(); ++i) FormatCmdRow(vRow[i], static_cast<int>(i), vCmd[i]);
-    vCpu.push_back(bench::ThreadCpuSeconds() - dCpu);
-    vWall.push_back(bench::Seconds(list));
+  for (size_t n = 0; n < vWall.size(); ++n) {
+    formatList(vRow, vWall[n], vCpu[n]);
     nBytes += vRow.back().size();
   }
   const double dList = bench::Seconds(start) / nLists;

@@ -90,7 +90,7 @@ class Soak(Look, Input, Actions, Undo):
             # background, say) comes up before the stage editor does, even
             # before the frame window the probe attaches to; on the soak's
             # own screen every box is the editor's.
-            boxes = [w for w in self.wins if w.cls == "#32770" and w.l < 5000 and self.kind(w) == "box"]
+            boxes = [w for w in self.wins if w.l < 5000 and self.kind(w) == "box"]
             if boxes:
                 self.answer_box(boxes[0], safe=True)
             if time.monotonic() > limit:
