@@ -142,7 +142,7 @@ ready() {
 }
 wait_for $hang ready || step_fail 1-start "no stage editor with the sample's stage and its block palette"
 echo "== the editor came up in $(($(date +%s) - t0)) s"
-for w in $(xdotool search --onlyvisible --classname '^quorvane\.exe$' 2>/dev/null); do
+for w in $(visible_class '^quorvane\.exe$'); do
   xdotool getwindowname "$w" | grep -q -E 'lumd_896$|パレット$' || step_fail 1-start "a box is open"
 done
 start_png=$shot

@@ -80,6 +80,18 @@ shows() {
   done
 }
 
+# visible_class <pattern>: the visible windows whose class matches, a line
+# each; false when there is none. A window that goes while xdotool walks the
+# windows ends its search with an X error (BadWindow): the search is made
+# again then.
+visible_class() {
+  for _ in 1 2 3 4 5; do
+    xdotool search --onlyvisible --classname "$1" 2>/dev/null && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
 # named <pattern>: X, Y, WIDTH, HEIGHT of the visible window whose title
 # matches.
 named() {

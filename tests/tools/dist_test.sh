@@ -47,7 +47,7 @@ ended() {
 start Quorvane.exe
 wait_for 600 named '^\[コモン\]ブロックパレット$' || { shot editor-failed; fail "no block palette window"; }
 wait_for 60 named '^クォルヴェイン  .*c01-1\.lumd_896$' || { shot editor-failed; fail "no stage editor window"; }
-xdotool search --onlyvisible --classname '^quorvane\.exe$' >/dev/null || fail "the stage editor window is not the editor's"
+visible_class '^quorvane\.exe$' >/dev/null || fail "the stage editor window is not the editor's"
 shot 1-editor
 # Its close box, at the caption's right end, ends the editor: nothing changed.
 xdotool mousemove $((X + WIDTH - 15)) $((Y + 12)) click 1
