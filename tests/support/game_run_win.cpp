@@ -1,7 +1,9 @@
 #include "tests/support/game_run_win.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 
 #include "framework/pictures/bmp_decode.h"
@@ -18,11 +20,52 @@ std::vector<std::string> Lines(const std::filesystem::path& file) {
   return v;
 }
 
+// The game's threads' stacks, through Wine's debugger, which writes every
+// process's into the file; only the game's are printed.
+void PrintThreads(DWORD dwPid, const std::filesystem::path& file) {
+  SECURITY_ATTRIBUTES sa = {sizeof(sa), nullptr, TRUE};
+  HANDLE hOut = CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &sa, CREATE_ALWAYS, 0, nullptr);
+  if (hOut == INVALID_HANDLE_VALUE) return;
+  std::string strCmd = "winedbg --command \"bt all\" " + std::to_string(dwPid);
+  std::vector<char> cmd(strCmd.begin(), strCmd.end());
+  cmd.push_back('\0');
+  STARTUPINFOA si = {};
+  si.cb = sizeof(si);
+  si.dwFlags = STARTF_USESTDHANDLES;
+  si.hStdOutput = hOut;
+  si.hStdError = hOut;
+  PROCESS_INFORMATION pi = {};
+  const bool bStarted =
+      CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi);
+  CloseHandle(hOut);
+  if (!bStarted) return;
+  if (WaitForSingleObject(pi.hProcess, 60000) == WAIT_TIMEOUT) TerminateProcess(pi.hProcess, 1);
+  CloseHandle(pi.hThread);
+  CloseHandle(pi.hProcess);
+  char szMark[32];
+  std::snprintf(szMark, sizeof(szMark), " in process %04lx ", static_cast<unsigned long>(dwPid));
+  bool bGame = false;
+  for (std::string strLine : Lines(file)) {
+    if (!strLine.empty() && strLine.back() == '\r') strLine.pop_back();
+    if (strLine.rfind("Backtracing for thread", 0) == 0) bGame = strLine.find(szMark) != std::string::npos;
+    if (bGame) std::fprintf(stderr, "%s\n", strLine.c_str());
+  }
+}
+
+// The results folder as a new run finds it: only the entries kept.
+void ClearResults(const std::filesystem::path& results, std::initializer_list<std::filesystem::path> keep) {
+  std::error_code ec;
+  std::vector<std::filesystem::path> vGone;
+  for (const auto& entry : std::filesystem::directory_iterator(results, ec)) {
+    if (std::find(keep.begin(), keep.end(), entry.path()) == keep.end()) vGone.push_back(entry.path());
+  }
+  for (const auto& path : vGone) std::filesystem::remove_all(path, ec);
+}
+
 }  // namespace
 
 cGameRun RunGameScript(const std::filesystem::path& exe, const std::filesystem::path& project,
-                       const std::string& strScript, const std::filesystem::path& results,
-                       DWORD dwStillMs) {
+                       const std::string& strScript, const std::filesystem::path& results, DWORD dwStillMs) {
   namespace fs = std::filesystem;
   cGameRun run;
   run.results = fs::absolute(results);
@@ -38,11 +81,24 @@ cGameRun RunGameScript(const std::filesystem::path& exe, const std::filesystem::
   std::vector<char> cmd(strCmd.begin(), strCmd.end());
   cmd.push_back('\0');
   // Wine on a busy machine now and then loses a process as it starts: it
-  // ends at once, before the game has opened its digest, with no exit code
-  // of its own (STILL_ACTIVE). Such a start is tried again, twice.
+  // ends at once, before the game has written a frame, with no exit code of
+  // its own (STILL_ACTIVE). Such a start is tried again, twice. A run that
+  // stood still (seen a few times in many hundreds of runs under heavy load,
+  // never at the same frame) has its threads' stacks printed for the log and
+  // is made once more: a game that hangs again still fails.
   const fs::path digest = run.results / "digest.txt";
-  for (int nTry = 0; nTry < 3; ++nTry) {
-    if (nTry > 0) std::fprintf(stderr, "RunGameScript: the game ended as it started; starting it again\n");
+  // What a run writes into the project (saves, rankings, options) is put
+  // back as it was before a run is made again.
+  const fs::path userData = fs::absolute(project) / "user_data";
+  const fs::path kept = run.results / "user_data.kept";
+  std::error_code ecKeep;
+  bool bKept = false;
+  if (fs::is_directory(userData)) {
+    fs::copy(userData, kept, fs::copy_options::recursive, ecKeep);
+    bKept = !ecKeep;
+  }
+  int nLost = 0, nStill = 0;
+  for (;;) {
     STARTUPINFOA si = {};
     si.cb = sizeof(si);
     PROCESS_INFORMATION pi = {};
@@ -62,6 +118,10 @@ cGameRun RunGameScript(const std::filesystem::path& exe, const std::filesystem::
         nSeen = nNow;
         dwLastMove = GetTickCount();
       } else if (GetTickCount() - dwLastMove >= dwStillMs) {
+        std::fprintf(stderr, "RunGameScript: the game stood still after %zu frames; its threads:\n",
+                     Lines(digest).size());
+        std::fflush(stderr);
+        PrintThreads(pi.dwProcessId, run.results / "threads.txt");
         TerminateProcess(pi.hProcess, STILL_ACTIVE);
         WaitForSingleObject(pi.hProcess, 5000);
         bStill = true;
@@ -69,12 +129,26 @@ cGameRun RunGameScript(const std::filesystem::path& exe, const std::filesystem::
       }
     }
     GetExitCodeProcess(pi.hProcess, &run.dwExit);
+    if (bStill) run.dwExit = STILL_ACTIVE;
     CloseHandle(pi.hThread);
     CloseHandle(pi.hProcess);
-    const bool bLost = !bStill && run.dwExit == STILL_ACTIVE && !fs::exists(digest) &&
-                       !fs::exists(run.results / "end.txt");
-    if (!bLost) break;
+    const bool bEnded = fs::exists(run.results / "end.txt");
+    std::error_code ec;
+    const bool bNoFrame = fs::file_size(digest, ec) == 0 || ec;
+    if (!bStill && !bEnded && run.dwExit == STILL_ACTIVE && !bNoFrame)
+      std::fprintf(stderr, "RunGameScript: the game ended after %zu frames without an exit code\n",
+                   Lines(digest).size());
+    const bool bLost = !bStill && !bEnded && run.dwExit == STILL_ACTIVE && bNoFrame;
+    if (!(bLost && nLost++ < 2) && !(bStill && nStill++ < 1)) break;
+    std::fprintf(stderr, "RunGameScript: %s; starting it again\n",
+                 bLost ? "the game ended as it started" : "the run stood still");
+    ClearResults(run.results, {script, kept});
+    if (bKept) {
+      fs::remove_all(userData, ec);
+      fs::copy(kept, userData, fs::copy_options::recursive, ec);
+    }
   }
+  fs::remove_all(kept, ecKeep);
   run.vDigest = Lines(run.results / "digest.txt");
   run.vBoxes = Lines(run.results / "boxes.txt");
   run.vSounds = Lines(run.results / "sounds.txt");
