@@ -80,12 +80,13 @@ cGameRun RunGameScript(const std::filesystem::path& exe, const std::filesystem::
   std::string strCmd = "\"" + exe.string() + "\" --run-script \"@" + script.string() + "\"";
   std::vector<char> cmd(strCmd.begin(), strCmd.end());
   cmd.push_back('\0');
-  // Wine on a busy machine now and then loses a process as it starts: it
-  // ends at once, before the game has written a frame, with no exit code of
-  // its own (STILL_ACTIVE). Such a start is tried again, twice. A run that
-  // stood still (seen a few times in many hundreds of runs under heavy load,
-  // never at the same frame) has its threads' stacks printed for the log and
-  // is made once more: a game that hangs again still fails.
+  // Wine on a busy machine now and then refuses a start (error 1359) or
+  // loses a process as it starts: it ends at once, before the game has
+  // written a frame, with no exit code of its own (STILL_ACTIVE). Such a
+  // start is tried again, twice. A run that stood still (seen a few times in
+  // many hundreds of runs under heavy load, never at the same frame) has its
+  // threads' stacks printed for the log and is made once more: a game that
+  // hangs again still fails.
   const fs::path digest = run.results / "digest.txt";
   // What a run writes into the project (saves, rankings, options) is put
   // back as it was before a run is made again.
@@ -103,7 +104,14 @@ cGameRun RunGameScript(const std::filesystem::path& exe, const std::filesystem::
     si.cb = sizeof(si);
     PROCESS_INFORMATION pi = {};
     if (!CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
-      run.strEnd = "not started: error " + std::to_string(GetLastError());
+      const DWORD dwError = GetLastError();
+      if (dwError == ERROR_INTERNAL_ERROR && nLost++ < 2) {
+        std::fprintf(stderr, "RunGameScript: the start was refused (error 1359); starting it again\n");
+        Sleep(1000);
+        continue;
+      }
+      run.strEnd = "not started: error " + std::to_string(dwError);
+      fs::remove_all(kept, ecKeep);
       return run;
     }
     // Every frame is written to the digest at once, so its size is the run's

@@ -1,5 +1,7 @@
 #include "tests/support/program_process_win.h"
 
+#include <cstdio>
+
 namespace qvtest {
 
 namespace {
@@ -49,8 +51,16 @@ ProgramProcess::ProgramProcess(const std::filesystem::path& exe, const std::file
   std::vector<char> cmd(strCmd.begin(), strCmd.end());
   cmd.push_back('\0');
   const std::string strDir = dir.string();
-  if (!CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, strDir.c_str(), &si, &m_pi))
+  // Wine on a busy machine now and then refuses a start (error 1359): it
+  // is tried again, twice.
+  for (int nTry = 0; nTry < 3; ++nTry) {
+    if (CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, strDir.c_str(), &si, &m_pi))
+      return;
     m_pi = {};
+    if (GetLastError() != ERROR_INTERNAL_ERROR) return;
+    std::fprintf(stderr, "ProgramProcess: the start was refused (error 1359); starting it again\n");
+    Sleep(1000);
+  }
 }
 
 ProgramProcess::~ProgramProcess() {
