@@ -14,6 +14,7 @@
 #include "tests/data_model/marked_stage.h"
 #include "tests/support/hang_time.h"
 #include "tests/support/platform_host.h"
+#include "tests/support/program_process_win.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -30,12 +31,10 @@ using qvtest::WriteFileBytes;
 // of the file system). Wine gives no handle to wait on for such a program:
 // the caller waits for what it does.
 bool StartHostProgram(const std::string& strProgram, const std::string& strArgs) {
-  std::string strCmd = strProgram + " " + strArgs;
   STARTUPINFOA si = {};
   si.cb = sizeof si;
   PROCESS_INFORMATION pi = {};
-  if (!CreateProcessA(nullptr, &strCmd[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
-    return false;
+  if (!qvtest::StartProcess(strProgram + " " + strArgs, nullptr, si, pi)) return false;
   CloseHandle(pi.hThread);
   CloseHandle(pi.hProcess);
   return true;

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "framework/pictures/bmp_decode.h"
+#include "tests/support/program_process_win.h"
 #include "tests/support/temp_dir.h"
 
 namespace qvtest {
@@ -26,9 +27,6 @@ void PrintThreads(DWORD dwPid, const std::filesystem::path& file) {
   SECURITY_ATTRIBUTES sa = {sizeof(sa), nullptr, TRUE};
   HANDLE hOut = CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &sa, CREATE_ALWAYS, 0, nullptr);
   if (hOut == INVALID_HANDLE_VALUE) return;
-  std::string strCmd = "winedbg --command \"bt all\" " + std::to_string(dwPid);
-  std::vector<char> cmd(strCmd.begin(), strCmd.end());
-  cmd.push_back('\0');
   STARTUPINFOA si = {};
   si.cb = sizeof(si);
   si.dwFlags = STARTF_USESTDHANDLES;
@@ -36,7 +34,7 @@ void PrintThreads(DWORD dwPid, const std::filesystem::path& file) {
   si.hStdError = hOut;
   PROCESS_INFORMATION pi = {};
   const bool bStarted =
-      CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi);
+      StartProcess("winedbg --command \"bt all\" " + std::to_string(dwPid), nullptr, si, pi, TRUE);
   CloseHandle(hOut);
   if (!bStarted) return;
   if (WaitForSingleObject(pi.hProcess, 60000) == WAIT_TIMEOUT) TerminateProcess(pi.hProcess, 1);
@@ -77,13 +75,10 @@ cGameRun RunGameScript(const std::filesystem::path& exe, const std::filesystem::
     out << "project " << fs::absolute(project).string() << "\nresults " << run.results.string() << "\n"
         << strScript << "\n";
   }
-  std::string strCmd = "\"" + exe.string() + "\" --run-script \"@" + script.string() + "\"";
-  std::vector<char> cmd(strCmd.begin(), strCmd.end());
-  cmd.push_back('\0');
-  // Wine on a busy machine now and then refuses a start (error 1359) or
-  // loses a process as it starts: it ends at once, before the game has
-  // written a frame, with no exit code of its own (STILL_ACTIVE). Such a
-  // start is tried again, twice. A run that stood still (seen a few times in
+  const std::string strCmd = "\"" + exe.string() + "\" --run-script \"@" + script.string() + "\"";
+  // Wine on a busy machine now and then loses a process as it starts: it
+  // ends at once, before the game has written a frame, with no exit code of
+  // its own (STILL_ACTIVE). Such a start is tried again, twice. A run that stood still (seen a few times in
   // many hundreds of runs under heavy load, never at the same frame) has its
   // threads' stacks printed for the log and is made once more: a game that
   // hangs again still fails.
@@ -103,14 +98,8 @@ cGameRun RunGameScript(const std::filesystem::path& exe, const std::filesystem::
     STARTUPINFOA si = {};
     si.cb = sizeof(si);
     PROCESS_INFORMATION pi = {};
-    if (!CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
-      const DWORD dwError = GetLastError();
-      if (dwError == ERROR_INTERNAL_ERROR && nLost++ < 2) {
-        std::fprintf(stderr, "RunGameScript: the start was refused (error 1359); starting it again\n");
-        Sleep(1000);
-        continue;
-      }
-      run.strEnd = "not started: error " + std::to_string(dwError);
+    if (!StartProcess(strCmd, nullptr, si, pi)) {
+      run.strEnd = "not started: error " + std::to_string(GetLastError());
       fs::remove_all(kept, ecKeep);
       return run;
     }

@@ -27,6 +27,20 @@ BOOL CALLBACK CollectWindow(HWND hWnd, LPARAM lParam) {
 
 }  // namespace
 
+bool StartProcess(const std::string& strCmd, const char* pDir, STARTUPINFOA& si, PROCESS_INFORMATION& pi,
+                  BOOL bInheritHandles) {
+  std::vector<char> cmd(strCmd.begin(), strCmd.end());
+  cmd.push_back('\0');
+  for (int nTry = 0;; ++nTry) {
+    if (CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, bInheritHandles, 0, nullptr, pDir, &si, &pi))
+      return true;
+    pi = {};
+    if (GetLastError() != ERROR_INTERNAL_ERROR || nTry == 2) return false;
+    std::fprintf(stderr, "the start of %s was refused (error 1359); starting it again\n", strCmd.c_str());
+    Sleep(1000);
+  }
+}
+
 std::vector<HWND> WindowsOfProcess(DWORD dwPid, const char* pClass, bool bVisibleOnly) {
   FindArgs args = {dwPid, pClass, bVisibleOnly, {}};
   EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&args));
@@ -48,19 +62,8 @@ ProgramProcess::ProgramProcess(const std::filesystem::path& exe, const std::file
   si.cb = sizeof(si);
   si.dwFlags = STARTF_USESHOWWINDOW;
   si.wShowWindow = static_cast<WORD>(nShow);
-  std::vector<char> cmd(strCmd.begin(), strCmd.end());
-  cmd.push_back('\0');
   const std::string strDir = dir.string();
-  // Wine on a busy machine now and then refuses a start (error 1359): it
-  // is tried again, twice.
-  for (int nTry = 0; nTry < 3; ++nTry) {
-    if (CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, strDir.c_str(), &si, &m_pi))
-      return;
-    m_pi = {};
-    if (GetLastError() != ERROR_INTERNAL_ERROR) return;
-    std::fprintf(stderr, "ProgramProcess: the start was refused (error 1359); starting it again\n");
-    Sleep(1000);
-  }
+  StartProcess(strCmd, strDir.c_str(), si, m_pi);
 }
 
 ProgramProcess::~ProgramProcess() {

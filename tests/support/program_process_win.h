@@ -24,6 +24,13 @@ struct ProcessBox {
 std::vector<HWND> WindowsOfProcess(DWORD dwPid, const char* pClass, bool bVisibleOnly);
 std::string WindowTitle(HWND hWnd);
 
+// CreateProcessA of the command line (in dir when given), made again, twice,
+// when Wine on a busy machine refuses the start (error 1359); the refusals
+// are said on the error output. False with GetLastError() as the system left
+// it.
+bool StartProcess(const std::string& strCmd, const char* pDir, STARTUPINFOA& si, PROCESS_INFORMATION& pi,
+                  BOOL bInheritHandles = FALSE);
+
 class ProgramProcess {
  public:
   // Starts exe in dir with the command tail and the show command; its main
