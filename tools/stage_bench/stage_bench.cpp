@@ -4,13 +4,17 @@
 // memory a load needs above what the program held before it. The full
 // stage's figures are set against their goals: a load within 10 times the
 // raw read and within twice its own save, its peak memory within twice the
-// file; and the time new memory of the peak's size takes to be first
-// written on this machine is printed beside them.
+// file. Beside them: the time new memory of the peak's size, and of the
+// file's own size, takes to be first written on this machine, each in a
+// process of its own as the loads are (memory a process freed a moment ago
+// comes back far cheaper). No load that keeps the stage in as much memory
+// as its file goes below the second.
 //   stage_bench [--keep] [folder for the files, default the current one] [loads, default 3]
 // --keep leaves the files there, e.g. for profiling one load by hand with
 //   stage_bench --load <file>
-// (--load-over <file> loads it twice and measures the second load). The
-// full stage is also loaded once over itself.
+// (--load-over <file> loads it twice and measures the second load;
+// --touch <bytes> <figures file> times new memory). The full stage is also
+// loaded once over itself.
 // Run it by hand on an optimised native build without sanitizers, e.g.
 //   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_BUILD_TESTS=OFF
 //   cmake --build build/bench --target stage_bench && build/bench/bin/stage_bench /dev/shm
@@ -152,6 +156,33 @@ bool LoadApart(const char* pProgram, const std::string& strPath, LoadFigures& f,
   return bRead && nResult == 0 && f.bLoaded;
 }
 
+// Times the first writing of nBytes of new memory in this fresh process.
+int Touch(const char* pBytes, const char* pFigures) {
+  const double d = bench::FirstTouchSeconds(std::strtoull(pBytes, nullptr, 10));
+  FILE* fp = PlatformOpenFile(pFigures, "w");
+  if (fp == nullptr) return 1;
+  std::fprintf(fp, "%.6f\n", d);
+  std::fclose(fp);
+  return 0;
+}
+
+// The same in a new process of this program: the seconds, or -1.
+double TouchApart(const char* pProgram, const std::string& strFolder, uint64_t nBytes) {
+  const std::string strFigures = strFolder + "bench_touch.figures";
+  char szCommand[1024];
+  std::snprintf(szCommand, sizeof szCommand, "\"%s\" --touch %llu \"%s\"", pProgram,
+                static_cast<unsigned long long>(nBytes), strFigures.c_str());
+  double d = -1;
+  if (std::system(szCommand) == 0) {
+    if (FILE* fp = PlatformOpenFile(strFigures.c_str(), "r")) {
+      if (std::fscanf(fp, "%lf", &d) != 1) d = -1;
+      std::fclose(fp);
+    }
+  }
+  PlatformRemoveFile(strFigures.c_str());
+  return d;
+}
+
 const Case kCase[] = {
     {"empty 512x512", EmptyStage, false},
     {"full 512x512", FullStage, true},
@@ -205,11 +236,15 @@ int Run(const Case& c, const std::string& strFolder, const char* pProgram, bool 
     bench::PrintGoal("load / its save", best.dLoad / dSave, worst.dLoad / dSave, 2);
     bench::PrintGoal("peak memory / file", static_cast<double>(nLeast) / dFile,
                      static_cast<double>(nMost) / dFile, 2);
-    const double dTouch = bench::FirstTouchSeconds(nMost);
+    const double dTouch = TouchApart(pProgram, strFolder, nMost);
     std::printf(
         "  new memory of the peak's size, first written: %.3f s = %.2f of the best load, %.1f x the raw "
         "read\n",
         dTouch, dTouch / best.dLoad, dTouch / dRaw);
+    const double dFloor = TouchApart(pProgram, strFolder, nSize);
+    std::printf(
+        "  new memory of the file's size, first written: %.3f s = %.1f x the raw read, %.2f x the save\n",
+        dFloor, dFloor / dRaw, dFloor / dSave);
   }
   return bFailed ? 1 : 0;
 }
@@ -218,6 +253,7 @@ int Run(const Case& c, const std::string& strFolder, const char* pProgram, bool 
 
 int main(int argc, char** argv) {
   cSerial::SetSerialVersion(cSerial::kVersion, 0);
+  if (argc >= 4 && std::strcmp(argv[1], "--touch") == 0) return Touch(argv[2], argv[3]);
   if (argc >= 3 && (std::strcmp(argv[1], "--load") == 0 || std::strcmp(argv[1], "--load-over") == 0))
     return Load(argv[2], argc > 3 ? argv[3] : nullptr, std::strcmp(argv[1], "--load-over") == 0);
   int nArg = 1;
