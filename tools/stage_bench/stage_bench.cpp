@@ -134,14 +134,22 @@ int Load(const char* pPath, const char* pFigures, bool bOver) {
   return f.bLoaded ? 0 : 1;
 }
 
+// Runs this program in a new process with the arguments and the figures
+// file as its last one, its printing kept out of the bench's: the exit
+// status.
+int RunApart(const char* pProgram, const std::string& strArgs, const std::string& strFigures) {
+  const std::string strCommand =
+      "\"" + std::string(pProgram) + "\" " + strArgs + " \"" + strFigures + "\" > \"" + strFigures + ".out\"";
+  const int nResult = std::system(strCommand.c_str());
+  PlatformRemoveFile((strFigures + ".out").c_str());
+  return nResult;
+}
+
 // Loads the file in a new process of this program: false when it failed.
 bool LoadApart(const char* pProgram, const std::string& strPath, LoadFigures& f, bool bOver = false) {
   const std::string strFigures = strPath + ".figures";
-  char szCommand[1024];
-  std::snprintf(szCommand, sizeof szCommand, "\"%s\" %s \"%s\" \"%s\" > \"%s.out\"", pProgram,
-                bOver ? "--load-over" : "--load", strPath.c_str(), strFigures.c_str(), strFigures.c_str());
-  const int nResult = std::system(szCommand);
-  PlatformRemoveFile((strFigures + ".out").c_str());
+  const int nResult =
+      RunApart(pProgram, std::string(bOver ? "--load-over" : "--load") + " \"" + strPath + "\"", strFigures);
   FILE* fp = PlatformOpenFile(strFigures.c_str(), "r");
   if (fp == nullptr) return false;
   unsigned long long nAbove = 0, nHeld = 0;
@@ -169,11 +177,8 @@ int Touch(const char* pBytes, const char* pFigures) {
 // The same in a new process of this program: the seconds, or -1.
 double TouchApart(const char* pProgram, const std::string& strFolder, uint64_t nBytes) {
   const std::string strFigures = strFolder + "bench_touch.figures";
-  char szCommand[1024];
-  std::snprintf(szCommand, sizeof szCommand, "\"%s\" --touch %llu \"%s\"", pProgram,
-                static_cast<unsigned long long>(nBytes), strFigures.c_str());
   double d = -1;
-  if (std::system(szCommand) == 0) {
+  if (RunApart(pProgram, "--touch " + std::to_string(nBytes), strFigures) == 0) {
     if (FILE* fp = PlatformOpenFile(strFigures.c_str(), "r")) {
       if (std::fscanf(fp, "%lf", &d) != 1) d = -1;
       std::fclose(fp);
