@@ -78,10 +78,10 @@ cGameRun RunGameScript(const std::filesystem::path& exe, const std::filesystem::
   const std::string strCmd = "\"" + exe.string() + "\" --run-script \"@" + script.string() + "\"";
   // Wine on a busy machine now and then loses a process as it starts: it
   // ends at once, before the game has written a frame, with no exit code of
-  // its own (STILL_ACTIVE). Such a start is tried again, twice. A run that stood still (seen a few times in
-  // many hundreds of runs under heavy load, never at the same frame) has its
-  // threads' stacks printed for the log and is made once more: a game that
-  // hangs again still fails.
+  // its own (STILL_ACTIVE). Such a start is tried again, twice. A run that
+  // stood still (seen a few times in many hundreds of runs under heavy load,
+  // never at the same frame) has its threads' stacks printed for the log and
+  // is made once more: a game that hangs again still fails.
   const fs::path digest = run.results / "digest.txt";
   // What a run writes into the project (saves, rankings, options) is put
   // back as it was before a run is made again.
