@@ -8,7 +8,11 @@
 // file's own size, takes to be first written on this machine, each in a
 // process of its own as the loads are (memory a process freed a moment ago
 // comes back far cheaper). No load that keeps the stage in as much memory
-// as its file goes below the second.
+// as its file goes below the second. On Linux the full stage is loaded again
+// with the C library's heap in huge pages: new memory then comes in 2 MB
+// pieces instead of 4 KB pages, each of which costs a machine that gives
+// freed memory back to its host a fault of its own, and the figures show
+// what the load's own work costs apart from the machine's memory.
 //   stage_bench [--keep] [folder for the files, default the current one] [loads, default 3]
 // --keep leaves the files there, e.g. for profiling one load by hand with
 //   stage_bench --load <file>
@@ -37,6 +41,14 @@
 namespace {
 
 const int kRuns = 3;
+
+// What starts a load with the C library's heap in huge pages, or null
+// where there is no such setting.
+#ifdef _WIN32
+const char* const kHugePages = nullptr;
+#else
+const char* const kHugePages = "GLIBC_TUNABLES=glibc.malloc.hugetlb=1";
+#endif
 
 using bench::Clock;
 using bench::FileSize;
@@ -135,21 +147,24 @@ int Load(const char* pPath, const char* pFigures, bool bOver) {
 }
 
 // Runs this program in a new process with the arguments and the figures
-// file as its last one, its printing kept out of the bench's: the exit
-// status.
-int RunApart(const char* pProgram, const std::string& strArgs, const std::string& strFigures) {
-  const std::string strCommand =
-      "\"" + std::string(pProgram) + "\" " + strArgs + " \"" + strFigures + "\" > \"" + strFigures + ".out\"";
+// file as its last one, its printing kept out of the bench's, with the
+// environment setting pEnv when given: the exit status.
+int RunApart(const char* pProgram, const std::string& strArgs, const std::string& strFigures,
+             const char* pEnv = nullptr) {
+  const std::string strCommand = (pEnv != nullptr ? std::string(pEnv) + " " : std::string()) + "\"" +
+                                 std::string(pProgram) + "\" " + strArgs + " \"" + strFigures + "\" > \"" +
+                                 strFigures + ".out\"";
   const int nResult = std::system(strCommand.c_str());
   PlatformRemoveFile((strFigures + ".out").c_str());
   return nResult;
 }
 
 // Loads the file in a new process of this program: false when it failed.
-bool LoadApart(const char* pProgram, const std::string& strPath, LoadFigures& f, bool bOver = false) {
+bool LoadApart(const char* pProgram, const std::string& strPath, LoadFigures& f, bool bOver = false,
+               const char* pEnv = nullptr) {
   const std::string strFigures = strPath + ".figures";
-  const int nResult =
-      RunApart(pProgram, std::string(bOver ? "--load-over" : "--load") + " \"" + strPath + "\"", strFigures);
+  const int nResult = RunApart(
+      pProgram, std::string(bOver ? "--load-over" : "--load") + " \"" + strPath + "\"", strFigures, pEnv);
   FILE* fp = PlatformOpenFile(strFigures.c_str(), "r");
   if (fp == nullptr) return false;
   unsigned long long nAbove = 0, nHeld = 0;
@@ -219,6 +234,12 @@ int Run(const Case& c, const std::string& strFolder, const char* pProgram, bool 
   }
   LoadFigures over;
   if (c.bGoals && !LoadApart(pProgram, strPath, over, true)) bFailed = true;
+  std::vector<LoadFigures> vHuge;
+  for (int n = 0; c.bGoals && kHugePages != nullptr && n < nRuns; ++n) {
+    LoadFigures f;
+    if (!LoadApart(pProgram, strPath, f, false, kHugePages)) bFailed = true;
+    vHuge.push_back(f);
+  }
   if (!bKeep) PlatformRemoveFile(strPath.c_str());
   auto byLoad = [](const LoadFigures& a, const LoadFigures& b) { return a.dLoad < b.dLoad; };
   auto byPeak = [](const LoadFigures& a, const LoadFigures& b) { return a.nAbove < b.nAbove; };
@@ -241,6 +262,14 @@ int Run(const Case& c, const std::string& strFolder, const char* pProgram, bool 
     bench::PrintGoal("load / its save", best.dLoad / dSave, worst.dLoad / dSave, 2);
     bench::PrintGoal("peak memory / file", static_cast<double>(nLeast) / dFile,
                      static_cast<double>(nMost) / dFile, 2);
+    if (!vHuge.empty()) {
+      const double dHugeBest = std::min_element(vHuge.begin(), vHuge.end(), byLoad)->dLoad;
+      const double dHugeWorst = std::max_element(vHuge.begin(), vHuge.end(), byLoad)->dLoad;
+      std::printf("  with the heap in huge pages (%s): load %.3f / %.3f s, peak %.1f MB\n", kHugePages,
+                  dHugeBest, dHugeWorst, Mb(std::max_element(vHuge.begin(), vHuge.end(), byPeak)->nAbove));
+      bench::PrintGoal("load / raw read", dHugeBest / dRaw, dHugeWorst / dRaw, 10);
+      bench::PrintGoal("load / its save", dHugeBest / dSave, dHugeWorst / dSave, 2);
+    }
     const double dTouch = TouchApart(pProgram, strFolder, nMost);
     std::printf(
         "  new memory of the peak's size, first written: %.3f s = %.2f of the best load, %.1f x the raw "
