@@ -179,6 +179,19 @@ bool LoadApart(const char* pProgram, const std::string& strPath, LoadFigures& f,
   return bRead && nResult == 0 && f.bLoaded;
 }
 
+// Loads the file nRuns times, each in a new process of this program with
+// the environment setting pEnv when given; a failed load sets bFailed.
+std::vector<LoadFigures> LoadRuns(const char* pProgram, const std::string& strPath, int nRuns,
+                                  const char* pEnv, bool& bFailed) {
+  std::vector<LoadFigures> vRun;
+  for (int n = 0; n < nRuns; ++n) {
+    LoadFigures f;
+    if (!LoadApart(pProgram, strPath, f, false, pEnv)) bFailed = true;
+    vRun.push_back(f);
+  }
+  return vRun;
+}
+
 // Times the first writing of nBytes of new memory in this fresh process.
 int Touch(const char* pBytes, const char* pFigures) {
   const double d = bench::FirstTouchSeconds(std::strtoull(pBytes, nullptr, 10));
@@ -225,21 +238,12 @@ int Run(const Case& c, const std::string& strFolder, const char* pProgram, bool 
   }
   const uint64_t nSize = FileSize(strPath);
   const double dRaw = RawReadSeconds(strPath);
-  std::vector<LoadFigures> vRun;
   bool bFailed = false;
-  for (int n = 0; n < nRuns; ++n) {
-    LoadFigures f;
-    if (!LoadApart(pProgram, strPath, f)) bFailed = true;
-    vRun.push_back(f);
-  }
+  const std::vector<LoadFigures> vRun = LoadRuns(pProgram, strPath, nRuns, nullptr, bFailed);
   LoadFigures over;
   if (c.bGoals && !LoadApart(pProgram, strPath, over, true)) bFailed = true;
   std::vector<LoadFigures> vHuge;
-  for (int n = 0; c.bGoals && kHugePages != nullptr && n < nRuns; ++n) {
-    LoadFigures f;
-    if (!LoadApart(pProgram, strPath, f, false, kHugePages)) bFailed = true;
-    vHuge.push_back(f);
-  }
+  if (c.bGoals && kHugePages != nullptr) vHuge = LoadRuns(pProgram, strPath, nRuns, kHugePages, bFailed);
   if (!bKeep) PlatformRemoveFile(strPath.c_str());
   auto byLoad = [](const LoadFigures& a, const LoadFigures& b) { return a.dLoad < b.dLoad; };
   auto byPeak = [](const LoadFigures& a, const LoadFigures& b) { return a.nAbove < b.nAbove; };
