@@ -35,9 +35,11 @@ status=0
 ./tools/check_vox_exports.sh i686-w64-mingw32-objdump build/win32/bin/Vox.dll || status=1
 # The headless switch of the test builds is not in the shipped game.
 ./tools/check_no_test_switch.sh build/win32/bin/Quorvane_Game.exe build/win64/bin/Quorvane_Game.exe || status=1
-# The zip a Windows user gets: exactly its entries, stripped 32-bit programs.
-./tools/check_dist.sh build/win32/dist/Quorvane.zip tests/tools/dist_contents.txt i686-w64-mingw32-objdump pei-i386 ||
-  status=1
+# The zip a Windows user gets: exactly its entries, the release's version (as
+# CMake read it from CMakeLists.txt), stripped 32-bit programs.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/win32/CMakeCache.txt)
+./tools/check_dist.sh "build/win32/dist/Quorvane-$version.zip" tests/tools/dist_contents.txt i686-w64-mingw32-objdump \
+  pei-i386 "$version" || status=1
 for preset in win64 win32; do
   diff -r build/host/bin/default "build/$preset/bin/default" || status=1
   diff -r build/host/bin/sample "build/$preset/bin/sample" || status=1
@@ -66,6 +68,8 @@ for preset in host win64; do
   echo "== failures in $preset"
   grep -E -A4 ': Failure$|Unhandled (exception|page fault)|\*\*\*(Timeout|Exception)|^\[  FAILED  \] [A-Za-z0-9_/.]+ \(' "build/test_$preset.log" | cut -c1-200 | head -n 80
 done
+# A test this machine cannot run says why.
+cat build/win64/tests/*/skipped.txt 2>/dev/null || :
 echo "== whole run took $(( $(date +%s) - qv_start )) s"
 
 exit $status

@@ -156,7 +156,33 @@ function(qv_library name)
 endfunction()
 
 # Windows programs carry their own runtime so they start on a bare machine.
+# The 32-bit ones take the whole 4 GB of addresses a 64-bit Windows gives a
+# program marked for it, not 2 GB: a large stage in the editor needs room.
 function(qv_windows_program target)
   qv_target_options(${target})
   target_link_options(${target} PRIVATE -static -static-libgcc -static-libstdc++)
+  if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
+    target_link_options(${target} PRIVATE -Wl,--large-address-aware)
+  endif()
+endfunction()
+
+# qv_version_resource(<target> <description>): the version resource of a
+# Windows program or DLL (resources/version.rc.in): the release's version,
+# the file's name and what it is, as Explorer shows them.
+function(qv_version_resource target description)
+  get_target_property(name ${target} OUTPUT_NAME)
+  if(NOT name)
+    set(name ${target})
+  endif()
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "SHARED_LIBRARY")
+    set(QV_FILE_NAME ${name}.dll)
+    set(QV_FILE_TYPE VFT_DLL)
+  else()
+    set(QV_FILE_NAME ${name}.exe)
+    set(QV_FILE_TYPE VFT_APP)
+  endif()
+  set(QV_FILE_DESCRIPTION ${description})
+  configure_file(${QV_ROOT}/resources/version.rc.in ${CMAKE_CURRENT_BINARY_DIR}/${target}_version.rc @ONLY)
+  target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${target}_version.rc)
 endfunction()

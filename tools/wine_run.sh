@@ -1,5 +1,7 @@
 #!/bin/sh
-# Runs a Windows test program under the 64-bit Wine loader.
+# Runs a Windows test program under the 64-bit Wine loader, or with
+# QV_WINEARCH=win32 a 32-bit program under the 32-bit one (in a prefix of
+# its own).
 #   wine_run.sh <wineprefix> <program.exe> [arguments]
 # The prefix is made once, on first use, with Japanese fonts standing in for
 # the ones the programs ask for and code page 932 as the ANSI code page.
@@ -9,7 +11,8 @@ shift
 here=$(cd "$(dirname "$0")" && pwd)
 
 export WINEPREFIX="$prefix"
-export WINEARCH=win64
+export WINEARCH="${QV_WINEARCH:-win64}"
+loader=$("$here/wine_loader.sh" "$WINEARCH")
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export LANG=ja_JP.UTF-8
@@ -31,7 +34,7 @@ fi
 # program itself has ended.
 err=$(mktemp)
 exec 3<&0
-/usr/lib/wine/wine64 "$@" <&3 3<&- 2>"$err" &
+"$loader" "$@" <&3 3<&- 2>"$err" &
 pid=$!
 exec 3<&-
 trap 'kill $pid 2>/dev/null' INT TERM

@@ -3,22 +3,42 @@
 # the zip holds exactly the listed entries and stripped programs; from the
 # unpacked folder, in a Wine prefix made afresh, the editor comes up with the
 # sample's stage and ends by its close box, and the game asks its drawing
-# mode, shows the title and ends on Esc. The shipped zip's programs are
-# 32-bit, which this machine cannot run: the test takes the same folder made
-# from the 64-bit build (test.sh checks the shipped zip's entries and
-# programs with the same list).
-#   dist_test.sh <Quorvane.zip> <list of entries> <objdump> <output folder> <Wine prefix>
+# mode, shows the title and ends on Esc. The shipped zip, the win32 build's,
+# runs under the 32-bit Wine; the win64 build's zip, the same folder, under
+# the 64-bit one. A machine whose kernel runs no 32-bit programs cannot run
+# the shipped one: the test then says so and is skipped (exit code 77).
+#   dist_test.sh <win64|win32> <Quorvane-<version>.zip> <list of entries> <objdump> <version>
+#                <output folder> <Wine prefix>
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
-zip=$1
-list=$2
-objdump=$3
-mkdir -p "$4"
-case=$(cd "$4" && pwd)
-prefix=$5
+arch=$1
+zip=$2
+list=$3
+objdump=$4
+version=$5
+mkdir -p "$6"
+case=$(cd "$6" && pwd)
+prefix=$7
 . "$root/tests/tools/desktop_lib.sh"
 
-"$root/tools/check_dist.sh" "$zip" "$list" "$objdump" pei-x86-64 || fail "the zip's entries or programs"
+# skip <why>: said on the error output and in <output folder>/skipped.txt,
+# which ./test.sh prints at its end.
+skip() {
+  echo "SKIPPED: dist_test.sh $arch: $*" | tee "$case/skipped.txt" >&2
+  exit 77
+}
+rm -f "$case/skipped.txt"
+format=pei-x86-64
+[ "$arch" = win32 ] && format=pei-i386
+[ -f "$zip" ] || fail "no $zip: build the $arch preset first (./test.sh builds every preset)"
+"$root/tools/check_dist.sh" "$zip" "$list" "$objdump" "$format" "$version" || fail "the zip's entries or programs"
+if [ "$arch" = win32 ]; then
+  "$root/tools/runs_32bit.sh" ||
+    skip "the zip's entries and programs are checked, but this machine's kernel runs no 32-bit programs" \
+      "(its 32-bit emulation is off), so no 32-bit Wine can start them here"
+  export QV_WINEARCH=win32
+fi
+"$root/tools/wine_loader.sh" "$arch" >/dev/null || fail "no Wine for $arch"
 
 rm -rf "$case/unpacked" "$case/fb" "$case"/*.png "$prefix"
 mkdir -p "$case/unpacked"
@@ -67,4 +87,4 @@ title() {
 wait_for 120 title || fail "no title"
 press Escape
 wait_for 60 ended || { shot game-close-failed; fail "Esc on the title did not end the game"; }
-echo "== both programs started from the unpacked zip"
+echo "== both $arch programs started from the unpacked zip"
