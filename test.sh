@@ -46,6 +46,10 @@ for preset in win64 win32; do
 done
 
 . ./tools/xvfb.sh
+# The list of program runs the Windows tests had to make again, as this run
+# makes it (tests/support/run_events_win.h).
+events=build/win64/tests/run_events
+rm -rf "$events"
 # Each test program's time, from ctest's result lines: "<seconds> <preset> <name>".
 times=build/test_times.txt
 : >"$times"
@@ -68,6 +72,10 @@ for preset in host win64; do
   echo "== failures in $preset"
   grep -E -A4 ': Failure$|Unhandled (exception|page fault)|\*\*\*(Timeout|Exception)|^\[  FAILED  \] [A-Za-z0-9_/.]+ \(' "build/test_$preset.log" | cut -c1-200 | head -n 80
 done
+# A game run that stood still or a start that was lost passes when its next
+# run does: each is listed, with where the stood-still game's stacks are.
+echo "== game runs that stood still or were started again"
+if [ -s "$events/events.txt" ]; then cat "$events/events.txt"; else echo "none"; fi
 # A test this machine cannot run says why.
 cat build/win64/tests/*/skipped.txt 2>/dev/null || :
 echo "== whole run took $(( $(date +%s) - qv_start )) s"

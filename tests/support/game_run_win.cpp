@@ -8,6 +8,7 @@
 
 #include "framework/pictures/bmp_decode.h"
 #include "tests/support/program_process_win.h"
+#include "tests/support/run_events_win.h"
 #include "tests/support/temp_dir.h"
 
 namespace qvtest {
@@ -81,7 +82,9 @@ cGameRun RunGameScript(const std::filesystem::path& exe, const std::filesystem::
   // its own (STILL_ACTIVE). Such a start is tried again, twice. A run that
   // stood still (seen a few times in many hundreds of runs under heavy load,
   // never at the same frame) has its threads' stacks printed for the log and
-  // is made once more: a game that hangs again still fails.
+  // kept, and is made once more: a game that hangs again still fails. Each
+  // goes into the list of run events, so a test that passes at its second
+  // run does not hide it.
   const fs::path digest = run.results / "digest.txt";
   // What a run writes into the project (saves, rankings, options) is put
   // back as it was before a run is made again.
@@ -115,10 +118,14 @@ cGameRun RunGameScript(const std::filesystem::path& exe, const std::filesystem::
         nSeen = nNow;
         dwLastMove = GetTickCount();
       } else if (GetTickCount() - dwLastMove >= dwStillMs) {
-        std::fprintf(stderr, "RunGameScript: the game stood still after %zu frames; its threads:\n",
-                     Lines(digest).size());
+        const size_t nFrames = Lines(digest).size();
+        std::fprintf(stderr, "RunGameScript: the game stood still after %zu frames; its threads:\n", nFrames);
         std::fflush(stderr);
-        PrintThreads(pi.dwProcessId, run.results / "threads.txt");
+        fs::path stacks = RunEventFile("stacks");
+        if (stacks.empty()) stacks = run.results / "threads.txt";
+        PrintThreads(pi.dwProcessId, stacks);
+        NoteRunEvent("the game stood still after " + std::to_string(nFrames) + " frames (stacks: " +
+                     HostPath(stacks) + ")" + (nStill < 1 ? "; started again" : "; the run fails"));
         TerminateProcess(pi.hProcess, STILL_ACTIVE);
         WaitForSingleObject(pi.hProcess, 5000);
         bStill = true;
@@ -139,6 +146,7 @@ cGameRun RunGameScript(const std::filesystem::path& exe, const std::filesystem::
     if (!(bLost && nLost++ < 2) && !(bStill && nStill++ < 1)) break;
     std::fprintf(stderr, "RunGameScript: %s; starting it again\n",
                  bLost ? "the game ended as it started" : "the run stood still");
+    if (bLost) NoteRunEvent("the game ended as it started, with no exit code and no frame; started again");
     ClearResults(run.results, {script, kept});
     if (bKept) {
       fs::remove_all(userData, ec);

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "tests/support/run_events_win.h"
+
 namespace qvtest {
 
 namespace {
@@ -37,6 +39,7 @@ bool StartProcess(const std::string& strCmd, const char* pDir, STARTUPINFOA& si,
     pi = {};
     if (GetLastError() != ERROR_INTERNAL_ERROR || nTry == 2) return false;
     std::fprintf(stderr, "the start of %s was refused (error 1359); starting it again\n", strCmd.c_str());
+    NoteRunEvent("Wine refused the start of " + strCmd + " (error 1359); started again");
     Sleep(1000);
   }
 }
