@@ -159,6 +159,9 @@ cPltWnd::cPltWnd(int nWnd, cWnd* pParent)
       m_nWnd(nWnd),
       m_bStage(IsStageWnd(nWnd)),
       m_nKind(KindOf(nWnd)) {
+  // Its own rule puts it beside the stage editor window; a place the user
+  // chose stays the user's.
+  m_bBesideParent = Placement(nWnd).m_bValid ? 0 : 1;
   FitHeight();
 }
 
@@ -220,6 +223,7 @@ void cPltWnd::KeepBesideParent() {
       std::max(0, std::min<int>(PlaceOf(m_nWnd, m_lpParentClass).x, rcWork.right - (rc.right - rc.left)));
   if (x != rc.left)
     SetWindowPos(m_hWnd, nullptr, x, rc.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  KeepOnScreen();
 }
 
 void cPltWnd::Relayout() {

@@ -115,10 +115,11 @@ class cStageEdit {
 
   // --- History ---
 
-  // Bytes one snapshot of all three layers of g_Stage costs at nWidth ×
-  // nHeight cells: 12 per cell of the pitch × height grids, and 459, 1413
-  // and 453 for each block, character and item record g_Stage's grids hold.
-  // Saturates rather than wraps.
+  // Bytes one snapshot costs at nWidth × nHeight cells: a step copies the
+  // layers it changes, one for every edit of the map, a palette or a data
+  // editor, so the dearest layer of g_Stage prices it: its index of cells
+  // at that size and what a copy of its records really takes
+  // (editor/shell/snapshot_price.h). Saturates rather than wraps.
   static uint64_t EstimateSnapshotSize(int nWidth, int nHeight);
   // Stores a snapshot of the masked live layers as slot 0 of stacks, the
   // older ones moving down (the oldest drops out at g_Stage's undo limit).
@@ -143,8 +144,15 @@ class cStageEdit {
   // Empties the history and sizes it for nLimit snapshots of a stage of
   // nPitch × nHeight cells. With less free memory than one snapshot plus
   // two per step, the limit is lowered (and stored as g_Stage's undo
-  // limit) to what fits.
+  // limit) to what fits, and the undo notice says so.
   void ResizeHistory(int nLimit, int nPitch, int nHeight);
+  // The notice the stage editor's status line shows while the history
+  // keeps fewer steps than the author asked for (empty when it keeps them
+  // all): "元に戻せる回数を %d回 に強制変更！" with the steps asked for.
+  std::string UndoNotice() const;
+  // A new ask (a stage opened, made or closed, the stage options' OK):
+  // the notice goes until the history falls short again.
+  void ClearUndoNotice();
   // The masked layers of source copied over those of target, whole.
   static void CopyLayers(const cStageLayers& target, const cStageLayers& source, int nMask);
   // Applies inheritance again to the placed records of the masked layers.
@@ -211,6 +219,10 @@ class cStageEdit {
   std::vector<int32_t> m_vRedoMask;
   int32_t m_nUndoCount = 0;
   int32_t m_nRedoCount = 0;
+  // The steps asked for and the fewer the history kept, while it falls
+  // short (both 0 otherwise).
+  int32_t m_nUndoAsked = 0;
+  int32_t m_nUndoKept = 0;
   // The item command "フローの変更" runs the flow page on these flows.
   std::vector<cEdFlow>* m_pEditFlows = nullptr;
   int32_t m_nFlowChangeOp = 0;
@@ -219,6 +231,9 @@ class cStageEdit {
  private:
   // Steps back (bUndo) or forward.
   void Step(bool bUndo, const cStageLayers& live);
+  // A push found no memory and the undo history now holds nKept steps:
+  // the notice, when that is fewer than g_Stage's limit.
+  void FallShort(int nKept);
 
   cPltKindView* m_pPltKindView = nullptr;
   // The stage shape the history was sized for; 0 while it holds no slots.

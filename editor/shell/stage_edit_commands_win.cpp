@@ -150,6 +150,8 @@ void cStageEditWnd::CloseStage() {
 }
 
 void cStageEditWnd::AfterStageChange() {
+  // Another stage, or the stage read anew: its own number of steps.
+  g_StageEdit.ClearUndoNotice();
   g_StageEdit.ResizeHistory(g_Stage.m_nUndoSteps, g_Stage.m_nPitch, g_Stage.m_nHeight);
   UpdateUndoRedo();
   if (g_hFrameWnd != nullptr) PostMessageA(g_hFrameWnd, WM_USER, 1, 0);

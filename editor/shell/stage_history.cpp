@@ -8,6 +8,7 @@
 #include "base/report.h"
 #include "data_model/world_map.h"
 #include "editor/shell/free_memory.h"
+#include "editor/shell/snapshot_price.h"
 #include "editor/shell/stage_edit.h"
 
 #ifdef QV_TEST_HOOKS
@@ -19,12 +20,8 @@ namespace {
 // The most steps the stage options offer; a damaged file may claim more.
 const int kMaxUndoSteps = 9;
 
-// Bytes of one cell of the three grids' slot lists, and what each record
-// a grid holds is reckoned to cost.
-const uint64_t kGridCellBytes = 3 * sizeof(uint32_t);
-const uint64_t kBlockBytes = 459;
-const uint64_t kCharaBytes = 1413;
-const uint64_t kItemBytes = 453;
+// Bytes of one cell of a grid's index.
+const uint64_t kGridCellBytes = sizeof(uint32_t);
 
 uint64_t SatMul(uint64_t a, uint64_t b) {
   return a != 0 && b > UINT64_MAX / a ? UINT64_MAX : a * b;
@@ -107,11 +104,11 @@ uint64_t cStageEdit::EstimateSnapshotSize(int nWidth, int nHeight) {
   uint32_t nPitch = 0, nShift = 0;
   cEdWorldMap::CalcPitch(static_cast<uint32_t>(std::max(nWidth, 1)), nPitch, nShift);
   const uint64_t nCells = SatMul(nPitch, static_cast<uint64_t>(std::max(nHeight, 0)));
-  uint64_t n = SatMul(nCells, kGridCellBytes);
-  n = SatAdd(n, SatMul(g_Stage.m_vMapBlock.Records().size(), kBlockBytes));
-  n = SatAdd(n, SatMul(g_Stage.m_vMapChara.Records().size(), kCharaBytes));
-  n = SatAdd(n, SatMul(g_Stage.m_vMapItem.Records().size(), kItemBytes));
-  return n;
+  // The records alone: the index counts at the size asked.
+  auto Records = [](const auto& grid) { return LayerCopyBytes(grid) - grid.size() * sizeof(uint32_t); };
+  const uint64_t nRecords =
+      std::max({Records(g_Stage.m_vMapBlock), Records(g_Stage.m_vMapChara), Records(g_Stage.m_vMapItem)});
+  return SatAdd(SatMul(nCells, kGridCellBytes), nRecords);
 }
 
 cLayerStacks cStageEdit::UndoStacks() {
@@ -150,11 +147,13 @@ int cStageEdit::PushSnapshot(int nMask, const cLayerStacks& stacks, const cStage
       DropTop(stacks, vMask, static_cast<size_t>(nKept) + 1);
       nCount = nKept;
       ReportErr("Undo : no memory for a snapshot of layers %d; none was stored", nMask);
+      FallShort(nKept);
       return 0;
     }
     // Memory for the copy, at the price of the oldest step.
     ReleaseUnmasked(Slot(stacks, static_cast<size_t>(nKept)), 0);
     --nKept;
+    FallShort(nKept + 1);
   }
   vMask[0] = nMask;
   nCount = nKept + 1;
@@ -224,6 +223,7 @@ void cStageEdit::ResizeHistory(int nLimit, int nPitch, int nHeight) {
   ClearHistory();
   if (nLimit <= 0 || nPitch <= 0 || nHeight <= 0) return;
   nLimit = std::min(nLimit, kMaxUndoSteps);
+  const int nAsked = nLimit;
   const uint64_t s = EstimateSnapshotSize(nPitch, nHeight);
   const uint64_t nFree = FreeMemoryBytes();
   // free < s × (1 + 2 × limit), asked without the product.
@@ -231,6 +231,9 @@ void cStageEdit::ResizeHistory(int nLimit, int nPitch, int nHeight) {
     nLimit = nFree < s ? 0 : static_cast<int>((nFree - s) / SatMul(2, s));
     g_Stage.m_nUndoSteps = nLimit;
     DebugBox("元に戻せる回数を %d回 に強制変更！", nLimit);
+    m_nUndoAsked = nAsked;
+    m_nUndoKept = nLimit;
+    Report("Undo : %d steps asked for, %d fit the free memory", nAsked, nLimit);
     if (nLimit == 0) return;
   }
   const size_t n = static_cast<size_t>(nLimit);
@@ -244,6 +247,24 @@ void cStageEdit::ResizeHistory(int nLimit, int nPitch, int nHeight) {
   m_vRedoMask.resize(n, 0);
   m_nHistoryPitch = nPitch;
   m_nHistoryHeight = nHeight;
+}
+
+std::string cStageEdit::UndoNotice() const {
+  if (m_nUndoKept >= m_nUndoAsked) return std::string();
+  std::string str;
+  return StrFormat(str, "元に戻せる回数を %d回 に強制変更！（空きメモリ不足、指定は%d回）", m_nUndoKept,
+                   m_nUndoAsked);
+}
+
+void cStageEdit::ClearUndoNotice() {
+  m_nUndoAsked = 0;
+  m_nUndoKept = 0;
+}
+
+void cStageEdit::FallShort(int nKept) {
+  if (nKept >= g_Stage.m_nUndoSteps) return;
+  m_nUndoAsked = g_Stage.m_nUndoSteps;
+  m_nUndoKept = nKept;
 }
 
 void cStageEdit::CopyLayers(const cStageLayers& target, const cStageLayers& source, int nMask) {

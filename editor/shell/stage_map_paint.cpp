@@ -137,5 +137,7 @@ std::string PaintStageMap(cStageMapCanvas& canvas, int nViewW, int nViewH, int n
   char szStatus[64];
   std::snprintf(szStatus, sizeof(szStatus), "座標 (%d,%d)", g_MenuCursor.m_pTop->nColumn,
                 g_MenuCursor.m_pTop->nRow);
-  return szStatus;
+  // While the history keeps fewer steps than asked, the author reads so.
+  const std::string strNotice = g_StageEdit.UndoNotice();
+  return strNotice.empty() ? std::string(szStatus) : std::string(szStatus) + "　" + strNotice;
 }

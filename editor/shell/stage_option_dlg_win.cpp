@@ -58,7 +58,11 @@ void cStageOptionDlg::Apply() {
     ErrBoxOwned(m_hWnd, "%s", "メモリ不足により、「元に戻せる回数」が変更できませんでした！");
     return;
   }
+  g_StageEdit.ClearUndoNotice();
   g_StageEdit.ResizeHistory(nNew, g_Stage.m_nPitch, g_Stage.m_nHeight);
+  // Fewer steps fit than the check above reckoned: said here, where the
+  // author asked for them (and on the status line after).
+  if (g_Stage.m_nUndoSteps < nNew) ErrBoxOwned(m_hWnd, "%s", g_StageEdit.UndoNotice().c_str());
 }
 
 void cStageOptionDlg::OnCommand(WPARAM wParam, LPARAM lParam) {

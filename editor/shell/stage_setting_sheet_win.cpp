@@ -74,8 +74,11 @@ cStageBasicPage::cStageBasicPage(cWnd* pParent, cWndList* pWndList)
   MakeDbNumNameList(m_vBgmLabels, g_Database.m_vBgm, "なし", 0, 3, 0);
 
   SetCtrlDesc(Add(m_vText), 1002, &st.m_strName, kNameChars + 1, 0, 1, 1);
-  AddEdit(kIdWidth, 11212, &m_nWorkWidth, 1, cEdStage::kMaxSize);
-  AddEdit(kIdHeight, 11166, &m_nWorkHeight, 1, cEdStage::kMaxSize);
+  // The smallest size an apply makes is the fields' minimum, so that a
+  // field shows what the stage gets once it loses the focus (5 shows 20).
+  // While the field has the focus, a shorter number stays as typed.
+  AddEdit(kIdWidth, 11212, &m_nWorkWidth, kStageMinWidth, cEdStage::kMaxSize);
+  AddEdit(kIdHeight, 11166, &m_nWorkHeight, kStageMinHeight, cEdStage::kMaxSize);
   AddCombo(1286, &EditConfig.m_nExpandWidth, g_strExpandWidth, 0);
   AddCombo(1287, &EditConfig.m_nExpandHeight, g_strExpandHeight, 0);
   int32_t* pLimit[4] = {&st.m_nLimitLeft, &st.m_nLimitRight, &st.m_nLimitTop, &st.m_nLimitBottom};

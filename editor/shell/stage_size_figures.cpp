@@ -9,8 +9,8 @@
 
 namespace {
 
-const int kMinWidth = 20;
-const int kMinHeight = 15;
+const int kMinWidth = kStageMinWidth;
+const int kMinHeight = kStageMinHeight;
 
 uint64_t SumSaturated(uint64_t a, uint64_t b) {
   return a > std::numeric_limits<uint64_t>::max() - b ? std::numeric_limits<uint64_t>::max() : a + b;

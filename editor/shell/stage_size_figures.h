@@ -9,6 +9,11 @@
 
 #include "data_model/ed_stage.h"
 
+// The smallest stage an applied size makes (the size fields' labels say
+// 20～512 and 15～512).
+const int kStageMinWidth = 20;
+const int kStageMinHeight = 15;
+
 struct cStageMemoryFigures {
   uint64_t nNeeded = 0;     // two snapshots at the typed size
   uint64_t nAvailable = 0;  // the free memory and the history's snapshot of the stage as it is

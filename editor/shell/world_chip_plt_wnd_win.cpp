@@ -56,6 +56,8 @@ POINT PlacePoint(cWnd* pEditor) {
 cWorldChipPltWnd::cWorldChipPltWnd(cWnd* pEditor)
     : cDlg(IDD_WORLD_CHIP_PLT, pEditor, kWndDialog, &g_WndList, PlacePoint(pEditor).x,
            PlacePoint(pEditor).y) {
+  // Its rule puts it beside the world map editor: kept off it.
+  m_bBesideParent = Placement().m_bValid ? 0 : 1;
   m_nMaxViewH = FitViewH(Rows() * kCell);
   const int nViewH =
       Placement().m_bValid && Placement().m_nHeight > 0 ? Placement().m_nHeight : kDefaultViewH;

@@ -52,6 +52,8 @@ void TemplateName(std::string& out, int, const cEdWorldEvent& event) {
 cWorldEventPltWnd::cWorldEventPltWnd(cWorldMapEditWnd* pEditor)
     : cDlg(IDD_WORLD_EVENT_PLT, pEditor, kWndDialog, &g_WndList, PlacePoint().x, PlacePoint().y),
       m_pEditor(pEditor) {
+  // Its rule puts it beside the world map editor: kept off it.
+  m_bBesideParent = Placement().m_bValid ? 0 : 1;
   SetLayout(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
   m_vList.Resize(1);
   SetCtrlDesc<cEdWorldEvent>(m_vList.Desc(0), kIdList, &g_WorldMap.m_vTemplate, &g_WorldMap.m_vTemplate,

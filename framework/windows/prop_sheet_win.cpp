@@ -1,7 +1,10 @@
 #include "framework/windows/prop_sheet_win.h"
 
+#include <algorithm>
+
 #include "base/report.h"
 #include "framework/windows/dlg_template.h"
+#include "framework/windows/screen_place_win.h"
 #include "framework/windows/wnd_prop_win.h"
 
 double g_dSheetRateX = 1.0;
@@ -37,6 +40,29 @@ const char kSheetProcProp[] = "QV_SHEET_PROC";
 
 LRESULT CALLBACK SwitchPaintProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
 
+// The page size of a sheet cut to the work area (FitSheetToWorkArea):
+// width and height in the two halves, 0 for a sheet that was not cut.
+const char kPageSizeProp[] = "QV_SHEET_PAGE_SIZE";
+
+bool IsPageWnd(HWND hWnd) {
+  char szClass[16] = {};
+  GetClassNameA(hWnd, szClass, sizeof(szClass));
+  return lstrcmpA(szClass, "#32770") == 0;
+}
+
+// A page the sheet made after it was cut gets the cut size too.
+void FitShownPage(HWND hSheet) {
+  const uintptr_t nSize = reinterpret_cast<uintptr_t>(GetWndProp(hSheet, kPageSizeProp));
+  if (nSize == 0) return;
+  HWND hPage = reinterpret_cast<HWND>(SendMessageA(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+  RECT rc = {};
+  if (hPage == nullptr || !GetWindowRect(hPage, &rc)) return;
+  const int w = std::min<int>(rc.right - rc.left, static_cast<int>(nSize & 0xFFFF));
+  const int h = std::min<int>(rc.bottom - rc.top, static_cast<int>(nSize >> 16));
+  if (w != rc.right - rc.left || h != rc.bottom - rc.top)
+    SetWindowPos(hPage, nullptr, 0, 0, w, h, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 LRESULT CallSheetProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
   WNDPROC pfn = reinterpret_cast<WNDPROC>(GetWndProp(hWnd, kSheetProcProp));
   if (pfn == nullptr) return DefWindowProcA(hWnd, uMsg, wParam, lParam);
@@ -60,7 +86,9 @@ LRESULT CALLBACK SwitchPaintProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPa
   if (uMsg == WM_NCDESTROY) {
     // The window's last message: nothing follows it through this procedure.
     RemoveWndProp(hWnd, kSheetProcProp);
+    RemoveWndProp(hWnd, kPageSizeProp);
   } else if (IsPageSwitch(uMsg, lParam)) {
+    FitShownPage(hWnd);
     KeepFocusShown(hWnd);
     RedrawWindow(hWnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
   }
@@ -68,6 +96,46 @@ LRESULT CALLBACK SwitchPaintProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPa
 }
 
 }  // namespace
+
+void FitSheetToWorkArea(HWND hSheet) {
+  const cScreenRect rcWork = ScreenWorkArea();
+  const cScreenRect rc = ScreenRectOf(hSheet);
+  const int nOverX = std::max(0, rc.Width() - rcWork.Width());
+  const int nOverY = std::max(0, rc.Height() - rcWork.Height());
+  if (nOverX == 0 && nOverY == 0) return;
+  // The pages' right and bottom parts go, the tabs with them; the buttons
+  // below and at the right move in. The pages are laid out from the top
+  // left with room to spare at the right and the bottom.
+  int nPageW = 0, nPageH = 0;
+  for (HWND h = GetWindow(hSheet, GW_CHILD); h != nullptr; h = GetWindow(h, GW_HWNDNEXT)) {
+    RECT rcChild = {};
+    GetWindowRect(h, &rcChild);
+    MapWindowPoints(nullptr, hSheet, reinterpret_cast<POINT*>(&rcChild), 2);
+    const int w = rcChild.right - rcChild.left, ht = rcChild.bottom - rcChild.top;
+    const bool bPage = IsPageWnd(h);
+    if (bPage || h == reinterpret_cast<HWND>(SendMessageA(hSheet, PSM_GETTABCONTROL, 0, 0))) {
+      SetWindowPos(h, nullptr, 0, 0, std::max(1, w - nOverX), std::max(1, ht - nOverY),
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+      if (bPage) {
+        nPageW = std::max(1, w - nOverX);
+        nPageH = std::max(1, ht - nOverY);
+      }
+    } else {
+      SetWindowPos(h, nullptr, rcChild.left - nOverX, rcChild.top - nOverY, 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+  }
+  SetWindowPos(hSheet, nullptr, 0, 0, rc.Width() - nOverX, rc.Height() - nOverY,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  if (nPageW > 0)
+    SetWndProp(
+        hSheet, kPageSizeProp,
+        reinterpret_cast<void*>(static_cast<uintptr_t>(nPageW) | static_cast<uintptr_t>(nPageH) << 16));
+}
+
+bool IsPropSheetWnd(HWND hWnd) {
+  return hWnd != nullptr && GetWndProp(hWnd, kSheetProcProp) != nullptr;
+}
 
 bool ScalePageTemplate(std::vector<uint8_t>& vTemplate) {
   cDlgTemplateHead head;
@@ -192,6 +260,11 @@ INT_PTR cPropSheet::Create() {
     return 0;
   }
   for (cDlg* pPage : m_vPage) pPage->m_hSheet = m_hSheetWnd;
+  // The system opens it at its parent's corner, which may be near the
+  // screen's right or bottom edge; a sheet larger than a small screen is
+  // cut to it first.
+  FitSheetToWorkArea(m_hSheetWnd);
+  KeepWindowOnScreen(m_hSheetWnd);
   // Drawn whole at once, as on a page switch.
   RedrawWindow(m_hSheetWnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
   return 1;

@@ -99,6 +99,15 @@ class cPropSheet {
   static int CALLBACK PropSheetCallback(HWND hWnd, UINT uMsg, LPARAM lParam);
 };
 
+// A sheet larger than the work area (a 1024x768 screen) made as large as
+// it: its pages and tabs lose their right and bottom parts, where the
+// pages keep the room they have to spare, and its buttons move in with
+// them, so that the caption and the buttons are both on the screen.
+void FitSheetToWorkArea(HWND hSheet);
+
+// Whether hWnd is the window of one of the program's property sheets.
+bool IsPropSheetWnd(HWND hWnd);
+
 // Scales a copy of a dialog template by the sheet rates (and traces its
 // head while the width is scaled): false, with nothing changed, when the
 // copy holds no template head.

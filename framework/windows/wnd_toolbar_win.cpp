@@ -15,6 +15,46 @@ void AddButtons(cWnd& wnd, const cToolButton* pButtons, int nCount, LRESULT nFir
   }
 }
 
+// The strips' pictures stand on the static grey (192, 192, 192) of the
+// classic button face. The tool bar takes its own face colour for clear
+// (the mask of each image): that grey becomes it, so the pictures show
+// without a grey box and, disabled, as a greyed shape rather than a square.
+void MapButtonFace(HBITMAP hBmp) {
+  const COLORREF face = GetSysColor(COLOR_BTNFACE);
+  DIBSECTION ds = {};
+  if (GetObjectA(hBmp, sizeof(ds), &ds) == sizeof(ds) && ds.dsBm.bmBits != nullptr &&
+      (ds.dsBm.bmBitsPixel == 24 || ds.dsBm.bmBitsPixel == 32)) {
+    // A strip of true colours: its pixels themselves.
+    const int nStep = ds.dsBm.bmBitsPixel / 8;
+    for (int y = 0; y < ds.dsBm.bmHeight; ++y) {
+      BYTE* p = static_cast<BYTE*>(ds.dsBm.bmBits) + static_cast<size_t>(y) * ds.dsBm.bmWidthBytes;
+      for (int x = 0; x < ds.dsBm.bmWidth; ++x, p += nStep) {
+        if (p[0] == 192 && p[1] == 192 && p[2] == 192) {
+          p[0] = GetBValue(face);
+          p[1] = GetGValue(face);
+          p[2] = GetRValue(face);
+        }
+      }
+    }
+    return;
+  }
+  HDC hDC = CreateCompatibleDC(nullptr);
+  if (hDC == nullptr) return;
+  HGDIOBJ hOld = SelectObject(hDC, hBmp);
+  RGBQUAD table[256];
+  const UINT nColors = GetDIBColorTable(hDC, 0, 256, table);
+  for (UINT i = 0; i < nColors; ++i) {
+    if (table[i].rgbRed == 192 && table[i].rgbGreen == 192 && table[i].rgbBlue == 192) {
+      table[i].rgbRed = GetRValue(face);
+      table[i].rgbGreen = GetGValue(face);
+      table[i].rgbBlue = GetBValue(face);
+    }
+  }
+  if (nColors > 0) SetDIBColorTable(hDC, 0, nColors, table);
+  SelectObject(hDC, hOld);
+  DeleteDC(hDC);
+}
+
 }  // namespace
 
 void cWnd::AddToolButtons(const cToolButton* pButtons, int nCount) {
@@ -29,9 +69,10 @@ void cWnd::AddToolButtonsFromFile(const cToolButton* pButtons, int nCount, const
   // A bitmap loaded from a file is never shared: the window owns it. The tool
   // bar may load it again into its image list (a new image size), so it lives
   // until the tool bar is gone.
-  HBITMAP hBmp =
-      static_cast<HBITMAP>(LoadImageA(nullptr, pPath, IMAGE_BITMAP, nCount * 16, 15, LR_LOADFROMFILE));
+  HBITMAP hBmp = static_cast<HBITMAP>(
+      LoadImageA(nullptr, pPath, IMAGE_BITMAP, nCount * 16, 15, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
   if (hBmp == nullptr) return;
+  MapButtonFace(hBmp);
   m_vToolStrips.push_back(hBmp);
   TBADDBITMAP ab = {nullptr, reinterpret_cast<UINT_PTR>(hBmp)};
   const LRESULT nFirst = SendMessageA(m_hToolBar, TB_ADDBITMAP, nCount, reinterpret_cast<LPARAM>(&ab));

@@ -1,6 +1,7 @@
 #include "framework/windows/wnd_win.h"
 
 #include "base/report.h"
+#include "framework/windows/screen_place_win.h"
 #include "framework/windows/wnd_list_win.h"
 #include "framework/windows/wnd_prop_win.h"
 
@@ -126,6 +127,8 @@ LRESULT cWnd::OnMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
       Move(m_ptWnd.x, m_ptWnd.y);
       if (m_rcInitView.right != 0 || m_rcInitView.bottom != 0)
         SetViewSize(m_rcInitView.right, m_rcInitView.bottom);
+      // Its size is final only now.
+      KeepOnScreen();
     }
   }
   if (MouseMessage(uMsg, lParam)) {
@@ -282,27 +285,28 @@ void cWnd::PlaceInitially() {
   } else if (m_nStoredX != kNoPosition && m_nStoredY != kNoPosition) {
     MoveClamped(m_nStoredX, m_nStoredY, true);
   }
+  // Where the system put it, on the screen; a window beside its parent off
+  // the parent (again once a deferred layout gave it its own size).
+  KeepOnScreen();
 }
 
 void cWnd::MoveClamped(int x, int y, bool bStore) {
-  RECT rcWork = {};
-  SystemParametersInfoA(SPI_GETWORKAREA, 0, &rcWork, 0);
+  const cScreenPoint pt = ScreenPlaceFor(m_hWnd, x, y, nullptr);
+  if (bStore) {
+    m_nStoredX = pt.nX;
+    m_nStoredY = pt.nY;
+  }
+  Move(pt.nX, pt.nY);
+}
+
+HWND cWnd::BesideWnd() const {
+  return m_bBesideParent ? m_hParent : nullptr;
+}
+
+void cWnd::KeepOnScreen() {
+  if (m_hWnd == nullptr) return;
   RECT rc;
   ::GetWindowRect(m_hWnd, &rc);
-  const int nOuterW = rc.right - rc.left, nOuterH = rc.bottom - rc.top;
-  if (x < 0) {
-    x = 0;
-  } else if (x + nOuterW >= rcWork.right) {
-    x = rcWork.right - nOuterW;
-  }
-  if (y < 0) {
-    y = 0;
-  } else if (y + nOuterH >= rcWork.bottom) {
-    y = rcWork.bottom - nOuterH;
-  }
-  if (bStore) {
-    m_nStoredX = x;
-    m_nStoredY = y;
-  }
-  Move(x, y);
+  const cScreenPoint pt = ScreenPlaceFor(m_hWnd, rc.left, rc.top, BesideWnd());
+  if (pt.nX != rc.left || pt.nY != rc.top) Move(pt.nX, pt.nY);
 }

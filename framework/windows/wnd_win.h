@@ -178,12 +178,21 @@ class cWnd {
   cWnd* m_pAnchorWnd = nullptr;
   int m_bCenter = 0;
 
+  // 1 when the window's place comes from a rule that puts it beside its
+  // parent window (a palette): it is kept off the parent's rectangle.
+  int m_bBesideParent = 0;
+
   static const int kNoPosition = -1000;
+
+  // Brings the window onto the work area from where it stands, the least
+  // move (framework/windows/screen_place.h).
+  void KeepOnScreen();
 
  private:
   void CalcInside();
   void FreeToolStrips();
   void MoveClamped(int x, int y, bool bStore);
+  HWND BesideWnd() const;
 };
 
 // The name of a window message for the trace: the first name of that value

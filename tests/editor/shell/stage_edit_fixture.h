@@ -45,6 +45,7 @@ class StageEditTest : public ::testing::Test {
     g_StageEdit.m_vUndoMask.clear();
     g_StageEdit.m_vRedoMask.clear();
     g_StageEdit.Init();
+    g_StageEdit.ClearUndoNotice();
     for (PltSelection& sel : g_StageEdit.m_SavedSel) sel = PltSelection();
     g_StageEdit.SetPltKindView(&recorder_);
     g_bTestPlay = false;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data_model/inherit.h"
+#include "editor/shell/snapshot_price.h"
 #include "tests/editor/shell/stage_edit_fixture.h"
 
 namespace {
@@ -171,15 +172,33 @@ TEST_F(StageEditTest, NoLimitOrATestPlayStoresNothing) {
   }
 }
 
-TEST_F(StageEditTest, TheEstimateCountsTheGridsAndTheRecordsTheyHold) {
+// A step copies the layers it changes, one for any edit: the dearest layer
+// prices it, by its index and what a copy of its records really takes,
+// their flows and commands with them.
+TEST_F(StageEditTest, ASnapshotIsPricedByWhatItsCopyTakes) {
   OpenStage(20, 15, 1);  // pitch 32
+  const uint64_t nIndex = 4u * 32 * 15;
+  EXPECT_EQ(cStageEdit::EstimateSnapshotSize(20, 15), nIndex);
   g_Stage.BlockAt(0, 0).m_wGraphicNo = 1;
   g_Stage.BlockAt(1, 0).m_wGraphicNo = 1;
   for (int x = 0; x < 3; ++x) g_Stage.CharaAt(x, 1) = Chara(1);
   g_Stage.ItemAt(0, 2).m_wGraphicNo = 1;
-  EXPECT_EQ(cStageEdit::EstimateSnapshotSize(20, 15), 12u * 32 * 15 + 2 * 459 + 3 * 1413 + 453);
-  // Another size of the same stage: the grids of that size, the same records.
-  EXPECT_EQ(cStageEdit::EstimateSnapshotSize(33, 2), 12u * 64 * 2 + 2 * 459 + 3 * 1413 + 453);
+  const uint64_t nChara = CopyBytes(Chara(1));
+  EXPECT_GE(nChara, sizeof(cEdChara));
+  EXPECT_GT(3 * nChara, 2 * CopyBytes(g_Stage.BlockAt(0, 0)));
+  EXPECT_EQ(cStageEdit::EstimateSnapshotSize(20, 15), nIndex + 3 * nChara);
+  // Another size of the same stage: the index of that size, the same records.
+  EXPECT_EQ(cStageEdit::EstimateSnapshotSize(33, 2), 4u * 64 * 2 + 3 * nChara);
+  // A character that walks and speaks costs its flows' commands too.
+  cEdChara busy = Chara(1);
+  busy.m_vFlow.resize(2);
+  for (cEdFlow& f : busy.m_vFlow) {
+    f.m_vCmd.resize(20);
+    f.m_vCmd[0].m_strText = std::string(200, 'a');
+  }
+  g_Stage.CharaAt(0, 1) = busy;
+  EXPECT_GT(CopyBytes(busy), nChara + 40 * sizeof(cEdCmd) + 2 * 200);
+  EXPECT_EQ(cStageEdit::EstimateSnapshotSize(20, 15), nIndex + 2 * nChara + CopyBytes(busy));
 }
 
 TEST_F(StageEditTest, TheHistoryIsSizedToTheFreeMemory) {
@@ -199,6 +218,12 @@ TEST_F(StageEditTest, TheHistoryIsSizedToTheFreeMemory) {
     EXPECT_EQ(g_StageEdit.HistoryLimit(), c.nLimit) << c.nFree;
     EXPECT_EQ(g_StageEdit.m_vUndoChara.size(), static_cast<size_t>(c.nLimit)) << c.nFree;
     EXPECT_EQ(g_StageEdit.m_vRedoMask.size(), static_cast<size_t>(c.nLimit)) << c.nFree;
+    // Fewer steps than asked are told on the stage editor's status line.
+    const std::string strNotice = c.nLimit == 9 ? std::string()
+                                                : "元に戻せる回数を " + std::to_string(c.nLimit) +
+                                                      "回 に強制変更！（空きメモリ不足、指定は9回）";
+    EXPECT_EQ(g_StageEdit.UndoNotice(), strNotice) << c.nFree;
+    g_StageEdit.ClearUndoNotice();
   }
   // The error log's switch shows the lowered limit.
   ErrLogSet(1, "EC_Editor.txt");
@@ -217,13 +242,17 @@ TEST_F(StageEditTest, AFullLargeStageGetsTheStepsItsSnapshotsFitIn) {
   EXPECT_EQ(g_Stage.m_nUndoSteps, 1);  // the stage's own limit stays when all fit
   EXPECT_EQ(g_StageEdit.m_vUndoBlock.size(), 9u);
 
-  // Every cell of the three grids given a record.
+  // Every cell of the three grids given a record: the characters' layer,
+  // the dearest, prices a step.
   for (size_t i = 0; i < g_Stage.m_vMapBlock.size(); ++i) {
     g_Stage.m_vMapBlock[i].m_wGraphicNo = 1;
     g_Stage.m_vMapChara[i].m_wGraphicNo = 1;
     g_Stage.m_vMapItem[i].m_wGraphicNo = 1;
   }
-  EXPECT_EQ(cStageEdit::EstimateSnapshotSize(512, 512), uint64_t(512) * 512 * (12 + 2325));
+  const uint64_t nCells = uint64_t(512) * 512;
+  const uint64_t s = nCells * (4 + CopyBytes(g_Stage.CharaAt(0, 0)));
+  EXPECT_EQ(cStageEdit::EstimateSnapshotSize(512, 512), s);
+  g_nTestFreeMemory = 9 * s + s / 2;
   g_Stage.m_nUndoSteps = 9;
   g_StageEdit.ResizeHistory(9, g_Stage.m_nPitch, g_Stage.m_nHeight);
   EXPECT_EQ(g_Stage.m_nUndoSteps, 4);
@@ -282,6 +311,8 @@ TEST_F(StageEditTest, APushWithoutMemoryGivesUpTheOldestStepAndTheEditorGoesOn) 
   g_nFailSnapshotCopies = 1;
   Edit(4);
   EXPECT_EQ(g_StageEdit.m_nUndoCount, 2);
+  EXPECT_EQ(g_StageEdit.UndoNotice(), "元に戻せる回数を 2回 に強制変更！（空きメモリ不足、指定は3回）");
+  g_StageEdit.ClearUndoNotice();
   Undo();
   Undo();
   Undo();

@@ -59,6 +59,13 @@ TEST_F(StagePaintTest, TheViewShowsLayersGridCentreLinesLimitsAndTheCursor) {
                    "line 0,224 640,224 2040ff", "line 0,256 640,256 2040ff", "line 31,0 31,480 40ff20",
                    "line 0,353 640,353 40ff20", "frame 64,64 32x32 2 ff0080"}));
 
+  // While the undo history keeps fewer steps than asked, the status line
+  // says so after the cell.
+  g_StageEdit.m_nUndoAsked = 3;
+  g_StageEdit.m_nUndoKept = 1;
+  EXPECT_EQ(Paint(1, 0), "座標 (3,2)　元に戻せる回数を 1回 に強制変更！（空きメモリ不足、指定は3回）");
+  g_StageEdit.ClearUndoNotice();
+
   g_StageEdit.g_bStageOpen = 0;
   EXPECT_EQ(Paint(), "");
   EXPECT_EQ(canvas_.m_vSteps, (Steps{"fill 000000"}));

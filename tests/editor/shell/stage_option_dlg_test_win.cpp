@@ -121,6 +121,28 @@ TEST_F(StageOptionDlgTest, AHigherCountNeedsTheMemory) {
   EXPECT_EQ(g_StageEdit.HistoryLimit(), 9);
 }
 
+// 1 → 9 where two snapshots per added step fit but the history of nine
+// steps does not: the author reads the count the history keeps, in the
+// dialog, and again on the stage editor's status line.
+TEST_F(StageOptionDlgTest, FewerStepsThanAskedAreTold) {
+  g_Stage.SetSize(512, 512, 0, 0);
+  const uint64_t s = cStageEdit::EstimateSnapshotSize(g_Stage.m_nPitch, g_Stage.m_nHeight);
+  g_nFree = 17 * s;
+  History(1, 0);
+  EXPECT_EQ(Set(9, 0), 1);
+  const std::string strNotice = "元に戻せる回数を 8回 に強制変更！（空きメモリ不足、指定は9回）";
+  const std::vector<ShownBox> boxes = TakeShownBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, strNotice);
+  EXPECT_EQ(g_Stage.m_nUndoSteps, 8);
+  EXPECT_EQ(g_StageEdit.UndoNotice(), strNotice);
+  // Asked again for what fits: no word, and the notice goes.
+  g_nFree = 20 * s;
+  EXPECT_EQ(Set(5, 0), 1);
+  EXPECT_TRUE(TakeShownBoxes().empty());
+  EXPECT_EQ(g_StageEdit.UndoNotice(), "");
+}
+
 TEST_F(StageOptionDlgTest, CountZeroRemovesTheHistory) {
   History(3, 2);
   EXPECT_EQ(Set(0, 0), 1);

@@ -20,10 +20,12 @@
 #include "editor/shell/stage_setting_sheet_win.h"
 #include "editor/shell/stage_size_figures.h"
 #include "framework/pictures/bmp_palette.h"
+#include "framework/windows/wnd_list_win.h"
 #include "tests/editor/shell/editor_session_win.h"
 #include "tests/editor/shell/saved_bytes_win.h"
 #include "tests/editor/shell/stage_wnd_win.h"
 #include "tests/support/dlg_script_win.h"
+#include "tests/support/input_win.h"
 #include "tests/support/platform_host.h"
 
 namespace {
@@ -141,6 +143,32 @@ TEST_F(StageSettingSheetTest, ASmallSizeIsAppliedAsTheLeast) {
   EXPECT_EQ(g_Stage.m_nHeight, 15);
   EXPECT_EQ(g_Stage.m_strName, "小さい");
   EXPECT_EQ(g_StageEdit.g_bStageModified, 1);
+}
+
+// A size typed below the least, once the field has lost the focus to a
+// real Tab, shows the size an apply makes; while it has the focus it
+// stays as typed (16 on the way to 160).
+TEST_F(StageSettingSheetTest, ASmallSizeShowsTheLeastOnceTheFieldIsLeft) {
+  struct Case {
+    int nId;
+    int nKey;
+    const char* pShown;
+  } const kCases[] = {{11210, '5', "20"}, {11211, '3', "15"}};
+  for (const Case& c : kCases) {
+    HWND hField = GetDlgItem(page_, c.nId);
+    ASSERT_TRUE(WithFocus(sheet_->m_hSheetWnd, hField, [&] {
+      SendMessageA(hField, EM_SETSEL, 0, -1);
+      TypeKeyInto(hField, c.nKey);
+    }));
+    EXPECT_EQ(FieldText(hField), std::string(1, static_cast<char>(c.nKey))) << c.nId;
+    SendKeys({VK_TAB, -VK_TAB});
+    PumpUntil([&] { return GetFocus() != hField; }, kHangMs,
+              [](MSG& msg) { return RouteDlgMsg(g_WndList, &msg) != 0; });
+    EXPECT_EQ(FieldText(hField), c.pShown) << c.nId;
+  }
+  Apply();
+  EXPECT_EQ(g_Stage.m_nWidth, 20);
+  EXPECT_EQ(g_Stage.m_nHeight, 15);
 }
 
 // The grids keep their very records.
