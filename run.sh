@@ -25,17 +25,16 @@ project=$(cd "$project" && pwd)
 . ./tools/xvfb.sh
 echo "Starting $program in $project (DISPLAY=$DISPLAY)"
 cd "$project"
-# Both programs ask for the MIDI devices at start; on a machine without a
-# sound device the ALSA library then says on the terminal that Wine found
-# no MIDI sequencer. The programs go on without it and name what they found
-# in their reports, so that one line is left out; every other line of
-# their error output, and the program's exit status, pass unchanged.
+# The lines Wine and ALSA print on a machine without a sound device or with
+# drives it may not read are left out (tools/quiet_noise.sh); every other
+# line of the programs' error output, and the program's exit status, pass
+# unchanged.
 status=$(mktemp)
 { {
   rc=0
   "$root/tools/wine_run.sh" "$root/build/win64/wineprefix" "./$program" 2>&1 1>&3 3>&- || rc=$?
   echo "$rc" >"$status"
-} | { grep -v '^ALSA lib seq_hw\.c:[0-9]*:(snd_seq_hw_open) open /dev/snd/seq failed' || true; } >&2; } 3>&1
+} | "$root/tools/quiet_noise.sh" >&2; } 3>&1
 rc=$(cat "$status")
 rm -f "$status"
 exit "$rc"

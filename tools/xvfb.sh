@@ -2,8 +2,8 @@
 # Sourced by the scripts that need an X display: when none is set, starts a
 # private Xvfb and exports DISPLAY; the caller's exit stops it. QV_XVFB_SCREEN
 # gives its screen as WIDTHxHEIGHTxDEPTH (1280x1024x24 when unset: the
-# editor's largest property sheets, opened near the top left corner, need
-# 1171 pixels across and 859 down);
+# editor's largest property sheets, 1120 pixels across and 789 down, then
+# open whole, as on the desktop the editor is made for);
 # QV_XVFB_FBDIR, when set, a folder where Xvfb keeps its screen as a file;
 # QV_XVFB_DISPLAY, when set, the display number to take (one kept for the
 # caller on a shared machine). Otherwise Xvfb picks a free display number itself and writes it once it accepts
