@@ -149,21 +149,25 @@ class SheetPlacement : public ::testing::Test {
   EditorSession editor_;
 };
 
+// The character sheet is the tallest of the data sheets.
 TEST_F(SheetPlacement, DataSheetsFromAPaletteOpenOnTheScreenAndEscapeCancelsThem) {
-  Command(40054);
-  void* const* ppBlock = reinterpret_cast<void* const*>(&g_StageEdit.m_pBlockSheet);
-  HWND hBlock = RightClickEntry(kWndCommonBlock, 2, ppBlock);
-  ASSERT_NE(hBlock, nullptr);
-  ExpectOnScreen(hBlock, "block data");
-  TypeEscape(hBlock, &g_StageEdit.m_pBlockSheet);
-
-  // The character sheet is the tallest of the data sheets.
-  Command(40055);
-  void* const* ppChara = reinterpret_cast<void* const*>(&g_StageEdit.m_pCharaSheet);
-  HWND hChara = RightClickEntry(kWndCommonChara, 2, ppChara);
-  ASSERT_NE(hChara, nullptr);
-  ExpectOnScreen(hChara, "character data");
-  TypeEscape(hChara, &g_StageEdit.m_pCharaSheet);
+  struct Case {
+    WORD wKind;
+    int nWnd;
+    void* pSheet;
+    const char* pWhat;
+  } const kCases[] = {
+      {40054, kWndCommonBlock, &g_StageEdit.m_pBlockSheet, "block data"},
+      {40055, kWndCommonChara, &g_StageEdit.m_pCharaSheet, "character data"},
+  };
+  for (const Case& c : kCases) {
+    Command(c.wKind);
+    void* const* ppSheet = static_cast<void* const*>(c.pSheet);
+    HWND hSheet = RightClickEntry(c.nWnd, 2, ppSheet);
+    ASSERT_NE(hSheet, nullptr) << c.pWhat;
+    ExpectOnScreen(hSheet, c.pWhat);
+    TypeEscape(hSheet, ppSheet);
+  }
 }
 
 TEST_F(SheetPlacement, TheStageEditorsSheetsOpenOnTheScreen) {

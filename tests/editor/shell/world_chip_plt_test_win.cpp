@@ -65,12 +65,15 @@ TEST_F(WorldChipPlt, TwelveChipsMakeThreeRowsAndAClickTakesTheChip) {
   EXPECT_TRUE(IsWindowVisible(pPlt->m_hWnd));
   EXPECT_EQ(cWorldChipPltWnd::Rows(), 3);
   EXPECT_EQ(pPlt->m_rcMaxView.bottom, 96);
-  // Beside the editor, 10 pixels below its top.
+  // Beside the editor, 10 pixels below its top: its rule (the editor's
+  // left edge and view width) would put it over the editor's frame and
+  // scroll bar, so it stands at the editor's right edge.
   RECT rcWorld = {}, rcPlt = {};
   GetWindowRect(cWorldMapEditWnd::s_pThis->m_hWnd, &rcWorld);
   GetWindowRect(pPlt->m_hWnd, &rcPlt);
   EXPECT_EQ(rcPlt.top, rcWorld.top + 10);
-  EXPECT_EQ(rcPlt.left, rcWorld.left + cWorldMapEditWnd::s_pThis->m_nViewW);
+  EXPECT_LT(rcWorld.left + cWorldMapEditWnd::s_pThis->m_nViewW, rcWorld.right);
+  EXPECT_EQ(rcPlt.left, rcWorld.right);
 
   // Two rows down, the top-left cell is chip 10, framed at the view's corner.
   pPlt->m_nTopRow = 2;

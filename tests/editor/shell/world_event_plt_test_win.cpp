@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -81,10 +82,14 @@ TEST_F(WorldEventPlt, OpensBesideTheStageEditorAndPicksTheTemplate) {
   cWorldEventPltWnd* pPlt = Open();
   ASSERT_NE(pPlt, nullptr);
   EXPECT_EQ(cWorldMapEditWnd::s_pThis->m_pChipPlt, nullptr);
-  RECT rcStage = {}, rcPlt = {};
+  // Its rule (the stage editor's left edge and view width) would put it
+  // over the world map editor's right part, which opens where the stage
+  // editor stands: it stands at the world map editor's right edge.
+  RECT rcStage = {}, rcPlt = {}, rcWorld = {};
   GetWindowRect(g_pStageEditWnd->m_hWnd, &rcStage);
   GetWindowRect(pPlt->m_hWnd, &rcPlt);
-  EXPECT_EQ(rcPlt.left, rcStage.left + g_pStageEditWnd->m_nViewW);
+  GetWindowRect(cWorldMapEditWnd::s_pThis->m_hWnd, &rcWorld);
+  EXPECT_EQ(rcPlt.left, std::max<LONG>(rcStage.left + g_pStageEditWnd->m_nViewW, rcWorld.right));
   EXPECT_EQ(rcPlt.top, rcStage.top + 10);
   EXPECT_EQ(Rows(*pPlt), 3);
   EXPECT_EQ(g_ChipUndo.m_nSelIndex, 0);

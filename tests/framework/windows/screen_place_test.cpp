@@ -18,13 +18,15 @@ cScreenRect Rect(int x, int y, int w, int h) {
 const cScreenRect kWork1280 = Rect(0, 0, 1280, 1024);
 const cScreenRect kWork1024 = Rect(0, 0, 1024, 768);
 
+struct Case {
+  const char* pWhat;
+  cScreenRect rcWanted;
+  cScreenRect rcWork;
+  cScreenPoint ptWant;
+};
+
 TEST(ScreenPlaceTest, AWindowStaysWhereItFitsAndMovesTheLeastDistanceIn) {
-  struct Case {
-    const char* pWhat;
-    cScreenRect rcWanted;
-    cScreenRect rcWork;
-    cScreenPoint ptWant;
-  } const kCases[] = {
+  const Case kCases[] = {
       {"inside", Rect(100, 80, 400, 300), kWork1280, {100, 80}},
       {"touching the edges", Rect(880, 724, 400, 300), kWork1280, {880, 724}},
       // A data sheet opened at its palette's corner.
@@ -44,12 +46,7 @@ TEST(ScreenPlaceTest, AWindowBesideItsOwnerIsKeptOffIt) {
   // The world map editor at (50, 50), 690 x 600, and a palette whose rule
   // puts it 25 pixels over the editor's right part.
   const cScreenRect rcOwner = Rect(50, 50, 690, 600);
-  struct Case {
-    const char* pWhat;
-    cScreenRect rcWanted;
-    cScreenRect rcWork;
-    cScreenPoint ptWant;
-  } const kCases[] = {
+  const Case kCases[] = {
       {"clear of the owner stays", Rect(760, 60, 200, 500), kWork1280, {760, 60}},
       {"over the owner's right part", Rect(715, 60, 200, 500), kWork1280, {740, 60}},
       // No room on either side on a 1024 screen, nor above: below.
