@@ -7,6 +7,7 @@
 #include "data_model/ed_palette.h"
 #include "data_model/globals.h"
 #include "data_model/inherit.h"
+#include "data_model/keep_assign.h"
 #include "data_model/palette_entry.h"
 #include "data_model/palette_labels.h"
 
@@ -79,6 +80,19 @@ bool IsEmptyFlow(const cEdFlow& f) {
 
 cEdChara::cEdChara() {
   Init();
+}
+
+cEdChara& cEdChara::operator=(const cEdChara& other) {
+  if (&other == this) return *this;
+  // Every registered member, the serializer's list of them; then the rest.
+  Copy(const_cast<cEdChara&>(other));
+  m_wCellX = other.m_wCellX;
+  m_wCellY = other.m_wCellY;
+  m_nHoldItemNo = other.m_nHoldItemNo;
+  m_bbInherit = other.m_bbInherit;
+  AssignKeeping(m_vCond, other.m_vCond);
+  AssignKeeping(m_vFlow, other.m_vFlow);
+  return *this;
 }
 
 void cEdChara::Regist(uint32_t dwVersion) {

@@ -20,6 +20,13 @@ class cEdChara : public cSerial {
   static const size_t kInheritGroups = 37;
 
   cEdChara();
+  cEdChara(const cEdChara&) = default;
+  cEdChara(cEdChara&&) = default;
+  // A copy keeps the character's arrays and the flows in them
+  // (AssignKeeping), which then reuse what they hold: a fill of a stage
+  // copies a character into every cell it covers.
+  cEdChara& operator=(const cEdChara& other);
+  cEdChara& operator=(cEdChara&&) = default;
 
   void Regist(uint32_t dwVersion) override;
   void Read(cSerialFile* fp) override;

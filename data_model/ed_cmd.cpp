@@ -31,6 +31,19 @@ std::shared_ptr<T> CopyPart(const std::shared_ptr<T>& sp) {
   return sp ? std::make_shared<T>(*sp) : nullptr;
 }
 
+// A part of another command's copied into the part this command holds
+// alone, or a new copy where it holds none.
+template <class T>
+void AssignPart(std::shared_ptr<T>& sp, const std::shared_ptr<T>& from) {
+  if (!from) {
+    sp.reset();
+  } else if (sp && sp.use_count() == 1) {
+    *sp = *from;
+  } else {
+    sp = CopyPart(from);
+  }
+}
+
 }  // namespace
 
 uint16_t SwordTime(int nSwordType) {
@@ -66,12 +79,33 @@ cEdCmd::cEdCmd(const cEdCmd& other)
 cEdCmd::cEdCmd(cEdCmd&& other) noexcept = default;
 cEdCmd::~cEdCmd() = default;
 
-// Both assignments take all of other first and only then release what this
-// command held: other may live inside one of this command's own flows.
+// A copy into a command without flows of its own reuses the storage the
+// command already has (its text, parameters and parts), with no allocation
+// where the two are alike: a fill of a whole stage copies the placed
+// character's commands once per cell. Into a command with flows, inside
+// which other may live, both assignments take all of other first and only
+// then release what this command held.
 cEdCmd& cEdCmd::operator=(const cEdCmd& other) {
   if (&other == this) return *this;
-  cEdCmd copy(other);
-  Swap(copy);
+  if (!m_vFlow.empty()) {
+    cEdCmd copy(other);
+    Swap(copy);
+    return *this;
+  }
+  m_bySet = other.m_bySet;
+  m_cKind = other.m_cKind;
+  m_wTime = other.m_wTime;
+  m_sTimeClone = other.m_sTimeClone;
+  m_bParallel = other.m_bParallel;
+  m_wSound = other.m_wSound;
+  m_bSoundInScreen = other.m_bSoundInScreen;
+  m_wAnime = other.m_wAnime;
+  m_strText = other.m_strText;
+  m_nnParam = other.m_nnParam;
+  AssignPart(m_spMove, other.m_spMove);
+  AssignPart(m_spShot, other.m_spShot);
+  AssignPart(m_spCondList, other.m_spCondList);
+  m_vFlow = other.m_vFlow;
   return *this;
 }
 

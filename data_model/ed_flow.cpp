@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data_model/flag_vector.h"
+#include "data_model/keep_assign.h"
 #include "data_model/palette_labels.h"
 
 namespace {
@@ -106,6 +107,29 @@ bool cEdKeyCond::operator==(const cEdKeyCond& other) const {
 
 cEdFlow::cEdFlow() {
   Init();
+}
+
+cEdFlow& cEdFlow::operator=(const cEdFlow& other) {
+  if (&other == this) return *this;
+  // other may live inside a flow of one of this flow's commands: then it is
+  // copied whole before anything of this flow goes.
+  if (std::any_of(m_vCmd.begin(), m_vCmd.end(), [](const cEdCmd& cmd) { return !cmd.m_vFlow.empty(); }))
+    return *this = cEdFlow(other);
+  m_strMemo = other.m_strMemo;
+  m_byId = other.m_byId;
+  m_byGroup = other.m_byGroup;
+  m_bTestOnly = other.m_bTestOnly;
+  m_byCondMode = other.m_byCondMode;
+  m_bCondOnce = other.m_bCondOnce;
+  m_cTrigger = other.m_cTrigger;
+  m_bTargetInvolved = other.m_bTargetInvolved;
+  m_byTargetNo = other.m_byTargetNo;
+  m_byKeyEase = other.m_byKeyEase;
+  m_bKeyRepeat = other.m_bKeyRepeat;
+  AssignKeeping(m_vCond, other.m_vCond);
+  AssignKeeping(m_vKeyCond, other.m_vKeyCond);
+  AssignKeeping(m_vCmd, other.m_vCmd);
+  return *this;
 }
 
 void cEdFlow::Init() {

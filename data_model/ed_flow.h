@@ -41,6 +41,12 @@ class cEdFlow : public cSerial {
  public:
   SERIAL_RECORD(cEdFlow)
   cEdFlow();
+  cEdFlow(const cEdFlow&) = default;
+  cEdFlow(cEdFlow&&) = default;
+  // A copy keeps the flow's arrays and the commands in them (AssignKeeping),
+  // which then reuse what they hold.
+  cEdFlow& operator=(const cEdFlow& other);
+  cEdFlow& operator=(cEdFlow&&) = default;
   // Clear, then the key ease 3; the arrays stay.
   void Init();
   void Regist(uint32_t dwVersion) override;

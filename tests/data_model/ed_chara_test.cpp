@@ -267,9 +267,14 @@ TEST_F(CharaTest, ComparisonAndCopy) {
   a = Sample();
   a.m_vFlow.resize(1);
   a.m_vFlow[0].m_byId = 1;
+  a.m_wCellX = 3;
+  a.m_wCellY = 4;
   b = a;
   EXPECT_EQ(b.m_vFlow.size(), 1u);
   EXPECT_EQ(b.m_nHoldItemNo, -1);
+  EXPECT_EQ(b.m_wCellX, 3);
+  EXPECT_EQ(b.m_wCellY, 4);
+  EXPECT_EQ(b.m_strName, a.m_strName);
   EXPECT_EQ(a, b);
   b.m_nHoldItemNo = 7;
   b.m_wCellX = 1;

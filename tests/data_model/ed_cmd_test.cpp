@@ -399,6 +399,31 @@ TEST_F(CmdTest, CopiesAreDeepAndIndependent) {
   EXPECT_EQ(d, inner);
 }
 
+// A copy over a command without flows keeps the parts it holds alone and
+// copies into them (a fill of a stage copies commands once per cell); a
+// part held elsewhere too is left as it was, and missing parts follow.
+TEST_F(CmdTest, AssignmentCopiesIntoThePartsItHolds) {
+  cEdCmd a = FullCommand();
+  a.m_vFlow.clear();
+  a.GetMove()->m_sSpeed = 7;
+  a.GetShot()->m_byNum = 5;
+  cEdCmd b;
+  b.NewEdMove();
+  b.NewEdShot();
+  const cEdMove* pMove = b.GetMove();
+  const std::shared_ptr<cEdShot> spShared = b.m_spShot;
+  b = a;
+  EXPECT_EQ(b, a);
+  EXPECT_EQ(b.GetMove(), pMove);
+  EXPECT_NE(b.GetShot(), spShared.get());
+  EXPECT_EQ(spShared->m_byNum, 0);
+  ASSERT_NE(b.GetCondList(), nullptr);
+  EXPECT_NE(b.GetCondList(), a.GetCondList());
+  b = cEdCmd();
+  EXPECT_EQ(b, cEdCmd());
+  EXPECT_EQ(b.GetMove(), nullptr);
+}
+
 TEST_F(CmdTest, EqualityLooksAtEveryPart) {
   const cEdCmd a = FullCommand();
   cEdCmd b = a;

@@ -188,6 +188,36 @@ TEST_F(CmdTest, FlowEqualityAndCopies) {
   EXPECT_EQ(fresh.m_byKeyEase, 3);
 }
 
+// A copy over a flow keeps the commands it has, with their parts, and makes
+// only those beyond them, also when it must grow; a flow may take over one
+// that lives inside one of its own commands.
+TEST_F(CmdTest, FlowCopyKeepsItsCommands) {
+  cEdFlow a;
+  a.m_strMemo = "from";
+  a.m_vCmd.resize(3);
+  for (cEdCmd& cmd : a.m_vCmd) {
+    cmd.m_cKind = kCmdMoveLine;
+    cmd.NewEdMove();
+  }
+  a.m_vCmd[2].GetMove()->m_sSpeed = 99;
+  cEdFlow b;
+  b.m_vCmd.resize(1);
+  b.m_vCmd[0].NewEdMove();
+  const cEdMove* pKept = b.m_vCmd[0].GetMove();
+  b = a;
+  EXPECT_EQ(b, a);
+  EXPECT_EQ(b.m_vCmd[0].GetMove(), pKept);
+  EXPECT_NE(b.m_vCmd[2].GetMove(), a.m_vCmd[2].GetMove());
+  b = cEdFlow();
+  EXPECT_EQ(b, cEdFlow());
+
+  cEdFlow outer;
+  outer.m_vCmd.resize(1);
+  outer.m_vCmd[0].m_vFlow = {a};
+  outer = outer.m_vCmd[0].m_vFlow[0];
+  EXPECT_EQ(outer, a);
+}
+
 TEST_F(CmdTest, TheGameDropsMemosAndTestFlows) {
   cEdCmd holder;
   holder.m_bySet = kCmdSetItem;

@@ -6,6 +6,8 @@
 namespace {
 
 uint64_t s_nLiveBytes = 0;
+uint64_t s_nAllocs = 0;
+uint64_t s_nFrees = 0;
 const size_t kHeader = 16;  // keeps the blocks 16-byte aligned
 
 void* CountedAlloc(size_t n) {
@@ -13,6 +15,7 @@ void* CountedAlloc(size_t n) {
   if (p == nullptr) return nullptr;
   *static_cast<size_t*>(p) = n;
   s_nLiveBytes += n;
+  ++s_nAllocs;
   return static_cast<char*>(p) + kHeader;
 }
 
@@ -20,6 +23,7 @@ void CountedFree(void* p) {
   if (p == nullptr) return;
   char* pBlock = static_cast<char*>(p) - kHeader;
   s_nLiveBytes -= *reinterpret_cast<size_t*>(pBlock);
+  ++s_nFrees;
   std::free(pBlock);
 }
 
@@ -27,6 +31,14 @@ void CountedFree(void* p) {
 
 uint64_t LiveHeapBytes() {
   return s_nLiveBytes;
+}
+
+uint64_t HeapAllocs() {
+  return s_nAllocs;
+}
+
+uint64_t HeapFrees() {
+  return s_nFrees;
 }
 
 void* operator new(size_t n) {
