@@ -23,19 +23,12 @@
 #include "framework/windows/menu_cursor.h"
 #include "tools/bench_project_win.h"
 #include "tools/bench_util.h"
+#include "tools/map_bench/no_map_host.h"
 #include "tools/undo_bench/counted_alloc.h"
 
 namespace {
 
 const int kSize = 512;
-
-class cNoHost : public cStageMapHost {
- public:
-  void PushUndo(int) override {}
-  void RefreshPalettes() override {}
-  void SetWaitCursor(int) override {}
-  void OpenDataSheet(int) override {}
-};
 
 struct cFillFigures {
   int nEntry = 0;
@@ -64,7 +57,7 @@ int main(int argc, char** argv) {
   e.SetTool(3);
   e.m_bSelFromStage = 0;
   *g_MenuCursor.m_pTop = cCursorRec{};
-  cNoHost host;
+  cNoMapHost host;
   cStageMapEdit edit(host);
 
   std::vector<cFillFigures> vFill;

@@ -15,18 +15,11 @@
 #include "editor/shell/stage_map_edit.h"
 #include "framework/windows/menu_cursor.h"
 #include "tools/bench_util.h"
+#include "tools/map_bench/no_map_host.h"
 
 namespace {
 
 const int kSize = 512;
-
-class cNoHost : public cStageMapHost {
- public:
-  void PushUndo(int) override {}
-  void RefreshPalettes() override {}
-  void SetWaitCursor(int) override {}
-  void OpenDataSheet(int) override {}
-};
 
 void EmptyLayer() {
   g_Stage.ResetBlockList(g_Stage.m_nPitch * g_Stage.m_nHeight);
@@ -45,7 +38,7 @@ int main(int argc, char** argv) {
   e.g_bStageOpen = 1;
   e.SetTool(3);
   *g_MenuCursor.m_pTop = cCursorRec{};
-  cNoHost host;
+  cNoMapHost host;
   cStageMapEdit edit(host);
 
   double dFill = 1e9, dLoop = 1e9;
