@@ -247,6 +247,9 @@ class cEdStage : public cSerial, public cPltArrays {
   // as they were read, their references too unless bPlacedRefs.
   void ValidateRead(bool bPlacedRefs);
   void MarkGridsValidated();
+  // Each placed character's m_nHoldItemNo, from the records as they are
+  // stored.
+  void SetHoldItemNumbers();
   // The steps that bring a file older than this version up to date.
   void Upgrade(uint32_t dwVersion);
   // Brings the values read from a file that the game uses into range: each

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data_model/ed_stage.h"
+#include "data_model/inherit.h"
 #include "data_model/palette_labels.h"
 #include "data_model/stage_file.h"
 #include "data_model/stage_labels.h"
@@ -62,35 +64,43 @@ T* OccupiedAt(const cEdStage& stage, cStageGrid<T>& vGrid, int x, int y) {
   return e.m_wGraphicNo != 0 ? &e : nullptr;
 }
 
-// Applies inheritance to the occupied records of the stage area and counts
-// them.
+// Every stage palette entry that inherits from the common palette, empty
+// ones too, as a load applies it to each entry it reads.
 template <class T>
-uint32_t PrepareOccupied(cEdStage& stage, cStageGrid<T>& vGrid) {
-  uint32_t nCount = 0;
-  for (int y = 0; y < stage.m_nHeight; ++y) {
-    for (int x = 0; x < stage.m_nWidth; ++x) {
-      T* pe = OccupiedAt(stage, vGrid, x, y);
-      if (pe == nullptr) continue;
-      pe->ApplyInherit();
-      ++nCount;
-    }
+void InheritFromCommon(std::vector<T>& v) {
+  for (T& e : v) {
+    if (e.m_byParentKind == kParentCommon) e.ApplyInherit();
   }
-  return nCount;
 }
 
+// Applies inheritance to the occupied records of the stage area. It may
+// empty a record (an empty parent's graphic), so nothing is counted before.
+template <class T>
+void InheritOccupied(cEdStage& stage, cStageGrid<T>& vGrid) {
+  for (int y = 0; y < stage.m_nHeight; ++y) {
+    for (int x = 0; x < stage.m_nWidth; ++x) {
+      if (T* pe = OccupiedAt(stage, vGrid, x, y)) pe->ApplyInherit();
+    }
+  }
+}
+
+// The count of the occupied records, then each as (cell index, record):
+// the same cells both times, as nothing changes in between.
 template <class T>
 void WriteOccupied(cEdStage& stage, cStageGrid<T>& vGrid, cSerialFile* fp) {
-  fp->WriteU32(PrepareOccupied(stage, vGrid));
+  uint32_t nCount = 0;
+  for (int y = 0; y < stage.m_nHeight; ++y) {
+    for (int x = 0; x < stage.m_nWidth; ++x) nCount += OccupiedAt(stage, vGrid, x, y) != nullptr ? 1 : 0;
+  }
+  fp->WriteU32(nCount);
   for (int y = 0; y < stage.m_nHeight; ++y) {
     for (int x = 0; x < stage.m_nWidth; ++x) {
       T* pe = OccupiedAt(stage, vGrid, x, y);
       if (pe == nullptr) continue;
-      T& e = *pe;
-      const int nIndex = stage.CellIndex(x, y);
-      e.m_wCellX = static_cast<uint16_t>(x);
-      e.m_wCellY = static_cast<uint16_t>(y);
-      fp->WriteU32(static_cast<uint32_t>(nIndex));
-      e.Write(fp);
+      pe->m_wCellX = static_cast<uint16_t>(x);
+      pe->m_wCellY = static_cast<uint16_t>(y);
+      fp->WriteU32(static_cast<uint32_t>(stage.CellIndex(x, y)));
+      pe->Write(fp);
     }
   }
 }
@@ -228,36 +238,47 @@ void cEdStage::Upgrade(uint32_t dwVersion) {
 
 void cEdStage::Write(cSerialFile* fp) {
   cPltBinding bind(cPltBinding::kStage, this);
+  // The stage palette is stored as a load makes it: up to date with the
+  // common entries it inherits from, which the placed records see in turn.
+  InheritFromCommon(m_vBlock);
+  InheritFromCommon(m_vChara);
+  InheritFromCommon(m_vItem);
   Validate();
   cSerial::Write(fp);
   WriteNumVector(m_vRanking, fp);
   for (cEdStageSub& sub : m_Sub) sub.Write(fp);
   WriteEntries(fp);
 
+  // Which cells are occupied, and which characters hold an item, is known
+  // only once every placed record has inherited.
+  InheritOccupied(*this, m_vMapBlock);
+  InheritOccupied(*this, m_vMapChara);
+  InheritOccupied(*this, m_vMapItem);
+  SetHoldItemNumbers();
   WriteOccupied(*this, m_vMapBlock, fp);
-
-  // An enemy holding the item of its cell names that item's place among
-  // the stored items; every other character names none.
-  const cStageGrid<cEdItem>& vItem = m_vMapItem;
-  int32_t nItems = 0;
-  for (int y = 0; y < m_nHeight; ++y) {
-    for (int x = 0; x < m_nWidth; ++x) {
-      const size_t nIndex = static_cast<size_t>(CellIndex(x, y));
-      const bool bItem = vItem[nIndex].m_wGraphicNo != 0;
-      cEdChara* pe = OccupiedAt(*this, m_vMapChara, x, y);
-      if (pe != nullptr) {
-        const bool bHolds = pe->m_byControl == 1 && pe->m_bHoldItem && bItem;
-        pe->m_nHoldItemNo = bHolds ? nItems : -1;
-      }
-      if (bItem) ++nItems;
-    }
-  }
   WriteOccupied(*this, m_vMapChara, fp);
   WriteOccupied(*this, m_vMapItem, fp);
 
   WriteVector(m_vBack, fp);
   WriteVector(m_vValInfo, fp);
   fp->WriteU32(kStageEndMarker);
+}
+
+void cEdStage::SetHoldItemNumbers() {
+  // An enemy holding the item of its cell names that item's place among
+  // the stored items; every other character names none.
+  const cStageGrid<cEdItem>& vItem = m_vMapItem;
+  int32_t nItems = 0;
+  for (int y = 0; y < m_nHeight; ++y) {
+    for (int x = 0; x < m_nWidth; ++x) {
+      const bool bItem = vItem[static_cast<size_t>(CellIndex(x, y))].m_wGraphicNo != 0;
+      if (cEdChara* pe = OccupiedAt(*this, m_vMapChara, x, y)) {
+        const bool bHolds = pe->m_byControl == 1 && pe->m_bHoldItem && bItem;
+        pe->m_nHoldItemNo = bHolds ? nItems : -1;
+      }
+      if (bItem) ++nItems;
+    }
+  }
 }
 
 void cEdStage::WriteDense(cSerialFile* fp, cEdStage& source) {
