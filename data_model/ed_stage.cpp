@@ -1,7 +1,5 @@
 #include "data_model/ed_stage.h"
 
-#include <iterator>
-#include <memory>
 #include <utility>
 
 #include "base/guarded_access.h"
@@ -31,7 +29,6 @@ const int32_t kHitDefault[cEdStage::kHitRanges] = {
     1,  0,  1,  0,                                   // their positions
     28, 28, 16, 16, 16, 16, 16, 16, 16, 16,          // items and shots
 };
-
 
 template <class T>
 void CompletePalette(std::vector<T>& v, const T& defaultRecord, int nKind) {
@@ -129,22 +126,8 @@ cEdStage::cEdStage() {
 }
 
 cSerial* cEdStage::ReadTarget() const {
-  // Made bare, not by Init: every member is copied over below.
-  std::unique_ptr<cEdStage> p(new cEdStage(cBare()));
-  // Copy only reads the other record, through the walk that wants it
-  // non-const.
-  p->Copy(const_cast<cEdStage&>(*this));
-  static_cast<cPltArrays&>(*p) = *this;
-  p->m_vRanking = m_vRanking;
-  std::copy(std::begin(m_Sub), std::end(m_Sub), std::begin(p->m_Sub));
-  p->m_vBack = m_vBack;
-  p->m_vValInfo = m_vValInfo;
-  p->m_strPath = m_strPath;
-  p->m_bNewest = m_bNewest;
-  p->m_bLoaded = m_bLoaded;
-  p->m_nWheelDir = m_nWheelDir;
-  p->m_nSubSteps6 = m_nSubSteps6;
-  return p.release();
+  cGridlessCopy gridless;
+  return new cEdStage(*this);
 }
 
 void cEdStage::Regist(uint32_t dwVersion) {

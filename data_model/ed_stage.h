@@ -28,8 +28,8 @@ class cEdStage : public cSerial, public cPltArrays {
   SERIAL_RECORD(cEdStage)
   // The stage a load reads into: a copy of this one, whose members an older
   // file lacks stay, but without the grids, which a read always makes anew;
-  // so a load over a large stage does not copy it first. A new member is
-  // copied there too.
+  // so a load over a large stage does not copy it first. The class's own
+  // copy makes it, so every other member is carried, a new one too.
   cSerial* ReadTarget() const override;
 
   static const int kMaxSize = 512;  // blocks per axis
@@ -234,9 +234,6 @@ class cEdStage : public cSerial, public cPltArrays {
   int32_t m_nSubSteps6 = 0;  // 6 × sub-steps
 
  private:
-  struct cBare {};
-  // Members as declared, grids without cells: for ReadTarget to copy into.
-  explicit cEdStage(cBare) {}
   // Width, height, pitch, shift and dot sizes for a new size, and grids of
   // default records.
   void SetDimensions(int nWidth, int nHeight);

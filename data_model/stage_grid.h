@@ -26,9 +26,33 @@
 
 #include "data_model/record_blocks.h"
 
+// While one lives, grids copied on its thread come out without cells, so
+// that a record holding grids is copied whole but for them: the load's
+// copy of a stage (cEdStage::ReadTarget) takes every other member that
+// way, one added later too.
+class cGridlessCopy {
+ public:
+  cGridlessCopy() { ++s_nDepth; }
+  ~cGridlessCopy() { --s_nDepth; }
+  cGridlessCopy(const cGridlessCopy&) = delete;
+  cGridlessCopy& operator=(const cGridlessCopy&) = delete;
+  static bool Active() { return s_nDepth != 0; }
+
+ private:
+  static inline thread_local int s_nDepth = 0;
+};
+
 template <class T>
 class cStageGrid {
  public:
+  cStageGrid() = default;
+  cStageGrid(const cStageGrid& o) {
+    if (!cGridlessCopy::Active()) *this = o;
+  }
+  cStageGrid(cStageGrid&&) = default;
+  cStageGrid& operator=(const cStageGrid&) = default;
+  cStageGrid& operator=(cStageGrid&&) = default;
+
   // Reads every cell in index order.
   class const_iterator {
    public:
