@@ -29,13 +29,19 @@ void InheritStage(Placed& vPlaced) {
   }
 }
 
+// Placed records from either palette, the stage palette being up to date.
+template <class Placed>
+void InheritPlaced(Placed& vPlaced) {
+  for (auto& e : vPlaced) {
+    if (e.m_wGraphicNo != 0 && e.m_byParentKind == kParentCommon) e.ApplyInherit();
+  }
+  InheritStage(vPlaced);
+}
+
 template <class T, class Placed>
 void InheritCommon(std::vector<T>& vStagePlt, Placed& vPlaced) {
   for (T& e : vStagePlt) {
     if (e.m_wGraphicNo != 0 && e.m_byParentKind == kParentCommon) e.ApplyInherit();
   }
-  for (auto& e : vPlaced) {
-    if (e.m_wGraphicNo != 0 && e.m_byParentKind == kParentCommon) e.ApplyInherit();
-  }
-  InheritStage(vPlaced);
+  InheritPlaced(vPlaced);
 }

@@ -7,6 +7,7 @@
 #include "data_model/ed_stage.h"
 #include "data_model/inherit.h"
 #include "data_model/prj_option.h"
+#include "data_model/stage_palette.h"
 #include "editor/data_editors/data_move.h"
 #include "editor/shell/stage_edit.h"
 
@@ -75,6 +76,15 @@ void LoadBrushOf(std::vector<T>& vBrush, int nKind) {
   }
   e.m_nBrushW = 1;
   e.m_nBrushH = 1;
+}
+
+// The stage's records of a kind inherit again, and so does the brush, which
+// places copies of them.
+template <class T>
+void InheritAgain(std::vector<T>& vBrush, void (cEdStage::*pfnInherit)()) {
+  (g_Stage.*pfnInherit)();
+  cPltBinding bind(cPltBinding::kStage, &g_Stage);
+  InheritPlaced(vBrush);
 }
 
 }  // namespace
@@ -168,23 +178,20 @@ void SetEntryCount(const PltView<T>& view, int nCount) {
     for (int k = nOld; k <= nCount; ++k) LinkStageEntry(v[static_cast<size_t>(k)], view.nKind, k);
   }
   g_StageEdit.ClearPltClipboard();
-  AfterPltEdit(view.bStage, view.nKind);
+  AfterPltEdit(view.nKind, view.bStage, !view.bStage);
 }
 
-void AfterPltEdit(int bStage, int nKind) {
+void AfterPltEdit(int nKind, int bStageChanged, int bCommonChanged) {
   cStageEdit& e = g_StageEdit;
   if (nKind < kEntryBlock || nKind > kEntryItem) return;
-  if (bStage) {
-    if (nKind == kEntryBlock) g_Stage.InheritStageBlock();
-    if (nKind == kEntryChara) g_Stage.InheritStageChara();
-    if (nKind == kEntryItem) g_Stage.InheritStageItem();
-    e.g_bStageModified = 1;
-  } else {
-    if (nKind == kEntryBlock) g_Stage.InheritCommonBlock();
-    if (nKind == kEntryChara) g_Stage.InheritCommonChara();
-    if (nKind == kEntryItem) g_Stage.InheritCommonItem();
-    e.g_bCommonPltModified = 1;
-  }
+  // The whole chain, whichever palette changed: a cut entry inserted into
+  // the other palette moves the entries of both, and a pasted stage entry
+  // takes its own common parent's groups.
+  if (nKind == kEntryBlock) InheritAgain(e.m_vBrushBlock, &cEdStage::InheritCommonBlock);
+  if (nKind == kEntryChara) InheritAgain(e.m_vBrushChara, &cEdStage::InheritCommonChara);
+  if (nKind == kEntryItem) InheritAgain(e.m_vBrushItem, &cEdStage::InheritCommonItem);
+  if (bStageChanged) e.g_bStageModified = 1;
+  if (bCommonChanged) e.g_bCommonPltModified = 1;
   g_Stage.ValidateEntries(1);
   g_CommonPlt.ValidateEntries(1);
 }

@@ -60,11 +60,11 @@ int DeleteAt(const PltView<T>& view, int n);
 // empties.
 template <class T>
 void SetEntryCount(const PltView<T>& view, int nCount);
-// What a palette edit is followed by: the stage's records of the kind
-// inherit again (from the common palette, or the placed ones from the
-// stage palette), the palette is marked modified, the entries of both
-// palettes are checked.
-void AfterPltEdit(int bStage, int nKind);
+// What a palette edit is followed by: the stage palette's entries, the
+// placed records and the brush of the kind inherit again from both
+// palettes, the palettes that changed are marked modified, the entries of
+// both palettes are checked.
+void AfterPltEdit(int nKind, int bStageChanged, int bCommonChanged);
 
 // The brush of the kind from the selection (m_bSelFromStage,
 // m_nSelIndex): a copy of the entry linked to it by the project's

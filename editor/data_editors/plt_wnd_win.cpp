@@ -454,7 +454,7 @@ void cPltWnd::RunPopupCommand(WORD wId, const PltView<T>& view, const PltView<T>
     default:
       return;
   }
-  AfterPltEdit(m_bStage, m_nKind);
+  AfterPltEdit(m_nKind, m_bStage || bTwinChanged, !m_bStage || bTwinChanged);
   AfterEdit(wId != kCmdAppendClip && wId != kCmdAppendNew);
   if (cSideWnd* pTwin = bTwinChanged ? Twin() : nullptr) pTwin->Relayout();
 }

@@ -403,6 +403,94 @@ TEST(PltWndInEditor, TheTwinsToolBarFollows) {
   EXPECT_EQ(g_StageEdit.m_nRightClickMode, 0);
 }
 
+// The placed blocks of the stage area, as the map draws them.
+std::vector<cEdBlock> PlacedBlocks(const cEdStage& stage) {
+  std::vector<cEdBlock> v;
+  for (int y = 0; y < stage.m_nHeight; ++y) {
+    for (int x = 0; x < stage.m_nWidth; ++x) {
+      if (stage.BlockAt(x, y).m_wGraphicNo != 0) v.push_back(stage.BlockAt(x, y));
+    }
+  }
+  return v;
+}
+
+// How many places of a and b differ; -1 when their sizes do.
+template <class T>
+int Differing(const std::vector<T>& a, const std::vector<T>& b) {
+  if (a.size() != b.size()) return -1;
+  int n = 0;
+  for (size_t i = 0; i < a.size(); ++i) n += a[i] != b[i] ? 1 : 0;
+  return n;
+}
+
+// The stage editor's map as it paints now.
+std::vector<uint32_t> MapPixels() {
+  cStageEditWnd& wnd = *g_pStageEditWnd;
+  wnd.OnPaint();
+  GdiFlush();
+  std::vector<uint32_t> v;
+  for (int y = 0; y < wnd.m_nViewH; ++y) {
+    for (int x = 0; x < wnd.m_nViewW; ++x) {
+      const uint8_t* px = wnd.m_BackDC.View().At(x, y);
+      v.push_back(static_cast<uint32_t>(px[2]) << 16 | px[1] << 8 | px[0]);
+    }
+  }
+  return v;
+}
+
+// A click at the middle of an entry's cell: the selection.
+void Select(cPltWnd& w, int n) {
+  const int x = w.m_nViewX + n % 8 * 32 + 16;
+  const int y = w.m_nViewY + (n / 8 - w.m_nTopRow) * 32 + 16;
+  SendMessageA(w.m_hWnd, WM_LBUTTONDOWN, 0, MAKELPARAM(x, y));
+}
+
+// Common block 5 of the sample cut and inserted into the stage palette at
+// 3 by the pop-up commands moves the later entries of both palettes; the
+// placed blocks that inherit through them follow at once, so Ctrl+S then
+// changes no placed block, no stage palette entry and no pixel of the map,
+// and the saved file reads back as the map showed it.
+TEST(PltWndInEditor, CutCommonEntryInsertedIntoTheStagePaletteShowsWhatTheSaveWrites) {
+  EditorSession editor;
+  WriteLastStage("data\\lumd\\c01-1.lumd_896");
+  ASSERT_TRUE(StartWithPltWnds(editor));
+  editor.Pump(100);
+  TakeShownBoxes();  // the start's
+  ASSERT_TRUE(g_StageEdit.g_bStageOpen);
+  cPltWnd* pCommon = dynamic_cast<cPltWnd*>(g_pStageEditWnd->SideWnd(kWndCommonBlock));
+  cPltWnd* pStage = dynamic_cast<cPltWnd*>(g_pStageEditWnd->SideWnd(kWndStageBlock));
+  ASSERT_NE(pCommon, nullptr);
+  ASSERT_NE(pStage, nullptr);
+  const std::vector<cEdBlock> before = PlacedBlocks(g_Stage);
+  const size_t nCommon = g_CommonPlt.m_vBlock.size();
+  ASSERT_GT(nCommon, 6u);
+
+  Select(*pCommon, 5);
+  SendMessageA(pCommon->m_hWnd, WM_COMMAND, 40142, 0);
+  Select(*pStage, 3);
+  SendMessageA(pStage->m_hWnd, WM_COMMAND, 40147, 0);
+  editor.Pump();
+  EXPECT_EQ(g_CommonPlt.m_vBlock.size(), nCommon - 1);
+  EXPECT_EQ(g_StageEdit.m_bClipValid, 0);
+  EXPECT_EQ(g_StageEdit.g_bStageModified, 1);
+  EXPECT_EQ(g_StageEdit.g_bCommonPltModified, 1);
+  const std::vector<cEdBlock> shown = PlacedBlocks(g_Stage);
+  const std::vector<cEdBlock> vStagePlt = g_Stage.m_vBlock;
+  const std::vector<uint32_t> map = MapPixels();
+  EXPECT_GT(Differing(before, shown), 0) << "the move reaches placed blocks";
+
+  SendMessageA(pStage->m_hWnd, WM_COMMAND, 40005, 0);
+  editor.Pump();
+  for (const ShownBox& box : TakeShownBoxes()) ADD_FAILURE() << box.text;
+  EXPECT_EQ(g_StageEdit.g_bStageModified, 0);
+  EXPECT_EQ(Differing(PlacedBlocks(g_Stage), shown), 0);
+  EXPECT_EQ(Differing(g_Stage.m_vBlock, vStagePlt), 0);
+  EXPECT_EQ(Differing(MapPixels(), map), 0);
+  cEdStage read;
+  ASSERT_EQ(read.Load("data\\lumd\\c01-1.lumd_896"), 1);
+  EXPECT_EQ(Differing(PlacedBlocks(read), shown), 0);
+}
+
 // Without stored placements the common windows open 8 pixels right of and
 // below the stage editor window's top right corner, and each stage window
 // right below the common window of its kind, whatever its frame takes;
