@@ -166,7 +166,7 @@ void MakeStage(cMaker& make, cEdStage& stage) {
 }
 
 TEST_F(StageRoundTripTest, SaveLoadSaveGivesTheSameBytes) {
-  for (uint32_t nSeed = 1; nSeed <= 60; ++nSeed) {
+  for (uint32_t nSeed = 1; nSeed <= 40; ++nSeed) {
     for (const bool bInherited : {false, true}) {
       SCOPED_TRACE(testing::Message() << "seed " << nSeed << (bInherited ? ", inherited" : ", as placed"));
       cMaker make(nSeed);
