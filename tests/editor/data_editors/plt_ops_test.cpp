@@ -121,6 +121,35 @@ TEST_F(PltOpsTest, TheClipboardSourceFollowsTheEntries) {
   EXPECT_EQ(g_StageEdit.m_bClipCut, 0);
 }
 
+// After an edit of either palette every record of the kind takes its
+// parent's groups again: a stage entry pasted from a copy older than its
+// common parent's last change, the placed records and the brush; both
+// palettes are marked modified when both changed.
+TEST_F(PltOpsTest, AnEditBringsEveryRecordOfTheKindUpToDate) {
+  auto linked = [](cEdChara c, int nParentKind, int nParent) {
+    c.m_byParentKind = static_cast<uint8_t>(nParentKind);
+    c.m_wParentIndex = static_cast<uint16_t>(nParent);
+    c.m_bbInherit[0] = 1;  // the name
+    return c;
+  };
+  g_Stage.m_vChara[2] = linked(Named("C2"), kParentCommon, 2);
+  CopyToClip(stage_, 2, 0);
+  g_CommonPlt.m_vChara[2].m_strName = "C2 renamed";
+  g_Stage.InheritCommonChara();
+  g_Stage.CharaAt(1, 1) = linked(Named("old"), kParentCommon, 4);
+  g_Stage.CharaAt(2, 1) = linked(Named("old"), kParentStage, 7);
+  g_StageEdit.m_vBrushChara = {linked(Named("old"), kParentCommon, 3), linked(Named("old"), kParentStage, 6)};
+
+  PasteAt(stage_, 6);
+  AfterPltEdit(kEntryChara, 1, 1);
+  EXPECT_EQ(g_Stage.m_vChara[6].m_strName, "C2 renamed");
+  EXPECT_EQ(g_Stage.CharaAt(1, 1).m_strName, "C4");
+  EXPECT_EQ(g_Stage.CharaAt(2, 1).m_strName, "S7");
+  EXPECT_EQ(Names(g_StageEdit.m_vBrushChara), (std::vector<std::string>{"C3", "C2 renamed"}));
+  EXPECT_EQ(g_StageEdit.g_bStageModified, 1);
+  EXPECT_EQ(g_StageEdit.g_bCommonPltModified, 1);
+}
+
 // A new stage entry inherits from the common entry of its number where
 // there is one, by the default flags; else it has no parent and no flags.
 TEST_F(PltOpsTest, NewStageEntriesLinkToTheCommonPalette) {
