@@ -3,7 +3,6 @@
 #include <imm.h>
 
 #include "base/report.h"
-#include "framework/windows/prop_sheet_win.h"
 
 namespace {
 
@@ -94,9 +93,7 @@ LRESULT CALLBACK KeyboardHookProc(int nCode, WPARAM wKey, LPARAM lFlags) {
   HWND hActive = GetActiveWindow();
   cHook* pHook = static_cast<cHook*>(GetPropA(hActive, kHookProp));
   if (pHook == nullptr) {
-    // A property sheet's Escape is its Cancel button.
-    if (wKey == VK_ESCAPE && !IsPropSheetWnd(hActive) && !DroppedListHasFocus() &&
-        CompositionOpen(hActive) == 0)
+    if (wKey == VK_ESCAPE && !DroppedListHasFocus() && CompositionOpen(hActive) == 0)
       return 1;  // swallowed, down and up alike
     return PassOn(nCode, wKey, lFlags);
   }

@@ -133,10 +133,6 @@ void FitSheetToWorkArea(HWND hSheet) {
         reinterpret_cast<void*>(static_cast<uintptr_t>(nPageW) | static_cast<uintptr_t>(nPageH) << 16));
 }
 
-bool IsPropSheetWnd(HWND hWnd) {
-  return hWnd != nullptr && GetWndProp(hWnd, kSheetProcProp) != nullptr;
-}
-
 bool ScalePageTemplate(std::vector<uint8_t>& vTemplate) {
   cDlgTemplateHead head;
   if (!ReadDlgTemplateHead(vTemplate.data(), vTemplate.size(), head)) return false;

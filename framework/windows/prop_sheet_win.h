@@ -105,9 +105,6 @@ class cPropSheet {
 // them, so that the caption and the buttons are both on the screen.
 void FitSheetToWorkArea(HWND hSheet);
 
-// Whether hWnd is the window of one of the program's property sheets.
-bool IsPropSheetWnd(HWND hWnd);
-
 // Scales a copy of a dialog template by the sheet rates (and traces its
 // head while the width is scaled): false, with nothing changed, when the
 // copy holds no template head.

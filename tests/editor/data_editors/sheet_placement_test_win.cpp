@@ -2,9 +2,10 @@
 // with its palette windows, against the screen's work area: the data sheets
 // a real right click on a palette entry opens, and the stage editor's
 // sheets, lie wholly on a 1280x1024 screen and keep their caption and their
-// buttons on a 1024x768 one (the program runs this file on both); Escape
-// typed into a sheet is its Cancel; the world map editor's two palettes
-// stand beside it, not over it.
+// buttons on a 1024x768 one (the program runs this file on both), where a
+// real click on キャンセル closes them (Escape is swallowed in a sheet, so
+// the button is the way out); the world map editor's two palettes stand
+// beside it, not over it.
 #include <gtest/gtest.h>
 #include <windows.h>
 // windows.h first
@@ -95,13 +96,21 @@ bool Gone(TSheet* const* ppSheet) {
       kHangMs, &RouteEditorMsg);
 }
 
-// Escape typed into the sheet, in front with the focus in it.
+// Escape typed into the sheet leaves it open; a real click on its キャンセル
+// button, where the screen shows it, closes it.
 template <class TSheet>
-void TypeEscape(HWND hSheet, TSheet* const* ppSheet) {
+void CancelByClick(HWND hSheet, TSheet* const* ppSheet) {
   ASSERT_TRUE(
       BringToFront(hSheet, GetFocus() != nullptr && IsChild(hSheet, GetFocus()) ? GetFocus() : hSheet));
   SendKeys({VK_ESCAPE, -VK_ESCAPE});
-  EXPECT_TRUE(Gone(ppSheet)) << "Escape did not cancel the sheet";
+  PumpUntil([] { return false; }, 200, &RouteEditorMsg);
+  ASSERT_NE(*ppSheet, nullptr) << "Escape closed the sheet";
+  HWND hCancel = GetDlgItem(hSheet, IDCANCEL);
+  ASSERT_NE(hCancel, nullptr);
+  RECT rc;
+  GetWindowRect(hCancel, &rc);
+  SendMouse((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2, true, true);
+  EXPECT_TRUE(Gone(ppSheet)) << "a click on キャンセル did not close the sheet";
 }
 
 cPltWnd* Plt(int nWnd) {
@@ -150,7 +159,7 @@ class SheetPlacement : public ::testing::Test {
 };
 
 // The character sheet is the tallest of the data sheets.
-TEST_F(SheetPlacement, DataSheetsFromAPaletteOpenOnTheScreenAndEscapeCancelsThem) {
+TEST_F(SheetPlacement, DataSheetsFromAPaletteOpenOnTheScreenAndCancelByTheirButton) {
   struct Case {
     WORD wKind;
     int nWnd;
@@ -166,7 +175,7 @@ TEST_F(SheetPlacement, DataSheetsFromAPaletteOpenOnTheScreenAndEscapeCancelsThem
     HWND hSheet = RightClickEntry(c.nWnd, 2, ppSheet);
     ASSERT_NE(hSheet, nullptr) << c.pWhat;
     ExpectOnScreen(hSheet, c.pWhat);
-    TypeEscape(hSheet, ppSheet);
+    CancelByClick(hSheet, ppSheet);
   }
 }
 
@@ -188,7 +197,7 @@ TEST_F(SheetPlacement, TheStageEditorsSheetsOpenOnTheScreen) {
               &RouteEditorMsg);
     ASSERT_NE(*ppSheet, nullptr) << c.pWhat;
     ExpectOnScreen((*ppSheet)->m_hSheetWnd, c.pWhat);
-    TypeEscape((*ppSheet)->m_hSheetWnd, ppSheet);
+    CancelByClick((*ppSheet)->m_hSheetWnd, ppSheet);
   }
 }
 
