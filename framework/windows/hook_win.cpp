@@ -90,6 +90,10 @@ int cHook::IsCtrlDown() {
 
 LRESULT CALLBACK KeyboardHookProc(int nCode, WPARAM wKey, LPARAM lFlags) {
   if (nCode < 0 || nCode == HC_NOREMOVE) return PassOn(nCode, wKey, lFlags);
+  // Ctrl let go wherever it is: let go in a box or a file dialog, it would
+  // otherwise keep the modeless dialogs from their copies until pressed
+  // again.
+  if (wKey == VK_CONTROL && (lFlags & 0x80000000)) s_bCtrl = 0;
   HWND hActive = GetActiveWindow();
   cHook* pHook = static_cast<cHook*>(GetPropA(hActive, kHookProp));
   if (pHook == nullptr) {
@@ -99,7 +103,6 @@ LRESULT CALLBACK KeyboardHookProc(int nCode, WPARAM wKey, LPARAM lFlags) {
   }
   if (pHook->m_hWnd != hActive) return PassOn(nCode, wKey, lFlags);
   if (lFlags & 0x80000000) {
-    if (wKey == VK_CONTROL) s_bCtrl = 0;
     if (!(pHook->m_nMode == 1 && s_bCtrl) && !InMenu()) PostMessageA(pHook->m_hWnd, WM_KEYUP, wKey, lFlags);
     return PassOn(nCode, wKey, lFlags);
   }
@@ -107,21 +110,23 @@ LRESULT CALLBACK KeyboardHookProc(int nCode, WPARAM wKey, LPARAM lFlags) {
     if (wKey == VK_CONTROL) s_bCtrl = 1;
     return PassOn(nCode, wKey, lFlags);
   }
+  // A key pressed with Alt is a menu's or a mnemonic's, and is not copied:
+  // as a navigation key the dialog would take Alt+Space for Space and
+  // Alt+F7 for F7; as any other key its copy, translated by the loop, would
+  // come back as a typed character, a second press of the menu key that
+  // runs the menu's first item.
+  const bool bAlt = (lFlags & (KF_ALTDOWN << 16)) != 0;
   if (wKey == VK_RETURN) {
     if (CompositionOpen(hActive) == 1) return PassOn(nCode, wKey, lFlags);  // the input method's
   } else if (wKey == VK_TAB) {
     return PassOn(nCode, wKey, lFlags);
   } else {
-    if (IsNavigationKey(wKey) && CompositionOpen(hActive) == 0) {
+    if (!bAlt && IsNavigationKey(wKey) && CompositionOpen(hActive) == 0) {
       PostMessageA(pHook->m_hWnd, UM_HOOKKEY, wKey, lFlags);
       return PassOn(nCode, wKey, lFlags);
     }
     if (wKey == VK_CONTROL) s_bCtrl = 1;
   }
-  // A key pressed with Alt is a menu's or a mnemonic's: its copy, translated
-  // by the loop, would come back as a typed character, a second press of
-  // the menu key that runs the menu's first item.
-  const bool bAlt = (lFlags & (KF_ALTDOWN << 16)) != 0;
   if (!(pHook->m_nMode == 1 && s_bCtrl) && !bAlt) PostMessageA(pHook->m_hWnd, WM_KEYDOWN, wKey, lFlags);
   return PassOn(nCode, wKey, lFlags);
 }

@@ -113,6 +113,45 @@ TEST_F(HookTest, ModelessDialogGetsNoCopiesWhileCtrlIsDown) {
   EXPECT_EQ(Run({'B', -'B'}, 2), (V{{WM_KEYDOWN, 'B'}, {WM_KEYUP, 'B'}}));
 }
 
+// A key pressed with Alt belongs to a menu or a mnemonic: no copy of its
+// press reaches the dialog, a navigation key's neither (Alt+F7 and
+// Alt+Space would otherwise reach the stage editor as F7 and Space); the
+// releases are copied as always.
+TEST_F(HookTest, KeysPressedWithAltAreNotCopied) {
+  cHook hook;
+  ASSERT_EQ(hook.Install(hDlg_, 1), 1);
+  using V = std::vector<Seen>;
+  for (int vk : {VK_F7, VK_SPACE, VK_LEFT, int{'X'}}) {
+    SCOPED_TRACE(vk);
+    EXPECT_EQ(Run({VK_MENU, vk, -vk, -VK_MENU}, 2),
+              (V{{WM_KEYUP, static_cast<WPARAM>(vk)}, {WM_KEYUP, VK_MENU}}));
+  }
+  EXPECT_EQ(Run({VK_F7, -VK_F7}, 2), (V{{UM_HOOKKEY, VK_F7}, {WM_KEYUP, VK_F7}}));
+}
+
+// Ctrl let go while a window without a cHook is active (a message box, a
+// file dialog): the modeless dialog gets its copies again afterwards.
+TEST_F(HookTest, CtrlLetGoInAnotherWindowEndsTheCtrlState) {
+  HWND hOther = CreateWindowExA(0, "QvTestHookDlg", "", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, nullptr, nullptr,
+                                GetModuleHandleA(nullptr), nullptr);
+  cHook hook;
+  ASSERT_EQ(hook.Install(hDlg_, 1), 1);
+  EXPECT_TRUE(WithFocus(hDlg_, hEdit_, [] {
+    SendKeys({VK_CONTROL});
+    PumpUntil([] { return cHook::IsCtrlDown() != 0; });
+  }));
+  ASSERT_EQ(cHook::IsCtrlDown(), 1);
+  EXPECT_TRUE(WithFocus(hOther, hOther, [] {
+    SendKeys({-VK_CONTROL});
+    PumpUntil([] { return (GetAsyncKeyState(VK_CONTROL) & 0x8000) == 0; });
+    PumpUntil([] { return false; }, 50);
+  }));
+  EXPECT_EQ(cHook::IsCtrlDown(), 0);
+  using V = std::vector<Seen>;
+  EXPECT_EQ(Run({'B', -'B'}, 2), (V{{WM_KEYDOWN, 'B'}, {WM_KEYUP, 'B'}}));
+  DestroyWindow(hOther);
+}
+
 TEST_F(HookTest, EscapeIsSwallowedInAWindowWithoutAHook) {
   // Another dialog's hook is installed, but this window has no cHook.
   HWND hOther = CreateWindowExA(0, "QvTestHookDlg", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
