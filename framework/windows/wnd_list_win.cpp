@@ -63,11 +63,39 @@ bool AcceleratorsApply(const cWnd& wnd) {
   return hActive == wnd.m_hWnd;
 }
 
+// A double-byte character comes to an ANSI message loop as two WM_CHAR
+// messages, its lead byte first. Under Windows the control joins them;
+// Wine's controls take each byte for a character of its own (and the
+// dialog routing would hand each byte on alone too), so a field showed two
+// wrong characters for each one typed. The lead byte waits here, and the
+// two bytes go to their window as the one character they make.
+int JoinDoubleByte(const MSG& msg) {
+  thread_local char s_cLead = 0;
+  const char cLead = s_cLead;
+  s_cLead = 0;
+  if (msg.message != WM_CHAR || HIBYTE(LOWORD(msg.wParam)) != 0) return 0;
+  const char c = static_cast<char>(LOBYTE(msg.wParam));
+  if (cLead == 0) {
+    if (!IsDBCSLeadByte(static_cast<BYTE>(c))) return 0;
+    s_cLead = c;
+    return 1;
+  }
+  const char sz[2] = {cLead, c};
+  wchar_t wc = 0;
+  if (MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, sz, 2, &wc, 1) == 1) {
+    MSG joined = msg;
+    joined.wParam = wc;
+    DispatchMessageW(&joined);
+  }
+  return 1;
+}
+
 }  // namespace
 
 // Every step returns as soon as it consumed the message: what the message
 // did may have changed the list.
 int RouteDlgMsg(cWndList& list, MSG* pMsg) {
+  if (JoinDoubleByte(*pMsg)) return 1;
   for (cWnd* pWnd : list.m_vWnd) {
     if (pWnd->m_hWnd == nullptr || !AcceleratorsApply(*pWnd)) continue;
     for (const cWnd::Accel& a : pWnd->m_vAccel) {

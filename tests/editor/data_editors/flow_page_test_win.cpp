@@ -209,6 +209,25 @@ TEST_F(FlowPageTest, KeysTypedOnOpeningChangeNothing) {
   EXPECT_EQ(Bytes(g_CommonPlt.m_vChara), strBefore);
 }
 
+// Japanese typed into the memo: the sheet's field shows it and the flow
+// keeps it. Half-width katakana are single bytes; the others come as two
+// WM_CHAR messages each, some with a backslash or "|" for their second byte.
+TEST_F(FlowPageTest, TypedJapaneseReachesTheMemo) {
+  cEdChara& e = g_CommonPlt.m_vChara[2];
+  e.m_vFlow = {Flow(5, 0)};
+  const std::string strWant = "表ソ能ｱﾃﾞ敵ポ";
+  RunPage(2, &e, 2, DlgScript().Then([&](const DlgView& v) {
+    HWND hSheet = SheetOf(v);
+    HWND hMemo = v.Item(1468);
+    ClickWindow(hMemo);
+    ASSERT_TRUE(RouteUntil(wndList_, [&] { return GetFocus() == hMemo; }));
+    EXPECT_TRUE(TypeText(wndList_, L"表ソ能ｱﾃﾞ敵ポ", [&] { return FieldText(hMemo) == strWant; }))
+        << FieldText(hMemo);
+    EXPECT_TRUE(ClickSheetButton(wndList_, hSheet, IDOK, [&] { return SheetClosed(hSheet); }));
+  }));
+  EXPECT_EQ(e.m_vFlow[0].m_strMemo, strWant);
+}
+
 // "→" from the last entry reaches entry 1 through page 1's copy: the
 // stage palette changes on OK only.
 TEST_F(FlowPageTest, SteppingWrapsAndTheStagePaletteWaitsForOk) {

@@ -12,6 +12,8 @@
 
 #include <cstdio>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "framework/windows/wnd_list_win.h"
 #include "tests/support/input_win.h"
@@ -158,6 +160,25 @@ inline bool PickComboRow(cWndList& list, HWND hCombo, int nRow) {
 // messages until done() holds.
 inline bool TypeKey(cWndList& list, int nKey, const std::function<bool()>& done) {
   SendKeys({nKey, -nKey});
+  return RouteUntil(list, done);
+}
+
+// Types text into whatever has the focus as an input method hands it on,
+// each character a key of its own (the ANSI window gets a double-byte
+// character as two WM_CHAR messages), then serves messages until done()
+// holds.
+inline bool TypeText(cWndList& list, const std::wstring& strText, const std::function<bool()>& done) {
+  std::vector<INPUT> v;
+  for (wchar_t c : strText) {
+    for (DWORD dwUp : {DWORD{0}, DWORD{KEYEVENTF_KEYUP}}) {
+      INPUT in = {};
+      in.type = INPUT_KEYBOARD;
+      in.ki.wScan = static_cast<WORD>(c);
+      in.ki.dwFlags = KEYEVENTF_UNICODE | dwUp;
+      v.push_back(in);
+    }
+  }
+  SendInput(static_cast<UINT>(v.size()), v.data(), sizeof(INPUT));
   return RouteUntil(list, done);
 }
 
