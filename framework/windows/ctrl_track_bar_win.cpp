@@ -63,3 +63,18 @@ int cCtrlTrackBar::OnScroll(WPARAM, LPARAM lParam) {
   }
   return 0;
 }
+
+int cCtrlTrackBar::OnBuddyCommand(WORD wId, WORD wCode) {
+  if (m_Buddy.m_hWnd == nullptr || wId != m_Buddy.m_wId) return 0;
+  if (wCode == EN_KILLFOCUS) m_Buddy.OnKillFocus();
+  if (wCode != EN_UPDATE) return 1;
+  m_Buddy.OnChange();
+  // The slider's position is what OK stores and the preview shows: it
+  // follows the box as the box follows the slider.
+  const int32_t nTyped = m_Buddy.ParseText();
+  if (m_hWnd != nullptr && nTyped != GetPos()) {
+    SendMessageA(m_hWnd, TBM_SETPOS, TRUE, nTyped);
+    Notify();
+  }
+  return 1;
+}

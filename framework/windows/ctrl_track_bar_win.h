@@ -1,7 +1,7 @@
 // A track bar bound to a 32-bit value, shown also in an optional buddy
 // edit-value field. Moving it updates the buddy and tells the owner with a
-// WM_COMMAND of the track bar's id; it is enabled and disabled together
-// with its buddy.
+// WM_COMMAND of the track bar's id, and a number typed into the buddy moves
+// it; it is enabled and disabled together with its buddy.
 #pragma once
 
 #include <windows.h>
@@ -30,6 +30,10 @@ class cCtrlTrackBar : public cCtrl {
   void CtrlToData() override;
   // Always 0: the scroll goes on to the other controls.
   int OnScroll(WPARAM wParam, LPARAM lParam) override;
+  // The buddy box's notifications (its id is not the control's): a number
+  // typed into it moves the slider there. 1 when the command was the
+  // buddy's.
+  int OnBuddyCommand(WORD wId, WORD wCode);
 
   int32_t* m_pVal = nullptr;
   int32_t m_nMin = 0, m_nMax = 0;

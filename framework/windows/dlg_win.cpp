@@ -7,6 +7,7 @@
 
 #include "base/platform_ui.h"
 #include "base/report.h"
+#include "framework/windows/ctrl_track_bar_win.h"
 #include "framework/windows/wnd_list_win.h"
 #include "framework/windows/wnd_prop_win.h"
 
@@ -185,6 +186,7 @@ void cDlg::OnCommand(WPARAM wParam, LPARAM) {
   const WORD wId = LOWORD(wParam), wCode = HIWORD(wParam);
   for (size_t i = 0; i < m_vCtrl.size(); ++i) {
     cCtrl* p = m_vCtrl[i];
+    if (p->m_nKind == kCtrlTrackBar && static_cast<cCtrlTrackBar*>(p)->OnBuddyCommand(wId, wCode)) break;
     if (p->m_wId != wId) continue;
     const int nKind = p->m_nKind;
     if ((nKind == kCtrlEditVal || nKind == kCtrlTextEdit) && wCode == EN_UPDATE) {

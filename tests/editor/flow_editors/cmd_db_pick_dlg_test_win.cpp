@@ -285,6 +285,29 @@ TEST_F(CmdDbPickDlgTest, ScreenColorSlidersAndRestore) {
             0);
 }
 
+// Numbers typed into the sliders' boxes move the sliders and the preview,
+// and OK stores them (it stored the sliders alone, so a typed colour was
+// lost); a number past the range is taken as its end.
+TEST_F(CmdDbPickDlgTest, ScreenColorTypedNumbersAreStored) {
+  EXPECT_EQ(New(kCmdScreenColor, IDD_CMD_SCREEN_COLOR,
+                DlgScript()
+                    .SetText(1243, "200")
+                    .SetText(1250, "7")
+                    .SetText(1242, "300")
+                    .Then([](const DlgView& v) {
+                      EXPECT_EQ(SendMessageA(v.Item(1245), TBM_GETPOS, 0, 0), 255);
+                      EXPECT_EQ(SendMessageA(v.Item(1246), TBM_GETPOS, 0, 0), 200);
+                      EXPECT_EQ(SendMessageA(v.Item(1251), TBM_GETPOS, 0, 0), 7);
+                      EXPECT_EQ(v.CanvasPixel(1249, 5, 5), 0xFFC800u);
+                    })
+                    .Ok()),
+            1);
+  EXPECT_EQ(Cmd().m_nnParam[0], 255);
+  EXPECT_EQ(Cmd().m_nnParam[1], 200);
+  EXPECT_EQ(Cmd().m_nnParam[2], 0);
+  EXPECT_EQ(Cmd().m_nnParam[3], 7);
+}
+
 // The item commands of the same names open the same dialogs with their
 // parameter counts.
 TEST_F(CmdDbPickDlgTest, ItemCommandsOpenTheSameDialogs) {
