@@ -33,9 +33,11 @@ import sys
 import time
 
 from editor_soak_actions import Actions
+from editor_soak_flows import Flows
 from editor_soak_input import Input
 from editor_soak_look import Fault, Look, Probe, ToolError
 from editor_soak_undo import Undo
+from editor_soak_values import Values
 
 
 def log_line(f, text):
@@ -43,7 +45,7 @@ def log_line(f, text):
     f.flush()
 
 
-class Soak(Look, Input, Actions, Undo):
+class Soak(Look, Input, Actions, Flows, Values, Undo):
     def __init__(self, o):
         self.o = o
         self.rng = random.Random(o.seed)
@@ -60,7 +62,19 @@ class Soak(Look, Input, Actions, Undo):
         self.last_watch = 0.0
         self.seen_dialogs = set()
         self.sheets = collections.Counter()
+        # The tour's dialogs by (chooser or kind, title), the kinds each
+        # chooser offered, the codes the checker took and refused.
+        self.opened = collections.Counter()
+        self.offered = {}
+        self.codes = collections.Counter()
+        self.stored_checks = 0
+        # The menu that opened a dialog the random input may confirm: it
+        # opens the dialog again for the stored-value check.
+        self.menu_opener = None
+        self.openers = {}
+        self.japanese_texts = 0
         self.undo_checks = 0
+        self.sheet_undo_checks = 0
         self.restarts = 0
         self.mem_start = None
         self.mem_now = None
@@ -171,6 +185,8 @@ class Soak(Look, Input, Actions, Undo):
     def ping(self):
         answer = self.probe.ask("ping %d" % (self.o.hang_seconds * 1000), self.o.hang_seconds + 30)
         if not answer or not answer[0].startswith("ok"):
+            # A guarded access closes the main window: its line says more.
+            self.check_report()
             if self.editor.poll() is not None:
                 raise Fault("the editor ended (exit code %d)" % self.editor.returncode)
             raise Fault("the editor's message loop did not answer within %d s (%s)"
@@ -203,12 +219,12 @@ class Soak(Look, Input, Actions, Undo):
         if not force and now - self.last_watch < self.o.watch_seconds:
             return
         self.last_watch = now
+        self.check_report()
         if self.editor.poll() is not None:
             raise Fault("the editor ended (exit code %d)" % self.editor.returncode)
         if self.probe.ask("alive")[0] != "alive":
             raise Fault("the editor's process ended")
         self.ping()
-        self.check_report()
         mem = [int(v) for v in self.probe.ask("mem")[0].split()]
         self.mem_now = mem
         self.mem_peak = max(self.mem_peak, mem[1])
@@ -257,20 +273,42 @@ class Soak(Look, Input, Actions, Undo):
             print("the report's tail:")
             for line in tail:
                 print("  " + line)
-        print("replay: %s --work %s_replay --seed %d --actions %d --check-every %d" % (
-            os.path.join(self.root, "tools", "editor_soak", "editor_soak.sh"), self.work, self.o.seed, self.n,
-            self.o.check_every), flush=True)
+        print("replay: %s" % self.replay_command(), flush=True)
+
+    def replay_command(self):
+        """The command that runs this soak again up to where it is: the same
+        build, display, seed and options, the actions counted out."""
+        args = [os.path.join(self.root, "tools", "editor_soak", "editor_soak.sh")]
+        if self.o.build:
+            args += ["--build", self.o.build]
+        if self.o.display:
+            args += ["--display", self.o.display]
+        args += ["--work", self.work + "_replay", "--seed", str(self.o.seed), "--actions", str(self.n),
+                 "--check-every", str(self.o.check_every), "--hang-seconds", str(self.o.hang_seconds),
+                 "--watch-seconds", "%g" % self.o.watch_seconds, "--mem-limit-mb", str(self.o.mem_limit_mb)]
+        return " ".join(args)
 
     def summary(self, mem_end):
         minutes = (time.monotonic() - self.started) / 60
         print("== editor soak, seed %d: %d actions in %.1f min, %d sheets and dialogs opened (%d kinds), "
-              "%d undo checks, %d starts after a close without question"
-              % (self.o.seed, self.n, minutes, sum(self.sheets.values()), len(self.sheets), self.undo_checks,
-                 self.restarts))
+              "%d stored-value checks, %d undo checks (%d with a sheet's OK), %d Japanese texts typed, "
+              "%d starts after a close without question"
+              % (self.o.seed, self.n, minutes, sum(self.sheets.values()) + sum(self.opened.values()),
+                 len(self.sheets) + len(self.opened), self.stored_checks, self.undo_checks,
+                 self.sheet_undo_checks, self.japanese_texts, self.restarts))
+        print("== codes of \"コードの実行\": %d accepted, %d refused by the checker"
+              % (self.codes["accepted"], self.codes["refused"]))
         print("== memory at start %s, at the end %s, peak %d MB private" % (
             self.mem_text(self.mem_start), self.mem_text(mem_end), self.mem_peak // 1024))
+        for label in sorted(set(k for k, _ in self.opened)):
+            kinds = collections.Counter({t: n for (k, t), n in self.opened.items() if k == label})
+            offered = " of %d offered" % self.offered[label] if label in self.offered else ""
+            print("   %s: %d opened, %d kinds%s" % (label, sum(kinds.values()), len(kinds), offered))
+            for title, count in sorted(kinds.items(), key=lambda x: (-x[1], x[0])):
+                print("      %4d  %s" % (count, title))
+        print("   sheets and dialogs of the random input:")
         for title, count in self.sheets.most_common():
-            print("   %4d  %s" % (count, title))
+            print("      %4d  %s" % (count, title))
 
 
 def main():
@@ -279,6 +317,8 @@ def main():
     ap.add_argument("--prefix", required=True)
     ap.add_argument("--probe", required=True)
     ap.add_argument("--cells", required=True)
+    ap.add_argument("--build", default="", help="the build the soak runs (for the replay command)")
+    ap.add_argument("--display", default="", help="the X display asked for (for the replay command)")
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--minutes", type=float, default=0)
     ap.add_argument("--actions", type=int, default=0)

@@ -15,11 +15,12 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$root/build/win64
 work=""
 QV_XVFB_DISPLAY=""
+asked_display=""
 while [ $# -gt 0 ]; do
   case $1 in
     --build) build=$(cd "$2" && pwd); shift 2 ;;
     --work) work=$2; shift 2 ;;
-    --display) QV_XVFB_DISPLAY=$2; shift 2 ;;
+    --display) QV_XVFB_DISPLAY=$2; asked_display=$2; shift 2 ;;
     *) break ;;
   esac
 done
@@ -43,5 +44,6 @@ python=python3
 [ -x /usr/bin/python3 ] && python=/usr/bin/python3
 status=0
 "$python" -B "$root/tools/editor_soak/editor_soak.py" --work "$work" --prefix "$prefix" \
-  --probe "$build/bin/editor_soak_probe.exe" --cells "$build/tests/stage_cells.exe" "$@" || status=$?
+  --probe "$build/bin/editor_soak_probe.exe" --cells "$build/tests/stage_cells.exe" --build "$build" \
+  ${asked_display:+--display "$asked_display"} "$@" || status=$?
 exit $status

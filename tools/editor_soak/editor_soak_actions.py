@@ -2,6 +2,7 @@
 stage editor's keys, menus and tool bar, the world map editor, and every
 dialog and sheet they open; boxes, menus and drop-down lists answered."""
 
+import re
 import time
 
 from editor_soak_look import Fault
@@ -28,6 +29,10 @@ WORLD_MENUS = [
 PALETTE_MENUS = [(("e", "c"), 1), (("e", "m"), 1)]
 
 OK_TEXTS = ("OK",)
+# The dialogs and sheets a menu opens that show what their OK stored when
+# the menu opens them again.
+REOPENED_BY_MENU = ("ステージの設定", "ステージオプション", "プロジェクトオプション", "システムの設定",
+                    "ワールドマップの設定", "データ数")
 CANCEL_TEXTS = ("キャンセル", "ｷｬﾝｾﾙ")
 APPLY_TEXTS = ("適用", "適用(&A)")
 DIGITS = "0123456789"
@@ -48,6 +53,9 @@ class Actions:
         if kind in ("dialog", "world") and top.h not in self.seen_dialogs:
             self.seen_dialogs.add(top.h)
             self.sheets[top.title] += 1
+            if self.menu_opener is not None and top.title in REOPENED_BY_MENU:
+                self.openers[top.h] = self.menu_opener
+        self.menu_opener = None
         if kind == "box":
             self.answer_box(top)
         elif kind == "file":
@@ -71,8 +79,9 @@ class Actions:
     def answer_box(self, w, safe=False):
         kids = self.kids(w)
         text = self.box_text(kids)
-        if w.title == "エラー" and not self.expected_error(text):
-            raise Fault("an error box: %s" % text)
+        over = self.owner_title(w)
+        if w.title == "エラー" and not self.expected_error(text, over):
+            raise Fault("an error box over \"%s\": %s" % (over, text))
         buttons = [k for k in kids if k.cls == "Button" and k.enabled]
         if not buttons:
             raise Fault("a box without buttons: %s / %s" % (w.title, text))
@@ -143,7 +152,7 @@ class Actions:
             (self.palette_click, 12), (self.palette_right, 10), (self.palette_tool, 5),
             (self.palette_menu, 2), (self.palette_wheel, 2),
             (self.stage_keys, 8), (self.stage_menu, 9), (self.stage_tool_bar, 3),
-            (self.group_click, 1), (self.close_box, 1),
+            (self.group_click, 1), (self.close_box, 1), (self.flow_tour, 25),
         ]
         f = self.weighted(choices)
         f(stage)
@@ -258,6 +267,23 @@ class Actions:
             return None
         return c, r, x, y
 
+    def choose_palette_entry(self, w, canvas, status, who):
+        """Clicks random cells of a palette window until one holds an entry
+        (the status line shows its number): the cell and the number, or
+        None after a few tries."""
+        for _ in range(6):
+            p = self.palette_cell(w, canvas)
+            if p is None or (p[0], p[1]) == (0, 0):
+                continue
+            self.act("%s: %s click entry at column %d, row %d" % (who, w.title, p[0], p[1]))
+            self.click(p[2], p[3])
+            self.sync()
+            shown = [k for k in self.kids(w) if k.h == status.h]
+            m = re.match(r"^\s*(\d+) :", shown[0].text if shown else "")
+            if m and int(m.group(1)) >= 1:
+                return p, m.group(1)
+        return None
+
     def palette_click(self, stage):
         w = self.pick_palette()
         if w is None:
@@ -304,6 +330,7 @@ class Actions:
         path = self.weighted([(p, wt) for p, wt in PALETTE_MENUS])
         self.act("%s: menu %s" % (w.title, "+".join(path)))
         self.menu(w, path)
+        self.menu_opener = (w.title, path)
 
     def palette_wheel(self, stage):
         w = self.pick_palette()
@@ -333,6 +360,7 @@ class Actions:
         path = self.weighted(STAGE_MENUS)
         self.act("stage editor: menu %s" % "+".join(path))
         self.menu(stage, path)
+        self.menu_opener = (None, path)
 
     def stage_tool_bar(self, stage):
         bar = [k for k in self.kids(stage) if k.id == 124]
@@ -384,6 +412,7 @@ class Actions:
                 path = ("e", "u")
             self.act("world map: menu %s" % "+".join(path))
             self.menu(world[0], path)
+            self.menu_opener = (world[0].title, path)
         elif world and r < 0.25:
             key = self.rng.choice(["ctrl+z", "ctrl+y", "ctrl+s"])
             self.act("world map: key %s" % key)
@@ -404,6 +433,8 @@ class Actions:
             if closers and self.rng.random() < 0.9:
                 k = self.rng.choice(closers)
                 self.act("%s: button \"%s\"" % (name, k.text))
+                if w.h in self.openers and (k.text in OK_TEXTS or k.id in (1, 1000)):
+                    return self.confirm_reopened(w, k, self.openers.pop(w.h))
                 return self.press_closer(w, k)
             self.act("%s: close box" % name)
             return self.close_box_of(w)
@@ -483,6 +514,8 @@ class Actions:
         if top is None or top.h != w.h:
             self.act("%s: click %s (a window came up)" % (name, desc))
             return
+        if self.is_text_edit(k) and self.rng.random() < 0.5:
+            return self.type_into(w, k, self.random_text(k), name)
         r = self.rng.random()
         keys = []
         if r < 0.5:

@@ -1,6 +1,7 @@
 """The soak's hands: real input through the X test extension (xdotool),
 typed one key at a time, and the commands it never gives."""
 
+import re
 import subprocess
 import time
 
@@ -30,12 +31,27 @@ class Input:
         self.xdo("key", "--delay", 40, *names)
 
     def type_text(self, text):
-        # One key at a time, as a user types; the text comes through the
-        # standard input, where a leading "-" is no option.
-        r = subprocess.run(["xdotool", "type", "--delay", "60", "--file", "-"], input=text.encode(),
-                           stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-        if r.returncode != 0:
-            raise ToolError("xdotool type %s: %s" % (text, r.stderr.decode().strip()))
+        """Types text one key at a time, as a user types. Characters no key
+        of the X keyboard carries (Japanese) come as an input method hands
+        them on, through the probe: Wine finds the character of a key the
+        X server maps only for a moment by its virtual key, which such
+        keys share. The two ways do not wait for each other: each run waits
+        until the editor has handled the one before."""
+        runs = re.findall(r"[\x20-\x7e]+|[^\x20-\x7e]+", text)
+        for i, run in enumerate(runs):
+            if i:
+                self.sync()
+            if run[0] < "\x7f":
+                # The text comes through the standard input, where a
+                # leading "-" is no option.
+                r = subprocess.run(["xdotool", "type", "--delay", "60", "--file", "-"], input=run.encode(),
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+                if r.returncode != 0:
+                    raise ToolError("xdotool type %s: %s" % (run, r.stderr.decode().strip()))
+            else:
+                units = " ".join("%X" % u for u in memoryview(run.encode("utf-16-le")).cast("H"))
+                if self.probe.ask("type 60 %s" % units, 60)[0] != "ok":
+                    raise ToolError("the probe did not type %s" % run)
 
     def click_kid(self, k, button=1, repeat=1):
         x = self.rng.randint(k.l + 2, max(k.l + 2, k.r - 3))

@@ -21,17 +21,35 @@ class ToolError(Exception):
 
 
 # Windows of the probe's answers.
-Win = collections.namedtuple("Win", "h own enabled l t r b cls title")
+Win = collections.namedtuple("Win", "h own enabled l t r b owner cls title")
 Kid = collections.namedtuple("Kid", "h id enabled l t r b style cls text")
+# A control's value: an edit's text, a combo box's row and text, a check
+# box's state, a track bar's position, a list box's rows.
+Val = collections.namedtuple("Val", "id enabled cls value")
+Row = collections.namedtuple("Row", "index l t r b selected text")
+Tab = collections.namedtuple("Tab", "index l t r b current text")
 
-# Error boxes that refuse bad input as the editor is told to: answered, not
-# faults. Any other error box is one.
-EXPECTED_ERRORS = {
-    "プレイヤーキャラは塗りつぶしモードで配置できません！",
+# The movement dialogs, which refuse a distance too short for the speed.
+MOVE_TITLES = ("直線移動", "地上折り返し移動", "円移動", "突撃移動", "誘導移動", "画面外回避移動", "移動の無効化",
+               "ワープ")
+# The expression checker's refusals of a code ("コードの実行").
+CHECKER_ERRORS = [re.compile(p) for p in (
+    r'^"\)"が見つかりません！$', r'^関数 .* で"\)"が見つかりません！$', r'^関数 .* の引数が不正です！$',
+    r'^オブジェクト ".*\." が認識できません！$', r'^定数 ".*" が認識できません！$', r'^演算子 ".*" の使い方が不正です！$',
+    r'^代入先が不正です！$', r'^sys のメンバーは使えません！$', r'^式が複雑すぎます！$')]
+# Error boxes that refuse bad input as the editor is told to, with the
+# titles of the windows each may come up over: answered, not faults. Any
+# other error box is one, and so is one of these over another window.
+EXPECTED_ERRORS = [
+    ("プレイヤーキャラは塗りつぶしモードで配置できません！", None),
     # A sound or music file the preview cannot play (under Wine without a
     # sound device, any).
-    "読み込み失敗！",
-}
+    ("読み込み失敗！", None),
+    ("「距離÷速度」を0.10以上、または-0.10以下にして下さい！", MOVE_TITLES),
+    # A distance condition goes into no appearance conditions of blocks
+    # and items.
+    ("「距離条件」の貼り付けはできません！", ("ブロックデータ", "アイテムデータ")),
+]
 # Refusals of a picture file named in a field: expected when the file the
 # box names is not in the project.
 MISSING_FILE_ERRORS = [re.compile(r"^(.+) が読み込めません！$"), re.compile(r"^(.+) の読み込みに失敗！$")]
@@ -88,8 +106,8 @@ class Probe:
 
 def parse_win(line):
     head, _, title = line.partition("\t")
-    f = head.split(" ", 8)
-    return Win(int(f[1]), int(f[2]), int(f[3]), int(f[4]), int(f[5]), int(f[6]), int(f[7]), f[8], title)
+    f = head.split(" ", 9)
+    return Win(int(f[1]), int(f[2]), int(f[3]), int(f[4]), int(f[5]), int(f[6]), int(f[7]), int(f[8]), f[9], title)
 
 
 def parse_kid(line):
@@ -97,6 +115,18 @@ def parse_kid(line):
     f = head.split(" ", 9)
     return Kid(int(f[1]), int(f[2]), int(f[3]), int(f[4]), int(f[5]), int(f[6]), int(f[7]),
                int(f[8], 16), f[9], text)
+
+
+def parse_val(line):
+    head, _, value = line.partition("\t")
+    f = head.split(" ", 3)
+    return Val(int(f[1]), int(f[2]), f[3], value)
+
+
+def parse_row(line, kind):
+    head, _, text = line.partition("\t")
+    f = head.split(" ")
+    return kind(*[int(v) for v in f[1:7]], text)
 
 
 def inside(w, x, y):
@@ -116,6 +146,21 @@ class Look:
 
     def kids(self, w):
         return [parse_kid(l) for l in self.probe.ask("kids %d" % w.h) if l.startswith("c ")]
+
+    def vals(self, w):
+        return [parse_val(l) for l in self.probe.ask("vals %d" % w.h) if l.startswith("v ")]
+
+    def rows(self, k):
+        return [parse_row(l, Row) for l in self.probe.ask("rows %d" % k.h) if l.startswith("r ")]
+
+    def tabs(self, k):
+        return [parse_row(l, Tab) for l in self.probe.ask("tabs %d" % k.h) if l.startswith("t ")]
+
+    def owner_title(self, w):
+        for v in self.wins:
+            if v.h == w.owner:
+                return v.title
+        return None
 
     def editor_wins(self):
         # The frame window lies outside the screen; tool tips take no input.
@@ -188,9 +233,14 @@ class Look:
     def foreign_boxes(self):
         return [w for w in self.wins if not w.own and w.cls == "#32770"]
 
-    def expected_error(self, text):
-        if text in EXPECTED_ERRORS:
-            return True
+    def expected_error(self, text, over=None):
+        """Whether an error box's text refuses bad input where it may: over
+        is the title of the window it came up over."""
+        for expected, titles in EXPECTED_ERRORS:
+            if text == expected:
+                return titles is None or over in titles
+        if any(p.match(text) for p in CHECKER_ERRORS):
+            return over == "コードの実行"
         for pattern in MISSING_FILE_ERRORS:
             m = pattern.match(text)
             if m:

@@ -1,6 +1,7 @@
 """The undo check: the history emptied (a new undo limit empties it), a
-save, map edits, a save, every step undone, a save compared with the first,
-every step redone, a save compared with the second."""
+save, map edits and now and then a placed object's sheet confirmed, a
+save, every step undone, a save compared with the first, every step redone,
+a save compared with the second."""
 
 import os
 import shutil
@@ -8,6 +9,7 @@ import subprocess
 import time
 
 from editor_soak_actions import CANCEL_TEXTS
+from editor_soak_flows import SHEET_TITLES, SHEETS
 from editor_soak_look import Fault, ToolError
 
 
@@ -165,10 +167,20 @@ class Undo:
                 self.click(bar.l + bw * tool + bw // 2, (bar.t + bar.b) // 2)
                 self.sync()
         edits = self.rng.randint(2, self.limit - 2)
-        for _ in range(edits):
+        sheet_at = self.rng.randrange(edits - 1) if self.rng.random() < 0.6 else -1
+        done = 0
+        sheet_steps = 0
+        while done < edits:
             self.look()
             if self.kind(self.top()) != "base":
                 self.settle()
+            if done == sheet_at:
+                steps = self.map_sheet_edit(stage)
+                if steps:
+                    sheet_steps = steps
+                    done += steps
+                    continue
+            done += 1
             if self.rng.random() < 0.25:
                 # Another brush: not an edit of the map.
                 self.palette_click(stage)
@@ -178,7 +190,9 @@ class Undo:
             self.sync()
         self.settle()
         undo, _ = self.undo_state()
-        a = self.save("edited", undo == 1)
+        # The sheet's check saved the stage: the edits after it may have
+        # changed nothing, and an unchanged stage is not written again.
+        a = self.save("edited", undo == 1 and not sheet_steps)
         steps = 0
         while self.undo_state()[0]:
             steps += 1
@@ -213,4 +227,62 @@ class Undo:
             raise Fault("redoing %d steps did not bring back the edited stage (undo check begun at action "
                         "%d): %s" % (redo, begun, out))
         self.undo_checks += 1
-        self.note("undo check %d: %d edits, %d steps undone and redone" % (self.undo_checks, edits, steps))
+        if sheet_steps == 2:
+            self.sheet_undo_checks += 1
+        self.note("undo check %d: %d edits%s, %d steps undone and redone" % (
+            self.undo_checks, edits, " (a sheet's OK among them)" if sheet_steps == 2 else "", steps))
+
+    def map_sheet_edit(self, stage):
+        """A palette entry placed on the map, then the placed object's sheet
+        opened (a right double click), changed and confirmed: two steps of
+        the history, or one when the sheet was cancelled; none when nothing
+        could be placed."""
+        w = self.pick_palette()
+        if w is None:
+            return 0
+        canvas, bar, status = self.palette_parts(w)
+        if canvas is None or bar is None or status is None:
+            return 0
+        self.act("undo check: %s pen \"普通\"" % w.title)
+        self.click(bar.l + self.button_width(bar) // 2, (bar.t + bar.b) // 2)
+        self.sync()
+        chosen = self.choose_palette_entry(w, canvas, status, "undo check")
+        if chosen is None:
+            return 0
+        cell = self.cell_point(stage, self.view(stage))
+        if cell is None:
+            return 0
+        self.act("undo check: place entry %s at cell %d,%d" % (chosen[1], cell[0], cell[1]))
+        self.click(cell[2], cell[3])
+        self.sync()
+        placed = self.save("placed", True)
+
+        def reopen(x=cell[2], y=cell[3]):
+            self.act("map: right double click cell %d,%d (the placed object's sheet)" % (cell[0], cell[1]))
+            self.click(x, y, button=3, repeat=2)
+            return self.wait_for(lambda t: t.title in SHEET_TITLES)
+        sheet = reopen()
+        if sheet is None or sheet.title not in SHEET_TITLES:
+            self.settle()
+            return 1
+        target = [t for t, v in SHEETS.items() if v[0] == sheet.title][0]
+        confirmed = self.tour_sheet(self.fit_on_screen(sheet), target, reopen, ops=self.rng.randint(1, 3),
+                                    list_ops=self.rng.random() < 0.3)
+        self.settle()
+        if not confirmed:
+            return 1
+        # The sheet's OK is one step of its own: one undo brings back the
+        # object as placed, one redo the object as confirmed.
+        stage = self.stage_window()
+        edited = self.save("sheet", True)
+        for key, tag, want in (("ctrl+z", "sheet undone", placed), ("ctrl+y", "sheet redone", edited)):
+            self.act("undo check: %s after the sheet's OK" % key)
+            self.focus_window(stage)
+            self.keys(key)
+            self.sync()
+            self.settle()
+            same, out = self.same_cells(want, self.save(tag, True))
+            if not same:
+                raise Fault("%s after the OK of a placed object's sheet did not bring back the stage saved %s "
+                            "it: %s" % (key, "before" if key == "ctrl+z" else "after", out))
+        return 2
