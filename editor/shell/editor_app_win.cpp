@@ -47,6 +47,7 @@ cMusicSlots g_EditorMusic = cMusicSlots::Editor();
 iIdleClock g_DefaultClock;
 iIdleClock* g_pIdleClock = nullptr;
 iDatabaseIdle* g_pDatabaseIdle = nullptr;
+bool s_bIdleTurn = false;
 
 bool DesktopIs640x480() {
   RECT rc;
@@ -169,15 +170,21 @@ bool EditorInit() {
   return true;
 }
 
+void RequestIdleTurn() {
+  s_bIdleTurn = true;
+}
+
 bool EditorIdle() {
   if (g_pStageEditWnd == nullptr) return true;
   iIdleClock& clock = IdleClock();
   iDatabaseIdle* pDatabase = DatabaseIdle();
   const int nPage = pDatabase != nullptr ? pDatabase->GetCurPage() : -1;
+  const bool bTurn = s_bIdleTurn;
+  s_bIdleTurn = false;
   if (nPage == 0 || nPage == 1) {
     while (!clock.FrameDue(kPreviewFps)) clock.Sleep(1);
     FrameTimer::CountFps(1);
-  } else {
+  } else if (!bTurn) {
     clock.WaitMessage();
   }
   // A game in full screen has the desktop: the editor rests until it is

@@ -26,6 +26,10 @@ bool EditorInit();
 // One turn of the loop while no message waits and the editor is active:
 // waits (or paces an animated preview), then the windows' idle work.
 bool EditorIdle();
+// The next idle step does its work without waiting for a message first: a
+// window handled a message that leaves its idle operation work to do at
+// once, which no further message may come to start.
+void RequestIdleTurn();
 // Keeps the configuration and the variable names, and lets go of sound and
 // the keyboard hook.
 void EditorTerm();

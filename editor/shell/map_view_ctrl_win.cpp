@@ -9,6 +9,21 @@ namespace {
 
 const char kViewProcProp[] = "QV_MAP_VIEW_PROC";
 
+// A drag that starts in the view is followed past its edge: the view keeps
+// the mouse until the buttons are up, so that the map hears where the drag
+// went and where it ended. Not when the press opened another window, nor
+// when the button is up again already (its release was read with it).
+void FollowDrag(HWND hView, HWND hOwner, UINT uMsg, WPARAM wParam) {
+  if (GetCapture() == hView) {
+    if ((wParam & (MK_LBUTTON | MK_RBUTTON)) == 0) ReleaseCapture();
+    return;
+  }
+  int vk = 0;
+  if (uMsg == WM_LBUTTONDOWN || uMsg == WM_LBUTTONDBLCLK) vk = VK_LBUTTON;
+  if (uMsg == WM_RBUTTONDOWN || uMsg == WM_RBUTTONDBLCLK) vk = VK_RBUTTON;
+  if (vk != 0 && GetActiveWindow() == hOwner && (GetAsyncKeyState(vk) & 0x8000) != 0) SetCapture(hView);
+}
+
 LRESULT CALLBACK ViewProc(HWND hView, UINT uMsg, WPARAM wParam, LPARAM lParam) {
   const WNDPROC pfnOld = reinterpret_cast<WNDPROC>(GetWndProp(hView, kViewProcProp));
   HWND hOwner = GetParent(hView);
@@ -16,7 +31,9 @@ LRESULT CALLBACK ViewProc(HWND hView, UINT uMsg, WPARAM wParam, LPARAM lParam) {
   if (uMsg >= WM_MOUSEMOVE && uMsg <= WM_RBUTTONDBLCLK) {
     POINT pt = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
     MapWindowPoints(hView, hOwner, &pt, 1);
-    return SendMessageA(hOwner, uMsg, wParam, MAKELPARAM(pt.x, pt.y));
+    const LRESULT r = SendMessageA(hOwner, uMsg, wParam, MAKELPARAM(pt.x, pt.y));
+    if (IsWindow(hView)) FollowDrag(hView, hOwner, uMsg, wParam);
+    return r;
   }
   switch (uMsg) {
     case WM_ERASEBKGND:

@@ -37,6 +37,7 @@ void cStageEdit::Init() {
   m_nBrushW = 1;
   m_nBrushH = 1;
   m_bSelecting = 0;
+  m_bPenTrail = 0;
 
   m_pEditBlock = nullptr;
   m_pEditChara = nullptr;

@@ -205,6 +205,9 @@ class cStageEdit {
   int32_t m_nBrushW = 1;
   int32_t m_nBrushH = 1;
   int32_t m_bSelecting = 0;
+  // The cell the pen last stamped while its stroke stayed over the view.
+  int32_t m_bPenTrail = 0;
+  cCellPoint m_PenLast;
   cCellPoint m_LineStart;
   cCellPoint m_RectStart;
   cCellPoint m_RectSize;

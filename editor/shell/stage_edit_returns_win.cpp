@@ -119,6 +119,9 @@ void cStageEditWnd::OnWorldMapClosed() {
   g_nCurEditor = 0;
   ShowEditorWnds();
   EnableWndList(g_WndList, 1);
+  // The world map window went while this one was hidden and disabled, and
+  // the system found no window to activate: the keys would reach none.
+  SetActiveWindow(m_hWnd);
 }
 
 void cStageEditWnd::OnDatabaseChanged() {

@@ -163,13 +163,13 @@ LRESULT cStageEditWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPara
   // The handle, before the base processing of WM_DESTROY lets it go.
   if (uMsg == WM_DESTROY) OnDestroy();
   const LRESULT r = OnMessage(hWnd, uMsg, wParam, lParam);
-  const LRESULT rOwn = OwnMessage(hWnd, uMsg, wParam, r);
+  const LRESULT rOwn = OwnMessage(hWnd, uMsg, wParam, lParam, r);
   // The map view shows what a handled message changed.
   if (rOwn != 0 && hWnd == m_hWnd && uMsg != WM_PAINT) Repaint();
   return rOwn;
 }
 
-LRESULT cStageEditWnd::OwnMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LRESULT rBase) {
+LRESULT cStageEditWnd::OwnMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, LRESULT rBase) {
   switch (uMsg) {
     case WM_SIZE:
       OnSize();
@@ -185,10 +185,10 @@ LRESULT cStageEditWnd::OwnMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LRESULT r
     case WM_RBUTTONDOWN:
     case WM_RBUTTONUP:
     case WM_RBUTTONDBLCLK:
-      OnMouse(uMsg, wParam);
+      OnMouse(uMsg, wParam, lParam);
       return 1;
     case WM_MOUSEWHEEL:
-      OnWheel(wParam);
+      OnWheel(wParam, lParam);
       return 1;
     case WM_KEYDOWN:
       // F7 tests the whole game; Space, typed here (the keyboard hook

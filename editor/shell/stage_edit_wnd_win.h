@@ -119,12 +119,12 @@ class cStageEditWnd : public cDlg, public iStageEditHost, public cPltKindView {
   // and the modified flag then stays.
   bool SaveCommonPalette();
   // --- Map view (stage_map_view_win.cpp) ---
-  // WM_MOUSEMOVE .. WM_RBUTTONDBLCLK, after the base has read the mouse.
-  void OnMouse(UINT uMsg, WPARAM wParam);
+  // WM_MOUSEMOVE .. WM_RBUTTONDBLCLK.
+  void OnMouse(UINT uMsg, WPARAM wParam, LPARAM lParam);
   // Every WM_KEYDOWN but F7, which the window procedure turns into
   // command 40133, and Space.
   void OnKeyDown(WPARAM wKey);
-  void OnWheel(WPARAM wParam);
+  void OnWheel(WPARAM wParam, LPARAM lParam);
   void OnIdle() override;
   // Draws the map into the view control; also outside WM_PAINT.
   void OnPaint() override;
@@ -193,7 +193,7 @@ class cStageEditWnd : public cDlg, public iStageEditHost, public cPltKindView {
   void OnSize();
   void OnDestroy();
   // The window procedure's own part: 1 for what it handled.
-  LRESULT OwnMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LRESULT rBase);
+  LRESULT OwnMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, LRESULT rBase);
 
   // --- Map view members (stage_map_view_win.cpp) ---
   // The map cursor from the mouse as last read.

@@ -78,8 +78,9 @@ void cStageMapEdit::UpdateCursorCell(int nMx, int nMy, int nViewW, int nViewH, i
   cur.nY = nMy / kEditCell * kEditCell;
 }
 
-void cStageMapEdit::OnMouse(int nMsg, int bLDown, int bShift) {
+void cStageMapEdit::OnMouse(int nMsg, int bLDown, int bShift, int bInView) {
   if (!g_StageEdit.g_bStageOpen) return;
+  m_bInView = bInView;
   if (nMsg == kStageLButtonDown) g_StageEdit.g_bStageModified = 1;
   if (g_StageEdit.m_nEditMode != 5) RunTool(nMsg, bLDown, bShift);
   if (nMsg == kStageRButtonDblClk) {
@@ -118,16 +119,33 @@ void cStageMapEdit::PutBrushCell(int x, int y, size_t nIndex, int bShift) {
 }
 
 void cStageMapEdit::ToolNormal(int nMsg, int bLDown, int bShift) {
+  cStageEdit& e = g_StageEdit;
   if (nMsg == kStageLButtonDown) m_Host.PushUndo(kLayerAll);
-  if (nMsg != kStageLButtonDown && !(nMsg == kStageMouseMove && bLDown)) return;
+  // Off the view the stroke pauses, and goes on where the pointer comes
+  // back.
+  if ((nMsg != kStageLButtonDown && !(nMsg == kStageMouseMove && bLDown)) || !m_bInView) {
+    e.m_bPenTrail = 0;
+    return;
+  }
   const cCellPoint cur = CursorCell();
+  // Moves made faster than the window reads them reach it as one: the brush
+  // goes into every cell between, as a slower hand would have put it.
+  std::vector<cStageLineCell> vPath;
+  if (nMsg == kStageMouseMove && e.m_bPenTrail) vPath = LinePath(e.m_PenLast, cur, 1);
+  if (vPath.empty() || vPath.back().x != cur.x || vPath.back().y != cur.y) vPath.push_back({cur.x, cur.y, 0});
+  for (const cStageLineCell& cell : vPath) StampBrush(cCellPoint{cell.x, cell.y}, bShift);
+  e.m_PenLast = cur;
+  e.m_bPenTrail = 1;
+  m_Host.RefreshPalettes();
+}
+
+void cStageMapEdit::StampBrush(cCellPoint cell, int bShift) {
   const int w = g_StageEdit.m_nBrushW, h = g_StageEdit.m_nBrushH;
-  for (int r = 0; r < h && cur.y + r < g_Stage.m_nHeight; ++r) {
-    for (int c = 0; c < w && cur.x + c < g_Stage.m_nWidth; ++c) {
-      PutBrushCell(cur.x + c, cur.y + r, static_cast<size_t>(r) * static_cast<size_t>(w) + c, bShift);
+  for (int r = 0; r < h && cell.y + r < g_Stage.m_nHeight; ++r) {
+    for (int c = 0; c < w && cell.x + c < g_Stage.m_nWidth; ++c) {
+      PutBrushCell(cell.x + c, cell.y + r, static_cast<size_t>(r) * static_cast<size_t>(w) + c, bShift);
     }
   }
-  m_Host.RefreshPalettes();
 }
 
 std::vector<cStageLineCell> cStageMapEdit::LinePath(cCellPoint start, cCellPoint end, int nBrushW) {

@@ -80,7 +80,9 @@ class cStageMapEdit {
   // while a stage is open: a left press marks the stage modified, the tool
   // runs unless a selection is being made, a right double click opens the
   // cell's data sheet and every other message goes to the selection.
-  void OnMouse(int nMsg, int bLDown, int bShift);
+  // bInView: the pointer lies over the view (a drag that left it still
+  // brings its moves and its release, the cursor on the view's edge).
+  void OnMouse(int nMsg, int bLDown, int bShift, int bInView = 1);
   // D, Q and R act on the selection being made (edit mode 5): 1 when the
   // key did something.
   int OnKeyDown(int nKey, int bShift);
@@ -148,9 +150,13 @@ class cStageMapEdit {
   // The fill of the current layer from the cursor cell: 0 when its memory
   // could not be had (the layer unchanged).
   int FillFromCursor();
+  // The whole brush pattern with its top-left at the cell, up to the map's
+  // right and bottom edges.
+  void StampBrush(cCellPoint cell, int bShift);
 
   cStageMapHost& m_Host;
   Tool m_pfnTool[5];
+  int m_bInView = 1;
 };
 
 #ifdef QV_TEST_HOOKS

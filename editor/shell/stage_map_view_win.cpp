@@ -61,18 +61,20 @@ void cStageEditWnd::UpdateMapCursor() {
   cStageMapEdit::UpdateCursorCell(m_Mouse.nX, m_Mouse.nY, m_nViewW, m_nViewH, m_nScrollX, m_nScrollY);
 }
 
-void cStageEditWnd::OnMouse(UINT uMsg, WPARAM wParam) {
+void cStageEditWnd::OnMouse(UINT uMsg, WPARAM wParam, LPARAM lParam) {
   if (!g_StageEdit.g_bStageOpen) return;
-  // The base read the mouse only inside the view; the position is needed
-  // wherever the message came from.
-  GetCursorPos(1, kMouseDown);
+  // The pointer and the left button as the message found them, wherever it
+  // came from, not as they are now: in a fast drag the press is handled
+  // with the pointer far on, and a move queued before a press must not
+  // stamp ahead of the press's undo snapshot.
+  TakeMouseMessage(wParam, lParam, 1, kMouseDown);
+  // Off the view only a drag's moves and release come, while the view keeps
+  // the mouse; a press there is no press on the map.
+  const int bInView = MouseInView();
+  if (!bInView && uMsg != WM_MOUSEMOVE && uMsg != WM_LBUTTONUP && uMsg != WM_RBUTTONUP) return;
   UpdateMapCursor();
-  // The left button as the message found it, not as it is now: a move
-  // queued before a press must not stamp ahead of the press's undo
-  // snapshot.
-  const int bLDown = (wParam & MK_LBUTTON) != 0 ? 1 : 0;
   cWndMapHost host(*this);
-  cStageMapEdit(host).OnMouse(MapMessage(uMsg), bLDown, ShiftHeld());
+  cStageMapEdit(host).OnMouse(MapMessage(uMsg), m_Mouse.bLDown, ShiftHeld(), bInView);
   if (uMsg == WM_LBUTTONDOWN || uMsg == WM_RBUTTONDOWN) SetFocus(m_hWnd);
 }
 
@@ -82,7 +84,7 @@ void cStageEditWnd::OnKeyDown(WPARAM wKey) {
   cStageMapEdit(host).OnKeyDown(static_cast<int>(wKey), ShiftHeld());
 }
 
-void cStageEditWnd::OnWheel(WPARAM wParam) {
+void cStageEditWnd::OnWheel(WPARAM wParam, LPARAM lParam) {
   if (!g_StageEdit.g_bStageOpen) return;
   int nDx = 0, nDy = 0;
   const int bCtrl = (LOWORD(wParam) & MK_CONTROL) != 0;
@@ -90,12 +92,17 @@ void cStageEditWnd::OnWheel(WPARAM wParam) {
   if (nDx != 0 && m_ScrollH.m_hWnd != nullptr) m_ScrollH.SetPos(m_ScrollH.GetPos() + nDx);
   if (nDy != 0 && m_ScrollV.m_hWnd != nullptr) m_ScrollV.SetPos(m_ScrollV.GetPos() + nDy);
   ReadScrollPos();
+  // The map moved under a resting pointer: the cursor is the cell now under
+  // it (the wheel's point is on the screen).
+  if (TakeMousePos(POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))}, 0,
+                   kMouseDown))
+    UpdateMapCursor();
 }
 
 void cStageEditWnd::OnIdle() {
   if (m_hWnd == nullptr || !g_StageEdit.g_bStageOpen || !g_StageEdit.m_bSelecting) return;
   GetCursorPos(1, kMouseAll);
-  if (m_Mouse.nX >= 0 && m_Mouse.nX < m_nViewW && m_Mouse.nY >= 0 && m_Mouse.nY < m_nViewH) return;
+  if (MouseInView()) return;
   UpdateMapCursor();
   cStageButtons b;
   b.bLDown = m_Mouse.bLDown;

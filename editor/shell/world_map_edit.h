@@ -68,13 +68,16 @@ class cWorldMapEdit {
 
   // A mouse message at the map cursor (bLDown: the left button is held):
   // a press marks the map modified, the pen runs, and in the chip palette
-  // the right-drag selection.
-  void OnMouse(int nMsg, int bLDown);
+  // the right-drag selection. bInView: the pointer lies over the view (a
+  // drag that left it still brings its moves and its release, the cursor on
+  // the view's edge).
+  void OnMouse(int nMsg, int bLDown, int bInView = 1);
   // The pen: a left press records an undo step (for events, only when no
   // dialog will) and stamps the brush at the cursor; moves with the button
-  // held stamp again. Only a press opens an event dialog, and a dialog ends
-  // the stroke.
-  void Pen(int nMsg, int bLDown);
+  // held stamp again, in every cell from the one stamped last, and pause
+  // off the view. Only a press opens an event dialog, and a dialog ends the
+  // stroke.
+  void Pen(int nMsg, int bLDown, int bInView = 1);
   // Right press: a drag starts at the cursor cell; right release: it ends.
   void ChipSelect(int nMsg);
   // The drag ends at the cursor cell: the rectangle's chips become the brush.
@@ -105,6 +108,9 @@ class cWorldMapEdit {
   // event dialog as the flags say: false when a dialog ran (the stroke
   // ends).
   bool PenEvent(uint32_t x, uint32_t y, bool bPress);
+  // The brush with its top-left at the cell: false when an event dialog
+  // ran (the stroke ends).
+  bool StampAt(int64_t nColumn, int64_t nRow, bool bPress);
   // Whether a left press at the cell will open an event dialog.
   static bool DialogFollows(int x, int y);
   // The working event gets world numbers when the flag says so, the event
@@ -113,6 +119,9 @@ class cWorldMapEdit {
 
   cWorldMapEditHost& m_Host;
   int m_bStroke = 0;  // a left press began a stroke that no dialog ended
+  // The cell the pen stamped last while the stroke stayed over the view.
+  int m_bTrail = 0;
+  int m_nLastColumn = 0, m_nLastRow = 0;
 };
 
 // Writes g_WorldMap to "data\\WorldMap.dat": 1, and the modified flag

@@ -2,11 +2,13 @@
 // selection by right-drag.
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "data_model/globals.h"
 #include "data_model/world_map.h"
 #include "editor/shell/chip_undo.h"
 #include "editor/shell/stage_edit.h"
+#include "editor/shell/stage_map_edit.h"
 #include "editor/shell/world_map_edit.h"
 #include "framework/windows/menu_cursor.h"
 
@@ -40,9 +42,9 @@ void cWorldMapEdit::UpdateMapCursor(int nPx, int nPy, int nViewW, int nViewH, in
   cur.nY = nPy / kMapCellSize * kMapCellSize;
 }
 
-void cWorldMapEdit::OnMouse(int nMsg, int bLDown) {
+void cWorldMapEdit::OnMouse(int nMsg, int bLDown, int bInView) {
   if (nMsg == kMapLButtonDown || nMsg == kMapRButtonDown) g_StageEdit.g_bWorldMapModified = 1;
-  Pen(nMsg, bLDown);
+  Pen(nMsg, bLDown, bInView);
   if (g_ChipUndo.m_nPltKind == kChipPltChip) ChipSelect(nMsg);
 }
 
@@ -78,14 +80,21 @@ bool cWorldMapEdit::PenEvent(uint32_t x, uint32_t y, bool bPress) {
   return true;
 }
 
-void cWorldMapEdit::Pen(int nMsg, int bLDown) {
+void cWorldMapEdit::Pen(int nMsg, int bLDown, int bInView) {
   const bool bPress = nMsg == kMapLButtonDown;
   if (bPress) {
     m_bStroke = 1;
+    m_bTrail = 0;
   } else if (nMsg == kMapMouseMove && bLDown) {
     if (!m_bStroke) return;
   } else {
     if (nMsg == kMapLButtonUp || nMsg == kMapMouseMove) m_bStroke = 0;
+    return;
+  }
+  // Off the view the stroke pauses, and goes on where the pointer comes
+  // back.
+  if (!bInView) {
+    m_bTrail = 0;
     return;
   }
 
@@ -93,27 +102,42 @@ void cWorldMapEdit::Pen(int nMsg, int bLDown) {
   const bool bChips = g_ChipUndo.m_nPltKind == kChipPltChip;
   if (bPress && (bChips || !DialogFollows(cur.nColumn, cur.nRow))) PushUndo();
 
+  // Moves made faster than the window reads them reach it as one: the brush
+  // goes into every cell between, as a slower hand would have put it.
+  std::vector<cStageLineCell> vPath;
+  if (m_bTrail) vPath = cStageMapEdit::LinePath({m_nLastColumn, m_nLastRow}, {cur.nColumn, cur.nRow}, 1);
+  if (vPath.empty() || vPath.back().x != cur.nColumn || vPath.back().y != cur.nRow)
+    vPath.push_back({cur.nColumn, cur.nRow, 0});
+  bool bGoOn = true;
+  for (size_t i = 0; i < vPath.size() && bGoOn; ++i) bGoOn = StampAt(vPath[i].x, vPath[i].y, bPress);
+  m_bTrail = bGoOn ? 1 : 0;
+  m_nLastColumn = cur.nColumn;
+  m_nLastRow = cur.nRow;
+  m_Host.RepaintPalette();
+}
+
+bool cWorldMapEdit::StampAt(int64_t nColumn, int64_t nRow, bool bPress) {
+  const bool bChips = g_ChipUndo.m_nPltKind == kChipPltChip;
   const int nRows = std::min(g_ChipUndo.m_nBrushH, static_cast<int32_t>(cChipUndo::kBrushRows));
   const int nCols = std::min(g_ChipUndo.m_nBrushW, static_cast<int32_t>(cChipUndo::kBrushCols));
   const bool bPlaceEvents = !bChips && g_ChipUndo.m_nSelIndex != -1;
-  bool bGoOn = true;
-  for (int r = 0; r < nRows && bGoOn; ++r) {
-    const int64_t y = static_cast<int64_t>(cur.nRow) + r;
+  for (int r = 0; r < nRows; ++r) {
+    const int64_t y = nRow + r;
     if (y >= g_WorldMap.m_nHeight) break;
-    for (int c = 0; c < nCols && bGoOn; ++c) {
-      const int64_t x = static_cast<int64_t>(cur.nColumn) + c;
+    for (int c = 0; c < nCols; ++c) {
+      const int64_t x = nColumn + c;
       if (x >= g_WorldMap.m_nWidth) break;
       if (!InMap(x, y)) continue;
       if (bChips) {
         const uint32_t nChip = g_ChipUndo.m_nBrush[r][c];
         const int64_t nIndex = CellIndex(x, y);
         if (nChip < g_WorldMap.m_vChip.size() && nIndex >= 0) g_WorldMap.m_vCell[nIndex] = nChip;
-      } else if (bPlaceEvents) {
-        bGoOn = PenEvent(static_cast<uint32_t>(x), static_cast<uint32_t>(y), bPress);
+      } else if (bPlaceEvents && !PenEvent(static_cast<uint32_t>(x), static_cast<uint32_t>(y), bPress)) {
+        return false;
       }
     }
   }
-  m_Host.RepaintPalette();
+  return true;
 }
 
 void cWorldMapEdit::ChipSelect(int nMsg) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "editor/shell/editor_app_win.h"
 #include "editor/shell/map_view_ctrl_win.h"
 #include "editor/shell/world_map_canvas_win.h"
 #include "editor/shell/world_map_paint.h"
@@ -31,17 +32,25 @@ void cWorldMapEditWnd::UpdateMapCursor() {
   cWorldMapEdit::UpdateMapCursor(m_Mouse.nX, m_Mouse.nY, m_nViewW, m_nViewH, m_nScrollX, m_nScrollY);
 }
 
-void cWorldMapEditWnd::OnMouse(UINT uMsg, WPARAM wParam) {
-  // The base read the mouse only inside the view; the position is needed
-  // wherever the message came from.
-  GetCursorPos(1, kMouseDown);
+void cWorldMapEditWnd::OnMouse(UINT uMsg, WPARAM wParam, LPARAM lParam) {
+  // The pointer and the left button as the message found them, wherever it
+  // came from, not as they are now: in a fast drag the press is handled
+  // with the pointer far on and the button perhaps up again.
+  TakeMouseMessage(wParam, lParam, 1, kMouseDown);
+  // Off the view only a drag's moves and release come, while the view keeps
+  // the mouse; a press there is no press on the map.
+  const int bInView = MouseInView();
+  if (!bInView && (uMsg == WM_LBUTTONDOWN || uMsg == WM_RBUTTONDOWN)) return;
   UpdateMapCursor();
   if (uMsg == WM_RBUTTONDOWN) m_bRightPressed = 1;
   if (uMsg == WM_RBUTTONUP) {
     m_bRightClicked = m_bRightPressed && !(wParam & MK_LBUTTON);
     m_bRightPressed = 0;
+    // The menu opens on the idle step; no further message may come to
+    // start it.
+    if (m_bRightClicked) RequestIdleTurn();
   }
-  m_Edit.OnMouse(MapMessage(uMsg), m_Mouse.bLDown);
+  m_Edit.OnMouse(MapMessage(uMsg), m_Mouse.bLDown, bInView);
   if (uMsg == WM_LBUTTONDOWN || uMsg == WM_RBUTTONDOWN) SetFocus(m_hWnd);
 }
 
@@ -57,7 +66,7 @@ void cWorldMapEditWnd::OnIdle() {
   }
   if (!g_ChipUndo.m_bRightDrag) return;
   GetCursorPos(1, kMouseAll);
-  if (m_Mouse.nX >= 0 && m_Mouse.nX < m_nViewW && m_Mouse.nY >= 0 && m_Mouse.nY < m_nViewH) return;
+  if (MouseInView()) return;
   UpdateMapCursor();
   if (g_ChipUndo.m_bRightDragUsed) {
     if (m_Mouse.bRPressed) {

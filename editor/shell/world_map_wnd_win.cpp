@@ -174,12 +174,12 @@ LRESULT cWorldMapEditWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lP
   // After the base, which shows every window of the list again: the stage
   // editor shows only those of its palette kind.
   if (bDestroy && g_pStageEditWnd != nullptr) g_pStageEditWnd->OnWorldMapClosed();
-  const LRESULT rOwn = OwnMessage(hWnd, uMsg, wParam, r);
+  const LRESULT rOwn = OwnMessage(hWnd, uMsg, wParam, lParam, r);
   if (rOwn != 0 && hWnd == m_hWnd && uMsg != WM_PAINT) OnPaint();
   return rOwn;
 }
 
-LRESULT cWorldMapEditWnd::OwnMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LRESULT rBase) {
+LRESULT cWorldMapEditWnd::OwnMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, LRESULT rBase) {
   switch (uMsg) {
     case WM_SIZE:
       OnSize();
@@ -193,7 +193,7 @@ LRESULT cWorldMapEditWnd::OwnMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LRESUL
     case WM_LBUTTONUP:
     case WM_RBUTTONDOWN:
     case WM_RBUTTONUP:
-      OnMouse(uMsg, wParam);
+      OnMouse(uMsg, wParam, lParam);
       return 1;
     case WM_KEYDOWN:
       // Space, typed here (the keyboard hook passes it on) or in a palette
@@ -289,6 +289,9 @@ void cWorldMapEditWnd::RunSettings() {
   SafeDelete(m_pBackDlg);
   ShowAll(1);
   EnableAll(1);
+  // The dialog closed while this window was hidden and disabled, and the
+  // system found no window to activate.
+  SetActiveWindow(m_hWnd);
 }
 
 void cWorldMapEditWnd::ShowAll(int bShow) {

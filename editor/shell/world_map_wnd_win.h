@@ -86,11 +86,11 @@ class cWorldMapEditWnd : public cDlg, public cChipPltKindView, public cWorldMapE
   void ReadScrollPos();
   void OnDestroy();
   // WM_MOUSEMOVE .. WM_RBUTTONUP, after the base has read the mouse.
-  void OnMouse(UINT uMsg, WPARAM wParam);
+  void OnMouse(UINT uMsg, WPARAM wParam, LPARAM lParam);
   void UpdateMapCursor();
   void SetKind(int nKind);
   // The window procedure's own part: 1 for what it handled.
-  LRESULT OwnMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LRESULT rBase);
+  LRESULT OwnMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, LRESULT rBase);
 };
 
 // Puts the world map editor in place as the stage editor window's opener of

@@ -222,7 +222,26 @@ int cWnd::SetAccel(HWND hTarget, WORD wId) {
 int cWnd::GetCursorPos(int bForce, int nUpdate) {
   POINT pt = {};
   if (!::GetCursorPos(&pt)) ErrLogF("GetCursorPos失敗！");
-  POINT ptScreen = pt;
+  return TakeMousePos(pt, bForce, nUpdate);
+}
+
+int cWnd::TakeMouseMessage(WPARAM wParam, LPARAM lParam, int bForce, int nUpdate) {
+  POINT pt = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+  if (m_hWnd != nullptr) ClientToScreen(m_hWnd, &pt);
+  if (!TakeMousePos(pt, bForce, nUpdate)) return 0;
+  if (nUpdate & kMouseDown) {
+    m_Mouse.bLDown = (wParam & MK_LBUTTON) != 0 ? 1 : 0;
+    m_Mouse.bRDown = (wParam & MK_RBUTTON) != 0 ? 1 : 0;
+  }
+  return 1;
+}
+
+int cWnd::MouseInView() const {
+  return m_Mouse.nX >= 0 && m_Mouse.nX < m_nViewW && m_Mouse.nY >= 0 && m_Mouse.nY < m_nViewH ? 1 : 0;
+}
+
+int cWnd::TakeMousePos(POINT pt, int bForce, int nUpdate) {
+  const POINT ptScreen = pt;
   if (m_hWnd != nullptr) ScreenToClient(m_hWnd, &pt);
   pt.x -= m_nViewX;
   pt.y -= m_nViewY;

@@ -115,6 +115,15 @@ class cWnd {
   // Updates the mouse state: 1, or 0 when the cursor is outside the view
   // area and bForce is 0 (nothing changes then).
   int GetCursorPos(int bForce, int nUpdate);
+  // The same with the pointer at a screen point.
+  int TakeMousePos(POINT ptScreen, int bForce, int nUpdate);
+  // The same from a mouse message of this window (client coordinates in
+  // lParam, the buttons in wParam): where the pointer and the buttons were
+  // when the message was posted, which in a fast drag is not where they
+  // are when it is handled.
+  int TakeMouseMessage(WPARAM wParam, LPARAM lParam, int bForce, int nUpdate);
+  // Whether the mouse state's pointer lies over the view area.
+  int MouseInView() const;
   void UpdateMouseButtons(int nUpdate);
   void TrackPopup(HMENU hMenu);
   void PlaceInitially();

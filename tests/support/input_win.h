@@ -166,6 +166,29 @@ inline void SendMouse(int x, int y, bool bDown, bool bUp, bool bRight = false) {
   SendInput(static_cast<UINT>(v.size()), v.data(), sizeof(INPUT));
 }
 
+// A drag as one batch of input with no pause in it, as a fast hand makes
+// it: the pointer to the first screen point, the left (or, with bRight,
+// the right) button down, the pointer through the other points, the button
+// up unless bKeepDown. The program reads every step after the last one
+// happened.
+inline void SendDrag(const std::vector<POINT>& points, bool bRight = false, bool bKeepDown = false) {
+  if (points.empty()) return;
+  std::vector<INPUT> v;
+  auto add = [&](POINT pt, DWORD dwFlags) {
+    INPUT in = {};
+    in.type = INPUT_MOUSE;
+    in.mi.dx = pt.x * 65535 / (GetSystemMetrics(SM_CXSCREEN) - 1);
+    in.mi.dy = pt.y * 65535 / (GetSystemMetrics(SM_CYSCREEN) - 1);
+    in.mi.dwFlags = dwFlags | MOUSEEVENTF_ABSOLUTE;
+    v.push_back(in);
+  };
+  add(points.front(), MOUSEEVENTF_MOVE);
+  add(points.front(), bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
+  for (size_t i = 1; i < points.size(); ++i) add(points[i], MOUSEEVENTF_MOVE);
+  if (!bKeepDown) add(points.back(), bRight ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
+  SendInput(static_cast<UINT>(v.size()), v.data(), sizeof(INPUT));
+}
+
 // Notes when this thread takes a message of one kind from its queue (a
 // click's release, say); a pump has dispatched it once it sees that.
 class TakenWatch {

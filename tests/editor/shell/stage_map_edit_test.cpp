@@ -171,6 +171,35 @@ TEST_F(StageMapTest, ShiftStampsEveryLayerAndANewPlayerReplacesTheOld) {
   EXPECT_EQ(CharaNo(4, 4), 2);
 }
 
+// The window reads moves made faster than it reads them as one: the pen
+// puts the brush into every cell between two read points of a stroke, as a
+// slow hand would. Off the view the stroke pauses: nothing goes onto the
+// edge the cursor is pulled to, and no line joins where it left and where it
+// came back.
+TEST_F(StageMapTest, AStrokeFillsTheCellsBetweenItsPointsAndPausesOffTheView) {
+  g_StageEdit.m_vBrushBlock = {Block(1)};
+  Mouse(kStageLButtonDown, 2, 2, 1);
+  Mouse(kStageMouseMove, 6, 2, 1);
+  Mouse(kStageMouseMove, 6, 5, 1);
+  At(19, 5);
+  edit_.OnMouse(kStageMouseMove, 1, 0, 0);
+  Mouse(kStageMouseMove, 10, 8, 1);
+  Mouse(kStageMouseMove, 11, 9, 1);
+  Mouse(kStageLButtonUp, 11, 9);
+  Mouse(kStageMouseMove, 14, 9);
+  EXPECT_EQ(BlockRows(0, 2, 20, 8), (std::vector<std::string>{
+                                        "00111110000000000000",
+                                        "00000010000000000000",
+                                        "00000010000000000000",
+                                        "00000010000000000000",
+                                        "00000000000000000000",
+                                        "00000000000000000000",
+                                        "00000000001000000000",
+                                        "00000000000100000000",
+                                    }));
+  EXPECT_EQ(host_.m_vPush.size(), 1u);
+}
+
 TEST_F(StageMapTest, KeysActOnTheSelectionBeingMade) {
   const auto select = [this] {
     g_Stage.BlockAt(2, 2) = Block(1);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data_model/data_path.h"
@@ -253,6 +254,144 @@ TEST_F(StageMapView, UndoAfterADragTakesBackEveryCellItStamped) {
   ASSERT_TRUE(saved->Load(kStage));
   ASSERT_EQ(saved->m_nWidth, 20);
   for (POINT c : cells) EXPECT_EQ(saved->BlockAt(c.x, c.y).m_wGraphicNo, 0) << c.x << "," << c.y;
+  EXPECT_EQ(editor_.End(), 0);
+}
+
+using Cells = std::vector<std::pair<int, int>>;
+
+// The cells that hold a block of graphic nGraphic in a stage, row by row.
+Cells BlocksOf(const cEdStage& stage, int nGraphic) {
+  Cells v;
+  for (int y = 0; y < stage.m_nHeight; ++y) {
+    for (int x = 0; x < stage.m_nWidth; ++x) {
+      if (stage.BlockAt(x, y).m_wGraphicNo == nGraphic) v.emplace_back(x, y);
+    }
+  }
+  return v;
+}
+
+std::vector<POINT> OnScreen(std::initializer_list<POINT> cells) {
+  std::vector<POINT> v;
+  for (POINT c : cells) v.push_back(CellOnScreen(c.x, c.y));
+  return v;
+}
+
+// Each tool given a drag sent as one batch of input, press, moves and
+// release read by the editor only after all of it happened: the tool draws
+// from where the press was, through every move, to where the release was;
+// the saved stage read back holds just those cells. The fill starts left of
+// a wall and the pointer is right of it before the press is read.
+TEST_F(StageMapView, FastDragsDrawFromThePressThroughEveryMove) {
+  ASSERT_TRUE(OpenWithABlockBrush());
+  g_StageEdit.m_nPltKind = 0;
+  g_StageEdit.ResizeHistory(g_Stage.m_nUndoSteps, g_Stage.m_nPitch, g_Stage.m_nHeight);
+  Cells leftOfWall;
+  for (int y = 0; y < 15; ++y) {
+    for (int x = 0; x < 10; ++x) leftOfWall.emplace_back(x, y);
+  }
+  struct Case {
+    const char* pName;
+    int nTool;
+    std::vector<POINT> drag;
+    Cells want;
+  };
+  const Case cases[] = {
+      {"pen", 0, {{2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}}, {{2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}}},
+      {"line", 1, {{2, 4}, {4, 4}, {6, 4}}, {{2, 4}, {3, 4}, {4, 4}, {5, 4}, {6, 4}}},
+      {"rectangle", 2, {{2, 6}, {3, 6}, {4, 7}}, {{2, 6}, {3, 6}, {4, 6}, {2, 7}, {3, 7}, {4, 7}}},
+      {"fill", 3, {{2, 2}, {12, 2}}, leftOfWall},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pName);
+    g_Stage.ResetBlockList(g_Stage.m_nPitch * g_Stage.m_nHeight);
+    cEdBlock wall;
+    wall.m_wGraphicNo = 2;
+    for (int y = 0; y < 15; ++y) g_Stage.BlockAt(10, y) = wall;
+    g_StageEdit.SetTool(c.nTool);
+    std::vector<POINT> path;
+    for (POINT cell : c.drag) path.push_back(CellOnScreen(cell.x, cell.y));
+    {
+      TakenWatch release(WM_LBUTTONUP);
+      SendDrag(path);
+      EXPECT_TRUE(editor_.PumpUntil([&] { return release.Taken(); }));
+      editor_.Pump(50);
+    }
+    EXPECT_EQ(BlocksOf(g_Stage, 1), c.want);
+    SendKeys({VK_CONTROL, 'S', -'S', -VK_CONTROL});
+    EXPECT_TRUE(editor_.PumpUntil([] { return g_StageEdit.g_bStageModified == 0; }));
+    editor_.PumpUntil([] { return (GetAsyncKeyState(VK_CONTROL) & 0x8000) == 0; });
+    TakeShownBoxes();
+    std::unique_ptr<cEdStage> saved(new cEdStage());
+    ASSERT_TRUE(saved->Load(kStage));
+    EXPECT_EQ(BlocksOf(*saved, 1), c.want) << "saved";
+  }
+  EXPECT_EQ(editor_.End(), 0);
+}
+
+// A right-button selection dragged as one batch of input, the button still
+// held: Q empties the dragged rectangle, not the cell the pointer got to;
+// the release makes the rectangle the brush.
+TEST_F(StageMapView, AFastRightDragSelectsTheDraggedRectangle) {
+  ASSERT_TRUE(OpenWithABlockBrush());
+  g_StageEdit.m_nPltKind = 0;
+  g_StageEdit.SetTool(0);
+  g_StageEdit.ResizeHistory(g_Stage.m_nUndoSteps, g_Stage.m_nPitch, g_Stage.m_nHeight);
+  cEdBlock block;
+  block.m_wGraphicNo = 1;
+  for (int y = 9; y <= 10; ++y) {
+    for (int x = 2; x <= 5; ++x) g_Stage.BlockAt(x, y) = block;
+  }
+  SendDrag(OnScreen({{2, 9}, {3, 10}, {4, 10}}), true, true);
+  EXPECT_TRUE(editor_.PumpUntil([] { return (GetAsyncKeyState(VK_RBUTTON) & 0x8000) != 0; }));
+  editor_.Pump(50);
+  SendKeys({'Q', -'Q'});
+  EXPECT_TRUE(editor_.PumpUntil([] { return g_Stage.BlockAt(4, 10).m_wGraphicNo == 0; }));
+  editor_.PumpUntil([] { return (GetAsyncKeyState('Q') & 0x8000) == 0; });
+  editor_.Pump(50);
+  POINT pt = CellOnScreen(4, 10);
+  SendMouse(pt.x, pt.y, false, true, true);
+  EXPECT_TRUE(editor_.PumpUntil([] { return g_StageEdit.m_nEditMode != 5; }));
+  EXPECT_EQ(BlocksOf(g_Stage, 1), (Cells{{5, 9}, {5, 10}}));
+  EXPECT_EQ(g_StageEdit.m_nBrushW, 3);
+  EXPECT_EQ(g_StageEdit.m_nBrushH, 2);
+  EXPECT_EQ(editor_.End(), 0);
+}
+
+// A wheel turn over the map scrolls it under the pointer: the map cursor,
+// its frame and the status line's 座標 are the cell now under the pointer.
+TEST_F(StageMapView, AfterAWheelTurnTheCursorIsTheCellUnderThePointer) {
+  ASSERT_TRUE(OpenWithABlockBrush());
+  cStageEditWnd& wnd = *g_pStageEditWnd;
+  g_Stage.SetSize(60, 40, 0, 0);
+  g_Stage.m_nWheelDir = 0;  // horizontal
+  SendMessageA(wnd.m_hWnd, WM_SIZE, 0, 0);
+  wnd.m_ScrollH.SetPos(10);
+  wnd.ReadScrollPos();
+  const POINT pt = CellOnScreen(3, 2);
+  SendMouse(pt.x, pt.y, false, false);
+  ASSERT_TRUE(editor_.PumpUntil([] { return g_MenuCursor.m_pTop->nColumn == 13; }));
+  struct Turn {
+    int nDelta;
+    int nScroll;
+  };
+  // Two notches away from the user go two cells back; one toward the user
+  // goes one on.
+  const Turn turns[] = {{240, 8}, {-120, 9}};
+  for (const Turn& t : turns) {
+    SCOPED_TRACE(t.nDelta);
+    INPUT in = {};
+    in.type = INPUT_MOUSE;
+    in.mi.dwFlags = MOUSEEVENTF_WHEEL;
+    in.mi.mouseData = static_cast<DWORD>(t.nDelta);
+    SendInput(1, &in, sizeof(INPUT));
+    EXPECT_TRUE(editor_.PumpUntil([&] { return wnd.m_nScrollX == t.nScroll; }));
+    editor_.Pump(50);
+    EXPECT_EQ(g_MenuCursor.m_pTop->nColumn, t.nScroll + 3);
+    EXPECT_EQ(g_MenuCursor.m_pTop->nRow, 2);
+    char szStatus[64] = {};
+    SendMessageA(GetDlgItem(wnd.m_hWnd, 1), SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(szStatus));
+    EXPECT_EQ(std::string(szStatus), "座標 (" + std::to_string(t.nScroll + 3) + ",2)");
+  }
   EXPECT_EQ(editor_.End(), 0);
 }
 

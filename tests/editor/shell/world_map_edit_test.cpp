@@ -2,6 +2,8 @@
 // stamping and event placement, the chip selection by right-drag, the event
 // popup and its commands, the clear commands, saving and the save prompt.
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "tests/editor/shell/world_map_edit_fixture.h"
 
@@ -80,23 +82,34 @@ TEST_F(WorldMapEditTest, StampingIsCutAtTheMapEdgesAndSkipsChipsBeyondTheChipLis
   }
 }
 
+// A stroke paints every cell between the points the window read, which
+// are fewer than the moves of a fast hand; off the view it pauses, and
+// where the pointer comes back it goes on without a line from where it
+// left.
 TEST_F(WorldMapEditTest, AStrokeIsOneUndoStepAndPaintsWhereverTheHeldButtonGoes) {
   SetBrush(1, 1, 3);
   PointAt(1, 1);
   edit_.OnMouse(kMapLButtonDown, 1);
-  PointAt(2, 1);
+  PointAt(4, 1);
   edit_.OnMouse(kMapMouseMove, 1);
-  PointAt(3, 1);
+  PointAt(19, 1);
+  edit_.OnMouse(kMapMouseMove, 1, 0);
+  PointAt(9, 6);
+  edit_.OnMouse(kMapMouseMove, 1);
+  PointAt(10, 6);
   edit_.OnMouse(kMapLButtonUp, 0);
   edit_.OnMouse(kMapMouseMove, 0);
-  EXPECT_EQ(Cell(1, 1), 3u);
-  EXPECT_EQ(Cell(2, 1), 3u);
-  EXPECT_EQ(Cell(3, 1), 0u);
+  std::vector<std::pair<int, int>> vPainted;
+  for (int y = 0; y < 15; ++y) {
+    for (int x = 0; x < 20; ++x) {
+      if (Cell(x, y) == 3u) vPainted.emplace_back(x, y);
+    }
+  }
+  EXPECT_EQ(vPainted, (std::vector<std::pair<int, int>>{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {9, 6}}));
   EXPECT_EQ(UndoSteps(), 1u);
   EXPECT_GE(host_.m_nRepaints, 2);
   edit_.Undo();
-  EXPECT_EQ(Cell(1, 1), 0u);
-  EXPECT_EQ(Cell(2, 1), 0u);
+  for (const auto& c : vPainted) EXPECT_EQ(Cell(c.first, c.second), 0u);
 }
 
 TEST_F(WorldMapEditTest, ARightDragTakesTheRectangleBetweenItsEndsAsTheBrush) {

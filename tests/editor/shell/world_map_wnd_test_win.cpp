@@ -6,11 +6,13 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "data_model/data_path.h"
+#include "data_model/ed_stage.h"
 #include "data_model/globals.h"
 #include "data_model/world_map.h"
 #include "editor/shell/chip_undo.h"
@@ -385,7 +387,27 @@ class PopupWatch {
   UINT_PTR m_nTimer;
 };
 
-// With the event palette, a right click on the map opens the event menu:
+// Stands in for the idle step's wait for a message (without waiting): counts
+// the waits that come while a condition holds.
+class WaitCount : public iIdleClock {
+ public:
+  WaitCount() : m_pOld(SetIdleClock(this)) {}
+  ~WaitCount() override { SetIdleClock(m_pOld); }
+  void WaitMessage() override { m_nCount += m_bWhile && m_bWhile() ? 1 : 0; }
+  void WhileClickWaits(std::function<bool()> bWhile) {
+    m_bWhile = std::move(bWhile);
+    m_nCount = 0;
+  }
+  int Count() const { return m_nCount; }
+
+ private:
+  iIdleClock* m_pOld;
+  std::function<bool()> m_bWhile;
+  int m_nCount = 0;
+};
+
+// With the event palette, a right click on the map opens the event menu, at
+// once:
 // on an event its edits are offered, on an empty cell only a new event
 // (the clipboard is empty).
 TEST_F(WorldMapWnd, ARightClickOpensTheEventMenu) {
@@ -411,6 +433,7 @@ TEST_F(WorldMapWnd, ARightClickOpensTheEventMenu) {
   };
   const Case cases[] = {{2, 1, true}, {5, 3, false}};
   IdleSteps idle;
+  WaitCount waits;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x);
     SetForegroundWindow(WorldWnd());
@@ -419,8 +442,14 @@ TEST_F(WorldMapWnd, ARightClickOpensTheEventMenu) {
     PopupWatch watch;
     POINT pt = {c.x * 32 + 16, c.y * 32 + 16};
     ClientToScreen(GetDlgItem(WorldWnd(), 1006), &pt);
+    TakenWatch release(WM_RBUTTONUP);
+    waits.WhileClickWaits([&] { return release.Taken() && PopupWatch::Shown().empty(); });
     SendRightClick(pt.x, pt.y);
     ASSERT_TRUE(idle.Until([] { return !PopupWatch::Shown().empty(); }));
+    // The editor waits for a message before its idle step: with the click
+    // taken, that wait would hold the menu back until the pointer moved.
+    EXPECT_EQ(waits.Count(), 0);
+    waits.WhileClickWaits(nullptr);
     const std::vector<std::pair<UINT, bool>>& items = PopupWatch::Shown()[0];
     for (const auto& item : items) {
       const bool bEventItem =
@@ -438,6 +467,168 @@ TEST_F(WorldMapWnd, ARightClickOpensTheEventMenu) {
   SetBoxAnswer(IDNO);
   Close(editor);
   EXPECT_EQ(editor.End(), 0);
+}
+
+// The view scrolled to the map's first cell.
+void ScrollToOrigin() {
+  SendMessageA(GetDlgItem(WorldWnd(), 1008), SBM_SETPOS, 0, TRUE);
+  SendMessageA(GetDlgItem(WorldWnd(), 1009), SBM_SETPOS, 0, TRUE);
+  SendMessageA(WorldWnd(), WM_HSCROLL, SB_THUMBPOSITION, 0);
+  SendMessageA(WorldWnd(), WM_VSCROLL, SB_THUMBPOSITION, 0);
+}
+
+// The screen points of map cells' centres (the view at the map's first cell).
+std::vector<POINT> CellsOnScreen(std::initializer_list<POINT> cells) {
+  std::vector<POINT> v;
+  for (POINT c : cells) {
+    POINT pt = {c.x * 32 + 16, c.y * 32 + 16};
+    ClientToScreen(GetDlgItem(WorldWnd(), 1006), &pt);
+    v.push_back(pt);
+  }
+  return v;
+}
+
+// The cells of a map that hold chip nChip, row by row.
+std::vector<std::pair<int, int>> CellsWith(const cEdWorldMap& map, uint32_t nChip) {
+  std::vector<std::pair<int, int>> v;
+  for (uint32_t y = 0; y < map.m_nHeight; ++y) {
+    for (uint32_t x = 0; x < map.m_nWidth; ++x) {
+      if (map.m_vCell[(y << map.m_nPitchShift) + x] == nChip) v.emplace_back(x, y);
+    }
+  }
+  return v;
+}
+
+// A pen drag sent as one batch of input, press, moves and release read by
+// the editor after all of it happened: each cell the pointer went through
+// takes the chip, in the map and in the file a typed Ctrl+S saves.
+TEST_F(WorldMapWnd, AFastPenDragPaintsEveryCellItWentThrough) {
+  EditorSession editor;
+  ASSERT_TRUE(OpenWorldMap(editor));
+  ScrollToOrigin();
+  ASSERT_GT(g_WorldMap.m_vChip.size(), 2u);
+  for (uint32_t& nCell : g_WorldMap.m_vCell) nCell = 0;
+  g_ChipUndo.m_nBrush[0][0] = 2;
+  g_ChipUndo.m_nBrushW = g_ChipUndo.m_nBrushH = 1;
+  ASSERT_TRUE(BringToFront(WorldWnd(), WorldWnd()));
+  {
+    TakenWatch release(WM_LBUTTONUP);
+    SendDrag(CellsOnScreen({{2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}}));
+    EXPECT_TRUE(editor.PumpUntil([&] { return release.Taken(); }));
+    editor.Pump(50);
+  }
+  const std::vector<std::pair<int, int>> want = {{2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}};
+  EXPECT_EQ(CellsWith(g_WorldMap, 2), want);
+  SendKeys({VK_CONTROL, 'S', -'S', -VK_CONTROL});
+  EXPECT_TRUE(editor.PumpUntil([] { return g_StageEdit.g_bWorldMapModified == 0; }));
+  editor.PumpUntil([] { return (GetAsyncKeyState(VK_CONTROL) & 0x8000) == 0; });
+  cEdWorldMap saved;
+  ASSERT_TRUE(saved.Load(g_DataPath[kPathWorldMap]));
+  EXPECT_EQ(CellsWith(saved, 2), want);
+  Close(editor);
+  EXPECT_EQ(editor.End(), 0);
+}
+
+// A chip selection dragged with the right button as one batch of input:
+// from (5, 5) to (2, 7) the brush is 4 x 3 cells from (2, 5).
+TEST_F(WorldMapWnd, AFastRightDragTakesTheDraggedRectangle) {
+  EditorSession editor;
+  ASSERT_TRUE(OpenWorldMap(editor));
+  ScrollToOrigin();
+  const uint32_t nChips = static_cast<uint32_t>(g_WorldMap.m_vChip.size());
+  ASSERT_GT(nChips, 2u);
+  auto chip = [&](uint32_t x, uint32_t y) { return (y * 3 + x) % nChips; };
+  for (uint32_t y = 0; y < 10; ++y) {
+    for (uint32_t x = 0; x < 10; ++x) g_WorldMap.m_vCell[(y << g_WorldMap.m_nPitchShift) + x] = chip(x, y);
+  }
+  ASSERT_TRUE(BringToFront(WorldWnd(), WorldWnd()));
+  {
+    TakenWatch release(WM_RBUTTONUP);
+    SendDrag(CellsOnScreen({{5, 5}, {4, 6}, {3, 6}, {2, 7}}), true);
+    EXPECT_TRUE(editor.PumpUntil([&] { return release.Taken(); }));
+    editor.Pump(50);
+  }
+  EXPECT_EQ(g_ChipUndo.m_nBrushW, 4);
+  EXPECT_EQ(g_ChipUndo.m_nBrushH, 3);
+  for (int r = 0; r < 3; ++r) {
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(g_ChipUndo.m_nBrush[r][c], chip(2 + c, 5 + r));
+  }
+  SetBoxAnswer(IDNO);
+  Close(editor);
+  EXPECT_EQ(editor.End(), 0);
+}
+
+// A point of a window's close box on the screen: the caption's middle row,
+// from its right end leftward to the first point the window takes for its
+// close box.
+POINT CloseBox(HWND hWnd) {
+  TITLEBARINFO info = {};
+  info.cbSize = sizeof(info);
+  GetTitleBarInfo(hWnd, &info);
+  const RECT& rc = info.rcTitleBar;
+  const int y = (rc.top + rc.bottom) / 2;
+  for (int x = rc.right - 1; x > rc.right - 80; --x) {
+    if (SendMessageA(hWnd, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE) return POINT{x - 4, y};
+  }
+  return POINT{rc.right - GetSystemMetrics(SM_CXSIZE) / 2, y};
+}
+
+// A click: press and release at once (the close box's own loop takes the
+// release).
+void ClickAt(POINT pt) {
+  SendMouse(pt.x, pt.y, true, true);
+}
+
+// The author closes the world map editor with its close box: the stage
+// editor is the active window again, and a typed Ctrl+S saves the stage at
+// once.
+TEST_F(WorldMapWnd, AfterItClosesTheStageEditorIsActiveAndTakesCtrlS) {
+  EditorSession editor;
+  WriteLastStage(kStage);
+  ASSERT_TRUE(OpenWorldMap(editor));
+  ASSERT_TRUE(g_StageEdit.g_bStageOpen);
+  ASSERT_TRUE(BringToFront(WorldWnd(), WorldWnd()));
+  g_StageEdit.g_bWorldMapModified = 0;
+  ClickAt(CloseBox(WorldWnd()));
+  ASSERT_TRUE(editor.PumpUntil([] { return WorldWnd() == nullptr || !IsWindow(WorldWnd()); }));
+  editor.Pump(50);
+  EXPECT_EQ(GetActiveWindow(), StageWnd());
+  EXPECT_EQ(GetFocus(), StageWnd());
+
+  const std::string before = FileBytes(kStage);
+  g_Stage.m_strName = "after the world map";
+  g_StageEdit.g_bStageModified = 1;
+  SendKeys({VK_CONTROL, 'S', -'S', -VK_CONTROL});
+  editor.PumpUntil([] { return g_StageEdit.g_bStageModified == 0; }, 3000);
+  editor.PumpUntil([] { return (GetAsyncKeyState(VK_CONTROL) & 0x8000) == 0; });
+  EXPECT_EQ(g_StageEdit.g_bStageModified, 0);
+  EXPECT_NE(FileBytes(kStage), before);
+  TakeShownBoxes();
+  EXPECT_EQ(editor.End(), 0);
+}
+
+// The settings dialog closed with OK or キャンセル: the world map editor is
+// the active window again and its close box closes it.
+TEST_F(WorldMapWnd, AfterTheSettingsTheWindowIsActiveAndItsCloseBoxCloses) {
+  for (bool bOk : {true, false}) {
+    SCOPED_TRACE(bOk ? "OK" : "キャンセル");
+    EditorSession editor;
+    ASSERT_TRUE(OpenWorldMap(editor));
+    ASSERT_TRUE(BringToFront(WorldWnd(), WorldWnd()));
+    {
+      DlgHarness harness;
+      harness.On(153, bOk ? DlgScript().Ok() : DlgScript().Cancel());
+      WorldCommand(40056);
+      EXPECT_EQ(harness.Pending(), 0);
+    }
+    editor.Pump(50);
+    EXPECT_EQ(GetActiveWindow(), WorldWnd());
+    SetBoxAnswer(IDNO);
+    ClickAt(CloseBox(WorldWnd()));
+    EXPECT_TRUE(editor.PumpUntil([] { return WorldWnd() == nullptr || !IsWindow(WorldWnd()); }, 3000));
+    TakeShownBoxes();
+    EXPECT_EQ(editor.End(), 0);
+  }
 }
 
 }  // namespace
