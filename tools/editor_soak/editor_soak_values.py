@@ -84,7 +84,11 @@ class Values:
         self.sync()
         self.select_all(k)
         self.act("%s: edit %d typed \"%s\"" % (name, k.id, text))
-        self.type_text(text)
+        if text:
+            self.type_text(text)
+        else:
+            # Typing nothing would leave the selected text.
+            self.keys("Delete")
         if is_japanese(text):
             self.japanese_texts += 1
         self.sync()
@@ -97,7 +101,7 @@ class Values:
         if not shown:
             return
         got = shown[0].text
-        if not (got and text.startswith(got)):
+        if got != text and not (got and text.startswith(got)):
             raise Fault("\"%s\" typed into edit %d of \"%s\" shows as \"%s\"" % (text, k.id, w.title, got))
 
     def random_text(self, k):
