@@ -67,6 +67,12 @@ std::string cSerialFile::TempPathFor(const char* pPath) {
   return strFolder + kShortTempName;
 }
 
+std::string cSerialFile::TargetOfTemp(const std::string& strTmp) {
+  const size_t nExt = std::strlen(kTempExt) + 1;
+  if (strTmp.size() <= nExt || !HasExt(strTmp, kTempExt)) return std::string();
+  return strTmp.substr(0, strTmp.size() - nExt);
+}
+
 void cSerialFile::RemoveLeftovers(const char* pFolder) {
   std::string strFolder = pFolder != nullptr ? pFolder : "";
   const std::vector<size_t> vSep = PathSeparators(strFolder);

@@ -150,6 +150,9 @@ class cSerialFile {
   // The temporary file a save of pPath writes before it replaces pPath:
   // beside it, so that the final move stays on one volume.
   static std::string TempPathFor(const char* pPath);
+  // The file a temporary file's name was made for, or "" when the name is
+  // none of a temporary file's.
+  static std::string TargetOfTemp(const std::string& strTmp);
   // Removes the temporary files saves killed during their write left in a
   // folder ("" the current one). A file saved under a new name each time,
   // such as a replay, would otherwise leave its own for good, and the file

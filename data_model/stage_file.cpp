@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,11 @@
 #include "base/platform_ui.h"
 #include "base/report.h"
 #include "data_model/data_path.h"
+#include "data_model/ed_stage.h"
 #include "data_model/globals.h"
 #include "data_model/prj_option.h"
 #include "data_model/serial.h"
+#include "data_model/stage_copy.h"
 
 namespace {
 
@@ -78,12 +81,15 @@ eMoveResult MoveOver(const std::string& strFrom, const char* pTo) {
   return eMoveResult::Moved;
 }
 
-// Whole: the load may read the file as it stands (it ends with the marker,
-// or its version's marker is not tested). Newer: the load refuses it, and
-// what lies beside it is not this program's to judge.
+// Whole: the stage reader reads the file through (or, judged by the marker
+// alone, the load may read it as it stands). Newer: the load refuses it,
+// and what lies beside it is not this program's to judge.
 enum class eStageState { Missing, Whole, Damaged, Newer };
 
-eStageState StageState(const char* pPath) {
+// bFullRead: whole only when the stage reader reads all of it, as it must
+// be before anything beside it is removed; otherwise the header and the
+// marker tell.
+eStageState StageState(const char* pPath, bool bFullRead) {
   cSerialFile* fp = cSerial::OpenRead(pPath);
   if (fp == nullptr) {
     if (cSerial::m_bNewerFile) return eStageState::Newer;
@@ -92,6 +98,7 @@ eStageState StageState(const char* pPath) {
   }
   const uint32_t dwVersion = cSerial::m_dwReadVersion;
   cSerial::Close(fp);
+  if (bFullRead) return IsWholeStageFile(pPath) ? eStageState::Whole : eStageState::Damaged;
   return dwVersion < kStageMarkerTestedFromVersion || EndsWithMarker(pPath) ? eStageState::Whole
                                                                             : eStageState::Damaged;
 }
@@ -103,48 +110,55 @@ std::string OwnTempPath(const std::string& strPath) {
   return strTmp.compare(0, strPath.size(), strPath) == 0 ? strTmp : std::string();
 }
 
-// The copy of a stage file in "data\\work\\", or "" for a stage file kept
-// there, which is its own copy's place and so has none.
-std::string CopyPathOf(const char* pPath) {
-  std::string strCopy = StageBackupPath(pPath);
-  return IsSamePath(strCopy, pPath) ? std::string() : strCopy;
+bool Exists(const std::string& strPath) {
+  return !strPath.empty() && PlatformExists(strPath.c_str());
 }
 
-// What a save of a stage file may leave when it is cut off: the new file
-// not yet moved into place, the copy of the previous one in "data\\work\\",
-// and that copy not yet moved into its place ("" where there is no such
-// name).
+// What saves of a stage file that were cut off may have left: the new file
+// not yet moved into place, and this program's copies of the stage in
+// "data\\work\\" with their step files.
 struct cSaveLeftovers {
-  explicit cSaveLeftovers(const char* pPath)
-      : strCopy(CopyPathOf(pPath)),
-        strNew(OwnTempPath(pPath)),
-        strCopyNew(strCopy.empty() ? std::string() : OwnTempPath(strCopy)) {}
-  std::string strCopy, strNew, strCopyNew;
+  explicit cSaveLeftovers(const char* pPath) : strNew(OwnTempPath(pPath)), vCopies(FindStageCopies(pPath)) {}
+  std::string strNew;
+  std::vector<cStageCopy> vCopies;
 
-  // Newest first, as a restore prefers them.
-  std::vector<std::string> NewestFirst() const { return {strNew, strCopyNew, strCopy}; }
+  bool Any() const { return Exists(strNew) || !vCopies.empty(); }
   // Once the stage file is known whole, each of them is stale.
   void RemoveAll() const {
-    for (const std::string& str : NewestFirst()) {
-      if (!str.empty()) PlatformRemoveFile(str.c_str());
+    if (Exists(strNew)) PlatformRemoveFile(strNew.c_str());
+    for (const cStageCopy& copy : vCopies) copy.Remove();
+  }
+  // Temporary files that are no whole stage are no copy of anything; a
+  // copy stays, whatever it holds, and with it its record.
+  void RemoveBroken() const {
+    if (Exists(strNew) && !IsWholeStageFile(strNew.c_str())) PlatformRemoveFile(strNew.c_str());
+    for (const cStageCopy& copy : vCopies) {
+      const std::string strStep = copy.StepPath();
+      if (Exists(strStep) && !(copy.Holds(strStep) && IsWholeStageFile(strStep.c_str())))
+        PlatformRemoveFile(strStep.c_str());
+      copy.RemoveIfEmpty();
     }
   }
-  // Temporary files that are no whole stage are no copy of anything. The
-  // copy in "data\\work\\" stays whatever it holds.
-  void RemoveBrokenTemporaries() const {
-    for (const std::string& str : {strNew, strCopyNew}) {
-      if (!str.empty() && PlatformExists(str.c_str()) && !IsWholeStageFile(str.c_str()))
-        PlatformRemoveFile(str.c_str());
-    }
-  }
-  // The newest whole one, or "".
+  // The newest whole one, or "": the new file, then each copy not yet moved
+  // into place, then the copy; a copy only while it holds the bytes its
+  // record vouches for.
   std::string NewestWhole() const {
-    for (const std::string& str : NewestFirst()) {
-      if (!str.empty() && IsWholeStageFile(str.c_str())) return str;
+    if (Exists(strNew) && IsWholeStageFile(strNew.c_str())) return strNew;
+    for (const cStageCopy& copy : vCopies) {
+      for (const std::string& str : {copy.StepPath(), copy.strCopy}) {
+        if (Exists(str) && copy.Holds(str) && IsWholeStageFile(str.c_str())) return str;
+      }
     }
     return std::string();
   }
 };
+
+// The stage reader reads the file through, into a fresh record of the
+// saved object's own class.
+bool ReadsBack(const cSerial& stage, const char* pPath) {
+  std::unique_ptr<cSerial> spBack(stage.ReadTarget());
+  return ReadStageRecord(*spBack, pPath) != 0;
+}
 
 }  // namespace
 
@@ -162,10 +176,8 @@ std::string StageBackupPath(const char* pPath) {
 }
 
 int IsWholeStageFile(const char* pPath) {
-  cSerialFile* fp = cSerial::OpenRead(pPath);
-  if (fp == nullptr) return 0;
-  cSerial::Close(fp);
-  return EndsWithMarker(pPath) ? 1 : 0;
+  std::unique_ptr<cEdStage> spStage(new cEdStage());
+  return ReadStageRecord(*spStage, pPath);
 }
 
 int LacksStageEndMarker(const char* pPath) {
@@ -177,8 +189,11 @@ int LacksStageEndMarker(const char* pPath) {
 }
 
 int RecoverStageFile(const char* pPath) {
+  RemoveCopyRecordTemps();
   const cSaveLeftovers left(pPath);
-  const eStageState state = StageState(pPath);
+  // With nothing beside it to restore or to remove, the marker tells what
+  // the user is to hear; the load reads the file whole anyway.
+  const eStageState state = StageState(pPath, left.Any());
   if (state == eStageState::Newer) return 1;  // the load says so
   if (state == eStageState::Whole) {
     left.RemoveAll();
@@ -187,7 +202,7 @@ int RecoverStageFile(const char* pPath) {
 
   const std::string strGood = left.NewestWhole();
   if (strGood.empty()) {
-    left.RemoveBrokenTemporaries();
+    left.RemoveBroken();
     if (state == eStageState::Missing) return 1;  // the load says so
     ErrBox("ステージファイル %s は破損しています！\n%s に復旧用のファイルがないため、復旧できませんでした。",
            pPath, g_DataPath[kPathWork]);
@@ -213,30 +228,39 @@ int RecoverStageFile(const char* pPath) {
 }
 
 void SweepStageLeftovers() {
-  // Every stage of the stage folder that a save of this version left
-  // something for: by its temporary file, its copy or the copy's.
-  const std::string strExt = StageFileExt();
-  const std::string strTmpExt = strExt + "." + cSerialFile::kTempExt;
-  const std::string strWork = FolderOf(g_DataPath[kPathWork]), strStages = FolderOf(kStageFolder);
-  std::vector<std::string> vNames;
-  PlatformFindFiles(strStages.c_str(), strTmpExt.c_str(), vNames);
-  PlatformFindFiles(strWork.c_str(), strTmpExt.c_str(), vNames);
-  for (std::string& strName : vNames) strName.resize(strName.size() - std::strlen(cSerialFile::kTempExt) - 1);
-  PlatformFindFiles(strWork.c_str(), strExt.c_str(), vNames);
-  std::sort(vNames.begin(), vNames.end());
-  vNames.erase(std::unique(vNames.begin(), vNames.end()), vNames.end());
+  RemoveCopyRecordTemps();
+  // Every stage a copy's record names, and every stage of the stage folder
+  // (or kept in the work folder) whose new file a save left.
+  // A copy not yet moved into place is its stage's, not a stage's new file.
+  std::vector<std::string> vStages, vDone;
+  for (const cStageCopy& copy : FindStageCopies(nullptr)) {
+    vStages.push_back(copy.record.m_strStage);
+    vDone.push_back(copy.strCopy);
+  }
+  const std::string strTmpExt = StageFileExt() + "." + cSerialFile::kTempExt;
+  for (const char* pFolder : {kStageFolder, g_DataPath[kPathWork]}) {
+    std::vector<std::string> vNames;
+    PlatformFindFiles(FolderOf(pFolder).c_str(), strTmpExt.c_str(), vNames);
+    for (const std::string& strName : vNames) {
+      const std::string strTarget = cSerialFile::TargetOfTemp(strName);
+      if (HasExt(strTarget, StageFileExt())) vStages.push_back(pFolder + strTarget);
+    }
+  }
 
-  for (const std::string& strName : vNames) {
-    const std::string strPath = kStageFolder + strName;
+  for (const std::string& strPath : vStages) {
+    if (std::any_of(vDone.begin(), vDone.end(),
+                    [&](const std::string& str) { return IsSamePath(str, strPath); }))
+      continue;
+    vDone.push_back(strPath);
     const cSaveLeftovers left(strPath.c_str());
-    switch (StageState(strPath.c_str())) {
+    switch (StageState(strPath.c_str(), true)) {
       case eStageState::Whole:
         left.RemoveAll();
         break;
       case eStageState::Missing:
       case eStageState::Damaged:
         // A whole copy stays for the editor's open of the stage to restore.
-        left.RemoveBrokenTemporaries();
+        left.RemoveBroken();
         break;
       case eStageState::Newer:
         break;
@@ -245,46 +269,45 @@ void SweepStageLeftovers() {
 }
 
 int SaveStageFileWithBackup(cSerial& stage, const char* pPath) {
+  RemoveCopyRecordTemps();
   const cSaveLeftovers left(pPath);
-  const std::string& strCopy = left.strCopy;
-  const eStageState state = StageState(pPath);
-  // What an interrupted save of this file left behind goes first: this save
-  // replaces it.
-  if (!left.strCopyNew.empty()) PlatformRemoveFile(left.strCopyNew.c_str());
-  PlatformRemoveFile(cSerialFile::TempPathFor(pPath).c_str());
+  if (left.Any()) {
+    // What cut-off saves of this file left is settled as the open settles
+    // it, without a word: a damaged file is first replaced by the newest
+    // whole one there is, so that a failure of this save leaves that.
+    eStageState state = StageState(pPath, true);
+    if (state == eStageState::Damaged || state == eStageState::Missing) {
+      const std::string strGood = left.NewestWhole();
+      if (!strGood.empty() && MoveOver(strGood, pPath) == eMoveResult::Moved) state = eStageState::Whole;
+    }
+    if (state == eStageState::Whole) left.RemoveAll();
+  }
+  cStageCopy copy;
   bool bBackedUp = false;
-  if (strCopy.empty()) {
-    // Kept in the work folder: no copy of its own.
-  } else if (state == eStageState::Damaged) {
-    // Damaged bytes never replace a whole copy.
-    bBackedUp = IsWholeStageFile(strCopy.c_str()) != 0;
-  } else if (state != eStageState::Missing && PlatformSameFile(pPath, strCopy.c_str())) {
-    // A save cut off after its copy left the copy as a second name of the
-    // file: it is a copy already.
-    bBackedUp = true;
-  } else if (state != eStageState::Missing) {
-    PlatformCreateFolder(FolderOf(strCopy).c_str());
-    // The save puts a new file in the old one's place and never writes into
-    // it, so a second name of the old bytes is a whole copy at no cost. A
-    // real copy is written beside its place and then moved there, so that a
-    // full disk never leaves a partial copy for a restore to take.
-    const std::string strStep = cSerialFile::TempPathFor(strCopy.c_str());
-    bBackedUp = (PlatformLinkFile(pPath, strStep.c_str()) || PlatformCopyFile(pPath, strStep.c_str())) &&
-                ReplaceChecked(strStep, strCopy);
+  if (PlatformExists(pPath)) {
+    bBackedUp = MakeStageCopy(pPath, copy);
     // The save itself never destroys the old file, so it goes on without
     // the copy.
-    if (!bBackedUp) {
-      PlatformRemoveFile(strStep.c_str());
-      ReportErr("%s : バックアップファイルを作成できませんでした", strCopy.c_str());
-    }
+    if (!bBackedUp) ReportErr("%s : バックアップファイルを作成できませんでした", pPath);
   }
 
-  if (!stage.Save(pPath) || !IsWholeStageFile(pPath)) {
-    if (bBackedUp) MoveOver(strCopy, pPath);
+  // A failed write never reaches the file: the copy has nothing to undo.
+  if (!stage.Save(pPath)) {
+    if (bBackedUp) copy.Remove(true);
     return 0;
   }
-  if (!strCopy.empty() && PlatformExists(strCopy.c_str()) && !PlatformRemoveFile(strCopy.c_str()))
-    DebugBox("バックアップファイルの削除に失敗しました！");
+  // The new file counts as saved only once the stage reader has read it
+  // whole: a file it refuses would lose the stage at its next open. The
+  // previous file then goes back in its place; where it cannot, the copy
+  // stays for the open to restore.
+  if (!ReadsBack(stage, pPath)) {
+    ReportErr("%s : 保存したファイルを読み込めません", pPath);
+    if (bBackedUp && MoveOver(copy.strCopy, pPath) == eMoveResult::Moved) copy.Remove(true);
+    return 0;
+  }
+  if (bBackedUp && !copy.Remove(true)) DebugBox("バックアップファイルの削除に失敗しました！");
+  // Whatever earlier saves left and the settling kept is stale now.
+  left.RemoveAll();
   return 1;
 }
 

@@ -20,10 +20,13 @@ extern const char kStageFolder[];
 // "lumd_896": the stage file-kind name and this release's data version.
 std::string StageFileExt();
 
-// "data\\work\\" followed by the stage file's own name.
+// "data\\work\\" followed by the stage file's own name: where a save puts
+// the stage's copy unless that name is taken (stage_copy.h).
 std::string StageBackupPath(const char* pPath);
 
-// 1 when the file is accepted by this program and ends with the marker.
+// 1 when the stage reader reads the file through: accepted by this program,
+// not cut short, and refused nowhere in its body (an end marker in place
+// proves none of that).
 int IsWholeStageFile(const char* pPath);
 
 // 1 when the file opens as a stage file of a version whose end marker is
@@ -31,34 +34,37 @@ int IsWholeStageFile(const char* pPath);
 // (a missing or newer one is left for the read to refuse).
 int LacksStageEndMarker(const char* pPath);
 
-// Checks a stage file before it is read, and settles what a save cut off
-// left beside it. A whole file (one the load may read as it stands) stays,
-// and the save's temporary files and the copy in "data\\work\\" go. A file
-// of version 174 or later without the end marker is damaged, and a missing
-// one is missing: either is replaced by the newest whole copy there is (the
-// save's new file not yet moved into place, then the copy in
-// "data\\work\\"), and the user is told; without one a damaged file is kept
-// as it is (the user is told that too) and temporary files that are no
-// whole stage go. The copy may lie on another volume: it is then copied over
-// and removed. 1 when the file may be read as it stands or was restored (a
-// missing file is left for the load to name), 0 when it is damaged and was
-// kept.
+// Checks a stage file before it is read, and settles what saves cut off
+// left beside it: the save's new file not yet moved into place, and this
+// program's copies of the stage in "data\\work\\" (stage_copy.h). Where
+// nothing was left, a file of version 174 or later without the end marker
+// is damaged and the user is told. Otherwise the file is read whole first:
+// a whole file stays and what was left goes; a damaged or missing one is
+// replaced by the newest whole file left (the new file, then the copy), and
+// the user is told; without one a damaged file is kept as it is (the user
+// is told that too) and the temporary files that are no whole stage go. The
+// copy may lie on another volume: it is then copied over and removed. 1
+// when the file may be read as it stands or was restored (a missing file is
+// left for the load to name), 0 when it is damaged and was kept.
 int RecoverStageFile(const char* pPath);
 
-// At start-up: for every stage of the stage folder that a save cut off left
-// a temporary file or a copy of, what RecoverStageFile removes when the
-// stage file is whole, and only the temporary files that are no whole stage
-// when it is not, asking nothing and restoring nothing: a whole copy of a
-// damaged or missing stage stays for the editor's open of it.
+// At start-up: for every stage that a copy's record names, and every stage
+// of the stage folder or the work folder whose new file a save left, what
+// RecoverStageFile removes when the stage file reads whole, and only the
+// temporary files that are no whole stage when it does not, asking nothing
+// and restoring nothing: a whole copy of a damaged or missing stage stays
+// for the editor's open of it. What records cut off while being written
+// left goes too.
 void SweepStageLeftovers();
 
-// Writes a stage over pPath. An existing whole file is first copied to
-// "data\\work\\" (written beside there and then replacing a stale copy, or
-// kept where a second name of the file is there already); a damaged one
-// never replaces a whole copy. The copy is deleted only once the new file
-// was written and found whole. Temporary files that an interrupted save of
-// pPath left are removed first. 1, or 0 with the previous file back in
-// place.
+// Writes a stage over pPath. What cut-off saves of the file left is settled
+// first (a damaged file replaced by the newest whole one left, without a
+// word). An existing file is then copied to "data\\work\\" with its record
+// (stage_copy.h); the copy is removed only once the new file was written
+// and the stage reader (the saved object's own class) has read it back
+// whole. 1, or 0 with the failure reported and the previous file back in
+// place (or, where it cannot be moved back, its copy kept for the open to
+// restore).
 int SaveStageFileWithBackup(cSerial& stage, const char* pPath);
 
 // What becomes of the older-version file a stage was loaded from once the

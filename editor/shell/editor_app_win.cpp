@@ -10,6 +10,7 @@
 #include "data_model/data_path.h"
 #include "data_model/default_data.h"
 #include "data_model/globals.h"
+#include "data_model/save_leftovers.h"
 #include "data_model/serial.h"
 #include "data_model/stage_file.h"
 #include "data_model/system_data.h"
@@ -147,6 +148,8 @@ bool EditorInit() {
   CreateFolders(g_strEditorFolder);
   CreateFolders(g_strProjectFolder);
   SweepStageLeftovers();
+  SettleProjectSaves();
+  SettleEditorSaves();
   if (!EditConfig.Load(g_DataPath[kPathEditConfig])) ErrLog("EditConfig.Load 失敗");
   if (!LoadProject()) {
     // A newer file has been named by its own message already.
@@ -156,8 +159,8 @@ bool EditorInit() {
       ErrBox(
           "プロジェクトのロードに失敗しました！フォルダやファイルの位置や名称が変更された可能性があります！");
     }
-    EditConfig.m_strLastStage.clear();
-    EditConfig.Save(g_DataPath[kPathEditConfig]);
+    // The settings stay as they were: once the file is mended, the stage
+    // worked on opens again.
     return false;
   }
   ReopenLastStage(EditConfig.m_strLastStage);

@@ -15,16 +15,20 @@
 #include "data_model/ed_palette.h"
 #include "data_model/ed_stage.h"
 #include "data_model/globals.h"
+#include "data_model/save_leftovers.h"
 #include "data_model/serial.h"
 #include "data_model/stage_file.h"
 #include "data_model/system_data.h"
 #include "data_model/world_map.h"
 #include "framework/program/frame_timer.h"
 #include "framework/program/system_ini.h"
+#include "game/records/game_option.h"
 #include "game/records/save_data.h"
+#include "game/shell/boot_data.h"
 #include "game/shell/load_err_msg.h"
 #include "game/shell/scene_mgr.h"
 #include "game/shell/stage_load.h"
+#include "game/shell/window_data.h"
 
 int g_bFromEditor = 0;
 int g_bFreeStage = 0;
@@ -83,6 +87,13 @@ bool InitDataFolder(cStartArgs& args) {
 bool InitFolders(cStartArgs&) {
   CreateFolders(g_strProjectFolder);
   SweepStageLeftovers();
+  SettleProjectSaves();
+  const cSavedFile playerFiles[] = {
+      {g_DataPath[kPathOption], RecordReadsWhole<cGameOption>},
+      {g_DataPath[kPathBoot], RecordReadsWhole<cBootData>},
+      {kWindowDataPath, RecordReadsWhole<cWindowData>},
+  };
+  SettleSaveLeftovers(playerFiles, sizeof(playerFiles) / sizeof(playerFiles[0]));
   return true;
 }
 

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <filesystem>
 #include <string>
 
 #include "base/platform.h"
 #include "base/report.h"
 #include "data_model/ed_stage.h"
+#include "data_model/stage_copy.h"
 #include "data_model/stage_file.h"
 #include "data_model/stage_save.h"
 #include "tests/data_model/marked_stage.h"
@@ -20,6 +22,7 @@
 namespace {
 
 using qvtest::cMarked;
+using qvtest::LeaveCopy;
 using qvtest::MarkedFile;
 using qvtest::ReadFileBytes;
 using qvtest::TakeShownBoxes;
@@ -115,11 +118,12 @@ TEST_F(StageFilesWinTest, DamagedStageOnAnotherDriveIsRestored) {
   EXPECT_FALSE(PlatformExists(strCopy.c_str()));
 
   // A save cut off: the stage file lacks its end, the copy is whole.
-  WriteFileBytes(strCopy, MarkedFile(896, 2));
   WriteFileBytes(strStage, MarkedFile(896, 3).substr(0, 17));
+  LeaveCopy(strStage.c_str(), MarkedFile(896, 2));
   EXPECT_EQ(RecoverStageFile(strStage.c_str()), 1);
   EXPECT_EQ(ReadFileBytes(strStage), MarkedFile(896, 2));
   EXPECT_FALSE(PlatformExists(strCopy.c_str()));
+  EXPECT_FALSE(PlatformExists((strCopy + ".qvcopy").c_str()));
   EXPECT_FALSE(PlatformExists((strStage + ".qvtmp").c_str()));
   auto boxes = TakeShownBoxes();
   ASSERT_EQ(boxes.size(), 1u);
@@ -129,42 +133,42 @@ TEST_F(StageFilesWinTest, DamagedStageOnAnotherDriveIsRestored) {
                 " を復旧しました！\n※ただし、前回の更新内容が保存されていない可能性があります…");
 }
 
-// A save cut off after its copy leaves the copy as a second name of the
-// stage file, between which a move does nothing and reports success.
+// The copy a save makes is a second name of the stage file where the volume
+// has them; a save cut off leaves it so, and a move between two such names
+// does nothing and reports success.
 TEST_F(StageFilesWinTest, ACopyThatIsASecondNameOfTheStageFile) {
   const char kStage[] = "data\\lumd\\Stage1.lumd_896";
   const char kCopy[] = "data\\work\\Stage1.lumd_896";
   WriteFileBytes(kStage, MarkedFile(896, 1));
-  ASSERT_NE(CreateHardLinkA(kCopy, kStage, nullptr), 0);
+  cStageCopy copy;
+  ASSERT_TRUE(MakeStageCopy(kStage, copy));
+  EXPECT_EQ(copy.strCopy, kCopy);
   EXPECT_TRUE(PlatformSameFile(kStage, kCopy));
   WriteFileBytes("data\\work\\other", MarkedFile(896, 1));
   EXPECT_FALSE(PlatformSameFile(kStage, "data\\work\\other"));
   PlatformRemoveFile("data\\work\\other");
 
-  // A failed save puts its copy back over the stage file: a move that
-  // does nothing here, after which the copy's name goes.
+  // A failed save leaves the stage file as it was and no copy.
   cMarked stage;
   stage.m_nValue = 2;
   stage.m_bFailWrite = true;
   EXPECT_EQ(SaveStageFileWithBackup(stage, kStage), 0);
   EXPECT_EQ(ReadFileBytes(kStage), MarkedFile(896, 1));
-  EXPECT_FALSE(PlatformExists(kCopy));
-  EXPECT_FALSE(PlatformExists("data\\work\\Stage1.lumd_896.qvtmp"));
+  EXPECT_TRUE(std::filesystem::is_empty("data\\work"));
 
-  ASSERT_NE(CreateHardLinkA(kCopy, kStage, nullptr), 0);
+  ASSERT_TRUE(MakeStageCopy(kStage, copy));
   stage.m_bFailWrite = false;
   EXPECT_EQ(SaveStageFileWithBackup(stage, kStage), 1);
   EXPECT_EQ(ReadFileBytes(kStage), MarkedFile(896, 2));
-  EXPECT_FALSE(PlatformExists(kCopy));
-  EXPECT_FALSE(PlatformExists("data\\work\\Stage1.lumd_896.qvtmp"));
+  EXPECT_TRUE(std::filesystem::is_empty("data\\work"));
 
-  // The same left before the stage is opened: the second name goes.
-  ASSERT_NE(CreateHardLinkA(kCopy, kStage, nullptr), 0);
-  ASSERT_NE(CreateHardLinkA("data\\work\\Stage1.lumd_896.qvtmp", kStage, nullptr), 0);
+  // The same left before the stage is opened, with the copy not yet moved
+  // into place as well: the second names go.
+  ASSERT_TRUE(MakeStageCopy(kStage, copy));
+  ASSERT_NE(CreateHardLinkA(copy.StepPath().c_str(), kStage, nullptr), 0);
   EXPECT_EQ(RecoverStageFile(kStage), 1);
   EXPECT_EQ(ReadFileBytes(kStage), MarkedFile(896, 2));
-  EXPECT_FALSE(PlatformExists(kCopy));
-  EXPECT_FALSE(PlatformExists("data\\work\\Stage1.lumd_896.qvtmp"));
+  EXPECT_TRUE(std::filesystem::is_empty("data\\work"));
   EXPECT_TRUE(TakeShownBoxes().empty());
 }
 

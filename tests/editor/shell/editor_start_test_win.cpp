@@ -17,6 +17,7 @@
 #include "data_model/media.h"
 #include "data_model/serial.h"
 #include "data_model/serial_vector.h"
+#include "data_model/sheet_size.h"
 #include "data_model/val_info.h"
 #include "framework/program/test_play_msg.h"
 #include "tests/editor/shell/editor_session_win.h"
@@ -152,6 +153,48 @@ TEST(EditorStart, MissingPicturesEndTheStartAndAMissingSoundDoesNot) {
       EXPECT_NE(project.Report().find("wave\\free.wav を開けません"), std::string::npos) << project.Report();
       EXPECT_EQ(editor.CloseStageWindow(), 0u);
     }
+  }
+}
+
+// A start that ends on a damaged project file leaves the editor's settings
+// files as they were, the stage to reopen with them: once the file is
+// mended, the stage worked on opens again.
+TEST(EditorStart, AFailedStartLeavesTheSettingsAsTheyWere) {
+  const char* const kDamaged[] = {"data\\database\\Anime.dat", "data\\WorldMap.dat", "data\\System.dat",
+                                  "data\\CommonPalette.tosva", "data\\PrjOption.dat"};
+  for (const char* pFile : kDamaged) {
+    SCOPED_TRACE(pFile);
+    SampleCopy project;
+    WriteLastStage("data\\lumd\\c02-1.lumd_896");
+    cSheetSize size;
+    size.m_strFont = "MS UI Gothic";
+    size.m_dRateX = size.m_dRateY = 1.5;
+    ASSERT_TRUE(size.Save(g_DataPath[kPathSheetSize]));
+    const std::string config = ReadFileBytes(g_DataPath[kPathEditConfig]);
+    const std::string sheet = ReadFileBytes(g_DataPath[kPathSheetSize]);
+    const std::string whole = ReadFileBytes(project.Path() / pFile);
+    ASSERT_FALSE(whole.empty());
+    WriteFileBytes(project.Path() / pFile, whole.substr(0, whole.size() / 2));
+
+    EditorProcess editor(project.Path());
+    // The file's own box, then the project's.
+    ProcessBox box;
+    ASSERT_TRUE(editor.WaitBox(box, IDOK));
+    EXPECT_NE(box.text.find(pFile), std::string::npos) << box.text;
+    ASSERT_TRUE(editor.WaitBox(box, IDOK));
+    EXPECT_EQ(box.text.rfind("プロジェクトのロードに失敗しました！", 0), 0u) << box.text;
+    EXPECT_EQ(editor.WaitExit(), 0u);
+    EXPECT_FALSE(editor.ShowedWindow());
+    EXPECT_EQ(ReadFileBytes(g_DataPath[kPathEditConfig]), config);
+    EXPECT_EQ(ReadFileBytes(g_DataPath[kPathSheetSize]), sheet);
+
+    // Mended, the editor opens the stage again (one file shows it).
+    if (pFile != kDamaged[0]) continue;
+    WriteFileBytes(project.Path() / pFile, whole);
+    EditorProcess mended(project.Path());
+    ASSERT_NE(mended.StageWindow(), nullptr);
+    EXPECT_EQ(WindowTitle(mended.StageWindow()), std::string(kEditorTitle) + "  data\\lumd\\c02-1.lumd_896");
+    EXPECT_EQ(mended.CloseStageWindow(), 0u);
   }
 }
 

@@ -19,6 +19,7 @@
 #include "editor/shell/frame_wnd_win.h"
 #include "editor/shell/stage_edit.h"
 #include "editor/shell/stage_edit_wnd_win.h"
+#include "tests/data_model/marked_stage.h"
 #include "tests/editor/shell/editor_session_win.h"
 #include "tests/editor/shell/saved_bytes_win.h"
 #include "tests/editor/shell/stage_wnd_win.h"
@@ -306,13 +307,13 @@ TEST_F(StageFiles, AFailedCommonPaletteSaveNamesTheFileAndKeepsItsFlag) {
   EXPECT_TRUE(Same(ReadFileBytes("data\\CommonPalette.tosva"), SavedBytes(g_CommonPlt)));
 }
 
-// What saves cut off left: the new file before it was whole, the copy of
-// the file before it, and that copy before it was moved into place.
+// What saves cut off left: the new file before it was whole, and the copy
+// of the file before it with its record.
 void LeaveCutOffSave(const std::string& strName, const std::string& strCopy) {
-  const std::string whole = ReadFileBytes("data\\lumd\\" + strName);
-  WriteFileBytes("data\\lumd\\" + strName + ".qvtmp", whole.substr(0, whole.size() / 2));
-  WriteFileBytes("data\\work\\" + strName, strCopy);
-  WriteFileBytes("data\\work\\" + strName + ".qvtmp", whole.substr(0, 9));
+  const std::string strStage = "data\\lumd\\" + strName;
+  const std::string whole = ReadFileBytes(strStage);
+  LeaveCopy(strStage.c_str(), strCopy);
+  WriteFileBytes(strStage + ".qvtmp", whole.substr(0, whole.size() / 2));
 }
 
 // The files of the work folder and the temporary files of the stage folder.
@@ -349,13 +350,41 @@ TEST(StageFilesStart, CutOffSavesAreSettledAtTheStartAndAtAnOpen) {
   EXPECT_TRUE(BoxTexts().empty());
 
   WriteFileBytes("data\\lumd\\c02-1.lumd_896", stage2.substr(0, stage2.size() - 1));
-  WriteFileBytes("data\\work\\c02-1.lumd_896", stage2);
+  LeaveCopy("data\\lumd\\c02-1.lumd_896", stage2);
   CommandWithDialog(40074, kOpenTitle, "c02-1.lumd_896");
   editor.Pump();
   EXPECT_EQ(g_StageEdit.m_strStagePath, ".\\data\\lumd\\c02-1.lumd_896");
   EXPECT_TRUE(Same(SavedBytes(g_Stage), stage2));
   EXPECT_EQ(Leftovers(), std::vector<std::string>{});
   const std::vector<std::string> boxes = BoxTexts();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("を復旧しました"), std::string::npos) << boxes[0];
+  editor.EndUnsaved();
+}
+
+// The stage the editor reopens, its end marker in place but its body
+// refused by the stage reader, with the whole copy a cut-off save kept: the
+// start keeps the copy, and the reopen restores the stage from it.
+TEST(StageFilesStart, AStageWhoseBodyIsRefusedReopensFromItsCopy) {
+  EditorSession editor;
+  const char kLast[] = "data\\lumd\\c02-1.lumd_896";
+  const std::string whole = ReadFileBytes(kLast);
+  ASSERT_FALSE(whole.empty());
+  LeaveCopy(kLast, whole);
+  WriteFileBytes(kLast, cMarked::CutBody(whole));
+  WriteLastStage(kLast);
+  ASSERT_TRUE(editor.Start());
+  editor.Pump();
+  EXPECT_EQ(g_StageEdit.g_bStageOpen, 1);
+  EXPECT_EQ(g_StageEdit.m_strStagePath, kLast);
+  EXPECT_EQ(ReadFileBytes(kLast), whole);
+  EXPECT_TRUE(Same(SavedBytes(g_Stage), whole));
+  EXPECT_EQ(Leftovers(), std::vector<std::string>{});
+  // The start's own boxes aside (no Ogg library here), the restore's alone.
+  std::vector<std::string> boxes = BoxTexts();
+  boxes.erase(std::remove_if(boxes.begin(), boxes.end(),
+                             [](const std::string& str) { return str.find("ogg") != std::string::npos; }),
+              boxes.end());
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NE(boxes[0].find("を復旧しました"), std::string::npos) << boxes[0];
   editor.EndUnsaved();

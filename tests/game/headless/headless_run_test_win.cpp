@@ -11,6 +11,7 @@
 #include "data_model/ed_stage.h"
 #include "data_model/serial.h"
 #include "data_model/stage_file.h"
+#include "tests/data_model/marked_stage.h"
 #include "tests/game/headless/run_lines.h"
 #include "tests/support/game_run_win.h"
 #include "tests/support/milestone_stages.h"
@@ -157,30 +158,50 @@ TEST_F(HeadlessRunTest, ReachesTheTitleMenu) {
   EXPECT_TRUE(run.vBoxes.empty());
 }
 
-// The start settles what cut-off stage saves left, asking nothing: beside a
-// whole stage file its temporary files and its copy go; a damaged stage file
-// keeps its whole copy for the editor's open to restore.
+// The start settles what cut-off saves left, asking nothing: beside a whole
+// stage file its temporary files and its copy go; a damaged stage file, one
+// whose body the stage reader refuses though its end marker is in place
+// included, keeps its whole copy for the editor's open to restore; a cut-off
+// save of a project file leaves nothing.
 TEST_F(HeadlessRunTest, TheStartSettlesWhatCutOffSavesLeft) {
   const std::string whole = ReadFileBytes("project/data/lumd/c01-1.lumd_896");
   const std::string other = ReadFileBytes("project/data/lumd/c02-1.lumd_896");
+  const std::string third = ReadFileBytes("project/data/lumd/c03-1.lumd_896");
   ASSERT_FALSE(whole.empty());
   fs::create_directories("project/data/work");
+  {
+    const fs::path here = fs::current_path();
+    fs::current_path("project");
+    for (const char* pStage : {"data\\lumd\\c01-1.lumd_896", "data\\lumd\\c02-1.lumd_896"})
+      LeaveCopy(pStage, other);
+    LeaveCopy("data\\lumd\\c03-1.lumd_896", third);
+    fs::current_path(here);
+  }
   WriteFileBytes("project/data/lumd/c01-1.lumd_896.qvtmp", whole.substr(0, whole.size() / 2));
-  WriteFileBytes("project/data/work/c01-1.lumd_896", other);
-  WriteFileBytes("project/data/work/c01-1.lumd_896.qvtmp", whole.substr(0, 9));
-  const std::string damaged = other.substr(0, other.size() - 1);
+  const std::string damaged = other.substr(0, other.size() - 1), refused = cMarked::CutBody(third);
   WriteFileBytes("project/data/lumd/c02-1.lumd_896", damaged);
-  WriteFileBytes("project/data/work/c02-1.lumd_896", other);
+  WriteFileBytes("project/data/lumd/c03-1.lumd_896", refused);
+  const std::string palette = ReadFileBytes("project/data/CommonPalette.tosva");
+  WriteFileBytes("project/data/CommonPalette.tosva.qvtmp", palette.substr(0, palette.size() / 2));
 
   const cGameRun run = Run(kDirect3D, "stage title\nstop title\nstop frame 600");
   EXPECT_EQ(run.strEnd, "stop title");
   EXPECT_TRUE(run.vBoxes.empty());
   EXPECT_EQ(ReadFileBytes("project/data/lumd/c01-1.lumd_896"), whole);
-  for (const char* pGone : {"project/data/lumd/c01-1.lumd_896.qvtmp", "project/data/work/c01-1.lumd_896",
-                            "project/data/work/c01-1.lumd_896.qvtmp"})
-    EXPECT_FALSE(fs::exists(pGone)) << pGone;
   EXPECT_EQ(ReadFileBytes("project/data/lumd/c02-1.lumd_896"), damaged);
+  EXPECT_EQ(ReadFileBytes("project/data/lumd/c03-1.lumd_896"), refused);
+  EXPECT_EQ(ReadFileBytes("project/data/CommonPalette.tosva"), palette);
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator("project/data/work"))
+    left.push_back(e.path().filename().string());
+  for (const char* pTmp :
+       {"project/data/lumd/c01-1.lumd_896.qvtmp", "project/data/CommonPalette.tosva.qvtmp"})
+    if (fs::exists(pTmp)) left.push_back(pTmp);
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"c02-1.lumd_896", "c02-1.lumd_896.qvcopy", "c03-1.lumd_896",
+                                            "c03-1.lumd_896.qvcopy"}));
   EXPECT_EQ(ReadFileBytes("project/data/work/c02-1.lumd_896"), other);
+  EXPECT_EQ(ReadFileBytes("project/data/work/c03-1.lumd_896"), third);
 }
 
 // The play takes the script's seed: stage A's hero, standing, draws a
