@@ -227,10 +227,14 @@ class cEdStage : public cSerial, public cPltArrays {
   std::vector<cValInfo> m_vValInfo;
 
   // --- Not stored. ---
-  std::string m_strPath;     // the stage file last loaded or saved
-  uint32_t m_bNewest = 0;    // the last load looked for the newest version
-  uint32_t m_bLoaded = 0;    // the last load succeeded
-  int32_t m_nWheelDir = 0;   // g_strWheelDir
+  std::string m_strPath;    // the stage file last loaded or saved
+  uint32_t m_bNewest = 0;   // the last load looked for the newest version
+  uint32_t m_bLoaded = 0;   // the last load succeeded
+  int32_t m_nWheelDir = 0;  // g_strWheelDir
+  // Set on a stage read only to learn whether a file reads through: each
+  // placed record is read as a load reads it and then dropped, so the
+  // grids stay empty and the check takes no room of the stage's size.
+  bool m_bReadToCheck = false;
   int32_t m_nSubSteps6 = 0;  // 6 × sub-steps
 
  private:

@@ -22,15 +22,18 @@ const uint64_t kMinPairBytes = 4 + kMinRecordBytes;
 // index outside the grid marks the file bad; a record in the padding
 // columns beyond the stage's width is read and dropped, as no cell holds it.
 // With bRefs each record's references into the palettes are checked too.
+// With bKeep clear each record is read over the one before, as a file of
+// this version overwrites every member, and the grid stays empty.
 template <class T>
-void ReadPlaced(cStageGrid<T>& vGrid, const cEdStage& stage, bool bRefs, cSerialFile* fp) {
+void ReadPlaced(cStageGrid<T>& vGrid, const cEdStage& stage, bool bRefs, bool bKeep, cSerialFile* fp) {
   uint32_t nCount = 0;
   if (!fp->ReadU32(nCount) || !fp->CheckCount(nCount, kMinPairBytes, "placed records")) return;
   // Room for a record in every cell the count can reach, in one block,
   // counted against the read's budget as an array's room is.
   const uint64_t nRoom = std::min<uint64_t>(nCount, vGrid.size());
   if (!fp->Spend(nRoom * sizeof(T))) return;
-  vGrid.ReserveRecords(static_cast<size_t>(nRoom));
+  if (bKeep) vGrid.ReserveRecords(static_cast<size_t>(nRoom));
+  T read;
   for (uint32_t i = 0; i < nCount; ++i) {
     if (StageLoadStopRequested()) {
       fp->SetBad("the load was stopped");
@@ -42,13 +45,11 @@ void ReadPlaced(cStageGrid<T>& vGrid, const cEdStage& stage, bool bRefs, cSerial
       fp->SetBad("a cell index outside the stage");
       return;
     }
-    if (static_cast<int>(nIndex & static_cast<uint32_t>(stage.m_nPitch - 1)) >= stage.m_nWidth) {
-      T dropped;
-      dropped.Read(fp);
-      continue;
-    }
-    T& e = vGrid.ForRead(nIndex);
+    const bool bCell = static_cast<int>(nIndex & static_cast<uint32_t>(stage.m_nPitch - 1)) < stage.m_nWidth;
+    if (!bCell) read = T();
+    T& e = bCell && bKeep ? vGrid.ForRead(nIndex) : read;
     e.Read(fp);
+    if (!bCell) continue;
     if (fp->IsBad()) return;
     if (bRefs) ValidateRefs(e);
   }
@@ -148,9 +149,9 @@ void cEdStage::Read(cSerialFile* fp) {
   // Palettes that validation will not complete are final: the references
   // of the placed records are checked as they are read.
   const bool bRefsNow = m_vBlock.size() >= 2 && m_vChara.size() >= 2 && m_vItem.size() >= 2;
-  ReadPlaced(m_vMapBlock, *this, bRefsNow, fp);
-  ReadPlaced(m_vMapChara, *this, bRefsNow, fp);
-  ReadPlaced(m_vMapItem, *this, bRefsNow, fp);
+  ReadPlaced(m_vMapBlock, *this, bRefsNow, !m_bReadToCheck, fp);
+  ReadPlaced(m_vMapChara, *this, bRefsNow, !m_bReadToCheck, fp);
+  ReadPlaced(m_vMapItem, *this, bRefsNow, !m_bReadToCheck, fp);
   ReadVector(m_vBack, fp);
   ReadVector(m_vValInfo, fp);
   if (dwVersion >= kStageMarkerFromVersion) {

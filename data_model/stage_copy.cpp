@@ -1,5 +1,7 @@
 #include "data_model/stage_copy.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -27,7 +29,8 @@ std::string RecordPathOf(const std::string& strCopy) {
   return strCopy + "." + kStageCopyRecordExt;
 }
 
-// A file's size and its FNV-1a digest: false when it cannot be read.
+// A file's size and a 64-bit digest of its bytes (FNV-1a over 8-byte
+// words, the last one padded with zeros): false when it cannot be read.
 bool FileDigest(const char* pPath, uint64_t& nSize, uint64_t& nDigest) {
   FILE* f = PlatformOpenFile(pPath, "rb");
   if (f == nullptr) return false;
@@ -36,7 +39,14 @@ bool FileDigest(const char* pPath, uint64_t& nSize, uint64_t& nDigest) {
   nDigest = 14695981039346656037ull;
   size_t n;
   while ((n = std::fread(vBuf.data(), 1, vBuf.size(), f)) != 0) {
-    for (size_t i = 0; i < n; ++i) nDigest = (nDigest ^ vBuf[i]) * 1099511628211ull;
+    // Only the file's last read can be short: the padding is its alone.
+    std::fill(vBuf.begin() + static_cast<std::ptrdiff_t>(n),
+              vBuf.begin() + static_cast<std::ptrdiff_t>((n + 7) & ~size_t(7)), 0);
+    for (size_t i = 0; i < n; i += 8) {
+      uint64_t w;
+      std::memcpy(&w, vBuf.data() + i, 8);
+      nDigest = (nDigest ^ w) * 1099511628211ull;
+    }
     nSize += n;
   }
   const bool bOk = !std::ferror(f);

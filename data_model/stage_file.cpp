@@ -153,10 +153,12 @@ struct cSaveLeftovers {
   }
 };
 
-// The stage reader reads the file through, into a fresh record of the
-// saved object's own class.
-bool ReadsBack(const cSerial& stage, const char* pPath) {
-  std::unique_ptr<cSerial> spBack(stage.ReadTarget());
+// The stage reader reads the file through, each placed record as a load
+// reads it: a saved file's proof, at the cost of one record, not of a
+// second stage of its size.
+bool ReadsBack(const char* pPath) {
+  std::unique_ptr<cEdStage> spBack(new cEdStage());
+  spBack->m_bReadToCheck = true;
   return ReadStageRecord(*spBack, pPath) != 0;
 }
 
@@ -268,7 +270,7 @@ void SweepStageLeftovers() {
   }
 }
 
-int SaveStageFileWithBackup(cSerial& stage, const char* pPath) {
+int SaveStageFileWithBackup(cEdStage& stage, const char* pPath) {
   RemoveCopyRecordTemps();
   const cSaveLeftovers left(pPath);
   if (left.Any()) {
@@ -300,7 +302,7 @@ int SaveStageFileWithBackup(cSerial& stage, const char* pPath) {
   // whole: a file it refuses would lose the stage at its next open. The
   // previous file then goes back in its place; where it cannot, the copy
   // stays for the open to restore.
-  if (!ReadsBack(stage, pPath)) {
+  if (!ReadsBack(pPath)) {
     ReportErr("%s : 保存したファイルを読み込めません", pPath);
     if (bBackedUp && MoveOver(copy.strCopy, pPath) == eMoveResult::Moved) copy.Remove(true);
     return 0;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+class cEdStage;
 class cSerial;
 
 // Every stage file of version 173 and later ends with these four bytes
@@ -61,11 +62,11 @@ void SweepStageLeftovers();
 // first (a damaged file replaced by the newest whole one left, without a
 // word). An existing file is then copied to "data\\work\\" with its record
 // (stage_copy.h); the copy is removed only once the new file was written
-// and the stage reader (the saved object's own class) has read it back
-// whole. 1, or 0 with the failure reported and the previous file back in
-// place (or, where it cannot be moved back, its copy kept for the open to
-// restore).
-int SaveStageFileWithBackup(cSerial& stage, const char* pPath);
+// and the stage reader has read it back whole (each placed record read and
+// dropped, see cEdStage::m_bReadToCheck). 1, or 0 with the failure reported
+// and the previous file back in place (or, where it cannot be moved back,
+// its copy kept for the open to restore).
+int SaveStageFileWithBackup(cEdStage& stage, const char* pPath);
 
 // What becomes of the older-version file a stage was loaded from once the
 // stage was saved under this version: 0 it is moved into

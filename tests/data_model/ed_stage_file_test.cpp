@@ -621,11 +621,19 @@ TEST_F(EdStageFileTest, DamagedFilesAreRefused) {
     EXPECT_EQ(stage.m_strName, "kept");
     EXPECT_EQ(stage.m_nWidth, 20);
     EXPECT_EQ(stage.ItemAt(2, 2).m_wGraphicNo, 8);
+    // A read only to check the file refuses it as well.
+    cEdStage check;
+    check.m_bReadToCheck = true;
+    EXPECT_EQ(ReadStageRecord(check, "stage.lumd"), 0);
   }
-  // The unbroken file loads.
+  // The unbroken file loads, and passes the check, which keeps no record.
   cEdStage stage;
   ASSERT_TRUE(LoadBytes(stage, good));
   EXPECT_EQ(stage.BlockAt(19, 14).m_wGraphicNo, 4);
+  cEdStage check;
+  check.m_bReadToCheck = true;
+  EXPECT_EQ(ReadStageRecord(check, "stage.lumd"), 1);
+  EXPECT_TRUE(check.m_vMapBlock.Records().empty());
 }
 
 TEST_F(EdStageFileTest, AStageTooDeepToReadBackIsNotSaved) {

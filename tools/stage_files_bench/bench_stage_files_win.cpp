@@ -12,7 +12,10 @@
 // before it makes the window. Each figure is the best of three; the first
 // open of a stage is shown as well, since it lets go of the stage before
 // (the 64 x 64 one's, of the full 512 x 512 one). The close is timed from
-// the command to its return, the stage let go of.
+// the command to its return, the stage let go of. The save reads its new
+// file back through the stage reader before it lets the copy of the old one
+// go: its ratio is to a plain save and that check read of the same file
+// ("check s") together.
 #include <windows.h>
 
 #include <algorithm>
@@ -26,6 +29,7 @@
 #include "data_model/ed_stage.h"
 #include "data_model/globals.h"
 #include "data_model/serial.h"
+#include "data_model/stage_file.h"
 #include "editor/data_editors/chara_group_wnd_win.h"
 #include "editor/data_editors/plt_wnd_win.h"
 #include "editor/shell/editor_app_win.h"
@@ -163,15 +167,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the editor did not start\n");
     return 1;
   }
-  std::printf("%-13s %9s %9s %9s %9s %6s %9s   %9s %9s %6s   %9s %9s %6s   %9s\n", "stage", "open s",
-              "file s", "window s", "load s", "ratio", "1st open", "save s", "plain s", "ratio", "open MB",
-              "load MB", "ratio", "close s");
+  std::printf("%-13s %9s %9s %9s %9s %6s %9s   %9s %9s %9s %6s   %9s %9s %6s   %9s\n", "stage", "open s",
+              "file s", "window s", "load s", "ratio", "1st open", "save s", "plain s", "check s", "ratio",
+              "open MB", "load MB", "ratio", "close s");
   int nFailed = 0;
   for (const Case& c : kCases) {
     if (bSmallOnly && c.nSize != 64) continue;
     OpenTimes open;
     double dFirstOpen = -1;
-    double dOpen = 1e9, dLoad = 1e9, dSave = 1e9, dPlainSave = 1e9;
+    double dOpen = 1e9, dLoad = 1e9, dSave = 1e9, dPlainSave = 1e9, dCheck = 1e9;
     for (int i = 0; i < kRuns; ++i) {
       std::unique_ptr<cEdStage> pPlain(new cEdStage());
       Clock::time_point t = Clock::now();
@@ -181,6 +185,12 @@ int main(int argc, char** argv) {
       if (!pPlain->Save("data\\lumd\\BenchPlain.lumd_896")) ++nFailed;
       dPlainSave = std::min(dPlainSave, Seconds(t));
       pPlain.reset();
+      std::unique_ptr<cEdStage> pCheck(new cEdStage());
+      pCheck->m_bReadToCheck = true;
+      t = Clock::now();
+      if (!ReadStageRecord(*pCheck, "data\\lumd\\BenchPlain.lumd_896")) ++nFailed;
+      dCheck = std::min(dCheck, Seconds(t));
+      pCheck.reset();
 
       const OpenTimes times = TimedOpen(c.pPath);
       if (times.dFile < 0) ++nFailed;
@@ -201,10 +211,11 @@ int main(int argc, char** argv) {
       dClose = std::min(dClose, d);
     }
     const double dOpenMb = PeakOf("open", c.pPath), dLoadMb = PeakOf("load", c.pPath);
-    std::printf("%-13s %9.4f %9.4f %9.4f %9.4f %6.2f %9.4f   %9.4f %9.4f %6.2f   %9.1f %9.1f %6.2f   %9.4f\n",
-                c.pName, dOpen, open.dFile, open.dWindow, dLoad, dOpen / dLoad, dFirstOpen, dSave, dPlainSave,
-                dSave / dPlainSave, Mb(static_cast<uint64_t>(dOpenMb)), Mb(static_cast<uint64_t>(dLoadMb)),
-                dLoadMb > 0 ? dOpenMb / dLoadMb : 0.0, dClose);
+    std::printf(
+        "%-13s %9.4f %9.4f %9.4f %9.4f %6.2f %9.4f   %9.4f %9.4f %9.4f %6.2f   %9.1f %9.1f %6.2f   %9.4f\n",
+        c.pName, dOpen, open.dFile, open.dWindow, dLoad, dOpen / dLoad, dFirstOpen, dSave, dPlainSave, dCheck,
+        dSave / (dPlainSave + dCheck), Mb(static_cast<uint64_t>(dOpenMb)), Mb(static_cast<uint64_t>(dLoadMb)),
+        dLoadMb > 0 ? dOpenMb / dLoadMb : 0.0, dClose);
   }
   std::printf("goals: time ratios <= 1.30, memory ratio <= 1.20 (open less the frame's %.0f ms pause)\n",
               kRecreatePause * 1000);
