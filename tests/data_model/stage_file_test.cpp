@@ -230,6 +230,31 @@ TEST_F(StageFileTest, TwoStagesOfOneNameKeepTheirOwnCopies) {
   EXPECT_NE(boxes[0].text.find("other\\Stage1.lumd_896 を復旧しました"), std::string::npos) << boxes[0].text;
 }
 
+// A stage of another folder whose save was cut off keeps its only whole
+// copy through a start, though the stage folder holds a whole stage of that
+// name, and its next open restores it.
+TEST_F(StageFileTest, AStageOfAnotherFolderIsRestoredAfterAStart) {
+  const char kOther[] = "other\\Stage1.lumd_896";
+  const char kOtherHost[] = "other/Stage1.lumd_896";
+  fs::create_directories("other");
+  const std::string mine = MarkedFile(896, 2);
+  WriteFileBytes(kStageHost, MarkedFile(896, 1));
+  WriteFileBytes(kOtherHost, mine);
+  LeaveCopy(kOther, mine);
+  EXPECT_EQ(ReadFileBytes(kCopyHost), mine);
+  WriteFileBytes(kOtherHost, mine.substr(0, mine.size() / 2));
+
+  SweepStageLeftovers();
+  EXPECT_EQ(ReadFileBytes(kCopyHost), mine);
+  EXPECT_EQ(RecoverStageFile(kOther), 1);
+  EXPECT_EQ(ReadFileBytes(kOtherHost), mine);
+  EXPECT_EQ(ReadFileBytes(kStageHost), MarkedFile(896, 1));
+  EXPECT_TRUE(fs::is_empty("data/work"));
+  auto boxes = TakeShownBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].text.find("を復旧しました"), std::string::npos) << boxes[0].text;
+}
+
 // The start-up sweep asks nothing and restores nothing: beside a whole stage
 // file everything a save left goes, beside a damaged or missing one only
 // what is no whole stage; files no save made stay, whatever their names,
