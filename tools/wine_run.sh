@@ -14,7 +14,9 @@ export WINEPREFIX="$prefix"
 export WINEARCH="${QV_WINEARCH:-win64}"
 loader=$("$here/wine_loader.sh" "$WINEARCH")
 export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# Overrides of the caller come after these (WINEDLLOVERRIDES=d3dx9_43=d: a
+# machine without D3DX).
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
 export LANG=ja_JP.UTF-8
 export LC_ALL=ja_JP.UTF-8
 # DirectSound needs an ALSA device; a null one does on machines without sound.

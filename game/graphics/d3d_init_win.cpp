@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "base/report.h"
+#include "game/graphics/d3dx_lib_win.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/dd_surface_win.h"
 #include "game/graphics/display_report_win.h"
@@ -83,6 +84,11 @@ void MakeScreenTargets(int nWidth, int nHeight) {
 }  // namespace
 
 int D3DInit(HWND hWnd, int nWidth, int nHeight, int nBpp, int) {
+  // Textures and fonts need it: without it no device is made.
+  if (!D3DXLoad()) {
+    ReportErr("%s", kNoD3DXLine);
+    return 0;
+  }
   const int nDdi = GetDdiVersion();
   if (nDdi <= 8) {
     ReportErr("ビデオカードのドライバがDirectX9をサポートしていません！ %d", nDdi);

@@ -1,8 +1,6 @@
 // Empty surfaces on both back ends, and the release of any surface.
 #include "game/graphics/dd_surface_win.h"
 
-#include <d3dx9.h>
-
 #include <algorithm>
 #include <cstring>
 
@@ -10,6 +8,7 @@
 #include "base/report.h"
 #include "game/graphics/d3d_frame_win.h"
 #include "game/graphics/d3d_scene_win.h"
+#include "game/graphics/d3dx_lib_win.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/dd_draw_win.h"
 
@@ -58,8 +57,8 @@ bool D3DCreateSurface(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int bColorKe
   int nType = nMemType == DTMEMORYTYPE_VIDEO_NORT ? DTMEMORYTYPE_VIDEO_RT : nMemType;
   if (nType == DTMEMORYTYPE_VIDEO_RT) {
     dt.bRenderTarget = 1;
-    const HRESULT hr = D3DXCreateTexture(lpDevice, nTexW, nTexH, 1, D3DUSAGE_RENDERTARGET, lpDTCon->fmtTex,
-                                         D3DPOOL_DEFAULT, &dt.lpTexture);
+    const HRESULT hr = D3DX().CreateTexture(lpDevice, nTexW, nTexH, 1, D3DUSAGE_RENDERTARGET, lpDTCon->fmtTex,
+                                            D3DPOOL_DEFAULT, &dt.lpTexture);
     if (hr == D3DERR_OUTOFVIDEOMEMORY) {
       dt.lpTexture = nullptr;
       ReportErr("VRAM不足のためシステムメモリにテクスチャを作成します。(空)");
@@ -74,8 +73,8 @@ bool D3DCreateSurface(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int bColorKe
     // never left without its texture.
     dt.bRenderTarget = 0;
     ReleaseCom(dt.lpSystemSurface);
-    const HRESULT hr = D3DXCreateTexture(lpDevice, nTexW, nTexH, 1, D3DUSAGE_DYNAMIC, lpDTCon->fmtTex,
-                                         D3DPOOL_SYSTEMMEM, &dt.lpTexture);
+    const HRESULT hr = D3DX().CreateTexture(lpDevice, nTexW, nTexH, 1, D3DUSAGE_DYNAMIC, lpDTCon->fmtTex,
+                                            D3DPOOL_SYSTEMMEM, &dt.lpTexture);
     if (FAILED(hr)) {
       dt.lpTexture = nullptr;
       ReportErr("D3DXCreateTexture Err hr = %lx", static_cast<unsigned long>(hr));

@@ -9,6 +9,7 @@
 #include "game/graphics/d3d_batch_win.h"
 #include "game/graphics/d3d_frame_win.h"
 #include "game/graphics/d3d_scene_win.h"
+#include "game/graphics/d3dx_lib_win.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/dd_draw_win.h"
 #include "game/graphics/dd_frame_win.h"
@@ -151,8 +152,8 @@ void Font::Create(const char* pFace, int nWidth, int nHeight, int nAdvance, int 
     // A D3DX face holds 31 bytes and its zero.
     CopyFontText(desc.FaceName, sizeof(desc.FaceName), m_pFace);
     if (lpDevice != nullptr) {
-      if (FAILED(D3DXCreateFontIndirectA(lpDevice, &desc, &lpFont))) lpFont = nullptr;
-      if (FAILED(D3DXCreateSprite(lpDevice, &m_lpSprite))) m_lpSprite = nullptr;
+      if (FAILED(D3DX().CreateFontIndirectA(lpDevice, &desc, &lpFont))) lpFont = nullptr;
+      if (FAILED(D3DX().CreateSprite(lpDevice, &m_lpSprite))) m_lpSprite = nullptr;
     }
     if (m_WorkSD.lpDT == nullptr) {
       DDCreateSurface(&m_WorkSD, g_BackBuffer.nWidth, g_BackBuffer.nHeight, 1, kDDMemVideo,

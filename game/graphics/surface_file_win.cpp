@@ -1,13 +1,12 @@
 // Surfaces made from bitmap files, and the off-screen table loaded by
 // index.
-#include <d3dx9.h>
-
 #include <cstring>
 
 #include "base/report.h"
 #include "game/graphics/bitmap_copy_win.h"
 #include "game/graphics/blit_soft.h"
 #include "game/graphics/d3d_frame_win.h"
+#include "game/graphics/d3dx_lib_win.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/dd_draw_win.h"
 #include "game/graphics/dd_err_code.h"
@@ -43,9 +42,9 @@ HRESULT D3DLoadTexture(DDSURFACEDATA* lpSD, const char* pFileName, int nBpp, int
   }
   dt.bRenderTarget = 0;
   if (nType == DTMEMORYTYPE_VIDEO_RT) {
-    const HRESULT hr = D3DXCreateTextureFromFileExA(lpDevice, pFileName, nTexW, nTexH, 1, 0, lpDTCon->fmtTex,
-                                                    D3DPOOL_MANAGED, D3DX_FILTER_NONE, D3DX_DEFAULT, key,
-                                                    nullptr, nullptr, &dt.lpTexture);
+    const HRESULT hr = D3DX().CreateTextureFromFileExA(lpDevice, pFileName, nTexW, nTexH, 1, 0,
+                                                       lpDTCon->fmtTex, D3DPOOL_MANAGED, D3DX_FILTER_NONE,
+                                                       D3DX_DEFAULT, key, nullptr, nullptr, &dt.lpTexture);
     if (hr == D3DERR_OUTOFVIDEOMEMORY) {
       dt.lpTexture = nullptr;
       ReportErr("VRAM不足のためシステムメモリにテクスチャを作成します。(%s)", pFileName);
@@ -57,9 +56,9 @@ HRESULT D3DLoadTexture(DDSURFACEDATA* lpSD, const char* pFileName, int nBpp, int
     }
   }
   if (nType == DTMEMORYTYPE_SYSTEM) {
-    const HRESULT hr = D3DXCreateTextureFromFileExA(lpDevice, pFileName, nTexW, nTexH, 1, D3DUSAGE_DYNAMIC,
-                                                    lpDTCon->fmtTex, D3DPOOL_SYSTEMMEM, D3DX_FILTER_NONE,
-                                                    D3DX_DEFAULT, key, nullptr, nullptr, &dt.lpTexture);
+    const HRESULT hr = D3DX().CreateTextureFromFileExA(lpDevice, pFileName, nTexW, nTexH, 1, D3DUSAGE_DYNAMIC,
+                                                       lpDTCon->fmtTex, D3DPOOL_SYSTEMMEM, D3DX_FILTER_NONE,
+                                                       D3DX_DEFAULT, key, nullptr, nullptr, &dt.lpTexture);
     if (FAILED(hr)) {
       dt.lpTexture = nullptr;
       ReportErr("D3DXCreateTextureFromFileEx Err %lx %s", static_cast<unsigned long>(hr), pFileName);

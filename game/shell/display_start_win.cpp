@@ -2,15 +2,19 @@
 // and the release of the display at shut-down.
 #include <windows.h>
 
+#include "base/platform_ui.h"
 #include "base/report.h"
+#include "data_model/data_path.h"
 #include "data_model/system_data.h"
 #include "framework/program/system_ini.h"
 #include "framework/program/system_report_win.h"
+#include "game/graphics/d3dx_lib_win.h"
 #include "game/graphics/dd_display_win.h"
 #include "game/graphics/display_draw_sink_win.h"
 #include "game/graphics/display_report_win.h"
 #include "game/graphics/draw_sink.h"
 #include "game/graphics/offscreen_table.h"
+#include "game/shell/boot_data.h"
 #include "game/shell/game_init.h"
 #include "game/shell/game_window_win.h"
 #include "game/shell/screen_mode.h"
@@ -49,9 +53,24 @@ bool StartWithBackEnds(HWND hWnd, int bDirect3D, int nCmdShow) {
   return StartDisplay(hWnd, 0);
 }
 
+// A machine without D3DX is told so once, and the game draws with
+// DirectDraw; when the player chose the back end, DirectDraw becomes the
+// choice, as the question's Start keeps it.
+void DrawWithoutD3DX(const cStartArgs& args) {
+  ReportErr("%s", kNoD3DXLine);
+  MsgBoxOwned(args.hWnd, kNoD3DXText, kNoD3DXCaption, QV_MB_OK | QV_MB_ICONWARNING);
+  g_SystemIni.Direct3D = 0;
+  if (!args.bDrawModeAsked) return;
+  g_BootData.m_nDrawMode = 0;
+  // A file that cannot be written only brings the box back next time.
+  g_BootData.Save(g_DataPath[kPathBoot]);
+}
+
 }  // namespace
 
 bool ChooseScreenMode(cStartArgs& args) {
+  // Settled before the mode: the screen rules of DirectDraw apply then.
+  if (g_SystemIni.Direct3D != 0 && !D3DXLoad()) DrawWithoutD3DX(args);
   cScreenModeAsk ask = {};
   ask.nDirect3D = g_SystemIni.Direct3D;
   ask.nWindowMode = g_SystemIni.WindowMode;

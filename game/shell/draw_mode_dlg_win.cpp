@@ -91,7 +91,8 @@ void DrawModeDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
   }
 }
 
-bool ChooseDrawingMode(cStartArgs&) {
+bool ChooseDrawingMode(cStartArgs& args) {
+  args.bDrawModeAsked = g_SystemIni.Direct3D >= 2;
   return SettleDrawingMode(g_SystemIni, g_BootData, g_DataPath[kPathBoot], [](cBootData&) {
     std::unique_ptr<DrawModeDlg> pDlg(new (std::nothrow)
                                           DrawModeDlg(kDrawModeDlgId, &g_GameWnd, kWndDialog, &g_WndList));

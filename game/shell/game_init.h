@@ -17,6 +17,9 @@ struct cStartArgs {
   std::string strCmdLine;  // the command tail, empty when there is none
   int nCmdShow = 0;        // the show command; step 20 may change it
   void* hWnd = nullptr;    // the main window (owner of the start-up's boxes)
+  // "System.ini" left the back end to the player: the choice of step 11
+  // came from "user_data\\Boot.dat" (or its question).
+  bool bDrawModeAsked = false;
 };
 
 struct cGameInitStep {
@@ -79,7 +82,7 @@ bool ChooseDrawingMode(cStartArgs& args);        // 11: Direct3D or DirectDraw
 bool ApplyCommandLineStage(cStartArgs& args);    // 12: the editor's stage path
 bool InitSceneConstants(cStartArgs& args);       // 13: frame rate and fade steps
 bool InitInputRepeat(cStartArgs& args);          // 14: key repeat of the input records
-bool ChooseScreenMode(cStartArgs& args);         // 15: window or full screen, depth
+bool ChooseScreenMode(cStartArgs& args);         // 15: D3DX at hand, window or full screen, depth
 bool BindMainWindow(cStartArgs& args);           // 16: common controls, window, title
 bool LimitVideoStretch(cStartArgs& args);        // 17: no stretching at 8 bits
 bool InitDisplay(cStartArgs& args);              // 18: DDInit with its fall-back

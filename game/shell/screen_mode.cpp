@@ -5,6 +5,13 @@ const char kScreenModeWindowDepthText[] =
 const char kScreenModeInvalidText[] = "画面モードが不正です！\nSystem.iniと画面の設定を見直して下さい！";
 const char kFullScreenRefusedLine[] = "全画面にできないため、ウインドウで起動します";
 const char kNoDisplayText[] = "画面を開始できませんでした。\n詳しくは Report_Game.txt をご覧下さい。";
+const char kNoD3DXText[] =
+    "Direct3D に必要な d3dx9_43.dll が見つかりません。このまま DirectDraw で描画します。\n"
+    "Direct3D で描画するには、Microsoft の「DirectX エンド ユーザー "
+    "ランタイム」をインストールして下さい。\n\n"
+    "d3dx9_43.dll, which Direct3D needs, is missing: the game draws with DirectDraw.\n"
+    "To draw with Direct3D, install Microsoft's DirectX End-User Runtime.";
+const char kNoD3DXCaption[] = "Direct3D";
 
 namespace {
 

@@ -40,3 +40,7 @@ extern const char kScreenModeInvalidText[];
 // the game opens in a window, and the box of a display that could not start.
 extern const char kFullScreenRefusedLine[];
 extern const char kNoDisplayText[];
+// The box of a machine without D3DX, after which the game draws with
+// DirectDraw, and its caption.
+extern const char kNoD3DXText[];
+extern const char kNoD3DXCaption[];

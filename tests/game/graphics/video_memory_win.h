@@ -1,5 +1,6 @@
 // The test program's texture loaders stand between the drawing layer and
-// D3DX (linked with --wrap), so that a test can make video memory run out.
+// D3DX (in front of the library's functions in its table), so that a test
+// can make video memory run out.
 #pragma once
 
 namespace qvtest {
