@@ -3,7 +3,6 @@
 // windows.h first
 #include <mmsystem.h>
 
-#include "base/path_util.h"
 #include "base/platform.h"
 #include "base/report.h"
 #include "data_model/serial.h"
@@ -11,6 +10,7 @@
 #include "editor/shell/frame_wnd_win.h"
 #include "framework/program/frame_timer.h"
 #include "framework/program/instance_mutex_win.h"
+#include "framework/program/start_folder_win.h"
 #include "framework/program/system_report_win.h"
 #include "framework/windows/dlg_win.h"
 
@@ -41,9 +41,7 @@ int EditorMain(HINSTANCE hInst) {
   SetDlgScrollIds(kScrollIdH, kScrollIdV);
   LeaveDevFolder();
   ErrLogSet(0, "EC_Editor.txt");
-  char szReport[kMaxPath] = "Report_Editor.txt";
-  PathToAbsolute(szReport);
-  if (!ReportCreate(szReport)) return 0;
+  if (!OpenStartFolder("Report_Editor.txt")) return kExitStartFailed;
   Report("App : ver %u", cSerial::kVersion);
   SysReport();
 

@@ -100,6 +100,8 @@ bool ChooseDrawingMode(cStartArgs& args) {
       NoMemoryExit();
       return false;
     }
-    return pDlg->DoModal(0) == 1;
+    const INT_PTR nResult = pDlg->DoModal(0);
+    if (nResult == 0) g_bStartCancelled = 1;
+    return nResult == 1;
   });
 }

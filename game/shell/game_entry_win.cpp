@@ -1,9 +1,9 @@
 #include "game/shell/game_entry_win.h"
 
-#include "base/path_util.h"
 #include "base/report.h"
 #include "data_model/serial.h"
 #include "framework/program/instance_mutex_win.h"
+#include "framework/program/start_folder_win.h"
 #include "framework/program/system_report_win.h"
 #include "framework/windows/main_window_win.h"
 #include "game/shell/game_requests_win.h"
@@ -27,8 +27,9 @@ const int kClientH = 480;
 const int kWindowPos = 100;
 
 // Another instance runs: ends it when the user asks to. False when this
-// start is to stop.
-bool EndRunningInstance() {
+// start is to stop, with its exit code in nExit (0: the user said No).
+bool EndRunningInstance(int& nExit) {
+  nExit = 0;
   if (MessageBoxA(
           nullptr,
           "既に起動しています。\n実行中のプログラムを閉じて再起動しますか？\n\nWould you like to restart the "
@@ -42,6 +43,7 @@ bool EndRunningInstance() {
   HANDLE hProcess = OpenProcess(PROCESS_ALL_ACCESS, FALSE, dwPid);
   if (hProcess == nullptr) {
     MessageBoxA(nullptr, "プログラムの終了に失敗しました。", kTwiceCaption, MB_OK);
+    nExit = kExitStartFailed;
     return false;
   }
   TerminateProcess(hProcess, 0);
@@ -87,12 +89,13 @@ int MessageLoop() {
   return static_cast<int>(msg.wParam);
 }
 
-// A start that cannot go on: everything made so far is released.
+// A start that cannot go on: everything made so far is released. A start
+// the player called off ends as an orderly end does.
 int FailedStart(cInstanceMutex& mutex) {
   GameEnd();
   if (g_bFromEditor) SendEditorEnded(0);
   mutex.Close();
-  return 0;
+  return g_bStartCancelled ? 0 : kExitStartFailed;
 }
 
 }  // namespace
@@ -100,9 +103,7 @@ int FailedStart(cInstanceMutex& mutex) {
 int GameMain(HINSTANCE hInst, const char* pCmdLine, int nCmdShow, const cGameInitStep* pSteps,
              size_t nSteps) {
   ErrLogSet(0, "EC_Game.txt");
-  char szReport[kMaxPath] = "Report_Game.txt";
-  PathToAbsolute(szReport);
-  if (!ReportCreate(szReport)) return 0;
+  if (!OpenStartFolder("Report_Game.txt")) return kExitStartFailed;
   Report("App : ver %u", cSerial::kVersion);
   SysReport();
 
@@ -111,8 +112,9 @@ int GameMain(HINSTANCE hInst, const char* pCmdLine, int nCmdShow, const cGameIni
   InstallGameModalGuard();
 
   cInstanceMutex mutex(kMutexName);
-  if (!mutex.Create() && !EndRunningInstance()) return 0;
-  if (!RegisterGameClass(hInst)) return 0;
+  int nRefused = 0;
+  if (!mutex.Create() && !EndRunningInstance(nRefused)) return nRefused;
+  if (!RegisterGameClass(hInst)) return kExitStartFailed;
 
   // The window is bound to its object only once start-up has got that far.
   const DWORD dwStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
@@ -122,7 +124,7 @@ int GameMain(HINSTANCE hInst, const char* pCmdLine, int nCmdShow, const cGameIni
                       g_GameWnd.m_rcOuter.bottom, nullptr, nullptr, hInst, nullptr);
   if (g_GameWnd.m_hWnd == nullptr) {
     ErrBox("ウインドウが生成出来ません！");
-    return 0;
+    return kExitStartFailed;
   }
   g_GameWnd.CenterOnDesktop();
   if (g_bFromEditor) SendEditorStarted();

@@ -36,6 +36,7 @@ int g_bFreeStageBoot = 0;
 int g_bWindowMode = 0;
 int g_nScreenBpp = 0;
 int g_bNoFlip = 0;
+int g_bStartCancelled = 0;
 uint8_t g_bLoopStarted = 0;
 
 namespace {
@@ -53,7 +54,11 @@ void ReportMissingStage(const char* pName) {
 
 bool RunInitSteps(const cGameInitStep* pSteps, size_t nCount, cStartArgs& args) {
   for (size_t i = 0; i < nCount; ++i) {
-    if (!pSteps[i].pfnRun(args)) return false;
+    if (pSteps[i].pfnRun(args)) continue;
+    // The report's last line says where the start ended: not every step
+    // that fails has a line of its own.
+    if (!g_bStartCancelled) ReportErr("起動に失敗しました（%s）", pSteps[i].pName);
+    return false;
   }
   return true;
 }

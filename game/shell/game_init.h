@@ -33,7 +33,8 @@ struct cGameEndStep {
 };
 
 // Runs the steps in order: true when every one succeeded; stops at the
-// first that fails.
+// first that fails, whose name ends the report (unless the player called
+// the start off).
 bool RunInitSteps(const cGameInitStep* pSteps, size_t nCount, cStartArgs& args);
 
 // The program's own tables (game_init_win.cpp).
@@ -61,6 +62,9 @@ extern int g_bWindowMode;
 extern int g_nScreenBpp;
 // DirectDraw: present by copying the back buffer instead of flipping.
 extern int g_bNoFlip;
+// The player called the start off (the drawing-mode question's Cancel):
+// the failed start is no failure of the program.
+extern int g_bStartCancelled;
 // Set just before the game thread starts; the window paints and keeps its
 // placement only from then on.
 extern uint8_t g_bLoopStarted;

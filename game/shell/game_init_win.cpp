@@ -87,6 +87,7 @@ bool GameInit(const char* pCmdLine, int nCmdShow) {
 }
 
 bool GameInit(const char* pCmdLine, int nCmdShow, const cGameInitStep* pSteps, size_t nCount) {
+  g_bStartCancelled = 0;
   cStartArgs args;
   args.strCmdLine = pCmdLine != nullptr ? pCmdLine : "";
   args.nCmdShow = nCmdShow;

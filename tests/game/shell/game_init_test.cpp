@@ -33,6 +33,7 @@ class GameInitTest : public ::testing::Test {
     cStartArgs args;
     InitSerializer(args);
     g_bFromEditor = 0;
+    g_bStartCancelled = 0;
     g_bFreeStage = 0;
     g_bFreeStageBoot = 0;
     g_SystemData = cSystemData();
@@ -72,6 +73,8 @@ TEST_F(GameInitTest, StepsRunInOrderUntilOneFails) {
   g_nRan = 0;
   EXPECT_FALSE(RunInitSteps(steps, 5, args_));
   EXPECT_EQ(g_nRan, 2);
+  // The report ends with the step where the start ended.
+  EXPECT_EQ(ReadFileBytes("report.txt"), "起動に失敗しました（d）" + kEol);
   g_nRan = 0;
   EXPECT_TRUE(RunInitSteps(steps, 3, args_));
   EXPECT_EQ(g_nRan, 2);

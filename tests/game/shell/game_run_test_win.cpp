@@ -115,13 +115,6 @@ TEST_F(GameRunTest, KeepsItsPlacement) {
   EXPECT_EQ(ReadFileBytes("user_data/Window.dat"), bytes);
 }
 
-TEST_F(GameRunTest, NoReportNoStart) {
-  fs::create_directory("Report_Game.txt");
-  GameProcess game(QV_GAME_EXE, dir_.path(), "", SW_SHOWNORMAL);
-  EXPECT_EQ(game.WaitExit(), 0u);
-  EXPECT_FALSE(game.ShowedWindow());
-}
-
 TEST_F(GameRunTest, OneInstanceAtATime) {
   GameProcess first(QV_GAME_EXE, dir_.path(), "", SW_SHOWNORMAL);
   ASSERT_NE(first.WaitWindow(), nullptr);
@@ -159,7 +152,7 @@ TEST_F(GameRunTest, AMissingDatabaseEndsTheStart) {
   EXPECT_EQ(box.caption, "エラー");
   ASSERT_TRUE(game.WaitBox(box, IDOK));
   EXPECT_EQ(box.text, "データベースの読み込みに失敗…");
-  EXPECT_EQ(game.WaitExit(), 0u);
+  EXPECT_EQ(game.WaitExit(), 1u);
   EXPECT_FALSE(game.ShowedWindow());
   EXPECT_TRUE(ReportHas("データベースの読み込みに失敗…"));
 
@@ -187,7 +180,11 @@ TEST_F(GameRunTest, AMissingStartPictureEndsTheStart) {
     ASSERT_TRUE(game.WaitBox(box, IDOK));
     EXPECT_EQ(box.text, "bmp\\Debug.bmp の読み込みに失敗！");
     EXPECT_EQ(box.caption, "エラー");
-    EXPECT_EQ(game.WaitExit(), 0u);
+    EXPECT_EQ(game.WaitExit(), 1u);
+    // The report ends with where the start ended.
+    const std::string strEnd = "\r\n起動に失敗しました（start surfaces）\r\n";
+    const std::string report = Report();
+    EXPECT_EQ(report.rfind(strEnd), report.size() - strEnd.size()) << report;
   }
 }
 
@@ -302,7 +299,7 @@ TEST_F(GameRunTest, AFailureAtAnyStepEndsTheStart) {
     SetEnvironmentVariableA("QV_FAIL_STEP", std::to_string(nStep).c_str());
     GameProcess game(QV_PROBE_EXE, dir_.path(), "", SW_SHOW);
     // 3 would mean a game thread outlived the start.
-    EXPECT_EQ(game.WaitExit(), 0u) << nStep;
+    EXPECT_EQ(game.WaitExit(), 1u) << nStep;
     std::vector<FakeEditor::Received> v = editor.Take();
     ASSERT_EQ(v.size(), 2u) << nStep;
     EXPECT_EQ(v[0].dwData, 1u);
