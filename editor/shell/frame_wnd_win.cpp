@@ -1,5 +1,6 @@
 #include "editor/shell/frame_wnd_win.h"
 
+#include <cstring>
 #include <new>
 #include <string>
 
@@ -143,16 +144,23 @@ void cFrameWnd::OnActivateApp(WPARAM wParam, LPARAM lParam) {
 
 LRESULT cFrameWnd::OnCopyData(WPARAM, LPARAM lParam) {
   const COPYDATASTRUCT* pData = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
-  // The start needs nothing; the end gives the editor back its history,
-  // once per launch: the game's process end may come as well.
-  if (pData != nullptr && pData->dwData == TESTPLAY_END && g_bTestPlay) OnTestPlayEnd();
+  if (pData == nullptr) return TRUE;
+  int32_t nCode = 0;
+  if (pData->lpData != nullptr && pData->cbData >= sizeof(nCode))
+    std::memcpy(&nCode, pData->lpData, sizeof(nCode));
+  NoteGameMessage(pData->dwData, nCode);
+  // The start needs nothing more; the end gives the editor back its
+  // history, once per launch: the game's process end may come as well.
+  if (pData->dwData == TESTPLAY_END && g_bTestPlay) OnTestPlayEnd();
   return TRUE;
 }
 
-void cFrameWnd::OnGameEnded(WPARAM wLaunch) {
+void cFrameWnd::OnGameEnded(WPARAM wLaunch, LPARAM lExit) {
+  if (!TakeGameEnd(wLaunch)) return;
   // A game that ended without its message (a crash, a kill) ends the test
   // play all the same.
-  if (TakeGameEnd(wLaunch) && g_bTestPlay) OnTestPlayEnd();
+  if (g_bTestPlay) OnTestPlayEnd();
+  TellGameStartFailure(static_cast<DWORD>(lExit));
 }
 
 void cFrameWnd::OnTestPlayEnd() {
@@ -206,7 +214,7 @@ LRESULT cFrameWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
       RunStageRelease();
       return 0;
     case kMsgGameEnded:
-      OnGameEnded(wParam);
+      OnGameEnded(wParam, lParam);
       return 0;
     case WM_MOVE:
     case WM_MOUSEMOVE:

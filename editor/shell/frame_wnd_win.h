@@ -40,8 +40,9 @@ class cFrameWnd : public cWnd {
   // The game's end of a test play: the history sized again for the stage,
   // the stage editor window active, no test play running.
   void OnTestPlayEnd();
-  // The test-play game's process has ended (launch number wLaunch).
-  void OnGameEnded(WPARAM wLaunch);
+  // The test-play game's process has ended (launch number wLaunch) with
+  // the exit code lExit.
+  void OnGameEnded(WPARAM wLaunch, LPARAM lExit);
 };
 
 extern cFrameWnd g_FrameWnd;

@@ -5,6 +5,7 @@
 // windows.h first
 #include <shellapi.h>
 
+#include <cstdio>
 #include <string>
 
 #include "base/platform.h"
@@ -13,12 +14,14 @@
 #include "editor/shell/editor_app_win.h"
 #include "editor/shell/frame_wnd_win.h"
 #include "editor/shell/game_program_win.h"
+#include "editor/shell/game_start_failure.h"
 #include "editor/shell/stage_edit.h"
 #include "editor/shell/stage_edit_cmd_ids.h"
 #include "editor/shell/stage_edit_wnd_win.h"
 #include "editor/shell/test_play_gate.h"
 #include "editor/shell/test_play_win.h"
 #include "framework/program/process_waiter_win.h"
+#include "framework/program/test_play_msg.h"
 
 #ifdef QV_TEST_HOOKS
 uint32_t (*g_pfnTestPlayClock)() = PlatformMilliseconds;
@@ -33,6 +36,47 @@ uint32_t s_dwLastLaunch = 0;
 // Counts the launches: an end message of an earlier game is told apart.
 WPARAM s_wLaunch = 0;
 cProcessWaiter s_GameWaiter;
+
+// What the game's report file was before a launch: a report that is still
+// so afterwards is an older run's.
+struct cFileStamp {
+  bool bExists = false;
+  FILETIME ftWrite = {};
+  uint64_t nSize = 0;
+
+  bool operator==(const cFileStamp& o) const {
+    return bExists == o.bExists && CompareFileTime(&ftWrite, &o.ftWrite) == 0 && nSize == o.nSize;
+  }
+};
+
+// The current launch's game: its messages so far, and its report before it.
+struct cLaunchState {
+  bool bStartSeen = false;
+  bool bFailedStart = false;
+  cFileStamp reportBefore;
+};
+cLaunchState s_Launch;
+
+cFileStamp StampOf(const char* pPath) {
+  cFileStamp stamp;
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!GetFileAttributesExA(pPath, GetFileExInfoStandard, &data)) return stamp;
+  stamp.bExists = true;
+  stamp.ftWrite = data.ftLastWriteTime;
+  stamp.nSize = (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+  return stamp;
+}
+
+// The report whole, empty when it cannot be read.
+std::string ReadReport() {
+  std::string str;
+  FILE* f = PlatformOpenFile(kGameReport, "rb");
+  if (f == nullptr) return str;
+  char buf[4096];
+  for (size_t n; (n = std::fread(buf, 1, sizeof(buf), f)) > 0;) str.append(buf, n);
+  std::fclose(f);
+  return str;
+}
 
 uint32_t TestPlayNow() {
 #ifdef QV_TEST_HOOKS
@@ -76,6 +120,19 @@ bool TakeGameEnd(WPARAM wLaunch) {
   if (wLaunch != s_wLaunch) return false;
   s_GameWaiter.Stop();
   return true;
+}
+
+void NoteGameMessage(ULONG_PTR dwData, int32_t nCode) {
+  if (dwData == TESTPLAY_START) s_Launch.bStartSeen = true;
+  if (dwData == TESTPLAY_END && nCode == 0) s_Launch.bFailedStart = true;
+}
+
+void TellGameStartFailure(DWORD dwExit) {
+  // 0: an orderly end, or a start the player called off.
+  if (dwExit == 0 || (s_Launch.bStartSeen && !s_Launch.bFailedStart)) return;
+  const bool bWritten = !(StampOf(kGameReport) == s_Launch.reportBefore);
+  const std::string strLine = bWritten ? LastReportLine(ReadReport()) : std::string();
+  ErrBoxOwned(g_hFrameWnd, "%s", GameStartFailureText(dwExit, bWritten, strLine).c_str());
 }
 
 void StopGameWaiter() {
@@ -134,6 +191,8 @@ bool cStageEditWnd::TestPlay(int nKind) {
     ClearUndo();
   }
   const char* pParam = nKind == 0 && g_StageEdit.g_bStageOpen ? g_StageEdit.m_strStagePath.c_str() : nullptr;
+  s_Launch = cLaunchState();
+  s_Launch.reportBefore = StampOf(kGameReport);
   if (StartGame(strGame, pParam) <= 32) {
     StopTestPlay();
     ErrBoxOwned(g_hFrameWnd, "ゲームプログラムが呼び出せません！");

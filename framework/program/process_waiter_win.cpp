@@ -38,7 +38,10 @@ unsigned __stdcall cProcessWaiter::Run(void* pArg) {
   const cProcessWaiter* p = static_cast<const cProcessWaiter*>(pArg);
   const HANDLE h[2] = {p->m_hStop, p->m_hProcess};
   // The stop request first: a stopped waiter posts nothing.
-  if (WaitForMultipleObjects(2, h, FALSE, INFINITE) == WAIT_OBJECT_0 + 1)
-    PostMessageA(p->m_hWnd, p->m_uMsg, p->m_wParam, 0);
+  if (WaitForMultipleObjects(2, h, FALSE, INFINITE) == WAIT_OBJECT_0 + 1) {
+    DWORD dwExit = 0;
+    GetExitCodeProcess(p->m_hProcess, &dwExit);
+    PostMessageA(p->m_hWnd, p->m_uMsg, p->m_wParam, static_cast<LPARAM>(dwExit));
+  }
   return 0;
 }

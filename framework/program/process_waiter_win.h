@@ -15,8 +15,8 @@ class cProcessWaiter {
   cProcessWaiter& operator=(const cProcessWaiter&) = delete;
 
   // Takes hProcess over (this object closes it) and, when the process
-  // ends, posts uMsg with wParam and lParam 0 to hWnd. A process watched
-  // before is let go first. False when no thread can be started; the
+  // ends, posts uMsg with wParam and the process's exit code as lParam to
+  // hWnd. A process watched before is let go first. False when no thread can be started; the
   // handle is closed then.
   bool Watch(HANDLE hProcess, HWND hWnd, UINT uMsg, WPARAM wParam);
   // Ends the waiting thread (at once, the process may run on) and closes

@@ -212,16 +212,26 @@ TEST_F(TestPlay, TheGameStartsOnWhatWasSaved) {
 // The game's message, its process end or both: the test play ends once.
 // After the message the history takes edits again, and the process end
 // that follows does not empty it a second time. A game killed from outside
-// ends it as well.
+// ends it as well. A game that ended with a non-zero code before it ran
+// is told of in a box; a report from before the launch is not quoted.
 TEST_F(TestPlay, TheEndIsLearntOnceWithOrWithoutTheGamesMessage) {
   HoldGames();
+  WriteFileBytes("Report_Game.txt", "an older run's line\r\n");
+  const std::string strUnwritten =
+      "\nReport_Game.txt は書かれませんでした（ゲームは報告を書く前に終わりました）。";
   struct Case {
     const char* pMode;
     bool bSendsEnd;
     bool bKilled;
+    std::string strBox;  // empty: none
   };
   const Case cases[] = {
-      {"end", true, false}, {"exit", false, false}, {"crash", false, false}, {"wait", false, true}};
+      {"end", true, false, ""},
+      {"exit", false, false, ""},
+      {"crash", false, false,
+       "エラー: ゲームを起動できませんでした。\n終了コード: 0xC0000005（異常終了（アクセス違反））" +
+           strUnwritten},
+      {"wait", false, true, "エラー: ゲームを起動できませんでした。\n終了コード: 1" + strUnwritten}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pMode);
     SetEnvironmentVariableA("QV_FAKE_GAME", c.pMode);
@@ -248,7 +258,38 @@ TEST_F(TestPlay, TheEndIsLearntOnceWithOrWithoutTheGamesMessage) {
     EXPECT_FALSE(g_bTestPlay);
     if (!c.bSendsEnd) g_pStageEditWnd->PushUndo(1);
     EXPECT_EQ(g_StageEdit.m_nUndoCount, 1);
-    EXPECT_TRUE(TakeShownBoxes().empty());
+    const std::vector<ShownBox> boxes = TakeShownBoxes();
+    if (c.strBox.empty()) {
+      EXPECT_TRUE(boxes.empty());
+    } else {
+      ASSERT_EQ(boxes.size(), 1u);
+      EXPECT_EQ(boxes[0].caption + ": " + boxes[0].text, c.strBox);
+    }
+  }
+}
+
+// A game that cannot start: ended with its exit code before its window, or
+// after the message of a failed start-up. The box gives the code and the
+// last line of the report the game wrote.
+TEST_F(TestPlay, AGameThatCannotStartIsToldOfInABox) {
+  const struct Case {
+    const char* pMode;
+    const char* pBox;
+  } cases[] = {
+      {"fail",
+       "エラー: ゲームを起動できませんでした。\n終了コード: 3\nReport_Game.txt "
+       "の最後の行:\nデータベースの読み込みに失敗…"},
+      {"refuse",
+       "エラー: ゲームを起動できませんでした。\n終了コード: 1\nReport_Game.txt の最後の行:\nDDInit失敗"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pMode);
+    SetEnvironmentVariableA("QV_FAKE_GAME", c.pMode);
+    Launch(40060);
+    EXPECT_TRUE(PumpUntil([] { return !g_bTestPlay && !IsGameWatched(); }));
+    const std::vector<ShownBox> boxes = TakeShownBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption + ": " + boxes[0].text, c.pBox);
   }
 }
 

@@ -2,8 +2,11 @@
 // "GAME", writes to "fake_game.txt" in its current folder its own file name,
 // command tail, show command and process id, then does what the variable
 // QV_FAKE_GAME says: "end" sends the editor the start and end messages,
-// anything else sends nothing; "crash" ends the process abnormally. While
-// the event "QvFakeGameGo" exists it waits for it before it ends.
+// anything else sends nothing; "crash" ends the process abnormally; "fail"
+// writes a report ("Report_Game.txt") and ends with exit code 3 before any
+// window, "refuse" writes one between the start message and the end
+// message of a failed start-up and ends with 1. While the event
+// "QvFakeGameGo" exists it waits for it before it ends.
 #include <windows.h>
 
 #include <cstdio>
@@ -35,6 +38,15 @@ bool WriteRecord(const char* pTail, int nCmdShow) {
   return MoveFileExA("fake_game.tmp", "fake_game.txt", MOVEFILE_REPLACE_EXISTING) != 0;
 }
 
+// The report as the game writes it: line ends of its text mode, the last
+// line followed by a blank one.
+bool WriteReport(const char* pLastLine) {
+  FILE* f = std::fopen("Report_Game.txt", "wb");
+  if (f == nullptr) return false;
+  std::fprintf(f, "App : ver 896\r\n%s\r\n\r\n", pLastLine);
+  return std::fclose(f) == 0;
+}
+
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR lpCmdLine, int nCmdShow) {
@@ -44,6 +56,13 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR lpCmdLine, int nCmdShow) {
   if (std::strcmp(szMode, "end") == 0) {
     SendToEditor(TESTPLAY_START, 1);
     SendToEditor(TESTPLAY_END, 1);
+  }
+  if (std::strcmp(szMode, "fail") == 0) return WriteReport("データベースの読み込みに失敗…") ? 3 : 2;
+  if (std::strcmp(szMode, "refuse") == 0) {
+    SendToEditor(TESTPLAY_START, 1);
+    const bool bWritten = WriteReport("DDInit失敗");
+    SendToEditor(TESTPLAY_END, 0);
+    return bWritten ? 1 : 2;
   }
   HANDLE hGo = OpenEventA(SYNCHRONIZE, FALSE, "QvFakeGameGo");
   if (hGo != nullptr) {
