@@ -33,13 +33,11 @@ file build/win32/bin/*.exe build/win32/bin/*.dll
 status=0
 # The programs look the Ogg player's export up by its plain name.
 ./tools/check_vox_exports.sh i686-w64-mingw32-objdump build/win32/bin/Vox.dll || status=1
-# Nothing but the libraries of every Windows is imported at load time.
-./tools/check_imports.sh i686-w64-mingw32-objdump build/win32/bin/Quorvane.exe build/win32/bin/Quorvane_Game.exe \
-  build/win32/bin/Vox.dll || status=1
 # The headless switch of the test builds is not in the shipped game.
 ./tools/check_no_test_switch.sh build/win32/bin/Quorvane_Game.exe build/win64/bin/Quorvane_Game.exe || status=1
 # The zip a Windows user gets: exactly its entries, the release's version (as
-# CMake read it from CMakeLists.txt), stripped 32-bit programs.
+# CMake read it from CMakeLists.txt), stripped 32-bit programs that import
+# only the libraries of every Windows.
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/win32/CMakeCache.txt)
 ./tools/check_dist.sh "build/win32/dist/Quorvane-$version.zip" tests/tools/dist_contents.txt i686-w64-mingw32-objdump \
   pei-i386 "$version" || status=1

@@ -3,8 +3,9 @@
 # exactly the entries of the list, its Readme.txt names the version, and its
 # programs and Vox.dll are of the given format (objdump's "pei-i386" for the
 # shipped 32-bit build), carry no symbols and a version resource of that
-# version; the programs may use every address a 64-bit Windows gives them
-# (large address aware).
+# version and import at load time only libraries every Windows has (no
+# d3dx9_43.dll: the game loads it when Direct3D starts); the programs may use
+# every address a 64-bit Windows gives them (large address aware).
 #   check_dist.sh <Quorvane-<version>.zip> <list of entries> <objdump> <format> <version>
 set -eu
 zip=$1
@@ -65,6 +66,9 @@ for program in Quorvane.exe Quorvane_Game.exe Vox.dll; do
     ;;
   esac
 done
+"$(dirname "$0")/check_imports.sh" "$objdump" "$work/Quorvane.exe" "$work/Quorvane_Game.exe" "$work/Vox.dll" \
+  >/dev/null || status=1
 [ $status = 0 ] &&
-  echo "$zip: the entries of $(basename "$list"), version $version, $format programs without symbols"
+  echo "$zip: the entries of $(basename "$list"), version $version, $format programs without symbols" \
+    "that import only what every Windows has"
 exit $status

@@ -4,18 +4,22 @@
 # driven with real clicks and keys (XTest, through xdotool) and read back
 # from the screen: the sample's stage comes up with its block palette; a
 # block picked there goes into three cells, is undone and redone, saved and
-# test-played in the game; a last change is left unsaved when the editor is
-# closed. What the editor saved is read back through the data model by
-# stage_cells. Screenshots of every step stay in the output folder; a step
-# that fails names itself and leaves its screenshot.
-#   desktop_edit_test.sh <bin folder> <stage_cells program> <output folder> <Wine prefix>
+# test-played in the game; F5 with a game that cannot be loaded shows the
+# editor's box; a last change is left unsaved when the editor is closed.
+# What the editor saved is read back through the data model by stage_cells,
+# the box's text through the editor soak's probe. Screenshots of every step
+# stay in the output folder; a step that fails names itself and leaves its
+# screenshot.
+#   desktop_edit_test.sh <bin folder> <stage_cells program> <probe program> <output folder>
+#                        <Wine prefix>
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 bin=$(cd "$1" && pwd)
 cells=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
-mkdir -p "$3"
-case=$(cd "$3" && pwd)
-prefix=$4
+probe=$(cd "$(dirname "$3")" && pwd)/$(basename "$3")
+mkdir -p "$4"
+case=$(cd "$4" && pwd)
+prefix=$5
 started=$(date +%s)
 . "$root/tests/tools/desktop_lib.sh"
 
@@ -37,6 +41,13 @@ step_fail() {
 # cells <arguments...>: stage_cells on the project, its lines without CR.
 cells() {
   (cd "$case/project" && "$root/tools/wine_run.sh" "$prefix" "$cells" "$@") | tr -d '\r'
+}
+
+# probe <command>: the probe's answer about the running editor, its lines
+# without CR and in UTF-8.
+probe() {
+  printf 'attach\n%s\nquit\n' "$1" | "$root/tools/wine_run.sh" "$prefix" "$probe" | tr -d '\r' |
+    iconv -f CP932 -t UTF-8
 }
 
 # The stage editor window and its map view: the view's top left lies below
@@ -201,18 +212,39 @@ wait_for $hang stage_window || step_fail 5-back "the stage editor window is gone
 rest_pointer
 shot 5-back
 
-# 6: a block left unsaved; the close box asks to save, "いいえ" ends the
+# 6: F5 with a game that cannot be loaded (Wine told to load no d3d9.dll for
+# it, as a Windows may lack a library): the editor's box gives the game's
+# exit code; its OK closes it and the editor goes on.
+overrides='HKCU\Software\Wine\AppDefaults\Quorvane_Game.exe\DllOverrides'
+"$root/tools/wine_run.sh" "$prefix" reg add "$overrides" /v d3d9 /t REG_SZ /d '' /f >/dev/null
+xdotool key F5
+wait_for $hang named '^エラー$' || step_fail 6-no-game "F5 with a game that cannot start showed no box"
+shot 6-no-game
+box=$(probe wins | awk -F '\t' '$1 ~ /^w [0-9]+ 1 / && $2 == "エラー" { split($1, f, " "); print f[2]; exit }')
+[ -n "$box" ] || step_fail 6-no-game "the box is not the editor's"
+probe "kids $box" | grep -q 'ゲームを起動できませんでした。 終了コード: 0xC0000135（必要な DLL が見つかりません）' ||
+  step_fail 6-no-game "the box does not give the game's exit code: $(probe "kids $box" | tr '\n' ' ')"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
+xdotool key Return
+box_gone() { ! named '^エラー$'; }
+wait_for $hang box_gone || step_fail 6-no-game "Return did not close the box"
+"$root/tools/wine_run.sh" "$prefix" reg delete "$overrides" /f >/dev/null
+editor_running || step_fail 6-no-game "the editor ended"
+wait_for $hang stage_window || step_fail 6-no-game "the stage editor window is gone"
+rest_pointer
+
+# 7: a block left unsaved; the close box asks to save, "いいえ" ends the
 # editor, and the stage file is the one saved in step 4.
 click_cell $extra
 leave_map
-wait_for $hang shows_blocks 6-change $extra || step_fail 6-change "the map does not show the last block"
+wait_for $hang shows_blocks 7-change $extra || step_fail 7-change "the map does not show the last block"
 xdotool mousemove $((sx + sw - 15)) $((sy + 12)) click 1
-wait_for $hang named '^保存確認$' || step_fail 6-close "the close box asked nothing"
-shot 6-question
+wait_for $hang named '^保存確認$' || step_fail 7-close "the close box asked nothing"
+shot 7-question
 # "いいえ" is the middle of the three buttons along the box's foot.
 xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 25)) click 1
 ended() { ! editor_running; }
-wait_for $hang ended || step_fail 6-close "\"いいえ\" did not end the editor"
-shot 6-ended
-cmp -s "$stage_path" "$case/saved.lumd_896" || fail "6-close: the stage file is not the one saved in step 4"
+wait_for $hang ended || step_fail 7-close "\"いいえ\" did not end the editor"
+shot 7-ended
+cmp -s "$stage_path" "$case/saved.lumd_896" || fail "7-close: the stage file is not the one saved in step 4"
 echo "== the newcomer's path took $(($(date +%s) - started)) s"

@@ -1,9 +1,8 @@
 // The game program on a machine without D3DX (Wine is told not to load
-// d3dx9_43.dll for a copy of the program of its own name, as a Windows
-// without the DirectX end-user runtime has none), run headless on the
-// sample project: one notice that names the runtime,
-// then the title drawn with DirectDraw; the player's choice becomes
-// DirectDraw, so the next start asks nothing more of it.
+// d3dx9_43.dll, as a Windows without the DirectX end-user runtime has
+// none), run headless on the sample project: one notice that names the
+// runtime, then the title drawn with DirectDraw; the player's choice
+// becomes DirectDraw, so the next start asks nothing more of it.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -29,39 +28,27 @@ const char kNotice[] =
 const char kReportLine[] =
     "d3dx9_43.dll を読み込めません。Direct3D には DirectX エンド ユーザー ランタイム (DirectX End-User "
     "Runtime) が要ります。DirectDraw で描画します\r\n";
-// Wine's overrides of one program, by its file name: "" keeps the library
-// from loading.
-const char kProgram[] = "NoD3DX_Game.exe";
-const char kAppKey[] = "Software\\Wine\\AppDefaults\\NoD3DX_Game.exe";
-const char kOverrideKey[] = "Software\\Wine\\AppDefaults\\NoD3DX_Game.exe\\DllOverrides";
 
 class NoD3DXRun : public ::testing::Test {
  protected:
+  // Wine reads its overrides when a program starts: the game_without_d3dx
+  // test entry starts this program with D3DX kept from loading, and the
+  // games it starts inherit that.
   void SetUp() override {
+    HMODULE h = LoadLibraryA("d3dx9_43.dll");
+    if (h != nullptr) {
+      FreeLibrary(h);
+      GTEST_SKIP() << "d3dx9_43.dll loads: the game_without_d3dx test entry runs this without it";
+    }
     fs::copy(QV_SAMPLE_PROJECT, "project", fs::copy_options::recursive);
-    // Beside it the music player it loads from its own folder.
-    const fs::path bin = fs::path(QV_GAME_EXE).parent_path();
-    fs::copy_file(QV_GAME_EXE, fs::path("project") / kProgram);
-    fs::copy_file(bin / "Vox.dll", "project/Vox.dll", fs::copy_options::overwrite_existing);
-    HKEY hKey = nullptr;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kOverrideKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &hKey,
-                              nullptr),
-              ERROR_SUCCESS);
-    EXPECT_EQ(RegSetValueExA(hKey, "d3dx9_43", 0, REG_SZ, reinterpret_cast<const BYTE*>(""), 1),
-              ERROR_SUCCESS);
-    RegCloseKey(hKey);
-  }
-  void TearDown() override {
-    RegDeleteKeyA(HKEY_CURRENT_USER, kOverrideKey);
-    RegDeleteKeyA(HKEY_CURRENT_USER, kAppKey);
   }
 
   // The title's 13th frame; the run's boxes and report are checked against
   // what the start must have done.
   void RunToTheTitle(const char* pIni, int nNotices, int nQuestions) {
     WriteFileBytes("project/System.ini", pIni);
-    const cGameRun run = RunGameScript(fs::absolute("project") / kProgram, "project",
-                                       "stage title\ndump 12\nstop frame 12", "results");
+    const cGameRun run =
+        RunGameScript(QV_GAME_EXE, "project", "stage title\ndump 12\nstop frame 12", "results");
     EXPECT_EQ(run.strEnd, "stop frame 12") << BoxesText(run);
     EXPECT_EQ(run.dwExit, 0u);
     EXPECT_EQ(std::count(run.vBoxes.begin(), run.vBoxes.end(), std::string(kNotice)), nNotices)
