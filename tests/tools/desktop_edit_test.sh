@@ -129,6 +129,10 @@ mkdir -p "$case"
 start_screen 1024x768x24
 trap cleanup EXIT
 "$root/tools/wine_prefix.sh" "$prefix"
+# Step 6 keeps the game from loading; a run that failed there left that in
+# the prefix.
+overrides='HKCU\Software\Wine\AppDefaults\Quorvane_Game.exe\DllOverrides'
+"$root/tools/wine_run.sh" "$prefix" reg delete "$overrides" /f >/dev/null 2>&1 || true
 
 # What the sample holds before the editor starts: the brick's graphic, the
 # chosen cells empty, and the first block of column 0 to find on the map.
@@ -215,7 +219,6 @@ shot 5-back
 # 6: F5 with a game that cannot be loaded (Wine told to load no d3d9.dll for
 # it, as a Windows may lack a library): the editor's box gives the game's
 # exit code; its OK closes it and the editor goes on.
-overrides='HKCU\Software\Wine\AppDefaults\Quorvane_Game.exe\DllOverrides'
 "$root/tools/wine_run.sh" "$prefix" reg add "$overrides" /v d3d9 /t REG_SZ /d '' /f >/dev/null
 xdotool key F5
 wait_for $hang named '^エラー$' || step_fail 6-no-game "F5 with a game that cannot start showed no box"
