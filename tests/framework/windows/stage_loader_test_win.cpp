@@ -9,6 +9,7 @@
 #include "base/report.h"
 #include "data_model/ed_stage.h"
 #include "data_model/serial.h"
+#include "data_model/stage_copy.h"
 #include "data_model/stage_file.h"
 #include "framework/windows/stage_loader_win.h"
 #include "framework/windows/value_dlg_win.h"
@@ -292,7 +293,11 @@ TEST_F(LoadStageFileTest, FailedLoadLeavesTheOpenStage) {
 TEST_F(LoadStageFileTest, DamagedFileIsRestoredAndLoaded) {
   SaveStage("data\\lumd\\D.lumd_896", "D");
   std::string bytes = ReadFileBytes(dir_.path() / "data" / "lumd" / "D.lumd_896");
-  WriteFileBytes(dir_.path() / "data" / "work" / "D.lumd_896", bytes);
+  // The copy a cut-off save leaves: only one with its record is restored.
+  cStageCopy copy;
+  ASSERT_TRUE(MakeStageCopy("data\\lumd\\D.lumd_896", copy));
+  // The copy may be a second name of the file: the damage takes a new one.
+  std::filesystem::remove(dir_.path() / "data" / "lumd" / "D.lumd_896");
   WriteFileBytes(dir_.path() / "data" / "lumd" / "D.lumd_896", bytes.substr(0, bytes.size() - 1));
   EXPECT_EQ(LoadStageFile("data\\lumd\\D.lumd_896", 0), 1);
   EXPECT_EQ(g_Stage.m_strName, "D");
